@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "UnitHomo.h"
+
+namespace zandavo {
+
+// One survey element: the data of one course survey and, once recalculated, its results.
+// This is the data half of the survey editor; it owns no widget. Texts are Windows-1252 bytes.
+class TSurveyElement
+{
+public:
+    explicit TSurveyElement(TCourseType courseType, const TSurveyDefaults &defaults = {});
+
+    // Stored form: the content lines of the element's section in a .hom file.
+    // Returns the warnings met while reading (for example an unreadable survey date); the element
+    // is fully loaded in any case.
+    std::vector<std::string> LoadFromLines(const std::vector<std::string> &lines);
+    std::vector<std::string> SaveToLines() const;
+
+    // ---- data (stored) ----
+    TCourseType courseType;
+    TSurveyDefaults defaults;
+    THomoLevel level = hlRanking;
+    THomoMode mode = hmPolar;
+    TCalcMode calcMode = cmClassic;
+    TAngleUnit unit = auGrades;
+    std::uint8_t jumpDirection = 0;  // 0 right to left ("Left"), 1 left to right ("Right")
+    std::uint8_t cableDirection = 0; // 0 counterclockwise ("CCW"), 1 clockwise ("CW")
+    double surveyDateTime = 0;       // days since 30 December 1899, time as fraction; 0 = not set
+    std::vector<std::string> comments;
+    std::array<long double, 3> stationDistances{NoValue, NoValue, NoValue}; // St1-St2, St1-St3, St2-St3
+    bool useBuoyRadius = false;
+    std::array<TPointData, kPointCount> points{};
+    std::array<long double, 4> cableLengths{NoValue, NoValue, NoValue, NoValue};
+    std::array<long double, 3> cableHeights{NoValue, NoValue, NoValue};
+    int xAxisChoice = 0;    // video jump types: index into the X-axis list
+    int slalomVariant = 0;  // 8-buoy slalom types; never stored
+    std::array<std::array<long double, 2>, 9> audioRopeDeviations{}; // filled with NoValue
+
+    // ---- results (never stored) ----
+    std::array<long double, 3> stationOrientations{NoValue, NoValue, NoValue};
+    std::array<long double, 3> calculatedDistances{NoValue, NoValue, NoValue};
+    std::array<TMesureResult, kMesureCount + 1> mesureResults{}; // index 1..501
+    int checkedCount = 0;
+    int failedCount = 0;
+    bool recalcNeeded = true;
+};
+
+} // namespace zandavo

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+// Survey types shared by the whole survey computation: the no-value marker, the course types and
+// the other survey enumerations, and the per-point and per-measure data of a survey element.
+
+namespace zandavo {
+
+// Marks an absent reading, distance or result. Presence is tested by exact inequality.
+inline constexpr long double NoValue = -0.00001L;
+
+inline bool HasValue(long double x) { return x != NoValue; }
+
+inline constexpr int kPointCount = 220;  // entries of the point catalogue, index 0 belongs to no course
+inline constexpr int kMesureCount = 501; // measures are numbered 1 to 501
+inline constexpr int kCourseTypeCount = 16;
+
+enum TCourseType : std::uint8_t {
+    ctClassicSlalom = 0,
+    ctClassicSlalom8 = 1,
+    ctDisabledSlalom = 2,
+    ctDisabledSlalom8 = 3,
+    ctAudioSlalom = 4,
+    ctClassicJump = 5,
+    ctSkiFlying = 6,
+    ctDisabledJump = 7,
+    ctClassicTrick = 8,
+    ctBarefootJump = 9,
+    ctCableski = 10,
+    ctCableski4 = 11,
+    ctDirectMethodTables = 12,
+    ctIndirectMethodTables = 13,
+    ctVideoJump = 14,
+    ctBarefootVideoJump = 15,
+};
+
+enum THomoMode : std::uint8_t {
+    hmPolar = 0,
+    hm3Stations = 1,
+    hmStations12 = 2,
+    hmStations13 = 3,
+    hmStations23 = 4,
+    hmXY = 5,
+    hmGPS = 6,
+    hmTables = 7,
+};
+
+inline bool IsStationMode(THomoMode m) { return m >= hm3Stations && m <= hmStations23; }
+
+enum TAngleUnit : std::uint8_t {
+    auGrades = 0,
+    auDecimalDegrees = 1,
+    auMinSecDegrees = 2,
+    auRadians = 3,
+};
+
+enum THomoLevel : std::uint8_t {
+    hlNormal = 0,
+    hlRanking = 1,
+};
+
+enum TCalcMode : std::uint8_t {
+    cmClassic = 0,
+    cmBarefoot = 1,
+};
+
+enum TPointKind : std::uint8_t {
+    pkNone = 0,
+    pkRamp = 1,
+    pkCamera = 2,
+    pkTower = 3,
+    pkGuideBuoy = 4,
+    pkGateBuoy = 5,
+    pkSkierBuoy = 6,
+    pkJumpBoxBuoy = 7,
+};
+
+// Stations used for one point in the station modes: bit 0 station 1, bit 1 station 2, bit 2 station 3.
+// 0 means no choice (every reading the mode allows is used).
+using TStationSet = std::int32_t;
+
+struct TPointData {
+    std::array<long double, 3> reading{NoValue, NoValue, NoValue}; // as typed, in the element's unit
+    std::array<long double, 3> working{NoValue, NoValue, NoValue}; // radians, reduced by orientation
+    TStationSet stations = 0;
+    long double buoyDiameter = NoValue; // metres
+    long double sightHeight = NoValue;  // metres above the buoy's centre
+    std::array<std::int32_t, 3> editCounters{0, 0, 0}; // edits of each reading cell since loading
+    long double x = NoValue; // computed position (station frame, then course frame)
+    long double y = NoValue;
+    long double circle = NoValue; // diameter of the incircle of the error triangle
+};
+
+struct TMesureResult {
+    long double value = NoValue;
+    long double value2 = NoValue;
+    long double value3 = NoValue;
+    std::uint8_t status = 0; // 0 within tolerance or not checked, else the measure's severity
+};
+
+// Defaults a survey element takes from the program settings when its lines do not say otherwise.
+struct TSurveyDefaults {
+    THomoLevel level = hlRanking;
+    THomoMode mode = hmPolar;
+    TAngleUnit unit = auGrades;
+    bool useBuoyRadius = false;
+};
+
+// Course type of the element kinds 16 to 31 (their ordinals); -1 for any other ordinal.
+int CourseTypeOfElementOrdinal(int elementOrdinal);
+
+} // namespace zandavo
