@@ -44,6 +44,10 @@ public:
     // ---- results (never stored) ----
     std::array<long double, 3> stationOrientations{NoValue, NoValue, NoValue};
     std::array<long double, 3> calculatedDistances{NoValue, NoValue, NoValue};
+    TGpsOrigin gpsOrigin; // of this element only: two GPS elements never share an origin
+    // Sum of the rotations (radians) applied by the course frame step of the last evaluation;
+    // reset to 0 before every evaluation. The best-station search reduces angles by it.
+    long double courseRotation = 0;
     std::array<TMesureResult, kMesureCount + 1> mesureResults{}; // index 1..501
     int checkedCount = 0;
     int failedCount = 0;

@@ -100,6 +100,16 @@ struct TMesureResult {
     std::uint8_t status = 0; // 0 within tolerance or not checked, else the measure's severity
 };
 
+// Origin of the local east-north plane of a GPS survey: the median of the surveyed points.
+struct TGpsOrigin {
+    bool valid = false;        // false while no point has both a latitude and a longitude
+    long double latitude = 0;  // radians
+    long double longitude = 0; // radians
+    long double altitude = 0;  // metres
+    std::array<long double, 3> earthCentred{0, 0, 0};            // metres
+    std::array<std::array<long double, 3>, 3> rotation{};        // rows: east, north, up
+};
+
 // Defaults a survey element takes from the program settings when its lines do not say otherwise.
 struct TSurveyDefaults {
     THomoLevel level = hlRanking;
