@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "PointsHomo.h"
 #include "UnitHomo.h"
 
 namespace zandavo {
@@ -14,6 +15,10 @@ class TSurveyElement
 {
 public:
     explicit TSurveyElement(TCourseType courseType, const TSurveyDefaults &defaults = {});
+
+    // The state of a new element before its lines are read: the defaults of the program settings,
+    // level Ranking, no readings, no results.
+    void ResetToDefaults();
 
     // Stored form: the content lines of the element's section in a .hom file.
     // Returns the warnings met while reading (for example an unreadable survey date); the element
@@ -35,6 +40,9 @@ public:
     std::array<long double, 3> stationDistances{NoValue, NoValue, NoValue}; // St1-St2, St1-St3, St2-St3
     bool useBuoyRadius = false;
     std::array<TPointData, kPointCount> points{};
+    // This element's copy of the catalogue flags: the course evaluation sets the axis roles of
+    // the element's current choice here, never in the shared catalogue.
+    std::array<TPointFlags, kPointCount> pointFlags = CataloguePointFlags();
     std::array<long double, 4> cableLengths{NoValue, NoValue, NoValue, NoValue};
     std::array<long double, 3> cableHeights{NoValue, NoValue, NoValue};
     int xAxisChoice = 0;    // video jump types: index into the X-axis list

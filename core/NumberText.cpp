@@ -1,0 +1,120 @@
+#include "NumberText.h"
+
+#include <array>
+#include <charconv>
+
+#include "UnitHomo.h"
+
+namespace zandavo {
+
+namespace {
+
+bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
+
+char LowerAscii(char ch) { return (ch >= 'A' && ch <= 'Z') ? char(ch - 'A' + 'a') : ch; }
+
+} // namespace
+
+TNumberText ParseNumberText(std::string_view text, TNumberSeparators separators)
+{
+    const auto isDecimal = [&](char ch) {
+        return ch == '.' || ch == ',' || ch == separators.decimal;
+    };
+    const bool extraGroup = separators.group != '\0' && !isDecimal(separators.group);
+    const auto isGroup = [&](char ch) {
+        return ch == ' ' || (extraGroup && ch == separators.group);
+    };
+
+    std::size_t i = 0;
+    while (i < text.size() && !IsDigit(text[i]) && text[i] != '-' && !isDecimal(text[i]))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && text[i] == '-') {
+        negative = true;
+        ++i;
+    }
+    std::string kept = "0";
+    bool hasDigit = false;
+    bool seenDecimal = false;
+    for (; i < text.size(); ++i) {
+        const char ch = text[i];
+        if (IsDigit(ch)) {
+            kept += ch;
+            hasDigit = true;
+        } else if (isDecimal(ch)) {
+            if (seenDecimal)
+                break;
+            seenDecimal = true;
+            kept += '.';
+        } else if (!isGroup(ch)) {
+            break;
+        }
+    }
+
+    TNumberText result;
+    result.hasDigit = hasDigit;
+    long double value = 0;
+    const auto [end, ec] = std::from_chars(kept.data(), kept.data() + kept.size(), value,
+                                           std::chars_format::fixed);
+    if (ec != std::errc() || end != kept.data() + kept.size())
+        value = 0;
+    result.value = negative ? -value : value;
+    return result;
+}
+
+std::string_view TrimText(std::string_view text)
+{
+    std::size_t b = 0;
+    std::size_t e = text.size();
+    while (b < e && static_cast<unsigned char>(text[b]) <= 32)
+        ++b;
+    while (e > b && static_cast<unsigned char>(text[e - 1]) <= 32)
+        --e;
+    return text.substr(b, e - b);
+}
+
+long double ReadNumberField(std::string_view field)
+{
+    const std::string_view trimmed = TrimText(field);
+    if (trimmed.empty())
+        return NoValue;
+    // The stored form never depends on the user's locale: full stop, no further group separator.
+    return ParseNumberText(trimmed, TNumberSeparators{'.', ' '}).value;
+}
+
+bool ReadBooleanField(std::string_view field)
+{
+    static constexpr std::array<std::string_view, 6> kTrue = {"Ja",  "Wahr", "Yes",
+                                                              "True", "Oui", "Vrai"};
+    const std::string_view trimmed = TrimText(field);
+    if (trimmed == "1")
+        return true;
+    for (std::string_view word : kTrue) {
+        if (SameTextNoCase(trimmed, word))
+            return true;
+    }
+    return false;
+}
+
+bool SameTextNoCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (LowerAscii(a[i]) != LowerAscii(b[i]))
+            return false;
+    }
+    return true;
+}
+
+std::string UpperAscii(std::string_view text)
+{
+    std::string upper(text);
+    for (char &ch : upper) {
+        if (ch >= 'a' && ch <= 'z')
+            ch = char(ch - 'a' + 'A');
+    }
+    return upper;
+}
+
+} // namespace zandavo

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Tolerant reading of typed and stored numbers. The separators are parameters: nothing here reads
+// or changes global locale state.
+
+namespace zandavo {
+
+struct TNumberText {
+    long double value = 0; // 0 when the text held no number
+    bool hasDigit = false; // whether the text held any digit; "abc" reads as 0 without one
+};
+
+// Separators beyond the fixed ones: the full stop and the comma are always decimal separators and
+// the blank always groups digits. A group separator that is also a decimal separator is ignored.
+struct TNumberSeparators {
+    char decimal = '.';
+    char group = ' ';
+};
+
+// Reads the first number in text: characters before the first digit, minus sign or decimal
+// separator are skipped; digits and group separators are taken up to any other character or a
+// second decimal separator. "1,5" is 1.5, "1 234.5" is 1234.5, "1,234.5" is 1.234, "12 m" is 12.
+TNumberText ParseNumberText(std::string_view text, TNumberSeparators separators = {});
+
+// Leading and trailing characters of codes 0 to 32 removed.
+std::string_view TrimText(std::string_view text);
+
+// A field of the stored form: empty after trimming gives NoValue, else the tolerant number read
+// with the stored form's full stop (a field that is not a number reads as 0).
+long double ReadNumberField(std::string_view field);
+
+// The stored Boolean: true for "1" and, in any letter case, "Ja", "Wahr", "Yes", "True", "Oui",
+// "Vrai"; anything else is false.
+bool ReadBooleanField(std::string_view field);
+
+// ASCII-only letter case helpers used for keys and names.
+bool SameTextNoCase(std::string_view a, std::string_view b);
+std::string UpperAscii(std::string_view text);
+
+} // namespace zandavo

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "NumberText.h"
+#include "UnitHomo.h"
+
+using namespace zandavo;
+
+TEST(NumberText, TolerantReading)
+{
+    struct Case {
+        const char *text;
+        TNumberSeparators separators;
+        long double value;
+        bool hasDigit;
+    };
+    const TNumberSeparators plain{};
+    const TNumberSeparators german{',', '.'};
+    const TNumberSeparators french{',', '\xA0'};
+    const Case kCases[] = {
+        {"1,5", plain, 1.5L, true},
+        {"1 234.5", plain, 1234.5L, true},
+        {"1,234.5", plain, 1.234L, true}, // a second decimal separator ends the number
+        {"12 m", plain, 12, true},
+        {"abc", plain, 0, false},
+        {"", plain, 0, false},
+        {"-", plain, 0, false},
+        {".5", plain, 0.5L, true},
+        {"x = -3.25 m", plain, -3.25L, true},
+        {"--4", plain, 0, false},
+        {"1e5", plain, 1, true},
+        {"1.234,5", german, 1.234L, true},  // the locale's group separator is a decimal one
+        {"1\xA0" "234,5", french, 1234.5L, true},
+        {"7;8", plain, 7, true},
+    };
+    for (const Case &c : kCases) {
+        const TNumberText n = ParseNumberText(c.text, c.separators);
+        EXPECT_EQ(n.value, c.value) << c.text;
+        EXPECT_EQ(n.hasDigit, c.hasDigit) << c.text;
+    }
+}
+
+TEST(NumberText, StoredFieldsAndBooleans)
+{
+    EXPECT_EQ(ReadNumberField(""), NoValue);
+    EXPECT_EQ(ReadNumberField(" \t "), NoValue);
+    EXPECT_EQ(ReadNumberField(" 45.2000 "), 45.2L);
+    EXPECT_EQ(ReadNumberField("n/a"), 0); // not a number, but not empty either
+    EXPECT_EQ(ReadNumberField("-0.00001"), NoValue); // the marker typed is an empty cell
+
+    for (const char *yes : {"1", " 1 ", "ja", "WAHR", "Yes", "true", "oui", "Vrai"})
+        EXPECT_TRUE(ReadBooleanField(yes)) << yes;
+    for (const char *no : {"0", "", "2", "11", "y", "non", "truex"})
+        EXPECT_FALSE(ReadBooleanField(no)) << no;
+}
