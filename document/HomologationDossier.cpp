@@ -1,0 +1,365 @@
+#include "HomologationDossier.h"
+
+#include <atomic>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#include "AsciiText.h"
+#include "AtomicFileWriter.h"
+#include "FileBytes.h"
+#include "LineText.h"
+#include "ProductInfo.h"
+
+namespace zandavo {
+
+namespace {
+
+std::atomic<int> gNewFileCounter{0};
+
+// A file of more than this many lines without any element is a legacy dossier file.
+constexpr std::size_t kLegacyLineLimit = 40;
+
+constexpr std::string_view kLegacyName = "Waterski Dossier";
+
+// Reads lines one after the other into a document, as a file's lines are read.
+class TLineParser
+{
+public:
+    TLineParser(THomologationDossier &dossier, TOptionLines options)
+        : dossier_(dossier), list_(dossier.Elements()), options_(options)
+    {}
+
+    void operator()(std::string_view line)
+    {
+        if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
+            Header(Trimmed(line.substr(1, line.size() - 2)));
+            return;
+        }
+        const std::size_t equals = line.find('=');
+        if (current_) {
+            if (equals != std::string_view::npos &&
+                EqualsNoCase(Trimmed(line.substr(0, equals)), "Element")) {
+                KindLine(Trimmed(line.substr(equals + 1)));
+                return;
+            }
+            current_->Lines().emplace_back(line);
+            return;
+        }
+        if (equals != std::string_view::npos && options_ == olApply)
+            OptionLine(Trimmed(line.substr(0, equals)), Trimmed(line.substr(equals + 1)));
+    }
+
+private:
+    void Header(std::string_view name)
+    {
+        if (EqualsNoCase(name, "Options") || EqualsNoCase(name, "Software")) {
+            current_ = nullptr;
+            return;
+        }
+        current_ = list_.Add(std::make_unique<THomologationElement>(&dossier_, std::string(name)));
+    }
+
+    void KindLine(std::string_view kindName)
+    {
+        // Only the first kind line of a section counts; none is kept among the content lines.
+        if (current_->Kind() != etUnknown)
+            return;
+        const TElementType kind = KindFromName(kindName);
+        if (kind == etUnknown) {
+            // A kind this program does not know: the section is dropped with its content.
+            list_.Delete(list_.Count() - 1);
+            current_ = nullptr;
+            return;
+        }
+        current_->SetKind(kind);
+    }
+
+    void OptionLine(std::string_view key, std::string_view value)
+    {
+        if (EqualsNoCase(key, "ViewStyle")) {
+            const auto style = ParseDecimal(value);
+            dossier_.SetViewStyle(style && *style >= 0 && *style <= 255
+                                      ? static_cast<std::uint8_t>(*style)
+                                      : std::uint8_t{0});
+        } else if (EqualsNoCase(key, "ActiveElement")) {
+            dossier_.SetActiveElement(std::string(value));
+        }
+    }
+
+    THomologationDossier &dossier_;
+    THomologationElementList &list_;
+    TOptionLines options_;
+    THomologationElement *current_ = nullptr; // always the last element of the list when set
+};
+
+} // namespace
+
+THomologationDossier::THomologationDossier(const std::string &fileName)
+{
+    LoadFromFile(fileName);
+}
+
+void THomologationDossier::LoadFromFile(const std::string &fileName)
+{
+    bool exists = false;
+    if (!fileName.empty()) {
+        std::error_code ec;
+        // A file whose existence cannot even be checked is read, so that the reason is reported.
+        exists = std::filesystem::exists(PathFromUtf8(fileName), ec) || ec;
+    }
+    if (exists) {
+        const std::string bytes = ReadFileBytes(fileName); // throws before anything changes
+        ReadText(bytes, fileName);
+    } else {
+        newFileNumber_ = ++gNewFileCounter;
+        warnings_.clear();
+        ReadLines({});
+    }
+    fileName_ = fileName;
+    modified_ = false;
+}
+
+template <class Source> void THomologationDossier::Parse(Source &&source, TOptionLines options)
+{
+    TLineParser parser(*this, options);
+    source(parser);
+}
+
+void THomologationDossier::ParseLines(const std::vector<std::string> &lines, TOptionLines options)
+{
+    Parse(
+        [&](TLineParser &parser) {
+            for (const std::string &line : lines)
+                parser(line);
+        },
+        options);
+}
+
+void THomologationDossier::ReadLines(const std::vector<std::string> &lines)
+{
+    elements_.Clear();
+    ParseLines(lines);
+    ApplyLegacyRule(lines.size(), {}, &lines);
+}
+
+void THomologationDossier::ReadText(std::string_view bytes, const std::string &sourceName)
+{
+    warnings_.clear();
+    const TDecodedText decoded = DecodeText(bytes);
+    if (decoded.nulOffset != std::string_view::npos) {
+        const std::string where = sourceName.empty() ? "The text" : "\"" + sourceName + "\"";
+        warnings_.push_back(
+            where + " holds a NUL byte at offset " + std::to_string(decoded.nulOffset) + "; the " +
+            std::to_string(decoded.ignoredBytes) + " bytes from there on were ignored.");
+    }
+    elements_.Clear();
+    std::size_t lineCount = 0;
+    Parse(
+        [&](TLineParser &parser) {
+            ForEachLine(decoded.text, [&](std::string_view line) {
+                ++lineCount;
+                parser(line);
+            });
+        },
+        olApply);
+    ApplyLegacyRule(lineCount, decoded.text, nullptr);
+}
+
+void THomologationDossier::ApplyLegacyRule(std::size_t lineCount, std::string_view text,
+                                           const std::vector<std::string> *lines)
+{
+    // Files of the oldest program versions hold nothing but the dossier form's lines.
+    if (elements_.Count() != 0 || lineCount <= kLegacyLineLimit)
+        return;
+    THomologationElement *legacy =
+        elements_.Add(std::make_unique<THomologationElement>(this, std::string(kLegacyName)));
+    legacy->SetKind(etClassicDossier);
+    legacy->Lines() = lines ? *lines : SplitLines(text);
+}
+
+std::vector<std::string> THomologationDossier::HeaderLines() const
+{
+    std::string active = activeElement_;
+    for (char &c : active) {
+        if (c == '\r' || c == '\n' || c == '\0')
+            c = ' ';
+    }
+    return {"[Software]",
+            "Software=" + ProductName(),
+            "Version=" + ProductVersion(),
+            "",
+            "[Options]",
+            "ViewStyle=" + std::to_string(viewStyle_),
+            "ActiveElement=" + active,
+            ""};
+}
+
+void THomologationDossier::WriteLines(std::vector<std::string> &out)
+{
+    for (int group = 1; group <= 4; ++group) {
+        for (int i = 0; i < elements_.Count(); ++i) {
+            THomologationElement &element = elements_[i];
+            if (SaveGroup(element.Kind()) == group)
+                element.WriteSection(out);
+        }
+    }
+    for (std::string &line : HeaderLines())
+        out.push_back(std::move(line));
+}
+
+std::string THomologationDossier::WriteText()
+{
+    const std::vector<std::string> header = HeaderLines();
+    std::size_t size = 0;
+    for (const std::string &line : header)
+        size += line.size() + 2;
+    for (int i = 0; i < elements_.Count(); ++i)
+        size += elements_[i].SectionSizeHint();
+    std::string text;
+    text.reserve(size);
+    for (int group = 1; group <= 4; ++group) {
+        for (int i = 0; i < elements_.Count(); ++i) {
+            THomologationElement &element = elements_[i];
+            if (SaveGroup(element.Kind()) == group)
+                element.AppendSection(text);
+        }
+    }
+    text += JoinLines(header);
+    return text;
+}
+
+void THomologationDossier::SaveToFile(const std::string &fileName)
+{
+    SaveToFile(fileName, TAtomicFileWriter());
+}
+
+void THomologationDossier::SaveToFile(const std::string &fileName, const TFileWriter &writer)
+{
+    const std::string text = WriteText();
+    writer.WriteFile(fileName, text);
+    fileName_ = fileName;
+    SetElementsModified(false);
+    modified_ = false;
+}
+
+int THomologationDossier::IndexOfName(std::string_view name) const
+{
+    for (int i = 0; i < elements_.Count(); ++i) {
+        if (EqualsNoCase(elements_[i].Name(), name))
+            return i;
+    }
+    return -1;
+}
+
+bool THomologationDossier::HasKind(TElementType kind) const
+{
+    for (int i = 0; i < elements_.Count(); ++i) {
+        if (elements_[i].Kind() == kind)
+            return true;
+    }
+    return false;
+}
+
+THomologationElement *THomologationDossier::AddElement(const std::string &name, TElementType kind)
+{
+    if (IsOnePerFile(kind) && HasKind(kind))
+        return nullptr;
+    THomologationElement *element =
+        elements_.Add(std::make_unique<THomologationElement>(this, name));
+    element->SetKind(kind);
+    modified_ = true;
+    return element;
+}
+
+void THomologationDossier::DeleteElement(int index)
+{
+    elements_.Delete(index);
+    modified_ = true;
+}
+
+std::string THomologationDossier::UniqueName(TElementType kind, const std::string &proposed) const
+{
+    std::string base;
+    std::string candidate;
+    long long number = 1;
+    if (proposed.empty()) {
+        base = DefaultElementName(kind);
+        candidate = base;
+    } else {
+        std::size_t digitsAt = proposed.size();
+        while (digitsAt > 0 && proposed[digitsAt - 1] >= '0' && proposed[digitsAt - 1] <= '9')
+            --digitsAt;
+        if (digitsAt < proposed.size()) {
+            base = std::string(Trimmed(std::string_view(proposed).substr(0, digitsAt)));
+            number = ParseDecimal(std::string_view(proposed).substr(digitsAt)).value_or(0);
+        } else {
+            base = proposed;
+        }
+        candidate = proposed;
+    }
+    while (IndexOfName(candidate) >= 0) {
+        ++number;
+        candidate = base + " " + std::to_string(number);
+    }
+    return candidate;
+}
+
+std::string THomologationDossier::FileTitle() const
+{
+    if (!fileName_.empty())
+        return fileName_;
+    const int number = newFileNumber_ > 0 ? newFileNumber_ : gNewFileCounter.load();
+    return "Homologation " + std::to_string(number);
+}
+
+std::string THomologationDossier::FileTitleName() const
+{
+    const std::string title = FileTitle();
+    const std::size_t at = title.find_last_of("/\\:");
+    return at == std::string::npos ? title : title.substr(at + 1);
+}
+
+bool THomologationDossier::IsModified() const
+{
+    if (modified_)
+        return true;
+    for (int i = 0; i < elements_.Count(); ++i) {
+        if (elements_[i].IsModified())
+            return true;
+    }
+    return false;
+}
+
+void THomologationDossier::SetElementsModified(bool modified)
+{
+    for (int i = 0; i < elements_.Count(); ++i)
+        elements_[i].SetModified(modified);
+}
+
+void THomologationDossier::SetViewStyle(std::uint8_t style)
+{
+    if (style == viewStyle_)
+        return;
+    viewStyle_ = style;
+    modified_ = true;
+}
+
+void THomologationDossier::Clear()
+{
+    fileName_.clear();
+    elements_.Clear();
+    modified_ = false;
+}
+
+int THomologationDossier::NewFileCounter()
+{
+    return gNewFileCounter.load();
+}
+
+void THomologationDossier::ResetNewFileCounterForTesting()
+{
+    gNewFileCounter.store(0);
+}
+
+} // namespace zandavo

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "HomologationElementList.h"
+
+namespace zandavo {
+
+class TFileWriter;
+
+// What ParseLines does with option lines ("ViewStyle=", "ActiveElement=") outside sections: a file
+// applies them; pasted text may choose to ignore them.
+enum TOptionLines : std::uint8_t { olApply, olIgnore };
+
+// The open homologation file: its ordered elements, file name, modified state, element list view
+// style and the name of the element shown last.
+class THomologationDossier
+{
+public:
+    // Reads the file; an empty name, or a name of a file that does not exist, starts a new document
+    // (and counts it for the "Homologation n" title). Throws TFileError when the file cannot be
+    // read.
+    explicit THomologationDossier(const std::string &fileName = std::string());
+    THomologationDossier(const THomologationDossier &) = delete;
+    THomologationDossier &operator=(const THomologationDossier &) = delete;
+
+    void LoadFromFile(const std::string &fileName);
+    // Empties the list, reads the lines as a file's, then applies the rule for legacy dossier
+    // files.
+    void ReadLines(const std::vector<std::string> &lines);
+    // The same from a file's bytes (CR, LF or CR LF line ends; a leading UTF-8 byte-order mark is
+    // skipped; the text ends at the first NUL byte, which adds a warning naming sourceName).
+    void ReadText(std::string_view bytes, const std::string &sourceName = std::string());
+    // Appends the elements found in the lines to the list (the list is not emptied).
+    void ParseLines(const std::vector<std::string> &lines, TOptionLines options = olApply);
+
+    // The file as lines, and as bytes with CR LF after every line.
+    void WriteLines(std::vector<std::string> &out);
+    std::string WriteText();
+    // Writes the file through a temporary file (never a half-written file). Only on success the
+    // file name is taken and every modified flag cleared. Throws TFileError naming the file.
+    void SaveToFile(const std::string &fileName);
+    void SaveToFile(const std::string &fileName, const TFileWriter &writer);
+
+    const std::string &FileName() const { return fileName_; }
+
+    THomologationElementList &Elements() { return elements_; }
+    const THomologationElementList &Elements() const { return elements_; }
+    int Count() const { return elements_.Count(); }
+    THomologationElement &Element(int index) const { return elements_.Element(index); }
+
+    // First element whose name equals the given one, ASCII letters compared without case; -1 if
+    // none.
+    int IndexOfName(std::string_view name) const;
+    bool HasKind(TElementType kind) const;
+    // Appends a new element, or returns nullptr (adding nothing) when the kind is one per file and
+    // the document already holds one.
+    THomologationElement *AddElement(const std::string &name, TElementType kind);
+    void DeleteElement(int index);
+    // The proposed name, or its base with the next free number; the kind's default name when empty.
+    std::string UniqueName(TElementType kind, const std::string &proposed) const;
+
+    // The file name, or "Homologation n" for a document never saved; FileTitleName without folder.
+    std::string FileTitle() const;
+    std::string FileTitleName() const;
+
+    bool IsModified() const;
+    void SetModified(bool modified) { modified_ = modified; }
+    void SetElementsModified(bool modified);
+
+    // 0 normal icons, 1 small icons, 2 list; other stored values are kept as read.
+    std::uint8_t ViewStyle() const { return viewStyle_; }
+    void SetViewStyle(std::uint8_t style);
+
+    const std::string &ActiveElement() const { return activeElement_; }
+    void SetActiveElement(std::string name) { activeElement_ = std::move(name); }
+
+    // Empties the document (file name, elements, modified flag); view style and active element
+    // stay.
+    void Clear();
+
+    // Things the last read noticed but got over (text after a NUL byte...), one sentence each, for
+    // the user to see.
+    const std::vector<std::string> &Warnings() const { return warnings_; }
+
+    // New documents created during this run; the title of the n-th is "Homologation n".
+    static int NewFileCounter();
+    // Tests only: starts the count again.
+    static void ResetNewFileCounterForTesting();
+
+private:
+    template <class Source> void Parse(Source &&source, TOptionLines options);
+    std::vector<std::string> HeaderLines() const;
+    void ApplyLegacyRule(std::size_t lineCount, std::string_view text,
+                         const std::vector<std::string> *lines);
+
+    std::string fileName_;
+    THomologationElementList elements_;
+    bool modified_ = false;
+    std::uint8_t viewStyle_ = 0;
+    std::string activeElement_;
+    std::vector<std::string> warnings_;
+    int newFileNumber_ = 0; // this document's number in the run when it was started without a file
+};
+
+} // namespace zandavo
