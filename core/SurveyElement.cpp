@@ -1,6 +1,130 @@
 #include "SurveyElement.h"
 
+#include <unordered_map>
+
+#include "AngleUnits.h"
+#include "NumberText.h"
+#include "SurveyDateTime.h"
+
 namespace zandavo {
+
+namespace {
+
+// The stored lines as key -> value; keys compare without regard to ASCII letter case and the
+// first line of a key wins. A line without "=" has no key.
+class TStoredValues
+{
+public:
+    explicit TStoredValues(const std::vector<std::string> &lines)
+    {
+        for (const std::string &line : lines) {
+            const std::size_t eq = line.find('=');
+            if (eq == std::string::npos)
+                continue;
+            m_values.try_emplace(UpperAscii(std::string_view(line).substr(0, eq)),
+                                 std::string_view(line).substr(eq + 1));
+        }
+    }
+
+    // Everything after the first "="; empty when the key is missing.
+    std::string_view Raw(std::string_view key) const
+    {
+        const auto it = m_values.find(UpperAscii(key));
+        return it == m_values.end() ? std::string_view{} : it->second;
+    }
+    std::string_view Trimmed(std::string_view key) const { return TrimText(Raw(key)); }
+
+private:
+    std::unordered_map<std::string, std::string_view> m_values;
+};
+
+char FirstUpper(std::string_view text)
+{
+    if (text.empty())
+        return '\0';
+    const char ch = text[0];
+    return (ch >= 'a' && ch <= 'z') ? char(ch - 'a' + 'A') : ch;
+}
+
+bool Contains(std::string_view text, std::string_view part)
+{
+    return text.find(part) != std::string_view::npos;
+}
+
+bool ContainsNoCase(std::string_view text, std::string_view part)
+{
+    return Contains(UpperAscii(text), UpperAscii(part));
+}
+
+// Fields of a ";" list, trimmed; a missing field is empty.
+std::vector<std::string_view> SplitFields(std::string_view text, char separator = ';')
+{
+    std::vector<std::string_view> fields;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = text.find(separator, start);
+        fields.push_back(TrimText(text.substr(start, end - start)));
+        if (end == std::string_view::npos)
+            return fields;
+        start = end + 1;
+    }
+}
+
+std::string_view Field(const std::vector<std::string_view> &fields, std::size_t number)
+{
+    return number >= 1 && number <= fields.size() ? fields[number - 1] : std::string_view{};
+}
+
+TStationSet ReadStationSet(std::string_view text)
+{
+    TStationSet set = 0;
+    if (Contains(text, "1"))
+        set |= 1;
+    if (Contains(text, "2"))
+        set |= 2;
+    if (Contains(text, "3"))
+        set |= 4;
+    return set;
+}
+
+std::string_view StationSetText(TStationSet set)
+{
+    switch (set) {
+    case 3:
+        return "12";
+    case 5:
+        return "13";
+    case 6:
+        return "23";
+    default:
+        return "";
+    }
+}
+
+bool IsCableskiType(TCourseType c) { return c == ctCableski || c == ctCableski4; }
+bool IsJumpDirectionType(TCourseType c) { return c >= ctDirectMethodTables; }
+bool IsVideoJumpType(TCourseType c) { return c == ctVideoJump || c == ctBarefootVideoJump; }
+
+constexpr std::array<std::string_view, 8> kModeValues = {
+    "Polar", "1;2;3", "1;2", "1;3", "2;3", "XY", "GPS", "Tables",
+};
+
+template <std::size_t N>
+std::string JoinStored(const std::array<long double, N> &values)
+{
+    std::string text;
+    for (std::size_t k = 0; k < N; ++k) {
+        if (k)
+            text += ';';
+        text += FormatStored(values[k]);
+    }
+    return text;
+}
+
+constexpr long double kMinimumDiameter = 0.0001L; // smaller diameters count as none
+constexpr long double kDefaultSightHeight = 0.05L;
+
+} // namespace
 
 TSurveyElement::TSurveyElement(TCourseType courseType, const TSurveyDefaults &defaults)
     : courseType(courseType)
@@ -36,10 +160,378 @@ void TSurveyElement::ResetToDefaults()
 
     stationOrientations.fill(NoValue);
     calculatedDistances.fill(NoValue);
+    gpsOrigin = TGpsOrigin{};
+    courseRotation = 0;
     mesureResults.fill(TMesureResult{});
     checkedCount = 0;
     failedCount = 0;
     recalcNeeded = true;
+}
+
+std::vector<std::string> TSurveyElement::LoadFromLines(const std::vector<std::string> &lines)
+{
+    std::vector<std::string> warnings;
+    ResetToDefaults();
+    const TStoredValues stored(lines);
+
+    switch (FirstUpper(stored.Trimmed("TypeHomo"))) {
+    case 'N':
+        level = hlNormal;
+        break;
+    case 'R':
+        level = hlRanking;
+        break;
+    default:
+        level = defaults.level;
+    }
+
+    // An unreadable date leaves the date unset and the rest of the survey is read all the same:
+    // stopping here would let the next save overwrite every reading with defaults.
+    if (const std::string_view text = stored.Trimmed("SurveyDateTime"); !text.empty()) {
+        const TDateTimeReading reading = ParseSurveyDateTime(text);
+        if (reading.value)
+            surveyDateTime = *reading.value;
+        else
+            warnings.push_back("'" + reading.mapped + "' is not a valid date and time");
+    }
+
+    comments = SplitCommaText(stored.Raw("Comments"));
+
+    if (IsCableskiType(courseType)) {
+        cableDirection = SameTextNoCase(stored.Trimmed("CableDirection"), "CW") ? 1 : 0;
+    } else if (IsJumpDirectionType(courseType)) {
+        switch (FirstUpper(stored.Trimmed("JumpDirection"))) {
+        case 'R':
+            jumpDirection = 1;
+            break;
+        case 'L':
+            jumpDirection = 0;
+            break;
+        default:
+            jumpDirection = courseType == ctBarefootVideoJump ? 1 : 0;
+        }
+    }
+
+    switch (FirstUpper(stored.Trimmed("Unit"))) {
+    case 'D':
+        unit = auDecimalDegrees;
+        break;
+    case 'M':
+        unit = auMinSecDegrees;
+        break;
+    case 'R':
+        unit = auRadians;
+        break;
+    case 'G':
+        unit = auGrades;
+        break;
+    default:
+        unit = defaults.unit;
+    }
+
+    if (courseType == ctDirectMethodTables) {
+        mode = hmTables;
+        calcMode = FirstUpper(stored.Trimmed("CalcMode")) == 'B' ? cmBarefoot : cmClassic;
+    } else {
+        // The digit tests come first: "XY;2;3" is stations 2 and 3.
+        const std::string_view stations = stored.Trimmed("Stations");
+        const bool s1 = Contains(stations, "1");
+        const bool s2 = Contains(stations, "2");
+        const bool s3 = Contains(stations, "3");
+        if (s1 && s2 && s3)
+            mode = hm3Stations;
+        else if (s1 && s2)
+            mode = hmStations12;
+        else if (s1 && s3)
+            mode = hmStations13;
+        else if (s2 && s3)
+            mode = hmStations23;
+        else if (ContainsNoCase(stations, "XY"))
+            mode = hmXY;
+        else if (ContainsNoCase(stations, "GPS"))
+            mode = hmGPS;
+        else if (ContainsNoCase(stations, "Polar"))
+            mode = hmPolar;
+        else
+            mode = defaults.mode == hmTables ? hmPolar : defaults.mode;
+    }
+    if (mode == hmGPS) // GPS latitudes and longitudes are always decimal degrees
+        unit = auDecimalDegrees;
+
+    stationDistances[0] = ReadNumberField(stored.Raw("Distance St1-St2"));
+    stationDistances[1] = ReadNumberField(stored.Raw("Distance St1-St3"));
+    stationDistances[2] = ReadNumberField(stored.Raw("Distance St2-St3"));
+
+    const std::string_view buoyRadius = stored.Trimmed("UseBuoyRadius");
+    useBuoyRadius = buoyRadius.empty() ? defaults.useBuoyRadius : ReadBooleanField(buoyRadius);
+
+    const bool stationMode = IsStationMode(mode);
+    for (int i : PointsOfCourse(courseType, false)) {
+        const std::string_view name = PointsHomo[i].name;
+        std::string_view value = stored.Trimmed(name);
+        if (value.empty() && Contains(name, " ")) { // older files: "B1" for "B 1"
+            std::string joined;
+            for (char ch : name) {
+                if (ch != ' ')
+                    joined += ch;
+            }
+            value = stored.Trimmed(joined);
+        }
+        TPointData &p = points[i];
+        p = TPointData{};
+        if (value.empty())
+            continue;
+        const std::vector<std::string_view> f = SplitFields(value);
+        if (f.size() >= 6) {
+            p.reading = {ReadNumberField(Field(f, 1)), ReadNumberField(Field(f, 2)),
+                         ReadNumberField(Field(f, 3))};
+            p.sightHeight = ReadNumberField(Field(f, 4));
+            p.buoyDiameter = ReadNumberField(Field(f, 5));
+            p.stations = stationMode ? ReadStationSet(Field(f, 6)) : 0;
+        } else {
+            // The earlier layout: no sight height column, diameter in the third field.
+            const bool readsThird = stationMode || mode == hmGPS || mode == hmTables;
+            p.reading = {ReadNumberField(Field(f, 1)), ReadNumberField(Field(f, 2)),
+                         readsThird ? ReadNumberField(Field(f, 3)) : NoValue};
+            p.stations = stationMode ? ReadStationSet(Field(f, 4)) : 0;
+            if (mode == hmPolar || mode == hmXY) {
+                p.buoyDiameter = ReadNumberField(Field(f, 3));
+                p.sightHeight = ReadNumberField(Field(f, 5));
+            }
+        }
+    }
+
+    if (courseType == ctCableski) {
+        const std::vector<std::string_view> lengths = SplitFields(stored.Raw("Cable Length"));
+        for (std::size_t k = 0; k < cableLengths.size(); ++k)
+            cableLengths[k] = ReadNumberField(Field(lengths, k + 1));
+        const std::vector<std::string_view> heights = SplitFields(stored.Raw("Cable Heights"));
+        for (std::size_t k = 0; k < cableHeights.size(); ++k)
+            cableHeights[k] = ReadNumberField(Field(heights, k + 1));
+    }
+
+    if (IsVideoJumpType(courseType)) {
+        xAxisChoice = 0;
+        const std::string_view caption = stored.Trimmed("Axe");
+        const auto captions = XAxisCaptions(courseType);
+        for (std::size_t k = 0; k < captions.size() && !caption.empty(); ++k) {
+            if (SameTextNoCase(captions[k], caption)) {
+                xAxisChoice = int(k);
+                break;
+            }
+        }
+    }
+
+    slalomVariant = 0;
+
+    if (courseType == ctAudioSlalom) {
+        const std::vector<std::string_view> pairs =
+            SplitFields(stored.Raw("AudioSlalomRopeDeviations"));
+        for (std::size_t k = 0; k < audioRopeDeviations.size(); ++k) {
+            const std::vector<std::string_view> parts = SplitFields(Field(pairs, k + 1), '|');
+            audioRopeDeviations[k] = {ReadNumberField(Field(parts, 1)),
+                                      ReadNumberField(Field(parts, 2))};
+        }
+    }
+
+    ApplyDefaultBuoyDiameters();
+    recalcNeeded = true;
+    return warnings;
+}
+
+std::vector<std::string> TSurveyElement::SaveToLines() const
+{
+    std::vector<std::string> lines;
+    lines.push_back(std::string("TypeHomo=") + (level == hlNormal ? "Normal" : "Ranking"));
+    if (surveyDateTime > 0)
+        lines.push_back("SurveyDateTime=" + FormatSurveyDateTime(surveyDateTime));
+
+    std::size_t commentCount = comments.size();
+    while (commentCount > 0 && TrimText(comments[commentCount - 1]).empty())
+        --commentCount;
+    if (commentCount > 0) {
+        const std::vector<std::string> kept(comments.begin(), comments.begin() + commentCount);
+        lines.push_back("Comments=" + JoinCommaText(kept));
+    }
+
+    if (IsCableskiType(courseType))
+        lines.push_back(std::string("CableDirection=") + (cableDirection == 1 ? "CW" : "CCW"));
+    else if (IsJumpDirectionType(courseType))
+        lines.push_back(std::string("JumpDirection=") + (jumpDirection == 1 ? "Right" : "Left"));
+
+    lines.push_back("Stations=" + std::string(mode < kModeValues.size() ? kModeValues[mode] : ""));
+    if (courseType == ctDirectMethodTables)
+        lines.push_back(std::string("CalcMode=") + (calcMode == cmBarefoot ? "Barefoot" : "Classic"));
+    lines.push_back("Unit="
+                    + std::string(AngleUnitStoredName(mode == hmGPS ? auDecimalDegrees : unit)));
+    lines.push_back("Distance St1-St2=" + FormatStored(stationDistances[0]));
+    lines.push_back("Distance St1-St3=" + FormatStored(stationDistances[1]));
+    lines.push_back("Distance St2-St3=" + FormatStored(stationDistances[2]));
+    lines.push_back(std::string("UseBuoyRadius=") + (useBuoyRadius ? "1" : "0"));
+
+    const bool stationMode = IsStationMode(mode);
+    for (int i : PointsOfCourse(courseType, false)) {
+        const TPointData &p = points[i];
+        std::string row;
+        for (long double v : {p.reading[0], p.reading[1], p.reading[2], p.sightHeight,
+                              p.buoyDiameter}) {
+            row += FormatStored(v);
+            row += ';';
+        }
+        if (stationMode)
+            row += StationSetText(p.stations);
+        if (row != ";;;;;")
+            lines.push_back(std::string(PointsHomo[i].name) + "=" + row);
+    }
+
+    if (courseType == ctCableski) {
+        const std::string lengths = JoinStored(cableLengths);
+        if (lengths != ";;;")
+            lines.push_back("Cable Length=" + lengths);
+        const std::string heights = JoinStored(cableHeights);
+        if (heights != ";;")
+            lines.push_back("Cable Heights=" + heights);
+    }
+
+    if (IsVideoJumpType(courseType)) {
+        const auto captions = XAxisCaptions(courseType);
+        const int choice = xAxisChoice >= 0 && xAxisChoice < int(captions.size()) ? xAxisChoice : 0;
+        lines.push_back("Axe=" + std::string(captions[choice]));
+    }
+
+    if (courseType == ctAudioSlalom) {
+        std::string pairs;
+        for (std::size_t k = 0; k < audioRopeDeviations.size(); ++k) {
+            if (k)
+                pairs += ';';
+            pairs += FormatFixed(5, 3, 0, audioRopeDeviations[k][0]) + "|"
+                     + FormatFixed(5, 3, 0, audioRopeDeviations[k][1]);
+        }
+        lines.push_back("AudioSlalomRopeDeviations=" + pairs);
+    }
+    return lines;
+}
+
+bool TSurveyElement::ApplyDefaultBuoyDiameters()
+{
+    if (mode != hmPolar && mode != hmXY)
+        return false;
+    const std::vector<int> stored = PointsOfCourse(courseType, false);
+    for (int i : stored) {
+        if (HasValue(points[i].buoyDiameter) && points[i].buoyDiameter >= kMinimumDiameter)
+            return false;
+    }
+    bool changed = false;
+    for (int i : stored) {
+        const long double diameter = PointsHomo[i].defaultBuoyDiameter;
+        if (diameter < kMinimumDiameter)
+            continue;
+        TPointData &p = points[i];
+        if (!HasValue(p.buoyDiameter)) {
+            p.buoyDiameter = diameter;
+            changed = true;
+        }
+        if (!HasValue(p.sightHeight)) {
+            p.sightHeight = kDefaultSightHeight;
+            changed = true;
+        }
+    }
+    if (changed)
+        recalcNeeded = true;
+    return changed;
+}
+
+int TSurveyElement::FindPoint(std::string_view text) const
+{
+    return FindPointByName(text, courseType);
+}
+
+std::string_view TSurveyElement::PointLabel(int index) const { return zandavo::PointLabel(index); }
+
+std::array<std::string_view, 5> XAxisCaptions(TCourseType courseType)
+{
+    return {"Cam1 - Cam2", "Cam1 - Cam3", "Cam2 - Cam3",
+            courseType == ctBarefootVideoJump ? "jcB - jcE" : "15st - 15mt",
+            "Ramp perpendicular"};
+}
+
+std::array<std::string_view, 3> SlalomVariantCaptions()
+{
+    return {"8 buoys outer center line", "6 buoys Left to Right -->", "6 buoys Right to Left <--"};
+}
+
+std::string JoinCommaText(const std::vector<std::string> &lines)
+{
+    std::string text;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        if (k)
+            text += ',';
+        const std::string &line = lines[k];
+        bool quote = false;
+        for (char ch : line) {
+            const auto code = static_cast<unsigned char>(ch);
+            if ((code >= 1 && code <= 32) || ch == '"' || ch == ',')
+                quote = true;
+        }
+        if (!quote) {
+            text += line;
+            continue;
+        }
+        text += '"';
+        for (char ch : line) {
+            if (ch == '"')
+                text += '"';
+            text += ch;
+        }
+        text += '"';
+    }
+    return text;
+}
+
+std::vector<std::string> SplitCommaText(std::string_view text)
+{
+    // A NUL byte ends the text, as it always has for this value.
+    text = text.substr(0, text.find('\0'));
+    const auto isBlank = [&](std::size_t i) {
+        const auto code = static_cast<unsigned char>(text[i]);
+        return code >= 1 && code <= 32;
+    };
+    std::vector<std::string> lines;
+    std::size_t i = 0;
+    while (i < text.size() && isBlank(i))
+        ++i;
+    while (i < text.size()) {
+        std::string item;
+        if (text[i] == '"') {
+            ++i;
+            while (i < text.size()) {
+                if (text[i] == '"') {
+                    if (i + 1 < text.size() && text[i + 1] == '"') {
+                        item += '"';
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                item += text[i++];
+            }
+        } else {
+            while (i < text.size() && static_cast<unsigned char>(text[i]) > 32 && text[i] != ',')
+                item += text[i++];
+        }
+        lines.push_back(std::move(item));
+        while (i < text.size() && isBlank(i))
+            ++i;
+        if (i < text.size() && text[i] == ',') {
+            if (i + 1 == text.size())
+                lines.emplace_back();
+            ++i;
+            while (i < text.size() && isBlank(i))
+                ++i;
+        }
+    }
+    return lines;
 }
 
 } // namespace zandavo

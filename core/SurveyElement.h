@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "PointsHomo.h"
@@ -24,7 +25,20 @@ public:
     // Returns the warnings met while reading (for example an unreadable survey date); the element
     // is fully loaded in any case.
     std::vector<std::string> LoadFromLines(const std::vector<std::string> &lines);
+    // Saving never changes the element: trailing blank comment lines are left out of the
+    // written value only.
     std::vector<std::string> SaveToLines() const;
+
+    // In Polar and X,Y, while no point of the course has a buoy diameter, every stored point with
+    // a catalogue default diameter gets it, and a sight height of 0.05 m; only empty values are
+    // filled (a typed sight height is kept). Returns whether anything was filled.
+    bool ApplyDefaultBuoyDiameters();
+
+    // Catalogue index of the point of this course named text (blanks and quotes ignored, any
+    // letter case), 0 when none.
+    int FindPoint(std::string_view text) const;
+    // The point's label, or its name when the label is empty.
+    std::string_view PointLabel(int index) const;
 
     // ---- data (stored) ----
     TCourseType courseType;
@@ -61,5 +75,16 @@ public:
     int failedCount = 0;
     bool recalcNeeded = true;
 };
+
+// Captions of the X-axis choices of the video jump types, stored by caption. The fourth item of
+// the barefoot video jump is "jcB - jcE".
+std::array<std::string_view, 5> XAxisCaptions(TCourseType courseType);
+
+// Captions of the slalom variants of the 8-buoy slalom types.
+std::array<std::string_view, 3> SlalomVariantCaptions();
+
+// Lines of a comment list joined as one comma text, and split back.
+std::string JoinCommaText(const std::vector<std::string> &lines);
+std::vector<std::string> SplitCommaText(std::string_view text);
 
 } // namespace zandavo
