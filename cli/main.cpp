@@ -1,14 +1,115 @@
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <cstdio>
+#include <cstring>
+#include <exception>
+#include <memory>
+#include <string>
 
+#include "CliSupport.h"
+#include "Commands.h"
 #include "ProductInfo.h"
+
+namespace {
+
+using namespace zandavo::cli;
+
+struct TCommand
+{
+    const char *name;
+    const char *summary;
+    int (*run)(const QStringList &arguments);
+    bool drawing = false; // needs a GUI application object (on the offscreen platform)
+};
+
+// Every command of the tool. A new command: a file Command<Name>.cpp, a line in Commands.h, a row
+// here.
+const TCommand kCommands[] = {
+    {"list", "list the elements of a file (kind name, TAB, element name)", CommandList},
+    {"roundtrip", "read a file and write it back with the document writer", CommandRoundtrip},
+};
+
+std::string Usage()
+{
+    std::string text = "Usage: zandavo-cli COMMAND [ARGUMENTS...]\n"
+                       "Works on homologation files (.hom) without a display.\n"
+                       "Every command has --help. Exit code 0 on success, 2 on an error.\n\n"
+                       "Commands:\n";
+    for (const TCommand &command : kCommands) {
+        std::string name = command.name;
+        name.resize(16, ' ');
+        text += "  " + name + command.summary + "\n";
+    }
+    return text;
+}
+
+// An error is one line on stderr.
+int Fail(std::string message)
+{
+    for (char &c : message) {
+        if (c == '\n' || c == '\r')
+            c = ' ';
+    }
+    std::fprintf(stderr, "zandavo-cli: %s\n", message.c_str());
+    return 2;
+}
+
+const TCommand *FindCommand(const char *name)
+{
+    for (const TCommand &command : kCommands) {
+        if (std::strcmp(command.name, name) == 0)
+            return &command;
+    }
+    return nullptr;
+}
+
+// The offscreen platform's remark about a missing runtime folder is no news to a command-line user.
+void QuietMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtDebugMsg || type == QtInfoMsg ||
+        message.contains(QLatin1String("XDG_RUNTIME_DIR")))
+        return;
+    std::fprintf(stderr, "zandavo-cli: %s\n", message.toLocal8Bit().constData());
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName("zandavo-cli");
+    // Only commands that draw (PDF) get a GUI application object, and never a display.
+    const TCommand *chosen = argc >= 2 ? FindCommand(argv[1]) : nullptr;
+    std::unique_ptr<QCoreApplication> app;
+    if (chosen && chosen->drawing) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        qInstallMessageHandler(QuietMessages);
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    QCoreApplication::setApplicationName(QStringLiteral("zandavo-cli"));
     QCoreApplication::setApplicationVersion(QString::fromStdString(zandavo::ProductVersion()));
-    std::fprintf(stderr, "zandavo-cli: no command given\n");
-    return 2;
+
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() < 2)
+        return Fail("no command given; see zandavo-cli --help");
+    const QString name = arguments.at(1);
+    if (name == QLatin1String("--help") || name == QLatin1String("-h") ||
+        name == QLatin1String("help")) {
+        std::fputs(Usage().c_str(), stdout);
+        return 0;
+    }
+    if (name == QLatin1String("--version")) {
+        std::printf("zandavo-cli %s\n", zandavo::ProductVersion().c_str());
+        return 0;
+    }
+    if (chosen) {
+        try {
+            return chosen->run(arguments);
+        } catch (const std::exception &e) {
+            return Fail(e.what());
+        }
+    }
+    return Fail("unknown command \"" + name.toStdString() + "\"; see zandavo-cli --help");
 }

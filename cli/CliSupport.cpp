@@ -1,0 +1,69 @@
+#include "CliSupport.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdio>
+
+#include "HomoDossier.h"
+
+namespace zandavo::cli {
+
+TCommandLine::TCommandLine(const QString &command, const QString &summary, const QString &syntax)
+    : usage_(QStringLiteral("zandavo-cli %1 %2").arg(command, syntax))
+{
+    parser_.setApplicationDescription(summary);
+    parser_.addHelpOption();
+    // The command name is the first argument; declaring it puts it into the usage line.
+    parser_.addPositionalArgument(command, QStringLiteral("The command."), command);
+    parser_.addPositionalArgument(QString(), QString(), syntax);
+}
+
+bool TCommandLine::Parse(const QStringList &arguments, int minArguments, int maxArguments)
+{
+    if (!parser_.parse(arguments))
+        throw TCliError(parser_.errorText());
+    if (parser_.isSet(QStringLiteral("help"))) {
+        WriteStdout(parser_.helpText().toStdString());
+        return false;
+    }
+    const qsizetype count = Arguments().size();
+    if (count < minArguments)
+        throw TCliError(QStringLiteral("missing arguments; usage: %1").arg(usage_));
+    if (count > maxArguments)
+        throw TCliError(QStringLiteral("unexpected argument \"%1\"").arg(Arguments().last()));
+    return true;
+}
+
+QStringList TCommandLine::Arguments() const
+{
+    return parser_.positionalArguments().mid(1);
+}
+
+std::string FileNameBytes(const QString &fileName)
+{
+    return QFile::encodeName(fileName).toStdString();
+}
+
+std::unique_ptr<THomologationDossier> OpenDossier(const QString &fileName)
+{
+    if (!QFileInfo::exists(fileName))
+        throw TCliError(QStringLiteral("%1: file not found").arg(fileName));
+    auto dossier = std::make_unique<THomologationDossier>(FileNameBytes(fileName));
+    for (const std::string &warning : dossier->Warnings())
+        PrintWarning(warning);
+    return dossier;
+}
+
+void PrintWarning(std::string_view message)
+{
+    std::fprintf(stderr, "zandavo-cli: warning: %.*s\n", static_cast<int>(message.size()),
+                 message.data());
+}
+
+void WriteStdout(std::string_view bytes)
+{
+    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+}
+
+} // namespace zandavo::cli

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QCommandLineParser>
+#include <QString>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace zandavo {
+class THomologationDossier;
+}
+
+namespace zandavo::cli {
+
+// A wrong command line or a missing input: reported as one line, exit code 2.
+class TCliError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+    explicit TCliError(const QString &message) : std::runtime_error(message.toStdString()) {}
+};
+
+// The command line of one command, with its own --help.
+class TCommandLine
+{
+public:
+    // syntax: the arguments as the usage line shows them, for example "FILE.hom -o OUT.hom".
+    TCommandLine(const QString &command, const QString &summary, const QString &syntax);
+
+    QCommandLineParser &Parser() { return parser_; }
+    void AddOption(const QCommandLineOption &option) { parser_.addOption(option); }
+
+    // Parses the whole command line. Returns false when --help was asked for and printed (the
+    // command then ends with exit code 0). Throws TCliError when the options are wrong or the
+    // number of arguments after the command is not between min and max.
+    bool Parse(const QStringList &arguments, int minArguments, int maxArguments);
+
+    // The arguments after the command name.
+    QStringList Arguments() const;
+
+private:
+    QCommandLineParser parser_;
+    QString usage_;
+};
+
+// A file name as the operating system takes it.
+std::string FileNameBytes(const QString &fileName);
+
+// Reads an existing .hom file; its warnings go to stderr. Throws when it is missing or unreadable.
+std::unique_ptr<THomologationDossier> OpenDossier(const QString &fileName);
+
+void PrintWarning(std::string_view message);
+void WriteStdout(std::string_view bytes);
+
+} // namespace zandavo::cli

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QStringList>
+
+namespace zandavo::cli {
+
+// One function per command, each in its own file Command<Name>.cpp and listed in main.cpp's table.
+// A command gets the whole command line (program, command name, its arguments) and returns the
+// exit code; it throws for any error, which main reports as one line with exit code 2.
+
+int CommandList(const QStringList &arguments);
+int CommandRoundtrip(const QStringList &arguments);
+
+} // namespace zandavo::cli

@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "ProductInfo.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TRun
+{
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadAll(const fs::path &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void WriteAll(const fs::path &path, const std::string &bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// Fixtures stand for files written by this program: "@VERSION@" is the version it writes.
+std::string Fixture(const std::string &name)
+{
+    std::string bytes = ReadAll(fs::path(ZANDAVO_TEST_FIXTURES) / "hom" / name);
+    const std::string marker = "@VERSION@";
+    for (auto at = bytes.find(marker); at != std::string::npos; at = bytes.find(marker))
+        bytes.replace(at, marker.size(), zandavo::ProductVersion());
+    return bytes;
+}
+
+class Cli : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        folder_ =
+            fs::temp_directory_path() / ("zandavo-cli-" + std::to_string(std::random_device{}()));
+        fs::create_directories(folder_);
+    }
+    void TearDown() override
+    {
+        std::error_code ec;
+        fs::remove_all(folder_, ec);
+    }
+
+    std::string Path(const std::string &name) const { return (folder_ / name).string(); }
+
+    // Runs the real program with the arguments; output is caught in files, so nothing can block.
+    TRun Run(const std::vector<std::string> &arguments) const
+    {
+        const std::string outFile = Path(".stdout");
+        const std::string errFile = Path(".stderr");
+        std::vector<char *> argv;
+        std::string program = ZANDAVO_CLI;
+        argv.push_back(program.data());
+        std::vector<std::string> copies = arguments;
+        for (std::string &a : copies)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+
+        const pid_t pid = fork();
+        if (pid == 0) {
+            const int out = open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            dup2(out, 1);
+            dup2(err, 2);
+            execv(program.c_str(), argv.data());
+            _exit(127);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        TRun run;
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        run.out = ReadAll(outFile);
+        run.err = ReadAll(errFile);
+        fs::remove(outFile);
+        fs::remove(errFile);
+        return run;
+    }
+
+    fs::path folder_;
+};
+
+int LineCount(const std::string &text)
+{
+    return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+} // namespace
+
+TEST_F(Cli, RoundtripWritesWhatTheFormatPrescribes)
+{
+    struct Row
+    {
+        const char *fixture;
+        const char *warning; // expected on stderr, or nullptr for silence
+    };
+    const Row rows[] = {
+        {"written", nullptr}, {"line-ends", nullptr}, {"sections", nullptr},  {"nul", "NUL byte"},
+        {"bom", nullptr},     {"legacy-41", nullptr}, {"legacy-40", nullptr},
+    };
+    for (const Row &r : rows) {
+        const std::string input = Path(std::string(r.fixture) + ".hom");
+        const std::string output = Path("out.hom");
+        WriteAll(input, Fixture(std::string(r.fixture) + ".hom"));
+        const TRun run = Run({"roundtrip", input, "-o", output});
+        EXPECT_EQ(run.exitCode, 0) << r.fixture << ": " << run.err;
+        EXPECT_EQ(ReadAll(output), Fixture(std::string(r.fixture) + ".expected.hom")) << r.fixture;
+        if (r.warning) {
+            EXPECT_EQ(LineCount(run.err), 1) << run.err;
+            EXPECT_NE(run.err.find(r.warning), std::string::npos) << run.err;
+            EXPECT_NE(run.err.find(input), std::string::npos) << run.err;
+        } else {
+            EXPECT_EQ(run.err, "") << r.fixture;
+        }
+        fs::remove(output);
+    }
+}
+
+TEST_F(Cli, ListGivesKindTabNameInUtf8)
+{
+    const std::string input = Path("written.hom");
+    WriteAll(input, Fixture("written.hom"));
+    const TRun run = Run({"list", input});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "etClassicDossier2026\tDossier Lac \xC3\x89t\xC3\xA9\n"
+                       "etOfficials\tOfficials\n"
+                       "etClassicSlalomCourse\tWaterski Slalom Course\n"
+                       "etNote\tCaf\xC3\xA9 \xC3\x98\n");
+    EXPECT_EQ(run.err, "");
+
+    // A section without kind is listed (it can be selected) though never written.
+    const std::string sections = Path("sections.hom");
+    WriteAll(sections, Fixture("sections.hom"));
+    EXPECT_EQ(Run({"list", sections}).out, "etUnknown\tNo kind\netNote\tNote\n");
+}
+
+TEST_F(Cli, ErrorsGiveExitCodeTwoAndOneLine)
+{
+    const std::string good = Path("good.hom");
+    WriteAll(good, Fixture("bom.hom"));
+    fs::create_directory(Path("folder.hom"));
+    WriteAll(Path("a-file"), "x");
+    struct Row
+    {
+        const char *name;
+        std::vector<std::string> arguments;
+        std::string message; // part of the one line on stderr
+    };
+    const std::vector<Row> rows = {
+        {"no command", {}, "no command given"},
+        {"unknown command", {"frobnicate"}, "unknown command \"frobnicate\""},
+        {"file not found", {"list", Path("missing.hom")}, Path("missing.hom") + ": file not found"},
+        {"a folder", {"list", Path("folder.hom")}, "it is a folder"},
+        {"no file", {"list"}, "usage: zandavo-cli list FILE.hom"},
+        {"two files", {"list", good, good}, "unexpected argument"},
+        {"unknown option", {"list", "--fast", good}, "Unknown option 'fast'"},
+        {"no output", {"roundtrip", good}, "-o OUT.hom"},
+        {"output folder missing",
+         {"roundtrip", good, "-o", Path("missing/out.hom")},
+         "Cannot save file \"" + Path("missing/out.hom") + "\""},
+        {"output below a file", {"roundtrip", good, "-o", Path("a-file/out.hom")}, "not a folder"},
+    };
+    for (const Row &r : rows) {
+        const TRun run = Run(r.arguments);
+        EXPECT_EQ(run.exitCode, 2) << r.name;
+        EXPECT_EQ(LineCount(run.err), 1) << r.name << ": " << run.err;
+        EXPECT_EQ(run.err.rfind("zandavo-cli: ", 0), 0u) << r.name << ": " << run.err;
+        EXPECT_NE(run.err.find(r.message), std::string::npos) << r.name << ": " << run.err;
+        EXPECT_EQ(run.out, "") << r.name;
+    }
+}
+
+TEST_F(Cli, RoundtripOntoItselfKeepsTheFileIntactWhenSavingFails)
+{
+    // The output is read-only: the save must fail and leave it byte for byte as it was.
+    const std::string input = Path("in.hom");
+    const std::string output = Path("out.hom");
+    WriteAll(input, Fixture("written.hom"));
+    WriteAll(output, "previous content\r\n");
+    fs::permissions(output, fs::perms::owner_read);
+    const TRun run = Run({"roundtrip", input, "-o", output});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("read-only"), std::string::npos) << run.err;
+    EXPECT_EQ(ReadAll(output), "previous content\r\n");
+
+    const TRun same = Run({"roundtrip", input, "-o", input});
+    EXPECT_EQ(same.exitCode, 0) << same.err;
+    EXPECT_EQ(ReadAll(input), Fixture("written.hom"));
+}
+
+TEST_F(Cli, EveryCommandHasHelp)
+{
+    for (const char *command : {"list", "roundtrip"}) {
+        const TRun run = Run({command, "--help"});
+        EXPECT_EQ(run.exitCode, 0) << command;
+        EXPECT_NE(run.out.find(std::string(command) + " FILE.hom"), std::string::npos) << run.out;
+    }
+    const TRun run = Run({"--help"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_NE(run.out.find("roundtrip"), std::string::npos);
+}
