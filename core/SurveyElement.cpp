@@ -160,6 +160,7 @@ void TSurveyElement::ResetToDefaults()
 
     stationOrientations.fill(NoValue);
     calculatedDistances.fill(NoValue);
+    stationsPlaced.fill(false);
     gpsOrigin = TGpsOrigin{};
     courseRotation = 0;
     mesureResults.fill(TMesureResult{});

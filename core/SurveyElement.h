@@ -66,9 +66,13 @@ public:
     // ---- results (never stored) ----
     std::array<long double, 3> stationOrientations{NoValue, NoValue, NoValue};
     std::array<long double, 3> calculatedDistances{NoValue, NoValue, NoValue};
+    // Stations the last station solution placed (1, 2, 3); a station left at its placeholder
+    // spot is never used to intersect a point.
+    std::array<bool, 3> stationsPlaced{false, false, false};
     TGpsOrigin gpsOrigin; // of this element only: two GPS elements never share an origin
-    // Sum of the rotations (radians) applied by the course frame step of the last evaluation;
-    // reset to 0 before every evaluation. The best-station search reduces angles by it.
+    // Sum of the rotations (radians, half turns included) that the course frame steps applied to
+    // the positions since ComputePositions solved them: ComputePositions sets it to 0, every
+    // EvaluateCourse adds what it turns. The best-station search reduces angles by it.
     long double courseRotation = 0;
     std::array<TMesureResult, kMesureCount + 1> mesureResults{}; // index 1..501
     int checkedCount = 0;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "SurveyElement.h"
+
+// Position solving: from the readings of a survey element to a position X, Y (and an error circle
+// for three-station points) of every point of its course, in the frame of the survey.
+
+namespace zandavo {
+
+// Call kinds of ComputePositions.
+inline constexpr int kComputeNormal = 0;
+inline constexpr int kComputeBestStations = 2; // also searches the best stations (three stations)
+inline constexpr int kComputeListing = 3;      // also builds the station diagnostic listing
+
+// Working values, station solution, GPS origin and the position of every point, then the course
+// evaluation (EvaluateCourse). Meter tables go to ComputeTables. Returns the number of points whose
+// stations the best-station search chose (call kind 2; the element is then modified), else 0.
+int ComputePositions(TSurveyElement &element, int callKind = kComputeNormal);
+
+// The meter tables (mode hmTables): fills a missing "Up" or "Down" reading from the other one
+// (the readings change), places the theodolites T1..T3 and solves the ramp and the 15 m end buoy,
+// then evaluates the measures (EvaluateMeasures).
+void ComputeTables(TSurveyElement &element);
+
+// Runs ComputePositions with call kind 3 and returns the station diagnostic listing: a header line
+// and one line per station with X, Y, its three working angles and its orientation.
+std::string StationListing(TSurveyElement &element);
+
+} // namespace zandavo
