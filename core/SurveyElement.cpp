@@ -164,8 +164,13 @@ void TSurveyElement::ResetToDefaults()
     gpsOrigin = TGpsOrigin{};
     courseRotation = 0;
     mesureResults.fill(TMesureResult{});
+    axisStart = 0;
+    axisEnd = 0;
+    axisMissing = false;
     checkedCount = 0;
     failedCount = 0;
+    failedSeverity1 = 0;
+    failedSeverity2 = 0;
     recalcNeeded = true;
 }
 

@@ -75,8 +75,15 @@ public:
     // EvaluateCourse adds what it turns. The best-station search reduces angles by it.
     long double courseRotation = 0;
     std::array<TMesureResult, kMesureCount + 1> mesureResults{}; // index 1..501
-    int checkedCount = 0;
-    int failedCount = 0;
+    // Axis of the last evaluation: catalogue indices of its start and end (0 when the course type
+    // has none) and whether one of them lacked a position.
+    int axisStart = 0;
+    int axisEnd = 0;
+    bool axisMissing = false;
+    int checkedCount = 0;   // measures compared with their limits in the last recalculation
+    int failedCount = 0;    // of which outside (or failing the Ranking guide-buoy check)
+    int failedSeverity1 = 0;
+    int failedSeverity2 = 0;
     bool recalcNeeded = true;
 };
 

@@ -1,9 +1,477 @@
 #include "SurveyEvaluation.h"
 
+#include <cmath>
+
+#include "AngleUnits.h"
+#include "MesuresHomo.h"
+#include "PointsHomo.h"
+
 namespace zandavo {
 
-// Placeholder until the course evaluation lands.
-TEvaluationSummary EvaluateCourse(TSurveyElement &) { return {}; }
-TEvaluationSummary EvaluateMeasures(TSurveyElement &) { return {}; }
+namespace {
+
+constexpr long double kDegreesPerRadian = 57.295779513082320877L;
+
+// Gate buoy measures: the buoy stands 109 m after its gate when the gates are 259 m apart.
+constexpr long double kGateBuoyDistance = 109;
+constexpr long double kGateDistance = 259;
+
+// Points ahead of the ramp count from 0.1 m on; the asymmetry keeps a point on the ramp's line
+// behind it.
+constexpr long double kAheadOfRamp = 0.1L;
+
+// Catalogue indices the evaluation refers to by rule.
+constexpr int kJumpRamp = 102;
+constexpr int kJump15mt = 88;
+constexpr int kVideoJumpRamp = 178;
+constexpr int kBarefootVideoJumpRamp = 203;
+
+bool IsEightBuoy(TCourseType c) { return c == ctClassicSlalom8 || c == ctDisabledSlalom8; }
+bool IsJump(TCourseType c) { return c >= ctClassicJump && c <= ctDisabledJump; }
+bool IsVideoJump(TCourseType c) { return c == ctVideoJump || c == ctBarefootVideoJump; }
+
+bool HasX(const TPointData &p) { return HasValue(p.x); }
+bool HasXY(const TPointData &p) { return HasValue(p.x) && HasValue(p.y); }
+
+long double Sign(long double x) { return x > 0 ? 1.0L : (x < 0 ? -1.0L : 0.0L); }
+
+long double Hypot(long double dx, long double dy) { return std::sqrt(dx * dx + dy * dy); }
+
+struct TAxisChoice {
+    int start;
+    int end;
+};
+
+// Start and end of each X-axis choice of the video jump types; the last is the ramp's
+// perpendicular, whose angle is turned by a quarter.
+constexpr TAxisChoice kVideoJumpAxes[kXAxisChoiceCount] = {
+    {172, 173}, {172, 174}, {173, 174}, {179, 180}, {175, 176}};
+constexpr TAxisChoice kBarefootVideoJumpAxes[kXAxisChoiceCount] = {
+    {197, 198}, {197, 199}, {198, 199}, {204, 205}, {200, 201}};
+constexpr int kRampPerpendicularChoice = 4;
+
+// Points whose side of the ramp decides the half turn of the video jump frames.
+constexpr int kVideoJumpSidePoints[] = {156, 157, 158, 159, 160, 161, 162, 163, 164, 165, 166,
+                                        167, 168, 169, 170, 171, 181, 182, 183, 184, 185, 186,
+                                        187, 188};
+constexpr int kBarefootVideoJumpSidePoints[] = {189, 190, 191, 192, 193, 194, 195, 196,
+                                                205, 206, 207, 208};
+
+int ValidXAxisChoice(int choice)
+{
+    return choice >= 0 && choice < kXAxisChoiceCount ? choice : 0;
+}
+
+bool BelongsToCourse(const TSurveyElement &e, int index)
+{
+    return (e.pointFlags[index] & CourseBit(e.courseType)) != 0;
+}
+
+void RotateCourse(TSurveyElement &e, long double cosA, long double sinA)
+{
+    for (int i = 0; i < kPointCount; ++i) {
+        TPointData &p = e.points[i];
+        if (!BelongsToCourse(e, i) || !HasX(p))
+            continue;
+        const long double x = p.x;
+        const long double y = p.y;
+        p.x = x * cosA + y * sinA;
+        p.y = -x * sinA + y * cosA;
+    }
+}
+
+// Finds the axis start and end of the element and gives the derived points (gate midpoints, ramp)
+// their positions.
+void FindAxisAndDerivedPoints(TSurveyElement &e)
+{
+    e.axisStart = 0;
+    e.axisEnd = 0;
+    for (int i = 0; i < kPointCount; ++i) {
+        const TPointFlags flags = e.pointFlags[i];
+        if ((flags & CourseBit(e.courseType)) == 0)
+            continue;
+        if (e.axisStart == 0 && (flags & kPointAxisStart))
+            e.axisStart = i;
+        if (e.axisEnd == 0 && (flags & kPointAxisEnd))
+            e.axisEnd = i;
+        const auto &from = PointsHomo[i].derivedFrom;
+        if ((flags & kPointAxisRoles) == 0 || from[0] == 0 || from[1] == 0)
+            continue;
+        TPointData &p = e.points[i];
+        const TPointData &a = e.points[from[0]];
+        const TPointData &b = e.points[from[1]];
+        if (HasXY(a) && HasXY(b)) {
+            p.x = (a.x + b.x) / 2;
+            p.y = (a.y + b.y) / 2;
+        } else if (from[2] != 0) {
+            p.x = e.points[from[2]].x;
+            p.y = e.points[from[2]].y;
+        } else {
+            p.x = NoValue;
+            p.y = NoValue;
+        }
+    }
+}
+
+// The half turn of the video jump frames: the buoys are to lie ahead of the ramp.
+void TurnVideoJumpFrame(TSurveyElement &e)
+{
+    const bool barefoot = e.courseType == ctBarefootVideoJump;
+    const TPointData &ramp = e.points[barefoot ? kBarefootVideoJumpRamp : kVideoJumpRamp];
+    if (!HasX(ramp))
+        return;
+    int ahead = 0, behind = 0;
+    auto count = [&](int index) {
+        const TPointData &p = e.points[index];
+        if (!HasX(p))
+            return;
+        const long double d = p.x - ramp.x;
+        behind += d < kAheadOfRamp;
+        ahead += d > kAheadOfRamp;
+    };
+    if (barefoot) {
+        for (int i : kBarefootVideoJumpSidePoints)
+            count(i);
+    } else {
+        for (int i : kVideoJumpSidePoints)
+            count(i);
+    }
+    if (ahead >= behind)
+        return;
+    for (int i = 0; i < kPointCount; ++i) {
+        TPointData &p = e.points[i];
+        if (!BelongsToCourse(e, i) || !HasX(p))
+            continue;
+        p.x = -p.x;
+        p.y = -p.y;
+    }
+    e.courseRotation += kPi;
+}
+
+// The course frame step; returns the axis Y the measures use.
+long double BuildCourseFrame(TSurveyElement &e)
+{
+    ApplyAxisRoles(e);
+    FindAxisAndDerivedPoints(e);
+    e.axisMissing = false;
+    if (e.axisStart == 0 || e.axisEnd == 0)
+        return NoValue;
+    const TPointData &start = e.points[e.axisStart];
+    const TPointData &end = e.points[e.axisEnd];
+    if (!HasXY(start) || !HasXY(end)) {
+        e.axisMissing = true;
+        return NoValue;
+    }
+    long double alpha = AtanRatio(start.y - end.y, start.x - end.x);
+    if (IsVideoJump(e.courseType) && ValidXAxisChoice(e.xAxisChoice) == kRampPerpendicularChoice)
+        alpha -= kPi / 2;
+    e.courseRotation += alpha;
+    if (alpha != 0)
+        RotateCourse(e, std::cos(alpha), std::sin(alpha));
+    if (IsVideoJump(e.courseType))
+        TurnVideoJumpFrame(e);
+    return e.points[e.axisStart].y;
+}
+
+// Mean offset of the selected points P2..P3 from P1 (the 8-buoy types: from the axis).
+long double AverageOffset(const TSurveyElement &e, const TMesureHomo &m, long double fromY)
+{
+    long double sum = 0;
+    int n = 0;
+    for (int i = m.p2; i <= m.p3; ++i) {
+        if (!m.selection.Contains(i))
+            continue;
+        const TPointData &p = e.points[i];
+        if (!HasValue(p.y))
+            return NoValue;
+        sum += std::fabs(fromY - p.y);
+        ++n;
+    }
+    return n > 0 ? sum / n : NoValue;
+}
+
+// Mean signed offset of the selected points P1..P2 from P3 (the 8-buoy types: from the axis).
+void AverageSignedOffset(const TSurveyElement &e, const TMesureHomo &m, long double axisY,
+                         TMesureResult &r)
+{
+    r.value2 = 0;
+    const TPointData &p3 = e.points[m.p3];
+    if (!HasValue(p3.y))
+        return;
+    const long double fromY = IsEightBuoy(e.courseType) ? axisY : p3.y;
+    long double sum = 0;
+    int n = 0;
+    for (int i = m.p1; i <= m.p2; ++i) {
+        if (!m.selection.Contains(i) || !HasValue(e.points[i].y))
+            continue;
+        sum += fromY - e.points[i].y;
+        ++n;
+    }
+    if (n == 0)
+        return;
+    r.value = std::fabs(sum) / n;
+    r.value2 = sum / n;
+}
+
+void CameraPosition(const TSurveyElement &e, const TPointData &p1, const TPointData &p2,
+                    TMesureResult &r)
+{
+    r.value = Hypot(p1.x - p2.x, p1.y - p2.y);
+    long double h = p2.sightHeight;
+    if (e.mode == hmGPS && (!HasValue(h) || h < 0.1L)) {
+        // The camera's height from its altitude above the survey's origin.
+        const long double altitude = p2.reading[2];
+        h = HasValue(altitude) && e.gpsOrigin.valid ? altitude - e.gpsOrigin.altitude : NoValue;
+    }
+    if (!HasValue(h) || h < 0)
+        return;
+    r.value2 = h;
+    r.value3 = AtanRatio(h, r.value) * kDegreesPerRadian;
+}
+
+// Computes one measure and counts it.
+void EvaluateMeasure(TSurveyElement &e, int number, long double axisY, TEvaluationSummary &counters)
+{
+    const TMesureHomo &m = MesuresHomo[number];
+    TMesureResult &r = e.mesureResults[number];
+    r.value = NoValue;
+    r.value2 = NoValue;
+    r.value3 = NoValue;
+    r.expected = NoValue;
+    const TPointData &p1 = e.points[m.p1];
+    const TPointData &p2 = e.points[m.p2];
+    const TPointData &p3 = e.points[m.p3];
+    if (m.kind == mkCaption || (m.p1 != 0 && !HasX(p1)) || (m.p2 != 0 && !HasX(p2)))
+        return;
+
+    const bool eightBuoy = IsEightBuoy(e.courseType);
+    switch (m.kind) {
+    case mkLength:
+        if (IsJump(e.courseType) && m.p1 == kJump15mt && (m.p2 == 87 || m.p2 == 89 || m.p2 == 90)) {
+            // Signed: positive when the buoy lies on the ramp's side of 15mt.
+            const TPointData &ramp = e.points[kJumpRamp];
+            if (HasX(ramp))
+                r.value = Sign(p1.x - ramp.x) * (p2.x - p1.x);
+        } else {
+            r.value = std::fabs(p1.x - p2.x);
+        }
+        break;
+    case mkOffset:
+        if (eightBuoy) {
+            r.value = std::fabs(axisY - p2.y);
+            r.value2 = axisY - p2.y;
+        } else if (IsJump(e.courseType) && m.p1 == kJump15mt
+                   && (m.p2 == 78 || m.p2 == 92 || m.p2 == 95)) {
+            const TPointData &ramp = e.points[kJumpRamp];
+            if (HasValue(ramp.y))
+                r.value = Sign(p1.y - ramp.y) * (p2.y - p1.y);
+            r.value2 = p1.y - p2.y;
+        } else {
+            r.value = std::fabs(p1.y - p2.y);
+            r.value2 = p1.y - p2.y;
+        }
+        break;
+    case mkDistance:
+        r.value = Hypot(p1.x - p2.x, p1.y - p2.y);
+        break;
+    case mkComposedDistance:
+        if (HasValue(p3.y))
+            r.value = Hypot(p1.x - p2.x, p1.y - p3.y);
+        break;
+    case mkAverageOffset:
+        r.value = AverageOffset(e, m, eightBuoy ? axisY : p1.y);
+        break;
+    case mkGateBuoy:
+        r.value = std::fabs(p1.x - p2.x);
+        // The expected place follows the measured gate distance; without the second gate the
+        // catalogue's value stands.
+        if (HasX(p3))
+            r.expected = std::fabs(p1.x - p3.x) * kGateBuoyDistance / kGateDistance;
+        break;
+    case mkAverageSignedOffset:
+        AverageSignedOffset(e, m, axisY, r);
+        break;
+    case mkAxisAngle:
+        r.value = std::fabs(AtanRatio(p1.y - p2.y, p1.x - p2.x)) * kDegreesPerRadian;
+        break;
+    case mkRampAngle: {
+        r.value = AtanRatio(p1.x - p2.x, p1.y - p2.y) * kDegreesPerRadian;
+        if (e.axisStart != 0 && e.axisEnd != 0) {
+            const TPointData &start = e.points[e.axisStart];
+            const TPointData &end = e.points[e.axisEnd];
+            if ((start.x < end.x) == (p1.y > end.y))
+                r.value = -r.value;
+        }
+        break;
+    }
+    case mkCoordinates:
+        r.value = Hypot(p1.x - p2.x, p1.y - p2.y);
+        r.value2 = p2.x - p1.x;
+        r.value3 = p2.y - p1.y;
+        break;
+    case mkSightAngle: {
+        long double a = AtanRatio(p1.y - p2.y, p1.x - p2.x) * kDegreesPerRadian;
+        if (a < 0)
+            a += 180;
+        r.value = a;
+        r.value2 = 180 - a;
+        break;
+    }
+    case mkCircle:
+        r.value = p2.circle;
+        break;
+    case mkCameraPosition:
+        CameraPosition(e, p1, p2, r);
+        break;
+    default:
+        break;
+    }
+
+    const long double exact = MesureExact(e, number);
+    ++counters.computedCount;
+    counters.deviationSum += std::fabs(r.value - exact);
+    if (r.value < MesureMin(e, number) || r.value > MesureMax(e, number))
+        ++counters.outsideCount;
+}
+
+TEvaluationSummary MeasureStep(TSurveyElement &e, long double axisY)
+{
+    TEvaluationSummary counters;
+    for (int n = 1; n <= kMesureCount; ++n) {
+        TMesureResult &r = e.mesureResults[n];
+        if (!MeasureApplies(e, n) || e.axisMissing) {
+            // Nothing of an earlier evaluation stays behind.
+            r = TMesureResult{};
+            continue;
+        }
+        EvaluateMeasure(e, n, axisY, counters);
+    }
+    return counters;
+}
+
+} // namespace
+
+long double AtanRatio(long double a, long double b)
+{
+    if (b == 0)
+        return a > 0 ? kPi / 2 : (a < 0 ? -kPi / 2 : 0.0L);
+    return std::atan(a / b);
+}
+
+bool MeasureApplies(const TSurveyElement &element, int number)
+{
+    if (number < 1 || number > kMesureCount)
+        return false;
+    const TMesureHomo &m = MesuresHomo[number];
+    return m.HasCourse(element.courseType) && m.HasVariant(element.slalomVariant)
+           && !(m.kind == mkGateBuoy && element.level == hlRanking);
+}
+
+void ApplyAxisRoles(TSurveyElement &element)
+{
+    auto &flags = element.pointFlags;
+    constexpr TPointFlags kEnds = kPointAxisStart | kPointAxisEnd;
+    if (IsEightBuoy(element.courseType)) {
+        // Axe1 to Axe4: the variant's ends, the two others intermediate.
+        static constexpr TAxisChoice kVariantAxes[kSlalomVariantCount] = {
+            {64, 67}, {65, 67}, {64, 66}};
+        const int v = element.slalomVariant >= 0 && element.slalomVariant < kSlalomVariantCount
+                          ? element.slalomVariant
+                          : 0;
+        for (int i = 64; i <= 67; ++i)
+            flags[i] = (flags[i] & ~(kEnds | kPointAxisIntermediate)) | kPointAxisIntermediate;
+        flags[kVariantAxes[v].start] = (flags[kVariantAxes[v].start] & ~kPointAxisIntermediate)
+                                       | kPointAxisStart;
+        flags[kVariantAxes[v].end] = (flags[kVariantAxes[v].end] & ~kPointAxisIntermediate)
+                                     | kPointAxisEnd;
+    } else if (IsVideoJump(element.courseType)) {
+        const TPointFlags course = CourseBit(element.courseType);
+        for (auto &f : flags) {
+            if (f & course)
+                f &= ~kEnds;
+        }
+        const TAxisChoice &axis = (element.courseType == ctVideoJump
+                                       ? kVideoJumpAxes
+                                       : kBarefootVideoJumpAxes)[ValidXAxisChoice(
+            element.xAxisChoice)];
+        flags[axis.start] |= kPointAxisStart;
+        flags[axis.end] |= kPointAxisEnd;
+    }
+}
+
+TEvaluationSummary EvaluateCourse(TSurveyElement &element)
+{
+    const long double axisY = BuildCourseFrame(element);
+    return MeasureStep(element, axisY);
+}
+
+TEvaluationSummary EvaluateMeasures(TSurveyElement &element)
+{
+    element.axisStart = 0;
+    element.axisEnd = 0;
+    element.axisMissing = false;
+    return MeasureStep(element, NoValue);
+}
+
+long double MesureExact(const TSurveyElement &element, int number)
+{
+    const long double moved = element.mesureResults[number].expected;
+    return HasValue(moved) ? moved : MesuresHomo[number].exact;
+}
+
+long double MesureMin(const TSurveyElement &element, int number)
+{
+    const TMesureHomo &m = MesuresHomo[number];
+    const long double moved = element.mesureResults[number].expected;
+    // Moved limits keep their catalogue distance from the exact value.
+    return HasValue(moved) ? moved - (m.exact - m.Min(element.level)) : m.Min(element.level);
+}
+
+long double MesureMax(const TSurveyElement &element, int number)
+{
+    const TMesureHomo &m = MesuresHomo[number];
+    const long double moved = element.mesureResults[number].expected;
+    return HasValue(moved) ? moved + (m.Max(element.level) - m.exact) : m.Max(element.level);
+}
+
+bool AxisPanelShown(const TSurveyElement &element)
+{
+    return element.axisStart != 0 && element.axisEnd != 0;
+}
+
+std::string AxisText(const TSurveyElement &element)
+{
+    if (!AxisPanelShown(element))
+        return {};
+    std::string text(PointAxisLabel(element.axisStart));
+    text += '-';
+    text += PointAxisLabel(element.axisEnd);
+    return text;
+}
+
+std::string_view AxisHint(const TSurveyElement &element)
+{
+    if (!AxisPanelShown(element))
+        return {};
+    return element.axisMissing ? "Axis reading missing" : "Axis reading ok";
+}
+
+std::string_view XAxisCaption(TCourseType courseType, int choice)
+{
+    static constexpr std::string_view kCaptions[kXAxisChoiceCount] = {
+        "Cam1 - Cam2", "Cam1 - Cam3", "Cam2 - Cam3", "15st - 15mt", "Ramp perpendicular"};
+    if (choice < 0 || choice >= kXAxisChoiceCount)
+        return {};
+    if (choice == 3 && courseType == ctBarefootVideoJump)
+        return "jcB - jcE";
+    return kCaptions[choice];
+}
+
+std::string_view SlalomVariantCaption(int variant)
+{
+    static constexpr std::string_view kCaptions[kSlalomVariantCount] = {
+        "8 buoys outer center line", "6 buoys Left to Right -->", "6 buoys Right to Left <--"};
+    return variant >= 0 && variant < kSlalomVariantCount ? kCaptions[variant] : std::string_view{};
+}
 
 } // namespace zandavo

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "SurveyElement.h"
+
+// Course evaluation: puts the positions of a survey element into the course frame, completes the
+// derived points and computes every applicable measure of the measure catalogue.
 
 namespace zandavo {
 
@@ -16,5 +22,37 @@ TEvaluationSummary EvaluateCourse(TSurveyElement &element);
 
 // The measure step alone (the meter tables have no course frame).
 TEvaluationSummary EvaluateMeasures(TSurveyElement &element);
+
+// Whether measure `number` (1 to 501) belongs to the element: its course type, its slalom variant,
+// and no kind 6 at level Ranking (those are checked at level Normal only).
+bool MeasureApplies(const TSurveyElement &element, int number);
+
+// Sets the axis roles of the element's current choice (8-buoy variant, video-jump X axis) in the
+// element's own copy of the point flags.
+void ApplyAxisRoles(TSurveyElement &element);
+
+// The exact value and the limits of the element's level that apply to a measure of this element:
+// the catalogue's, or for kind 6 those moved by the element's last computation.
+long double MesureExact(const TSurveyElement &element, int number);
+long double MesureMin(const TSurveyElement &element, int number);
+long double MesureMax(const TSurveyElement &element, int number);
+
+// The axis panel of the editor: shown when the course type has an axis start and end; its text is
+// the two axis labels joined by "-" (for example "MG1G2-MG3G4"), its hint says whether the axis
+// could be read.
+bool AxisPanelShown(const TSurveyElement &element);
+std::string AxisText(const TSurveyElement &element);
+std::string_view AxisHint(const TSurveyElement &element);
+
+// Arc tangent of a/b; +pi/2, -pi/2 or 0 when b is 0 and a is positive, negative or 0.
+long double AtanRatio(long double a, long double b);
+
+// X-axis choices of the video jump types, in list order (the fourth differs between the two).
+std::string_view XAxisCaption(TCourseType courseType, int choice);
+inline constexpr int kXAxisChoiceCount = 5;
+
+// Captions of the 8-buoy slalom variants, in list order.
+std::string_view SlalomVariantCaption(int variant);
+inline constexpr int kSlalomVariantCount = 3;
 
 } // namespace zandavo

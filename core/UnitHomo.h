@@ -98,6 +98,9 @@ struct TMesureResult {
     long double value2 = NoValue;
     long double value3 = NoValue;
     std::uint8_t status = 0; // 0 within tolerance or not checked, else the measure's severity
+    // Kind 6 only: the expected value moved by this element's measured gate distance; its limits
+    // move with it. NoValue: the catalogue's own exact value and limits apply.
+    long double expected = NoValue;
 };
 
 // Origin of the local east-north plane of a GPS survey: the median of the surveyed points.

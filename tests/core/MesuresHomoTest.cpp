@@ -3,6 +3,7 @@
 #include <map>
 
 #include "MesuresHomo.h"
+#include "PointsHomo.h"
 
 // Checks of the measure catalogue against known facts of the rule book, to catch transcription
 // slips (a wrong course bit, a shifted point index, a swapped limit).
@@ -72,6 +73,27 @@ TEST(MesuresHomo, EveryEntryIsConsistent)
         }
         const bool averaging = m.kind == mkAverageOffset || m.kind == mkAverageSignedOffset;
         EXPECT_EQ(averaging, !m.selection.Empty());
+    }
+}
+
+TEST(MesuresHomo, EveryPointOfAnEntryBelongsToEachOfItsCourseTypes)
+{
+    for (int n = 1; n <= kMesureCount; ++n) {
+        const TMesureHomo &m = MesuresHomo[n];
+        std::vector<int> points;
+        for (int p : {int(m.p1), int(m.p2), int(m.p3)})
+            if (p != 0)
+                points.push_back(p);
+        for (int i = 0; i < kPointCount; ++i)
+            if (m.selection.Contains(i))
+                points.push_back(i);
+        for (int c = 0; c < kCourseTypeCount; ++c) {
+            if (!m.HasCourse(static_cast<TCourseType>(c)))
+                continue;
+            for (int p : points)
+                EXPECT_TRUE(PointBelongsToCourse(p, static_cast<TCourseType>(c)))
+                    << "measure " << n << " point " << p << " course type " << c;
+        }
     }
 }
 

@@ -1,0 +1,293 @@
+#include "SurveyResults.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "AngleUnits.h"
+#include "MesuresHomo.h"
+#include "PointsHomo.h"
+#include "SurveyEvaluation.h"
+#include "SurveyPositions.h"
+
+namespace zandavo {
+
+namespace {
+
+constexpr std::string_view kDegreeSign = "\xB0"; // Windows-1252
+
+// A guide buoy (or the asymmetry of a pair of lines) more than this off its line's average fails
+// the additional Ranking check.
+constexpr long double kGuideLineTolerance = 0.04L;
+
+// Calculated station distances within this of the typed ones keep the normal colour. The small
+// allowance keeps a difference of exactly 0.100 from tipping over on the last bit.
+constexpr long double kStationDistanceTolerance = 0.1L + 1e-9L;
+
+constexpr int kFirstAxe = 62;        // "Axe" of the slalom types to "Axe2" of the 8-buoy types
+constexpr int kLastAxe = 65;
+constexpr int kFirstGuideBuoy = 32;  // "B 1"
+constexpr int kLastGuideBuoy = 47;   // "B16"
+
+struct TGuideLines {
+    int odd = 0;  // entry averaging the odd guide buoys ("B 1", "B 3", ...)
+    int even = 0; // entry averaging the even ones
+};
+
+// The average lines the guide buoys are compared with at level Ranking; they are computed in the
+// same recalculation as the buoys (each applies to exactly the variant that uses it).
+TGuideLines GuideLinesOf(const TSurveyElement &e)
+{
+    switch (e.courseType) {
+    case ctClassicSlalom:
+    case ctDisabledSlalom:
+        return {70, 71};
+    case ctClassicSlalom8:
+    case ctDisabledSlalom8:
+        switch (e.slalomVariant) {
+        case 0:
+            return {209, 210};
+        case 1:
+            return {213, 214};
+        case 2:
+            return {211, 212};
+        default:
+            return {};
+        }
+    default:
+        return {};
+    }
+}
+
+// The additional Ranking check for one measure that is inside its limits; true when it fails.
+bool FailsGuideLineCheck(const TSurveyElement &e, const TGuideLines &lines, int number)
+{
+    const TMesureHomo &m = MesuresHomo[number];
+    const TMesureResult &odd = e.mesureResults[lines.odd];
+    const TMesureResult &even = e.mesureResults[lines.even];
+    if (m.kind == mkAverageSignedOffset) {
+        if (number != lines.odd && number != lines.even)
+            return false;
+        if (!HasValue(odd.value) || !HasValue(even.value))
+            return false;
+        return std::fabs(odd.value2 + even.value2) > kGuideLineTolerance;
+    }
+    if (m.kind != mkOffset || m.p1 < kFirstAxe || m.p1 > kLastAxe || m.p2 < kFirstGuideBuoy
+        || m.p2 > kLastGuideBuoy)
+        return false;
+    const bool oddBuoy = (m.p2 - kFirstGuideBuoy) % 2 == 0; // "B 1" is index 32
+    const int line = oddBuoy ? lines.odd : lines.even;
+    // A buoy outside the lines of the variant is not checked.
+    if (!MesuresHomo[line].selection.Contains(m.p2))
+        return false;
+    const TMesureResult &reference = oddBuoy ? odd : even;
+    if (!HasValue(reference.value))
+        return false;
+    return std::fabs(e.mesureResults[number].value2 - reference.value2) > kGuideLineTolerance;
+}
+
+std::string Fixed93(long double x, char decimalSeparator)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%9.3Lf", x);
+    std::string text(buffer);
+    if (decimalSeparator != '.') {
+        for (char &c : text)
+            if (c == '.')
+                c = decimalSeparator;
+    }
+    return text;
+}
+
+std::string ValueText(long double x, std::string_view unit, char decimalSeparator)
+{
+    std::string text = FormatFixed(9, 3, 0, x, decimalSeparator);
+    text += unit;
+    return text;
+}
+
+} // namespace
+
+void Recalculate(TSurveyElement &element)
+{
+    if (!element.recalcNeeded)
+        return;
+    element.recalcNeeded = false;
+    if (element.mode == hmTables)
+        ComputeTables(element);
+    else
+        ComputePositions(element, 0);
+    FillResults(element);
+}
+
+void FillResults(TSurveyElement &element)
+{
+    element.checkedCount = 0;
+    element.failedSeverity1 = 0;
+    element.failedSeverity2 = 0;
+    const bool rankingCheck = element.level == hlRanking
+                              && element.courseType <= ctDisabledSlalom8;
+    const TGuideLines lines = rankingCheck ? GuideLinesOf(element) : TGuideLines{};
+    for (int n = 1; n <= kMesureCount; ++n) {
+        if (!MeasureApplies(element, n))
+            continue;
+        const TMesureHomo &m = MesuresHomo[n];
+        TMesureResult &r = element.mesureResults[n];
+        r.status = 0;
+        if (m.kind == mkCaption || m.kind == mkCoordinates || !HasValue(m.exact)
+            || !HasValue(r.value))
+            continue;
+        ++element.checkedCount;
+        std::uint8_t status = 0;
+        if (r.value < MesureMin(element, n) || r.value > MesureMax(element, n))
+            status = m.severity;
+        else if (lines.odd != 0 && FailsGuideLineCheck(element, lines, n))
+            status = 1;
+        r.status = status;
+        element.failedSeverity1 += status == 1;
+        element.failedSeverity2 += status == 2;
+    }
+    element.failedCount = element.failedSeverity1 + element.failedSeverity2;
+}
+
+std::string MeasureRowCaption(int number)
+{
+    if (number < 1 || number > kMesureCount)
+        return {};
+    const TMesureHomo &m = MesuresHomo[number];
+    std::string caption = m.caption.empty() ? std::string(" ") : std::string(m.caption);
+    if (caption.find('%') == std::string::npos) {
+        if (m.p1 != 0)
+            caption += PointLabel(m.p1);
+        if (m.p2 != 0 && m.p2 != m.p1) {
+            if (m.p1 != 0)
+                caption += " - ";
+            caption += PointLabel(m.p2);
+        }
+        return caption;
+    }
+    const int points[3] = {m.p1, m.p2, m.p3};
+    static constexpr std::string_view kPlaceholders[3] = {"%0:s", "%1:s", "%2:s"};
+    for (int i = 0; i < 3; ++i) {
+        const std::string_view label = PointLabel(points[i]);
+        for (std::size_t at = caption.find(kPlaceholders[i]); at != std::string::npos;
+             at = caption.find(kPlaceholders[i], at + label.size()))
+            caption.replace(at, kPlaceholders[i].size(), label);
+    }
+    return caption;
+}
+
+std::string_view MeasureUnitText(int number)
+{
+    if (number < 1 || number > kMesureCount)
+        return " ";
+    switch (MesuresHomo[number].kind) {
+    case mkAxisAngle:
+    case mkRampAngle:
+    case mkSightAngle:
+        return kDegreeSign;
+    case mkCircle:
+        return "m";
+    default:
+        return " ";
+    }
+}
+
+TRgb StatusColour(int status)
+{
+    switch (status) {
+    case 1:
+        return {255, 214, 89};
+    case 2:
+        return {255, 255, 0};
+    default:
+        return {};
+    }
+}
+
+TResultsTable BuildResultsTable(const TSurveyElement &element, char decimalSeparator)
+{
+    TResultsTable table;
+    table.rows.emplace_back();
+    table.rowMesure.push_back(0);
+    {
+    TResultsTable::TRow &titles = table.rows.front();
+    if (element.courseType >= ctDirectMethodTables) {
+        titles[1].text = "Dist ramp";
+        titles[2].text = "  X";
+        titles[3].text = "  Y";
+    } else {
+        titles[1].text = "Mesures";
+        titles[2].text = "Exact";
+        titles[3].text = "Tol Min";
+        titles[4].text = "Tol Max";
+    }
+    }
+
+    for (int n = 1; n <= kMesureCount; ++n) {
+        if (!MeasureApplies(element, n))
+            continue;
+        const TMesureHomo &m = MesuresHomo[n];
+        const TMesureResult &r = element.mesureResults[n];
+        TResultsTable::TRow row;
+        row[0].text = MeasureRowCaption(n);
+        if (m.kind == mkCaption) {
+            for (int c = 0; c < 4; ++c)
+                row[c + 1].text = m.columnCaptions[c];
+        } else if (m.kind == mkCameraPosition) {
+            row[1].text = ValueText(r.value, "m", decimalSeparator);
+            row[2].text = ValueText(r.value2, "m", decimalSeparator);
+            row[3].text = ValueText(r.value3, kDegreeSign, decimalSeparator);
+        } else {
+            const std::string_view unit = MeasureUnitText(n);
+            row[1].text = ValueText(r.value, unit, decimalSeparator);
+            if (m.kind == mkCoordinates || m.kind == mkSightAngle)
+                row[2].text = ValueText(r.value2, unit, decimalSeparator);
+            if (m.kind == mkCoordinates)
+                row[3].text = ValueText(r.value3, unit, decimalSeparator);
+        }
+        if (m.kind != mkCaption && HasValue(m.exact)) {
+            const std::string_view unit = MeasureUnitText(n);
+            row[2].text = Fixed93(MesureExact(element, n), decimalSeparator);
+            row[2].text += unit;
+            row[3].text = Fixed93(MesureMin(element, n), decimalSeparator);
+            row[3].text += unit;
+            row[4].text = Fixed93(MesureMax(element, n), decimalSeparator);
+            row[4].text += unit;
+        }
+        row[1].colour = r.status;
+        table.rows.push_back(std::move(row));
+        table.rowMesure.push_back(n);
+    }
+
+    TResultsCell &corner = table.rows.front()[0];
+    if (element.checkedCount != 0) {
+        char text[48];
+        std::snprintf(text, sizeof text, "%d / %d",
+                      element.checkedCount - element.failedSeverity1 - element.failedSeverity2,
+                      element.checkedCount);
+        corner.text = text;
+    }
+    corner.colour = element.failedSeverity2 != 0 ? 2 : (element.failedSeverity1 != 0 ? 1 : 0);
+
+    for (int i = 0; i < 3; ++i) {
+        const long double calculated = element.calculatedDistances[i];
+        const long double typed = element.stationDistances[i];
+        TResultsCell &cell = table.calculatedDistances[i];
+        cell.text = FormatFixed(9, 3, 0, calculated, decimalSeparator);
+        // Nothing typed is nothing to disagree with.
+        if (HasValue(calculated) && HasValue(typed)
+            && std::fabs(calculated - typed) > kStationDistanceTolerance)
+            cell.colour = 2;
+    }
+    return table;
+}
+
+std::string CircleText(const TSurveyElement &element, int index, char decimalSeparator)
+{
+    if (!IsStationMode(element.mode) || index < 0 || index >= kPointCount
+        || IsStationPoint(index))
+        return {};
+    return FormatFixed(9, 3, 0, element.points[index].circle, decimalSeparator);
+}
+
+} // namespace zandavo

@@ -1,0 +1,180 @@
+#include "CourseLayouts.h"
+
+#include <cmath>
+
+#include "AngleUnits.h"
+#include "PointsHomo.h"
+
+namespace zandavo::test {
+
+namespace {
+
+constexpr long double kDegree = kPi / 180;
+
+TPlanePosition Polar(TPlanePosition from, long double distance, long double angleDeg)
+{
+    return {from.x + distance * std::cos(angleDeg * kDegree),
+            from.y + distance * std::sin(angleDeg * kDegree)};
+}
+
+// A ramp of the given width centred at `centre`, its edge line at `angleDeg` from the course's Y
+// direction; R1 (outer) on the +Y side. Also places the centre point and a shore mark 12 m out.
+void PlaceRamp(std::map<int, TPlanePosition> &layout, int r1, int r2, int centre, int shoreMark,
+               TPlanePosition c, long double width, long double angleDeg)
+{
+    const long double s = std::sin(angleDeg * kDegree) * width / 2;
+    const long double k = std::cos(angleDeg * kDegree) * width / 2;
+    layout[r1] = {c.x + s, c.y + k};
+    layout[r2] = {c.x - s, c.y - k};
+    if (centre)
+        layout[centre] = c;
+    if (shoreMark) {
+        const long double f = 12 / (width / 2);
+        layout[shoreMark] = {c.x + s * f, c.y + k * f};
+    }
+}
+
+// Gate camera towers 60 m from their axis point at 44 degrees to the axis.
+constexpr long double kTowerDistance = 60;
+constexpr long double kTowerAngle = 44;
+
+} // namespace
+
+std::vector<TCourseCase> EveryCourseCase()
+{
+    std::vector<TCourseCase> cases;
+    for (int c = 0; c < kCourseTypeCount; ++c) {
+        const auto type = static_cast<TCourseType>(c);
+        const int variants = type == ctClassicSlalom8 || type == ctDisabledSlalom8 ? 3 : 1;
+        for (int v = 0; v < variants; ++v)
+            cases.push_back({type, v});
+    }
+    return cases;
+}
+
+std::map<int, TPlanePosition> TheoreticalLayout(TCourseType courseType)
+{
+    std::map<int, TPlanePosition> layout;
+    for (int i : PointsOfCourse(courseType, true))
+        layout[i] = {PointsHomo[i].theoreticalX, PointsHomo[i].theoreticalY};
+
+    switch (courseType) {
+    case ctClassicSlalom:
+    case ctDisabledSlalom:
+        layout[52] = Polar({0, 0}, kTowerDistance, kTowerAngle);
+        layout[53] = Polar({259, 0}, kTowerDistance, 180 + kTowerAngle);
+        layout[58] = {-75, 0};
+        layout[59] = {334, 0};
+        break;
+    case ctClassicSlalom8:
+    case ctDisabledSlalom8:
+        layout[54] = Polar({0, 0}, kTowerDistance, kTowerAngle);
+        layout[55] = Polar({82, 0}, kTowerDistance, kTowerAngle);
+        layout[56] = Polar({259, 0}, kTowerDistance, 180 + kTowerAngle);
+        layout[57] = Polar({341, 0}, kTowerDistance, 180 + kTowerAngle);
+        layout[60] = {-20, 0};
+        layout[61] = {361, 0};
+        break;
+    case ctClassicJump:
+    case ctDisabledJump:
+        PlaceRamp(layout, 98, 99, 100, 101, {10, 15}, 4.3L, 2);
+        break;
+    case ctSkiFlying:
+        PlaceRamp(layout, 98, 99, 100, 101, {10, 15}, 4.3L, 6);
+        break;
+    case ctCableski:
+        layout[119] = {300, 0};
+        layout[134] = {25, -11.5L};
+        layout[135] = {45, -11.5L};
+        PlaceRamp(layout, 137, 136, 138, 0, {185, -15.5L}, 4.3L, 6.5L);
+        layout[140] = {205, -17.2L};
+        layout[141] = {225, -17.2L};
+        layout[142] = {245, -17.2L};
+        layout[143] = {270, 1.25L};
+        layout[144] = {270, -1.25L};
+        layout[147] = {-10, -20};
+        layout[148] = {30, -20};
+        layout[149] = {-10, -25};
+        layout[150] = {30, -25};
+        break;
+    case ctCableski4:
+        layout[119] = {260, 0};
+        layout[132] = {177, 1.25L};
+        layout[133] = {177, -1.25L};
+        layout[134] = {0, -11.5L};
+        layout[135] = {20, -11.5L};
+        PlaceRamp(layout, 137, 136, 138, 0, {160, -15.5L}, 4.3L, 6.5L);
+        layout[140] = {180, -17.2L};
+        layout[141] = {200, -17.2L};
+        layout[142] = {220, -17.2L};
+        layout[143] = {230, 1.25L};
+        layout[144] = {230, -1.25L};
+        layout[147] = {-10, -20};
+        layout[148] = {30, -20};
+        layout[149] = {-10, -25};
+        layout[150] = {30, -25};
+        break;
+    case ctDirectMethodTables:
+        // Theodolites on their line, the ramp and the 15 m end buoy in front of them.
+        layout[215] = {0, 0};
+        layout[216] = {25, 0};
+        layout[217] = {50, 0};
+        layout[218] = {20, 60};
+        layout[219] = {-25, 75};
+        break;
+    case ctIndirectMethodTables:
+    case ctVideoJump:
+    case ctBarefootVideoJump:
+        // No fixed places: the sketch's layout, with the ramp at its full width.
+        for (int i : PointsOfCourse(courseType, true))
+            layout[i] = {PointsHomo[i].labelX, PointsHomo[i].labelY};
+        if (courseType == ctVideoJump)
+            PlaceRamp(layout, 175, 176, 177, 0, {0, 0}, 4.3L, 0);
+        if (courseType == ctBarefootVideoJump)
+            PlaceRamp(layout, 200, 201, 202, 0, {0, 0}, 1.5L, 0);
+        break;
+    default:
+        break;
+    }
+    return layout;
+}
+
+std::set<int> UnreachableExactValues(TCourseType courseType)
+{
+    switch (courseType) {
+    case ctClassicTrick:
+        return {321, 322}; // the catalogue puts the pre-gates on the gate line, not 2 m off it
+    case ctCableski:
+        return {398}; // Axe1-Ramp 185 and Axe1-Axe2 300 leave 115 (at least 90) for Ramp-Axe2
+    case ctCableski4:
+        return {347}; // Axe1-Ramp 160 and Ramp-Axe2 100 make Axe1-Axe2 260 (at least 220)
+    default:
+        return {};
+    }
+}
+
+TSurveyElement ElementAtLayout(TCourseType courseType, int variant, THomoLevel level,
+                               long double rotation, TPlanePosition shift)
+{
+    TSurveyElement e(courseType);
+    e.level = level;
+    e.slalomVariant = variant;
+    e.mode = courseType == ctDirectMethodTables ? hmTables : hmXY;
+    const long double c = std::cos(rotation);
+    const long double s = std::sin(rotation);
+    for (const auto &[index, p] : TheoreticalLayout(courseType)) {
+        const long double x = p.x * c - p.y * s + shift.x;
+        const long double y = p.x * s + p.y * c + shift.y;
+        if (courseType == ctDirectMethodTables) {
+            e.points[index].x = x;
+            e.points[index].y = y;
+            e.points[index].circle = 0;
+        } else if (!IsComputedPoint(index)) {
+            e.points[index].reading = {x, y, NoValue};
+        }
+    }
+    e.recalcNeeded = true;
+    return e;
+}
+
+} // namespace zandavo::test

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include "CourseLayouts.h"
+#include "MesuresHomo.h"
+#include "SurveyEvaluation.h"
+#include "SurveyResults.h"
+
+namespace zandavo {
+namespace {
+
+using test::ElementAtLayout;
+
+const TResultsTable::TRow &RowOfMeasure(const TResultsTable &table, int number)
+{
+    for (std::size_t row = 0; row < table.rowMesure.size(); ++row)
+        if (table.rowMesure[row] == number)
+            return table.rows[row];
+    static const TResultsTable::TRow none{};
+    ADD_FAILURE() << "no row for measure " << number;
+    return none;
+}
+
+std::vector<std::string> Texts(const TResultsTable::TRow &row)
+{
+    std::vector<std::string> out;
+    for (const TResultsCell &cell : row)
+        out.push_back(cell.text);
+    return out;
+}
+
+TEST(SurveyResults, RecalculateRunsOnlyWhenNeeded)
+{
+    TSurveyElement e = ElementAtLayout(ctAudioSlalom, 0, hlNormal);
+    Recalculate(e);
+    EXPECT_FALSE(e.recalcNeeded);
+    EXPECT_EQ(e.mesureResults[251].value, 259);
+    e.points[69].reading[0] = 260; // G2
+    Recalculate(e);
+    EXPECT_EQ(e.mesureResults[251].value, 259);
+    e.recalcNeeded = true;
+    Recalculate(e);
+    EXPECT_EQ(e.mesureResults[251].value, 260);
+}
+
+TEST(SurveyResults, RowCaptions)
+{
+    const std::pair<int, std::string> cases[] = {
+        {1, "Lengthes"},
+        {11, " S1 - S2"},
+        {57, " Average S1 - S6"},
+        {70, " Average B1 - B11"},
+        {77, " Axe - Gate cam 1"},
+        {262, " 210m - Y-Axis"},
+        {422, " R"},   // the same point twice
+        {436, " Ramp"},
+        {500, " R"},   // the error circle names one point
+        {308, " Ro-Outer - Ri-Inner"},
+    };
+    for (const auto &[number, caption] : cases)
+        EXPECT_EQ(MeasureRowCaption(number), caption) << number;
+}
+
+TEST(SurveyResults, TableOfACourseWithinItsLimits)
+{
+    TSurveyElement e = ElementAtLayout(ctClassicSlalom, 0, hlNormal);
+    Recalculate(e);
+    const TResultsTable table = BuildResultsTable(e);
+    EXPECT_EQ(Texts(table.rows[0]),
+              (std::vector<std::string>{std::to_string(e.checkedCount) + " / "
+                                            + std::to_string(e.checkedCount),
+                                        "Mesures", "Exact", "Tol Min", "Tol Max"}));
+    EXPECT_EQ(e.checkedCount, 74);
+    int applicable = 0;
+    for (int n = 1; n <= kMesureCount; ++n)
+        applicable += MeasureApplies(e, n);
+    EXPECT_EQ(table.rows.size(), std::size_t(applicable + 1));
+    for (const auto &row : table.rows)
+        for (const TResultsCell &cell : row)
+            EXPECT_EQ(cell.colour, 0);
+
+    EXPECT_EQ(Texts(RowOfMeasure(table, 2)),
+              (std::vector<std::string>{" Axe - Axe", "  259.000 ", "  259.000 ", "  257.705 ",
+                                        "  260.295 "}));
+    EXPECT_EQ(Texts(RowOfMeasure(table, 77)),
+              (std::vector<std::string>{" Axe - Gate cam 1", "   44.000\xB0", "   44.000\xB0",
+                                        "   38.000\xB0", "   50.000\xB0"}));
+    EXPECT_EQ(Texts(RowOfMeasure(table, 79)),
+              (std::vector<std::string>{"Gate cam. positions", "Distance", "Height",
+                                        "Vert.angle", ""}));
+    EXPECT_EQ(Texts(RowOfMeasure(BuildResultsTable(e, ','), 99)),
+              (std::vector<std::string>{" Axe - End cam 1", "    0,000 ", "    0,000 ",
+                                        "   -0,250 ", "    0,250 "}));
+}
+
+TEST(SurveyResults, FailuresColourTheValueAndTheCorner)
+{
+    TSurveyElement e = ElementAtLayout(ctClassicSlalom, 0, hlNormal);
+    e.points[18].reading[0] += 0.5L; // S3: two lengths out of their limits
+    Recalculate(e);
+    const TResultsTable table = BuildResultsTable(e);
+    EXPECT_EQ(table.rows[0][0].text, "72 / 74");
+    EXPECT_EQ(table.rows[0][0].colour, 2);
+    EXPECT_EQ(RowOfMeasure(table, 12)[1].colour, 2);
+    EXPECT_EQ(RowOfMeasure(table, 12)[1].text, "   41.500 ");
+    EXPECT_EQ(RowOfMeasure(table, 12)[2].colour, 0);
+    EXPECT_EQ(RowOfMeasure(table, 11)[1].colour, 0);
+    EXPECT_EQ(StatusColour(1), (TRgb{255, 214, 89}));
+    EXPECT_EQ(StatusColour(2), (TRgb{255, 255, 0}));
+}
+
+TEST(SurveyResults, ListingsOfTheRampTypesHaveNoExactValues)
+{
+    TSurveyElement e = ElementAtLayout(ctVideoJump, 0, hlNormal);
+    Recalculate(e);
+    const TResultsTable table = BuildResultsTable(e);
+    EXPECT_EQ(Texts(table.rows[0]),
+              (std::vector<std::string>{"2 / 2", "Dist ramp", "  X", "  Y", ""}));
+    // B at (-10, -4) before the half turn: 10 m ahead of the ramp, 4 m to its side.
+    EXPECT_EQ(Texts(RowOfMeasure(table, 439)),
+              (std::vector<std::string>{" Ramp - Vi1", "   10.770 ", "   10.000 ", "    4.000 ",
+                                        ""}));
+    EXPECT_EQ(RowOfMeasure(table, 439)[1].colour, 0);
+    EXPECT_EQ(Texts(RowOfMeasure(table, 467))[2], "    4.300 ");
+}
+
+TEST(SurveyResults, CalculatedStationDistancesDisagreeingWithTheTypedOnes)
+{
+    struct Case {
+        long double typed, calculated;
+        std::string text;
+        int colour;
+    };
+    const Case cases[] = {
+        {50.000L, 50.150L, "   50.150", 2},
+        {50.000L, 50.100L, "   50.100", 0},
+        {50.000L, 49.850L, "   49.850", 2},
+        {NoValue, 50.150L, "   50.150", 0}, // nothing typed
+        {50.000L, NoValue, "", 0},
+    };
+    for (const Case &c : cases) {
+        TSurveyElement e(ctClassicSlalom);
+        e.stationDistances[0] = c.typed;
+        e.calculatedDistances[0] = c.calculated;
+        const TResultsCell cell = BuildResultsTable(e).calculatedDistances[0];
+        EXPECT_EQ(cell.text, c.text);
+        EXPECT_EQ(cell.colour, c.colour) << c.text;
+    }
+}
+
+TEST(SurveyResults, CircleColumnInStationModesOnly)
+{
+    TSurveyElement e(ctClassicSlalom);
+    e.points[4].circle = 0.08L;
+    e.points[1].circle = 0;
+    e.mode = hm3Stations;
+    EXPECT_EQ(CircleText(e, 4), "    0.080");
+    EXPECT_EQ(CircleText(e, 5), "");  // no circle
+    EXPECT_EQ(CircleText(e, 1), "");  // a station
+    e.mode = hmXY;
+    EXPECT_EQ(CircleText(e, 4), "");
+}
+
+} // namespace
+} // namespace zandavo
