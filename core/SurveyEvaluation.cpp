@@ -26,6 +26,9 @@ constexpr int kJump15mt = 88;
 constexpr int kVideoJumpRamp = 178;
 constexpr int kBarefootVideoJumpRamp = 203;
 
+constexpr int kXAxisChoiceCount = 5;   // video jump X-axis choices
+constexpr int kSlalomVariantCount = 3; // 8-buoy slalom variants
+
 bool IsEightBuoy(TCourseType c) { return c == ctClassicSlalom8 || c == ctDisabledSlalom8; }
 bool IsJump(TCourseType c) { return c >= ctClassicJump && c <= ctDisabledJump; }
 bool IsVideoJump(TCourseType c) { return c == ctVideoJump || c == ctBarefootVideoJump; }
@@ -454,24 +457,6 @@ std::string_view AxisHint(const TSurveyElement &element)
     if (!AxisPanelShown(element))
         return {};
     return element.axisMissing ? "Axis reading missing" : "Axis reading ok";
-}
-
-std::string_view XAxisCaption(TCourseType courseType, int choice)
-{
-    static constexpr std::string_view kCaptions[kXAxisChoiceCount] = {
-        "Cam1 - Cam2", "Cam1 - Cam3", "Cam2 - Cam3", "15st - 15mt", "Ramp perpendicular"};
-    if (choice < 0 || choice >= kXAxisChoiceCount)
-        return {};
-    if (choice == 3 && courseType == ctBarefootVideoJump)
-        return "jcB - jcE";
-    return kCaptions[choice];
-}
-
-std::string_view SlalomVariantCaption(int variant)
-{
-    static constexpr std::string_view kCaptions[kSlalomVariantCount] = {
-        "8 buoys outer center line", "6 buoys Left to Right -->", "6 buoys Right to Left <--"};
-    return variant >= 0 && variant < kSlalomVariantCount ? kCaptions[variant] : std::string_view{};
 }
 
 } // namespace zandavo

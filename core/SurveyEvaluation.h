@@ -47,12 +47,4 @@ std::string_view AxisHint(const TSurveyElement &element);
 // Arc tangent of a/b; +pi/2, -pi/2 or 0 when b is 0 and a is positive, negative or 0.
 long double AtanRatio(long double a, long double b);
 
-// X-axis choices of the video jump types, in list order (the fourth differs between the two).
-std::string_view XAxisCaption(TCourseType courseType, int choice);
-inline constexpr int kXAxisChoiceCount = 5;
-
-// Captions of the 8-buoy slalom variants, in list order.
-std::string_view SlalomVariantCaption(int variant);
-inline constexpr int kSlalomVariantCount = 3;
-
 } // namespace zandavo

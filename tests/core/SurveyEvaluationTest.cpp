@@ -303,8 +303,8 @@ TEST(CourseEvaluation, MissingAxisLeavesEveryMeasureWithoutValue)
 TEST(CourseEvaluation, VideoJumpFrameTurnsTheBuoysAheadOfTheRamp)
 {
     for (TCourseType type : {ctVideoJump, ctBarefootVideoJump}) {
-        for (int choice = 0; choice < kXAxisChoiceCount; ++choice) {
-            SCOPED_TRACE(std::string(XAxisCaption(type, choice)));
+        for (int choice = 0; choice < 5; ++choice) {
+            SCOPED_TRACE(std::string(XAxisCaptions(type)[choice]));
             TSurveyElement e = ElementAtLayout(type, 0, hlNormal, 0.7L, {50, 50});
             e.xAxisChoice = choice;
             Evaluate(e);
