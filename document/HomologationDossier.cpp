@@ -36,21 +36,34 @@ public:
             Header(Trimmed(line.substr(1, line.size() - 2)));
             return;
         }
-        const std::size_t equals = line.find('=');
         if (current_) {
-            if (equals != std::string_view::npos &&
-                EqualsNoCase(Trimmed(line.substr(0, equals)), "Element")) {
-                KindLine(Trimmed(line.substr(equals + 1)));
-                return;
+            if (MayBeKindLine(line)) {
+                const std::size_t equals = line.find('=');
+                if (equals != std::string_view::npos &&
+                    EqualsNoCase(Trimmed(line.substr(0, equals)), "Element")) {
+                    KindLine(Trimmed(line.substr(equals + 1)));
+                    return;
+                }
             }
             current_->Lines().emplace_back(line);
             return;
         }
+        const std::size_t equals = line.find('=');
         if (equals != std::string_view::npos && options_ == olApply)
             OptionLine(Trimmed(line.substr(0, equals)), Trimmed(line.substr(equals + 1)));
     }
 
 private:
+    // A quick look at the first letter spares the search for "=" in almost every content line.
+    static bool MayBeKindLine(std::string_view line)
+    {
+        for (char c : line) {
+            if (!IsTrimmed(c))
+                return c == 'E' || c == 'e';
+        }
+        return false;
+    }
+
     void Header(std::string_view name)
     {
         if (EqualsNoCase(name, "Options") || EqualsNoCase(name, "Software")) {

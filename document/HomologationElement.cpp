@@ -1,5 +1,8 @@
 #include "HomologationElement.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "AsciiText.h"
 #include "HomologationDossier.h"
 
@@ -25,8 +28,21 @@ bool NeedsMending(std::string_view line)
 {
     if (LooksLikeHeader(line))
         return true;
-    for (char c : line) {
-        if (static_cast<unsigned char>(c) <= '\r' && IsLineBreakOrNul(c))
+    // Eight bytes at a time: this check runs over every byte of every saved file.
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    constexpr std::uint64_t kHighs = 0x8080808080808080u;
+    const auto hasZeroByte = [](std::uint64_t v) { return (v - kOnes) & ~v & kHighs; };
+    const char *p = line.data();
+    std::size_t left = line.size();
+    for (; left >= 8; left -= 8, p += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, 8);
+        if (hasZeroByte(word) | hasZeroByte(word ^ (kOnes * '\r')) |
+            hasZeroByte(word ^ (kOnes * '\n')))
+            return true;
+    }
+    for (; left > 0; --left, ++p) {
+        if (IsLineBreakOrNul(*p))
             return true;
     }
     return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,16 +25,27 @@ TDecodedText DecodeText(std::string_view bytes);
 
 // Calls f(std::string_view line) for every line: lines end at CR LF, a lone CR or a lone LF; a last
 // line without terminator is a line; nothing after the last terminator adds one.
-template <class F> void ForEachLine(std::string_view text, F &&f)
+template <class F>
+void ForEachLine(std::string_view text, F &&f)
 {
     const char *p = text.data();
     const char *const end = p + text.size();
+    // The next CR and LF at or after p, found with memchr and kept until passed, so that a file
+    // with only one kind of line end is not searched again for the other one at every line.
+    const auto next = [end](const char *from, char c) {
+        const void *at = std::memchr(from, c, static_cast<std::size_t>(end - from));
+        return at ? static_cast<const char *>(at) : end;
+    };
+    const char *cr = next(p, '\r');
+    const char *lf = next(p, '\n');
     while (p < end) {
-        const char *q = p;
-        while (q < end && *q != '\r' && *q != '\n')
-            ++q;
+        if (cr < p)
+            cr = next(p, '\r');
+        if (lf < p)
+            lf = next(p, '\n');
+        const char *q = cr < lf ? cr : lf;
         f(std::string_view(p, static_cast<std::size_t>(q - p)));
-        if (q < end && *q == '\r' && q + 1 < end && q[1] == '\n')
+        if (q == cr && q + 1 == lf)
             ++q;
         p = q + 1;
     }
