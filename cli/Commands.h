@@ -10,5 +10,6 @@ namespace zandavo::cli {
 
 int CommandList(const QStringList &arguments);
 int CommandRoundtrip(const QStringList &arguments);
+int CommandResave(const QStringList &arguments);
 
 } // namespace zandavo::cli

@@ -28,6 +28,7 @@ struct TCommand
 const TCommand kCommands[] = {
     {"list", "list the elements of a file (kind name, TAB, element name)", CommandList},
     {"roundtrip", "read a file and write it back with the document writer", CommandRoundtrip},
+    {"resave", "read every survey element and store it back as the editor does", CommandResave},
 };
 
 std::string Usage()

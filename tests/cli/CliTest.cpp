@@ -210,7 +210,7 @@ TEST_F(Cli, RoundtripOntoItselfKeepsTheFileIntactWhenSavingFails)
 
 TEST_F(Cli, EveryCommandHasHelp)
 {
-    for (const char *command : {"list", "roundtrip"}) {
+    for (const char *command : {"list", "roundtrip", "resave"}) {
         const TRun run = Run({command, "--help"});
         EXPECT_EQ(run.exitCode, 0) << command;
         EXPECT_NE(run.out.find(std::string(command) + " FILE.hom"), std::string::npos) << run.out;
@@ -218,4 +218,46 @@ TEST_F(Cli, EveryCommandHasHelp)
     const TRun run = Run({"--help"});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_NE(run.out.find("roundtrip"), std::string::npos);
+}
+
+TEST_F(Cli, ResaveOfAFileWrittenByTheProgramIsByteIdentical)
+{
+    const std::string input = Path("surveys.hom");
+    const std::string output = Path("out.hom");
+    WriteAll(input, Fixture("surveys.hom"));
+    const TRun run = Run({"resave", input, "-o", output});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(ReadAll(output), Fixture("surveys.hom"));
+}
+
+TEST_F(Cli, ResaveWritesOlderSurveyLinesInTheCurrentForm)
+{
+    const std::string input = Path("surveys-older.hom");
+    const std::string output = Path("out.hom");
+    WriteAll(input, Fixture("surveys-older.hom"));
+    const TRun run = Run({"resave", input, "-o", output});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(ReadAll(output), Fixture("surveys-older.expected.hom"));
+}
+
+// A survey date that cannot be read would be lost by the save: nothing is written.
+TEST_F(Cli, ResaveRefusesUnreadableSurveyDates)
+{
+    const std::string input = Path("bad.hom");
+    const std::string output = Path("out.hom");
+    WriteAll(input, Fixture("survey-bad-dates.hom"));
+    const TRun run = Run({"resave", input, "-o", output});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(LineCount(run.err), 1) << run.err;
+    EXPECT_NE(run.err.find("Slalom: '31-02-2025' is not a valid date and time"), std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find("Jump \xC3\x89t\xC3\xA9: 'to:orrow' is not a valid date and time"),
+              std::string::npos)
+        << run.err;
+    EXPECT_FALSE(fs::exists(output));
+
+    const TRun noOutput = Run({"resave", input});
+    EXPECT_EQ(noOutput.exitCode, 2);
+    EXPECT_NE(noOutput.err.find("-o OUT.hom"), std::string::npos) << noOutput.err;
 }

@@ -1,0 +1,48 @@
+#include "CliSupport.h"
+#include "Commands.h"
+#include "Cp1252.h"
+#include "HomoDossier.h"
+#include "IniHomologation.h"
+#include "QtSettingsStore.h"
+#include "SurveyResave.h"
+
+namespace zandavo::cli {
+
+int CommandResave(const QStringList &arguments)
+{
+    TCommandLine commandLine(
+        QStringLiteral("resave"),
+        QStringLiteral("Reads every survey element of a file into its data and writes the file "
+                       "back as the survey editor stores it; other elements are copied unchanged. "
+                       "Keys an element lacks take the program's survey defaults. A survey date "
+                       "that cannot be read is an error and nothing is written."),
+        QStringLiteral("FILE.hom -o OUT.hom"));
+    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
+                                    QStringLiteral("The file to write."),
+                                    QStringLiteral("OUT.hom"));
+    commandLine.AddOption(output);
+    if (!commandLine.Parse(arguments, 1, 1))
+        return 0;
+    const QString target = commandLine.Parser().value(output);
+    if (target.isEmpty())
+        throw TCliError(QStringLiteral("resave needs the output file: -o OUT.hom"));
+
+    const QString source = commandLine.Arguments().at(0);
+    const auto dossier = OpenDossier(source);
+    TQtSettingsStore store;
+    TIniHomologation settings(store);
+    settings.Load();
+    const std::vector<std::string> problems =
+        ResaveSurveyElements(*dossier, settings.SurveyDefaults());
+    if (!problems.empty()) {
+        // The data would be stored without the survey date: the user decides, not this tool.
+        std::string message = source.toStdString() + ": ";
+        for (std::size_t i = 0; i < problems.size(); ++i)
+            message += (i ? "; " : "") + Cp1252ToUtf8(problems[i]);
+        throw TCliError(message + "; nothing written");
+    }
+    dossier->SaveToFile(FileNameBytes(target));
+    return 0;
+}
+
+} // namespace zandavo::cli
