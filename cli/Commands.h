@@ -11,5 +11,6 @@ namespace zandavo::cli {
 int CommandList(const QStringList &arguments);
 int CommandRoundtrip(const QStringList &arguments);
 int CommandResave(const QStringList &arguments);
+int CommandBestStations(const QStringList &arguments);
 
 } // namespace zandavo::cli

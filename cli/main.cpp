@@ -29,6 +29,8 @@ const TCommand kCommands[] = {
     {"list", "list the elements of a file (kind name, TAB, element name)", CommandList},
     {"roundtrip", "read a file and write it back with the document writer", CommandRoundtrip},
     {"resave", "read every survey element and store it back as the editor does", CommandResave},
+    {"best-stations", "choose the best station pairs of a three-station survey",
+     CommandBestStations},
 };
 
 std::string Usage()

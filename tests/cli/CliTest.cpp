@@ -261,3 +261,68 @@ TEST_F(Cli, ResaveRefusesUnreadableSurveyDates)
     EXPECT_EQ(noOutput.exitCode, 2);
     EXPECT_NE(noOutput.err.find("-o OUT.hom"), std::string::npos) << noOutput.err;
 }
+
+TEST_F(Cli, BestStationsChoosesPairsAndWritesThem)
+{
+    // "B 5" is misread from station 3 (error circle 15 cm), "B 6" a little (8 cm).
+    const std::string input = Path("lake.hom");
+    const std::string output = Path("out.hom");
+    const std::string original = Fixture("best-stations.hom");
+    WriteAll(input, original);
+    const TRun run = Run({"best-stations", input, "--element", "slalom 3 STATIONS", "-o", output});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, "B5\t12\t0.151\n");
+
+    // Only the chosen stations are added; everything else is written as it was read.
+    std::string expected = original;
+    const std::string line = "\r\nB 5=38.756681773;254.509882347;72.213830744;;;";
+    const auto at = expected.find(line + "\r\n");
+    ASSERT_NE(at, std::string::npos);
+    expected.insert(at + line.size(), "12");
+    EXPECT_EQ(ReadAll(output), expected);
+    EXPECT_EQ(ReadAll(input), original);
+
+    const TRun help = Run({"best-stations", "--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.out.find("best-stations FILE.hom --element NAME -o OUT.hom"),
+              std::string::npos)
+        << help.out;
+}
+
+TEST_F(Cli, BestStationsRefusesAndWritesNothing)
+{
+    const std::string input = Path("lake.hom");
+    const std::string output = Path("out.hom");
+    WriteAll(input, Fixture("best-stations.hom"));
+    struct Row
+    {
+        const char *name;
+        std::vector<std::string> arguments;
+        std::string message;
+    };
+    const std::vector<Row> rows = {
+        {"no element", {"best-stations", input, "-o", output}, "--element NAME"},
+        {"no output", {"best-stations", input, "--element", "Notes"}, "-o OUT.hom"},
+        {"unknown element",
+         {"best-stations", input, "--element", "Trick", "-o", output},
+         "no element named \"Trick\""},
+        {"not a survey",
+         {"best-stations", input, "--element", "Notes", "-o", output},
+         "\"Notes\" is not a course survey"},
+        {"polar survey",
+         {"best-stations", input, "--element", "Slalom polar", "-o", output},
+         "not surveyed from 3 stations"},
+        // Writing it back would lose the survey date.
+        {"unreadable element",
+         {"best-stations", input, "--element", "Slalom bad date", "-o", output},
+         "is not a valid date and time"},
+    };
+    for (const Row &r : rows) {
+        const TRun run = Run(r.arguments);
+        EXPECT_EQ(run.exitCode, 2) << r.name;
+        EXPECT_EQ(LineCount(run.err), 1) << r.name << ": " << run.err;
+        EXPECT_NE(run.err.find(r.message), std::string::npos) << r.name << ": " << run.err;
+        EXPECT_FALSE(fs::exists(output)) << r.name;
+    }
+}

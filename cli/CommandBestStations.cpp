@@ -1,0 +1,109 @@
+#include <cstdio>
+#include <string>
+
+#include "CliSupport.h"
+#include "Commands.h"
+#include "Cp1252.h"
+#include "HomoDossier.h"
+#include "IniHomologation.h"
+#include "PointsHomo.h"
+#include "QtSettingsStore.h"
+#include "SurveyElement.h"
+#include "SurveyPositions.h"
+#include "SurveyResults.h"
+
+namespace zandavo::cli {
+
+namespace {
+
+const char *StationSetText(TStationSet set)
+{
+    switch (set) {
+    case 3:
+        return "12";
+    case 5:
+        return "13";
+    case 6:
+        return "23";
+    default:
+        return "";
+    }
+}
+
+} // namespace
+
+int CommandBestStations(const QStringList &arguments)
+{
+    TCommandLine commandLine(
+        QStringLiteral("best-stations"),
+        QStringLiteral("Chooses, for every point of a three-station survey whose error circle is "
+                       "above 10 cm, the pair of stations that gives the best course, and writes "
+                       "the file with these choices. Prints each choice: point, stations, "
+                       "circle in metres."),
+        QStringLiteral("FILE.hom --element NAME -o OUT.hom"));
+    const QCommandLineOption elementOption({QStringLiteral("e"), QStringLiteral("element")},
+                                           QStringLiteral("The survey element to work on."),
+                                           QStringLiteral("NAME"));
+    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
+                                    QStringLiteral("The file to write."),
+                                    QStringLiteral("OUT.hom"));
+    commandLine.AddOption(elementOption);
+    commandLine.AddOption(output);
+    if (!commandLine.Parse(arguments, 1, 1))
+        return 0;
+    const QString target = commandLine.Parser().value(output);
+    if (target.isEmpty())
+        throw TCliError(QStringLiteral("best-stations needs the output file: -o OUT.hom"));
+    const QString elementName = commandLine.Parser().value(elementOption);
+    if (elementName.isEmpty())
+        throw TCliError(QStringLiteral("best-stations needs the element: --element NAME"));
+
+    const auto dossier = OpenDossier(commandLine.Arguments().at(0));
+    const Utf8ToCp1252Result name = Utf8ToCp1252(elementName.toStdString());
+    const int index = name.lossless ? dossier->IndexOfName(name.bytes) : -1;
+    if (index < 0)
+        throw TCliError(QStringLiteral("no element named \"%1\"").arg(elementName));
+    THomologationElement &element = dossier->Element(index);
+    const int course = CourseTypeOfElementOrdinal(element.Kind());
+    if (course < 0)
+        throw TCliError(QStringLiteral("\"%1\" is not a course survey").arg(elementName));
+
+    // The survey defaults of the program settings, as the editor takes them.
+    TQtSettingsStore store;
+    TIniHomologation settings(store);
+    settings.Load();
+    TSurveyElement survey(TCourseType(course), settings.SurveyDefaults());
+    // Writing back an element that was not fully read would lose what was not understood.
+    for (const std::string &warning : survey.LoadFromLines(element.Lines()))
+        throw TCliError(QStringLiteral("\"%1\": %2 (nothing written)")
+                            .arg(elementName, QString::fromStdString(Cp1252ToUtf8(warning))));
+    if (survey.mode != hm3Stations)
+        throw TCliError(QStringLiteral("\"%1\" is not surveyed from 3 stations").arg(elementName));
+
+    ComputePositions(survey, kComputeBestStations);
+    // Positions and results from the readings with the chosen stations, as after the command.
+    survey.recalcNeeded = true;
+    Recalculate(survey);
+
+    std::string report;
+    for (int point : PointsOfCourse(survey.courseType, false)) {
+        const TPointData &p = survey.points[point];
+        if (p.stations == 0)
+            continue;
+        char circle[32];
+        std::snprintf(circle, sizeof circle, "%.3Lf", p.circle);
+        report += Cp1252ToUtf8(std::string(PointLabel(point))) + '\t' + StationSetText(p.stations)
+                  + '\t' + circle + '\n';
+    }
+
+    std::vector<std::string> lines = survey.SaveToLines();
+    if (lines != element.Lines()) {
+        element.Lines() = std::move(lines);
+        element.SetModified(true);
+    }
+    dossier->SaveToFile(FileNameBytes(target));
+    WriteStdout(report);
+    return 0;
+}
+
+} // namespace zandavo::cli
