@@ -108,7 +108,23 @@ BENCHMARK(BM_DossierReadWrite)->Unit(benchmark::kMillisecond);
 
 namespace {
 
-// The two halves of the document's share.
+// The same with every element's lines taken apart into strings, as if each had been shown in its
+// editor: the worst case of a session.
+void BM_DossierReadAllLinesWrite(benchmark::State &state)
+{
+    const std::string in = SamplePath();
+    const std::string out = OutPath();
+    for (auto _ : state) {
+        THomologationDossier dossier(in);
+        for (int i = 0; i < dossier.Count(); ++i)
+            benchmark::DoNotOptimize(dossier.Element(i).Lines().size());
+        dossier.SaveToFile(out);
+    }
+    SetBytes(state);
+}
+BENCHMARK(BM_DossierReadAllLinesWrite)->Unit(benchmark::kMillisecond);
+
+// The two halves of the document's share, without files.
 void BM_DossierParse(benchmark::State &state)
 {
     const std::string bytes = ReadRaw(SamplePath());

@@ -22,13 +22,20 @@ constexpr std::size_t kLegacyLineLimit = 40;
 
 constexpr std::string_view kLegacyName = "Waterski Dossier";
 
-// Reads lines one after the other into a document, as a file's lines are read.
+// Reads lines one after the other into a document, as a file's lines are read. Given the file's
+// text, an element's content lines that stand in it as one run of CR LF lines stay there (see
+// THomologationElement::AdoptFileLines).
 class TLineParser
 {
 public:
-    TLineParser(THomologationDossier &dossier, TOptionLines options)
-        : dossier_(dossier), list_(dossier.Elements()), options_(options)
+    TLineParser(THomologationDossier &dossier, TOptionLines options,
+                std::shared_ptr<const std::string> text = {}, std::string_view textRange = {})
+        : dossier_(dossier), list_(dossier.Elements()), options_(options), text_(std::move(text)),
+          textEnd_(textRange.data() + textRange.size())
     {}
+
+    // After the last line.
+    void Finish() { FinishElement(); }
 
     void operator()(std::string_view line)
     {
@@ -45,7 +52,7 @@ public:
                     return;
                 }
             }
-            current_->Lines().emplace_back(line);
+            Content(line);
             return;
         }
         const std::size_t equals = line.find('=');
@@ -66,11 +73,49 @@ private:
 
     void Header(std::string_view name)
     {
+        FinishElement();
         if (EqualsNoCase(name, "Options") || EqualsNoCase(name, "Software")) {
             current_ = nullptr;
             return;
         }
         current_ = list_.Add(std::make_unique<THomologationElement>(&dossier_, std::string(name)));
+        inRun_ = text_ != nullptr;
+    }
+
+    void Content(std::string_view line)
+    {
+        if (inRun_) {
+            const char *after = line.data() + line.size();
+            const bool endsWithCrLf = textEnd_ - after >= 2 && after[0] == '\r' && after[1] == '\n';
+            const bool joinsRun = runBegin_ == nullptr || runEnd_ == line.data();
+            if (endsWithCrLf && joinsRun) {
+                if (!runBegin_)
+                    runBegin_ = line.data();
+                runEnd_ = after + 2;
+                return;
+            }
+            // Another line end, or a dropped kind line before this one: the lines so far become
+            // strings, and so do the following ones.
+            inRun_ = false;
+            if (runBegin_) {
+                ForEachLine(Run(), [&](std::string_view l) { current_->Lines().emplace_back(l); });
+                runBegin_ = runEnd_ = nullptr;
+            }
+        }
+        current_->Lines().emplace_back(line);
+    }
+
+    std::string_view Run() const
+    {
+        return std::string_view(runBegin_, static_cast<std::size_t>(runEnd_ - runBegin_));
+    }
+
+    void FinishElement()
+    {
+        if (current_ && inRun_ && runBegin_)
+            current_->AdoptFileLines(text_, Run());
+        inRun_ = false;
+        runBegin_ = runEnd_ = nullptr;
     }
 
     void KindLine(std::string_view kindName)
@@ -83,6 +128,8 @@ private:
             // A kind this program does not know: the section is dropped with its content.
             list_.Delete(list_.Count() - 1);
             current_ = nullptr;
+            inRun_ = false;
+            runBegin_ = runEnd_ = nullptr;
             return;
         }
         current_->SetKind(kind);
@@ -104,6 +151,11 @@ private:
     THomologationElementList &list_;
     TOptionLines options_;
     THomologationElement *current_ = nullptr; // always the last element of the list when set
+    std::shared_ptr<const std::string> text_;
+    const char *textEnd_;
+    bool inRun_ = false;
+    const char *runBegin_ = nullptr; // the current element's content lines so far, as one run
+    const char *runEnd_ = nullptr;
 };
 
 } // namespace
@@ -122,8 +174,8 @@ void THomologationDossier::LoadFromFile(const std::string &fileName)
         exists = std::filesystem::exists(PathFromUtf8(fileName), ec) || ec;
     }
     if (exists) {
-        const std::string bytes = ReadFileBytes(fileName); // throws before anything changes
-        ReadText(bytes, fileName);
+        // Throws before anything changes.
+        ReadShared(std::make_shared<const std::string>(ReadFileBytes(fileName)), fileName);
     } else {
         newFileNumber_ = ++gNewFileCounter;
         warnings_.clear();
@@ -137,6 +189,7 @@ template <class Source> void THomologationDossier::Parse(Source &&source, TOptio
 {
     TLineParser parser(*this, options);
     source(parser);
+    parser.Finish();
 }
 
 void THomologationDossier::ParseLines(const std::vector<std::string> &lines, TOptionLines options)
@@ -158,8 +211,14 @@ void THomologationDossier::ReadLines(const std::vector<std::string> &lines)
 
 void THomologationDossier::ReadText(std::string_view bytes, const std::string &sourceName)
 {
+    ReadShared(std::make_shared<const std::string>(bytes), sourceName);
+}
+
+void THomologationDossier::ReadShared(std::shared_ptr<const std::string> bytes,
+                                      const std::string &sourceName)
+{
     warnings_.clear();
-    const TDecodedText decoded = DecodeText(bytes);
+    const TDecodedText decoded = DecodeText(*bytes);
     if (decoded.nulOffset != std::string_view::npos) {
         const std::string where = sourceName.empty() ? "The text" : "\"" + sourceName + "\"";
         warnings_.push_back(
@@ -168,14 +227,12 @@ void THomologationDossier::ReadText(std::string_view bytes, const std::string &s
     }
     elements_.Clear();
     std::size_t lineCount = 0;
-    Parse(
-        [&](TLineParser &parser) {
-            ForEachLine(decoded.text, [&](std::string_view line) {
-                ++lineCount;
-                parser(line);
-            });
-        },
-        olApply);
+    TLineParser parser(*this, olApply, bytes, decoded.text);
+    ForEachLine(decoded.text, [&](std::string_view line) {
+        ++lineCount;
+        parser(line);
+    });
+    parser.Finish();
     ApplyLegacyRule(lineCount, decoded.text, nullptr);
 }
 

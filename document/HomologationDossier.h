@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -93,6 +94,7 @@ public:
 
 private:
     template <class Source> void Parse(Source &&source, TOptionLines options);
+    void ReadShared(std::shared_ptr<const std::string> bytes, const std::string &sourceName);
     std::vector<std::string> HeaderLines() const;
     void ApplyLegacyRule(std::size_t lineCount, std::string_view text,
                          const std::vector<std::string> *lines);

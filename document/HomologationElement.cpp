@@ -5,6 +5,7 @@
 
 #include "AsciiText.h"
 #include "HomologationDossier.h"
+#include "LineText.h"
 
 namespace zandavo {
 
@@ -62,17 +63,52 @@ std::string Mended(std::string_view line)
 
 } // namespace
 
-template <class Sink> void THomologationElement::EmitSection(Sink &&add)
+void THomologationElement::AdoptFileLines(std::shared_ptr<const std::string> text,
+                                          std::string_view lines)
 {
+    lines_.clear();
+    fileText_ = std::move(text);
+    fileLines_ = lines;
+}
+
+void THomologationElement::SplitFileLines() const
+{
+    std::vector<std::string> lines;
+    ForEachLine(fileLines_, [&](std::string_view line) { lines.emplace_back(line); });
+    lines_ = std::move(lines);
+    fileText_.reset();
+    fileLines_ = {};
+}
+
+void THomologationElement::DropTrailingEmptyLines()
+{
+    if (fileText_) {
+        // Every line ends with CR LF: the last one is empty when nothing precedes its CR LF but
+        // the end of the line before.
+        while (fileLines_.ends_with("\r\n") &&
+               (fileLines_.size() == 2 || fileLines_[fileLines_.size() - 3] == '\n'))
+            fileLines_.remove_suffix(2);
+        return;
+    }
     while (!lines_.empty() && lines_.back().empty())
         lines_.pop_back();
+}
 
+std::string THomologationElement::HeaderLine() const
+{
     std::string header = "[" + name_ + "]";
     for (char &c : header) {
         if (IsLineBreakOrNul(c))
             c = ' ';
     }
-    add(std::string_view(header));
+    return header;
+}
+
+template <class Sink> void THomologationElement::EmitSection(Sink &&add)
+{
+    MakeLines();
+    DropTrailingEmptyLines();
+    add(std::string_view(HeaderLine()));
     add(std::string_view("Element=" + std::string(KindName(kind_))));
     for (const std::string &line : lines_) {
         if (NeedsMending(line))
@@ -90,15 +126,26 @@ void THomologationElement::WriteSection(std::vector<std::string> &out)
 
 void THomologationElement::AppendSection(std::string &text)
 {
-    EmitSection([&](std::string_view line) {
-        text += line;
-        text += "\r\n";
-    });
+    if (!fileText_) {
+        EmitSection([&](std::string_view line) {
+            text += line;
+            text += "\r\n";
+        });
+        return;
+    }
+    // Lines still as read hold no NUL, no line break and no header, so they go out as they came.
+    DropTrailingEmptyLines();
+    text += HeaderLine();
+    text += "\r\nElement=";
+    text += KindName(kind_);
+    text += "\r\n";
+    text += fileLines_;
+    text += "\r\n";
 }
 
 std::size_t THomologationElement::SectionSizeHint() const
 {
-    std::size_t size = name_.size() + 64;
+    std::size_t size = name_.size() + 64 + fileLines_.size();
     for (const std::string &line : lines_)
         size += line.size() + 3;
     return size;

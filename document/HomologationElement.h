@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,8 +32,21 @@ public:
     void SetName(std::string name) { name_ = std::move(name); }
 
     // The content lines, without the section header and the kind line.
-    std::vector<std::string> &Lines() { return lines_; }
-    const std::vector<std::string> &Lines() const { return lines_; }
+    std::vector<std::string> &Lines()
+    {
+        MakeLines();
+        return lines_;
+    }
+    const std::vector<std::string> &Lines() const
+    {
+        MakeLines();
+        return lines_;
+    }
+
+    // For the file reader: the content lines as they stand in the file's text, each followed by
+    // CR LF. They become separate strings only when Lines() is first asked for, so that opening
+    // and saving a large file does not take every line apart and put it together again.
+    void AdoptFileLines(std::shared_ptr<const std::string> text, std::string_view lines);
 
     bool IsModified() const { return modified_; }
     void SetModified(bool modified) { modified_ = modified; }
@@ -59,11 +73,22 @@ public:
 
 private:
     template <class Sink> void EmitSection(Sink &&add);
+    void MakeLines() const
+    {
+        if (fileText_)
+            SplitFileLines();
+    }
+    void SplitFileLines() const;
+    void DropTrailingEmptyLines();
+    std::string HeaderLine() const;
 
     THomologationDossier *owner_;
     TElementType kind_ = etUnknown;
     std::string name_;
-    std::vector<std::string> lines_;
+    mutable std::vector<std::string> lines_;
+    // While set, the content lines are fileLines_, a part of the file's text that it keeps alive.
+    mutable std::shared_ptr<const std::string> fileText_;
+    mutable std::string_view fileLines_;
     bool modified_ = false;
 };
 

@@ -81,6 +81,12 @@ TEST(DossierReadWrite, FileIsRewrittenAsTheFormatPrescribes)
         {"kind line in lower case with blanks; a second kind line is dropped",
          "[N]\r\n element = etnote \r\nElement=etVideoJump\r\nx\r\n",
          note + "x\r\n\r\n" + Trailer()},
+        {"a dropped kind line between content lines", note + "a\r\nElement=etVideoJump\r\nb\r\n",
+         note + "a\r\nb\r\n\r\n" + Trailer()},
+        {"CR LF lines, then other line ends", note + "a\r\nb\nc\rd\r\n",
+         note + "a\r\nb\r\nc\r\nd\r\n\r\n" + Trailer()},
+        {"only empty content lines", note + "\r\n\r\n", note + "\r\n" + Trailer()},
+        {"last line without end", note + "a\r\nb", note + "a\r\nb\r\n\r\n" + Trailer()},
         {"the first NUL byte ends the text", note + "a\r\nb\0c\r\n[M]\r\nElement=etNote\r\n"s,
          note + "a\r\nb\r\n\r\n" + Trailer()},
         {"a leading UTF-8 byte-order mark is skipped", "\xEF\xBB\xBF" + note + "a\r\n",
@@ -110,6 +116,19 @@ TEST(DossierReadWrite, WhatReadingKeepsInMemory)
     EXPECT_EQ(dossier.AddElement("E", etClassicDossier), nullptr);
     EXPECT_TRUE(dossier.Warnings().empty());
     EXPECT_FALSE(dossier.IsModified());
+}
+
+TEST(DossierReadWrite, EditedLinesOfAReadElementAreWritten)
+{
+    THomologationDossier dossier;
+    dossier.ReadText("[A]\r\nElement=etNote\r\na\r\n\r\n[B]\r\nElement=etNote\r\nb\r\n");
+    const THomologationDossier &reading = dossier;
+    EXPECT_EQ(reading.Element(0).Lines(), (std::vector<std::string>{"a", ""}));
+    dossier.Element(0).Lines().push_back("[added]");
+    dossier.Element(1).Lines() = {"new b"};
+    EXPECT_EQ(dossier.WriteText(), "[A]\r\nElement=etNote\r\na\r\n\r\n[added] \r\n\r\n"
+                                   "[B]\r\nElement=etNote\r\nnew b\r\n\r\n" +
+                                       Trailer());
 }
 
 TEST(DossierReadWrite, LegacyDossierTakesEveryLineUnchanged)
