@@ -34,6 +34,11 @@ void PlaceRamp(std::map<int, TPlanePosition> &layout, int r1, int r2, int centre
     }
 }
 
+// Ramp widths a micrometre inside their maximum (4.3 m, 1.5 m), so that the last bits of a
+// reading from stations cannot tip them over the limit.
+constexpr long double kJumpRampWidth = 4.3L - 1e-6L;
+constexpr long double kBarefootRampWidth = 1.5L - 1e-6L;
+
 // Gate camera towers 60 m from their axis point at 44 degrees to the axis.
 constexpr long double kTowerDistance = 60;
 constexpr long double kTowerAngle = 44;
@@ -77,16 +82,16 @@ std::map<int, TPlanePosition> TheoreticalLayout(TCourseType courseType)
         break;
     case ctClassicJump:
     case ctDisabledJump:
-        PlaceRamp(layout, 98, 99, 100, 101, {10, 15}, 4.3L, 2);
+        PlaceRamp(layout, 98, 99, 100, 101, {10, 15}, kJumpRampWidth, 2);
         break;
     case ctSkiFlying:
-        PlaceRamp(layout, 98, 99, 100, 101, {10, 15}, 4.3L, 6);
+        PlaceRamp(layout, 98, 99, 100, 101, {10, 15}, kJumpRampWidth, 6);
         break;
     case ctCableski:
         layout[119] = {300, 0};
         layout[134] = {25, -11.5L};
         layout[135] = {45, -11.5L};
-        PlaceRamp(layout, 137, 136, 138, 0, {185, -15.5L}, 4.3L, 6.5L);
+        PlaceRamp(layout, 137, 136, 138, 0, {185, -15.5L}, kJumpRampWidth, 6.5L);
         layout[140] = {205, -17.2L};
         layout[141] = {225, -17.2L};
         layout[142] = {245, -17.2L};
@@ -103,7 +108,7 @@ std::map<int, TPlanePosition> TheoreticalLayout(TCourseType courseType)
         layout[133] = {177, -1.25L};
         layout[134] = {0, -11.5L};
         layout[135] = {20, -11.5L};
-        PlaceRamp(layout, 137, 136, 138, 0, {160, -15.5L}, 4.3L, 6.5L);
+        PlaceRamp(layout, 137, 136, 138, 0, {160, -15.5L}, kJumpRampWidth, 6.5L);
         layout[140] = {180, -17.2L};
         layout[141] = {200, -17.2L};
         layout[142] = {220, -17.2L};
@@ -129,9 +134,9 @@ std::map<int, TPlanePosition> TheoreticalLayout(TCourseType courseType)
         for (int i : PointsOfCourse(courseType, true))
             layout[i] = {PointsHomo[i].labelX, PointsHomo[i].labelY};
         if (courseType == ctVideoJump)
-            PlaceRamp(layout, 175, 176, 177, 0, {0, 0}, 4.3L, 0);
+            PlaceRamp(layout, 175, 176, 177, 0, {0, 0}, kJumpRampWidth, 0);
         if (courseType == ctBarefootVideoJump)
-            PlaceRamp(layout, 200, 201, 202, 0, {0, 0}, 1.5L, 0);
+            PlaceRamp(layout, 200, 201, 202, 0, {0, 0}, kBarefootRampWidth, 0);
         break;
     default:
         break;
