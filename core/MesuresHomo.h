@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "UnitHomo.h"
@@ -74,5 +75,9 @@ struct TMesureHomo {
 
 // Index 0 is an empty placeholder so that entries keep their numbers.
 extern const std::array<TMesureHomo, kMesureCount + 1> MesuresHomo;
+
+// The numbers of the entries of one course type, ascending (every variant and level); the
+// evaluation walks these instead of the whole catalogue.
+std::span<const std::uint16_t> MesuresOfCourse(TCourseType courseType);
 
 } // namespace zandavo

@@ -678,4 +678,41 @@ constexpr std::array<TMesureHomo, kMesureCount + 1> MesuresHomo = {{
 }};
 // clang-format on
 
+namespace {
+
+constexpr int kMaxMesuresPerCourse = 160;
+
+struct TCourseMesures {
+    std::array<std::uint16_t, kMaxMesuresPerCourse> numbers{};
+    int count = 0;
+};
+
+constexpr std::array<TCourseMesures, kCourseTypeCount> BuildCourseMesures()
+{
+    std::array<TCourseMesures, kCourseTypeCount> lists{};
+    for (int n = 1; n <= kMesureCount; ++n) {
+        for (int c = 0; c < kCourseTypeCount; ++c) {
+            if (MesuresHomo[n].HasCourse(static_cast<TCourseType>(c))) {
+                TCourseMesures &list = lists[c];
+                if (list.count == kMaxMesuresPerCourse)
+                    throw "too many measures for one course type"; // stops the compilation
+                list.numbers[list.count++] = static_cast<std::uint16_t>(n);
+            }
+        }
+    }
+    return lists;
+}
+
+constexpr std::array<TCourseMesures, kCourseTypeCount> kCourseMesures = BuildCourseMesures();
+
+} // namespace
+
+std::span<const std::uint16_t> MesuresOfCourse(TCourseType courseType)
+{
+    if (courseType >= kCourseTypeCount)
+        return {};
+    const TCourseMesures &list = kCourseMesures[courseType];
+    return {list.numbers.data(), static_cast<std::size_t>(list.count)};
+}
+
 } // namespace zandavo

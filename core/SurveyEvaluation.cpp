@@ -340,11 +340,10 @@ void EvaluateMeasure(TSurveyElement &e, int number, long double axisY, TEvaluati
 TEvaluationSummary MeasureStep(TSurveyElement &e, long double axisY)
 {
     TEvaluationSummary counters;
-    for (int n = 1; n <= kMesureCount; ++n) {
-        TMesureResult &r = e.mesureResults[n];
+    for (const int n : MesuresOfCourse(e.courseType)) {
         if (!MeasureApplies(e, n) || e.axisMissing) {
-            // Nothing of an earlier evaluation stays behind.
-            r = TMesureResult{};
+            // Nothing of an earlier evaluation stays behind (another variant or level).
+            e.mesureResults[n] = TMesureResult{};
             continue;
         }
         EvaluateMeasure(e, n, axisY, counters);

@@ -127,7 +127,7 @@ void FillResults(TSurveyElement &element)
     const bool rankingCheck = element.level == hlRanking
                               && element.courseType <= ctDisabledSlalom8;
     const TGuideLines lines = rankingCheck ? GuideLinesOf(element) : TGuideLines{};
-    for (int n = 1; n <= kMesureCount; ++n) {
+    for (const int n : MesuresOfCourse(element.courseType)) {
         if (!MeasureApplies(element, n))
             continue;
         const TMesureHomo &m = MesuresHomo[n];
@@ -223,7 +223,7 @@ TResultsTable BuildResultsTable(const TSurveyElement &element, char decimalSepar
     }
     }
 
-    for (int n = 1; n <= kMesureCount; ++n) {
+    for (const int n : MesuresOfCourse(element.courseType)) {
         if (!MeasureApplies(element, n))
             continue;
         const TMesureHomo &m = MesuresHomo[n];

@@ -1,0 +1,72 @@
+// A full recalculation of the largest course: an 8-buoy slalom with every point read from three
+// stations (positions, course frame, every measure, statuses and counters), and the results table
+// the editor builds from it.
+
+#include <benchmark/benchmark.h>
+
+#include "../tests/core/SyntheticSurvey.h"
+#include "SurveyEvaluation.h"
+#include "SurveyResults.h"
+
+using namespace zandavo;
+using namespace zandavo::synth;
+
+namespace {
+
+TSurveyElement EightBuoySurvey()
+{
+    TScene scene;
+    scene.station = {TPlanePoint{-30, -60}, TPlanePoint{170, -70}, TPlanePoint{380, -55}};
+    scene.zero = {0.3L, 2.0L, 4.5L};
+    TSurveyElement e(ctClassicSlalom8);
+    e.mode = hm3Stations;
+    e.unit = auGrades;
+    e.level = hlRanking;
+    ReadFromStations(e, scene, CourseLayout(ctClassicSlalom8));
+    e.stationDistances = StationDistances(scene);
+    return e;
+}
+
+void BM_RecalculateEightBuoyThreeStations(benchmark::State &state)
+{
+    TSurveyElement e = EightBuoySurvey();
+    for (auto _ : state) {
+        e.recalcNeeded = true;
+        Recalculate(e);
+        benchmark::DoNotOptimize(e.checkedCount);
+    }
+    if (e.checkedCount == 0)
+        state.SkipWithError("nothing was checked");
+}
+BENCHMARK(BM_RecalculateEightBuoyThreeStations)->Unit(benchmark::kMicrosecond);
+
+// The evaluation alone, as the best-station search repeats it: course frame, every measure, then
+// the statuses.
+void BM_EvaluateCourseAndFillResults(benchmark::State &state)
+{
+    TSurveyElement solved = EightBuoySurvey();
+    Recalculate(solved);
+    TSurveyElement e = solved;
+    for (auto _ : state) {
+        // Already in the course frame: evaluating again turns nothing.
+        EvaluateCourse(e);
+        FillResults(e);
+        benchmark::DoNotOptimize(e.checkedCount);
+    }
+}
+BENCHMARK(BM_EvaluateCourseAndFillResults)->Unit(benchmark::kMicrosecond);
+
+void BM_BuildResultsTable(benchmark::State &state)
+{
+    TSurveyElement e = EightBuoySurvey();
+    Recalculate(e);
+    for (auto _ : state) {
+        TResultsTable table = BuildResultsTable(e);
+        benchmark::DoNotOptimize(table.rows.data());
+    }
+}
+BENCHMARK(BM_BuildResultsTable)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
