@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "MesuresHomo.h"
@@ -29,6 +30,9 @@ TEST(MesuresHomo, EntriesPerCourseTypeAndGroupCaptions)
             }
         }
         EXPECT_EQ(entries, counts.first) << "course type " << course;
+        const auto listed = MesuresOfCourse(static_cast<TCourseType>(course));
+        EXPECT_EQ(listed.size(), std::size_t(counts.first)) << "course type " << course;
+        EXPECT_TRUE(std::is_sorted(listed.begin(), listed.end()));
         EXPECT_EQ(captions, counts.second) << "course type " << course;
     }
 }
