@@ -8,6 +8,7 @@ namespace zandavo::cli {
 // A command gets the whole command line (program, command name, its arguments) and returns the
 // exit code; it throws for any error, which main reports as one line with exit code 2.
 
+int CommandCheck(const QStringList &arguments);
 int CommandList(const QStringList &arguments);
 int CommandRoundtrip(const QStringList &arguments);
 int CommandResave(const QStringList &arguments);

@@ -27,6 +27,7 @@ struct TCommand
 // here.
 const TCommand kCommands[] = {
     {"list", "list the elements of a file (kind name, TAB, element name)", CommandList},
+    {"check", "recompute the survey elements of a file and print their results", CommandCheck},
     {"roundtrip", "read a file and write it back with the document writer", CommandRoundtrip},
     {"resave", "read every survey element and store it back as the editor does", CommandResave},
     {"best-stations", "choose the best station pairs of a three-station survey",

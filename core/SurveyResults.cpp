@@ -133,8 +133,7 @@ void FillResults(TSurveyElement &element)
         const TMesureHomo &m = MesuresHomo[n];
         TMesureResult &r = element.mesureResults[n];
         r.status = 0;
-        if (m.kind == mkCaption || m.kind == mkCoordinates || !HasValue(m.exact)
-            || !HasValue(r.value))
+        if (!MeasureIsChecked(element, n))
             continue;
         ++element.checkedCount;
         std::uint8_t status = 0;
@@ -147,6 +146,13 @@ void FillResults(TSurveyElement &element)
         element.failedSeverity2 += status == 2;
     }
     element.failedCount = element.failedSeverity1 + element.failedSeverity2;
+}
+
+bool MeasureIsChecked(const TSurveyElement &element, int number)
+{
+    const TMesureHomo &m = MesuresHomo[number];
+    return m.kind != mkCaption && m.kind != mkCoordinates && HasValue(m.exact)
+           && HasValue(element.mesureResults[number].value);
 }
 
 std::string MeasureRowCaption(int number)

@@ -21,6 +21,10 @@ void Recalculate(TSurveyElement &element);
 // additional guide-buoy check of level Ranking for the slalom types.
 void FillResults(TSurveyElement &element);
 
+// Whether FillResults compares the measure with its limits: it has an exact value and a value,
+// and is not a coordinate listing.
+bool MeasureIsChecked(const TSurveyElement &element, int number);
+
 // The caption of a measure's row: the catalogue caption (or a blank) followed by the labels of its
 // points, or the caption as a format whose %0:s %1:s %2:s are the labels of P1, P2, P3.
 std::string MeasureRowCaption(int number);

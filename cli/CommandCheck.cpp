@@ -1,0 +1,265 @@
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AsciiText.h"
+#include "CliSupport.h"
+#include "Commands.h"
+#include "Cp1252.h"
+#include "HomoDossier.h"
+#include "MesuresHomo.h"
+#include "PointsHomo.h"
+#include "SurveyElement.h"
+#include "SurveyEvaluation.h"
+#include "SurveyResults.h"
+
+namespace zandavo::cli {
+
+namespace {
+
+struct TCheckedElement {
+    const THomologationElement *element = nullptr;
+    std::unique_ptr<TSurveyElement> survey;
+};
+
+QJsonValue Number(long double x)
+{
+    return HasValue(x) ? QJsonValue(static_cast<double>(x)) : QJsonValue(QJsonValue::Null);
+}
+
+QString Text(std::string_view cp1252) { return QString::fromStdString(Cp1252ToUtf8(cp1252)); }
+
+// The element as the editor shows it after loading: its lines read, then recalculated.
+std::unique_ptr<TSurveyElement> LoadSurvey(const THomologationElement &element, TCourseType c)
+{
+    auto survey = std::make_unique<TSurveyElement>(c);
+    for (const std::string &warning : survey->LoadFromLines(element.Lines()))
+        PrintWarning(Cp1252ToUtf8(element.Name() + ": " + warning));
+    survey->recalcNeeded = true;
+    Recalculate(*survey);
+    return survey;
+}
+
+std::string Verdict(const TSurveyElement &e, int number)
+{
+    const int status = e.mesureResults[number].status;
+    if (status != 0)
+        return "FAILED (severity " + std::to_string(status) + ")";
+    return MeasureIsChecked(e, number) ? "ok" : "";
+}
+
+// Pads UTF-8 text to width characters (continuation bytes take no room).
+std::string Pad(std::string text, std::size_t width, bool right = false)
+{
+    const std::size_t characters = static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+    if (characters < width)
+        text.insert(right ? 0 : text.size(), width - characters, ' ');
+    return text;
+}
+
+void TrimRight(std::string &text)
+{
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
+}
+
+std::string Fixed(long double x, int decimals = 3)
+{
+    if (!HasValue(x))
+        return "";
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*Lf", decimals, x);
+    return buffer;
+}
+
+std::string TextReport(const THomologationElement &element, const TSurveyElement &e)
+{
+    std::string out;
+    out += "Element " + Cp1252ToUtf8(element.Name()) + " (" + std::string(KindName(element.Kind()))
+           + "), course type " + std::to_string(e.courseType) + ", mode "
+           + std::to_string(e.mode) + ", level "
+           + (e.level == hlNormal ? "Normal" : "Ranking List & record") + "\n";
+    if (AxisPanelShown(e))
+        out += "Axis " + AxisText(e) + ": " + (e.axisMissing ? "missing" : "ok") + "\n";
+    static const char *const kDistances[3] = {"St1-St2", "St1-St3", "St2-St3"};
+    for (int i = 0; i < 3; ++i) {
+        if (HasValue(e.calculatedDistances[i]))
+            out += std::string("Calculated ") + kDistances[i] + ": "
+                   + Fixed(e.calculatedDistances[i]) + "\n";
+    }
+
+    out += "\nPoints\n";
+    out += Pad("Index", 6, true) + "  " + Pad("Name", 10) + Pad("Label", 14) + Pad("X", 14, true)
+           + Pad("Y", 14, true) + Pad("Circle", 10, true) + "\n";
+    for (int i : PointsOfCourse(e.courseType, true)) {
+        const TPointData &p = e.points[i];
+        out += Pad(std::to_string(i), 6, true) + "  " + Pad(std::string(PointsHomo[i].name), 10)
+               + Pad(Cp1252ToUtf8(PointLabel(i)), 14) + Pad(Fixed(p.x, 4), 14, true)
+               + Pad(Fixed(p.y, 4), 14, true) + Pad(Fixed(p.circle), 10, true);
+        TrimRight(out);
+        out += "\n";
+    }
+
+    out += "\nMeasures\n";
+    const TResultsTable table = BuildResultsTable(e);
+    out += Pad("No.", 5, true) + "  " + Pad("", 30);
+    for (int c = 1; c < TResultsTable::kColumnCount; ++c)
+        out += Pad(Cp1252ToUtf8(table.rows[0][c].text), 12, true);
+    out += "  Verdict\n";
+    for (std::size_t row = 1; row < table.rows.size(); ++row) {
+        const int number = table.rowMesure[row];
+        out += Pad(std::to_string(number), 5, true) + "  "
+               + Pad(Cp1252ToUtf8(table.rows[row][0].text), 30);
+        for (int c = 1; c < TResultsTable::kColumnCount; ++c)
+            out += Pad(Cp1252ToUtf8(table.rows[row][c].text), 12, true);
+        const std::string verdict = Verdict(e, number);
+        if (!verdict.empty())
+            out += "  " + verdict;
+        TrimRight(out);
+        out += "\n";
+    }
+    out += "\nPassed / checked: " + std::to_string(e.checkedCount - e.failedCount) + " / "
+           + std::to_string(e.checkedCount) + "\n\n";
+    return out;
+}
+
+QJsonObject JsonReport(const THomologationElement &element, const TSurveyElement &e)
+{
+    QJsonObject o;
+    o[QStringLiteral("name")] = Text(element.Name());
+    o[QStringLiteral("kind")] = QString::fromLatin1(KindName(element.Kind()).data(),
+                                                     KindName(element.Kind()).size());
+    o[QStringLiteral("courseType")] = int(e.courseType);
+    o[QStringLiteral("mode")] = int(e.mode);
+    o[QStringLiteral("unit")] = int(e.unit);
+    o[QStringLiteral("level")] = int(e.level);
+    o[QStringLiteral("axis")] = e.axisMissing ? QStringLiteral("missing") : QStringLiteral("ok");
+    o[QStringLiteral("checked")] = e.checkedCount;
+    o[QStringLiteral("passed")] = e.checkedCount - e.failedCount;
+    o[QStringLiteral("failedSeverity1")] = e.failedSeverity1;
+    o[QStringLiteral("failedSeverity2")] = e.failedSeverity2;
+    QJsonArray distances;
+    for (long double d : e.calculatedDistances)
+        distances.append(Number(d));
+    o[QStringLiteral("calculatedDistances")] = distances;
+
+    QJsonArray points;
+    for (int i : PointsOfCourse(e.courseType, true)) {
+        const TPointData &p = e.points[i];
+        QJsonObject point;
+        point[QStringLiteral("index")] = i;
+        point[QStringLiteral("name")] = Text(PointsHomo[i].name);
+        point[QStringLiteral("label")] = Text(PointLabel(i));
+        point[QStringLiteral("x")] = Number(p.x);
+        point[QStringLiteral("y")] = Number(p.y);
+        point[QStringLiteral("circle")] = Number(p.circle);
+        point[QStringLiteral("stations")] = int(p.stations);
+        points.append(point);
+    }
+    o[QStringLiteral("points")] = points;
+
+    QJsonArray measures;
+    for (int n = 1; n <= kMesureCount; ++n) {
+        if (!MeasureApplies(e, n))
+            continue;
+        const TMesureHomo &m = MesuresHomo[n];
+        const TMesureResult &r = e.mesureResults[n];
+        const bool caption = m.kind == mkCaption;
+        QJsonObject measure;
+        measure[QStringLiteral("number")] = n;
+        measure[QStringLiteral("kind")] = int(m.kind);
+        measure[QStringLiteral("caption")] = Text(MeasureRowCaption(n));
+        measure[QStringLiteral("value")] = Number(r.value);
+        measure[QStringLiteral("value2")] = Number(r.value2);
+        measure[QStringLiteral("value3")] = Number(r.value3);
+        measure[QStringLiteral("exact")] = caption ? QJsonValue() : Number(MesureExact(e, n));
+        measure[QStringLiteral("min")] = caption ? QJsonValue() : Number(MesureMin(e, n));
+        measure[QStringLiteral("max")] = caption ? QJsonValue() : Number(MesureMax(e, n));
+        measure[QStringLiteral("status")] = int(r.status);
+        measures.append(measure);
+    }
+    o[QStringLiteral("measures")] = measures;
+    return o;
+}
+
+} // namespace
+
+int CommandCheck(const QStringList &arguments)
+{
+    TCommandLine commandLine(
+        QStringLiteral("check"),
+        QStringLiteral("Recomputes the survey elements of a file and prints their results. Exit "
+                       "code 0 when every checked measure is within its limits, 1 when one is "
+                       "not, 2 on an error."),
+        QStringLiteral("FILE.hom [--element NAME]... [--json]"));
+    const QCommandLineOption elementOption(
+        QStringList{QStringLiteral("element")},
+        QStringLiteral("Checks only the survey element NAME (may be given more than once)."),
+        QStringLiteral("NAME"));
+    const QCommandLineOption jsonOption(QStringList{QStringLiteral("json")},
+                                        QStringLiteral("Prints one JSON document."));
+    commandLine.AddOption(elementOption);
+    commandLine.AddOption(jsonOption);
+    if (!commandLine.Parse(arguments, 1, 1))
+        return 0;
+    const QString fileName = commandLine.Arguments().at(0);
+    const auto dossier = OpenDossier(fileName);
+
+    // The elements to check, in file order; a name that is not a survey element is an error.
+    std::vector<const THomologationElement *> chosen;
+    const QStringList names = commandLine.Parser().values(elementOption);
+    for (const QString &name : names) {
+        const std::string bytes = Utf8ToCp1252(name.toStdString()).bytes;
+        const THomologationElement *found = nullptr;
+        for (int i = 0; i < dossier->Count() && !found; ++i) {
+            if (EqualsNoCase(dossier->Element(i).Name(), bytes))
+                found = &dossier->Element(i);
+        }
+        if (!found)
+            throw TCliError(QStringLiteral("%1: no element named %2").arg(fileName, name));
+        if (CourseTypeOfElementOrdinal(found->Kind()) < 0)
+            throw TCliError(QStringLiteral("%1: %2 is not a survey element").arg(fileName, name));
+        chosen.push_back(found);
+    }
+    std::vector<TCheckedElement> checked;
+    for (int i = 0; i < dossier->Count(); ++i) {
+        const THomologationElement &element = dossier->Element(i);
+        const int course = CourseTypeOfElementOrdinal(element.Kind());
+        if (course < 0)
+            continue;
+        if (!names.isEmpty() && std::find(chosen.begin(), chosen.end(), &element) == chosen.end())
+            continue;
+        checked.push_back({&element, LoadSurvey(element, TCourseType(course))});
+    }
+
+    bool failed = false;
+    for (const TCheckedElement &c : checked)
+        failed = failed || c.survey->failedCount != 0;
+
+    if (commandLine.Parser().isSet(jsonOption)) {
+        QJsonArray elements;
+        for (const TCheckedElement &c : checked)
+            elements.append(JsonReport(*c.element, *c.survey));
+        QJsonObject root;
+        root[QStringLiteral("file")] = fileName;
+        root[QStringLiteral("elements")] = elements;
+        WriteStdout(QJsonDocument(root).toJson(QJsonDocument::Indented).toStdString());
+    } else {
+        std::string out;
+        for (const TCheckedElement &c : checked)
+            out += TextReport(*c.element, *c.survey);
+        if (checked.empty())
+            out = "No survey element.\n";
+        WriteStdout(out);
+    }
+    return failed ? 1 : 0;
+}
+
+} // namespace zandavo::cli

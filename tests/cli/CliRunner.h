@@ -1,0 +1,113 @@
+#pragma once
+
+// Runs the real command-line program from the tests, with its output caught in files.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "ProductInfo.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TRun
+{
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+inline std::string ReadAll(const fs::path &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+inline void WriteAll(const fs::path &path, const std::string &bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// Fixtures stand for files written by this program: "@VERSION@" is the version it writes.
+inline std::string Fixture(const std::string &name)
+{
+    std::string bytes = ReadAll(fs::path(ZANDAVO_TEST_FIXTURES) / "hom" / name);
+    const std::string marker = "@VERSION@";
+    for (auto at = bytes.find(marker); at != std::string::npos; at = bytes.find(marker))
+        bytes.replace(at, marker.size(), zandavo::ProductVersion());
+    return bytes;
+}
+
+class Cli : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        folder_ =
+            fs::temp_directory_path() / ("zandavo-cli-" + std::to_string(std::random_device{}()));
+        fs::create_directories(folder_);
+    }
+    void TearDown() override
+    {
+        std::error_code ec;
+        fs::remove_all(folder_, ec);
+    }
+
+    std::string Path(const std::string &name) const { return (folder_ / name).string(); }
+
+    // Runs the real program with the arguments; output is caught in files, so nothing can block.
+    TRun Run(const std::vector<std::string> &arguments) const
+    {
+        const std::string outFile = Path(".stdout");
+        const std::string errFile = Path(".stderr");
+        std::vector<char *> argv;
+        std::string program = ZANDAVO_CLI;
+        argv.push_back(program.data());
+        std::vector<std::string> copies = arguments;
+        for (std::string &a : copies)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+
+        const pid_t pid = fork();
+        if (pid == 0) {
+            const int out = open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            dup2(out, 1);
+            dup2(err, 2);
+            execv(program.c_str(), argv.data());
+            _exit(127);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        TRun run;
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        run.out = ReadAll(outFile);
+        run.err = ReadAll(errFile);
+        fs::remove(outFile);
+        fs::remove(errFile);
+        return run;
+    }
+
+    fs::path folder_;
+};
+
+inline int LineCount(const std::string &text)
+{
+    return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+} // namespace
