@@ -251,7 +251,7 @@ void EvaluateMeasure(TSurveyElement &e, int number, long double axisY, TEvaluati
     switch (m.kind) {
     case mkLength:
         if (IsJump(e.courseType) && m.p1 == kJump15mt && (m.p2 == 87 || m.p2 == 89 || m.p2 == 90)) {
-            // Signed: positive when the buoy lies on the ramp's side of 15mt.
+            // Signed: positive when the buoy lies further from the ramp than 15mt.
             const TPointData &ramp = e.points[kJumpRamp];
             if (HasX(ramp))
                 r.value = Sign(p1.x - ramp.x) * (p2.x - p1.x);
@@ -265,6 +265,8 @@ void EvaluateMeasure(TSurveyElement &e, int number, long double axisY, TEvaluati
             r.value2 = axisY - p2.y;
         } else if (IsJump(e.courseType) && m.p1 == kJump15mt
                    && (m.p2 == 78 || m.p2 == 92 || m.p2 == 95)) {
+            // Signed like the lengths: positive away from the ramp's side of 15mt. Without the
+            // ramp the side is unknown and there is no value.
             const TPointData &ramp = e.points[kJumpRamp];
             if (HasValue(ramp.y))
                 r.value = Sign(p1.y - ramp.y) * (p2.y - p1.y);
