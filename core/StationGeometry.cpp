@@ -12,19 +12,59 @@ constexpr int kTurnRadians = 3; // NormalizeAngle's selector for radians
 
 } // namespace
 
+namespace {
+
+// Sine and cosine for the per-point hot path. The library's long double pair costs about as much
+// as all the rest of a point's solution; this one reduces the angle by pi/2 in three parts (exact
+// for the angles of a survey) and sums the Taylor series on [-pi/4, pi/4], whose first omitted
+// term is below 1e-24. Accurate to about 1e-19, as the library.
+constexpr long double kPiOver2Part1 = 0x1.921fb54442000000p0L;  // 40 bits: k * part exact
+constexpr long double kPiOver2Part2 = 0x1.a308d3131a000000p-41L; // 40 bits
+constexpr long double kPiOver2Part3 = -0x1.d747f23e32ed6fdcp-83L;
+constexpr long double kTwoOverPi = 0x1.45f306dc9c882a54p-1L;
+// Beyond this the quadrant count no longer fits the exact products: the library takes over.
+constexpr long double kFastTrigLimit = 1e7L;
+
+constexpr long double kSin[] = {
+    -0x1.5555555555555556p-3L,  0x1.1111111111111112p-7L,  -0x1.a01a01a01a01a01ap-13L,
+    0x1.71de3a556c7338fap-19L,  -0x1.ae64567f544e38fep-26L, 0x1.6124613a86d097cap-33L,
+    -0x1.ae7f3e733b81f11ep-41L, 0x1.952c77030ad4a6b2p-49L,  -0x1.2f49b4681415724cp-57L,
+    0x1.71b8ef6dcf5718bep-66L}; // 1/3! ... 1/21!, alternating
+constexpr long double kCos[] = {
+    0x1.5555555555555556p-5L,   -0x1.6c16c16c16c16c16p-10L, 0x1.a01a01a01a01a01ap-16L,
+    -0x1.27e4fb7789f5c72ep-22L, 0x1.1eed8eff8d897b54p-29L,  -0x1.93974a8c07c9d20cp-37L,
+    0x1.ae7f3e733b81f11ep-45L,  -0x1.6827863b97d977bcp-53L, 0x1.e542ba402022507ap-62L,
+    -0x1.0ce396db7f852946p-70L}; // 1/4! ... 1/22!, alternating
+
+} // namespace
+
 TDirection MakeDirection(long double thetaRad)
 {
-#if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))
-    // The x87 unit's own sine and cosine: exact to the last bit of an 80-bit value over the
-    // angles of a survey, and three times as fast as the library's long double pair. Beyond
-    // 2^63 radians the instruction does not reduce its argument: the library takes over.
-    if (std::fabs(thetaRad) < 1e18L) {
-        long double c, s;
-        __asm__("fsincos" : "=t"(c), "=u"(s) : "0"(thetaRad));
+    if (!(std::fabs(thetaRad) < kFastTrigLimit))
+        return {std::cos(thetaRad), std::sin(thetaRad)};
+    // Adding and taking away 1.5 * 2^63 rounds to the nearest integer in the 64-bit mantissa.
+    constexpr long double kRound = 0x1.8p63L;
+    const long double k = (thetaRad * kTwoOverPi + kRound) - kRound;
+    const long double r = ((thetaRad - k * kPiOver2Part1) - k * kPiOver2Part2) - k * kPiOver2Part3;
+    const long double z = r * r;
+    // Estrin's scheme: short chains of dependent operations.
+    const long double z2 = z * z, z4 = z2 * z2, z8 = z4 * z4;
+    const auto series = [&](const long double *a) {
+        return ((a[0] + a[1] * z) + z2 * (a[2] + a[3] * z))
+               + z4 * ((a[4] + a[5] * z) + z2 * (a[6] + a[7] * z)) + z8 * (a[8] + a[9] * z);
+    };
+    const long double s = r + r * z * series(kSin);
+    const long double c = 1 - z / 2 + z2 * series(kCos);
+    switch (static_cast<long long>(k) & 3) {
+    case 0:
         return {c, s};
+    case 1:
+        return {-s, c};
+    case 2:
+        return {-c, -s};
+    default:
+        return {s, -c};
     }
-#endif
-    return {std::cos(thetaRad), std::sin(thetaRad)};
 }
 
 TPlanePoint IntersectLines(const TDirection &dirA, const TDirection &dirB, const TPlanePoint &a,

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 #include "AngleUnits.h"
 #include "StationGeometry.h"
@@ -10,6 +13,35 @@ using namespace zandavo;
 namespace {
 
 constexpr long double kTight = 1e-12L;
+
+TEST(StationGeometryTest, MakeDirectionAgreesWithTheLibrary)
+{
+    // Every angle a survey can produce, the quadrant edges, and angles far out of any turn.
+    std::vector<long double> angles;
+    for (long double a = -30; a < 30; a += 0.000731L)
+        angles.push_back(a);
+    for (int k = -12; k <= 12; ++k)
+        for (long double d : {-1e-12L, 0.0L, 1e-12L, 0.7853981L})
+            angles.push_back(k * kPi / 4 + d);
+    for (long double a : {123456.789L, -9999999.5L, 3e8L, 1e30L})
+        angles.push_back(a);
+    long double worst = 0;
+    for (long double a : angles) {
+        const TDirection d = MakeDirection(a);
+        worst = std::max({worst, std::fabs(d.cos - std::cos(a)), std::fabs(d.sin - std::sin(a))});
+    }
+    // Far out the reduction's last bits count: the same is true of the library itself.
+    EXPECT_LT(worst, 1e-17L);
+    long double nearTurn = 0;
+    for (long double a : angles)
+        if (std::fabs(a) < 30) {
+            const TDirection d = MakeDirection(a);
+            nearTurn = std::max({nearTurn, std::fabs(d.cos - std::cos(a)),
+                                 std::fabs(d.sin - std::sin(a))});
+        }
+    EXPECT_LT(nearTurn, 4e-19L);
+    EXPECT_TRUE(std::isnan(MakeDirection(std::numeric_limits<long double>::quiet_NaN()).sin));
+}
 
 struct IntersectCase {
     const char *name;
