@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "BestStations.h"
+#include "CourseLayouts.h"
 #include "SurveyPositions.h"
+#include "SurveyResults.h"
 #include "SyntheticSurvey.h"
 
 using namespace zandavo;
@@ -184,6 +186,42 @@ TEST(BestStationsTest, RunThroughComputePositions)
     pair.points[36].stations = 5;
     EXPECT_EQ(ComputePositions(pair, kComputeBestStations), 0);
     EXPECT_EQ(pair.points[36].stations, 5);
+}
+
+TEST(BestStationsTest, WithTheCourseEvaluationThePairWithoutTheFaultyStationWins)
+{
+    // The 8-buoy course where the rules place it, towers and cameras included.
+    std::map<int, TPlanePoint> layout;
+    for (const auto &[index, at] : test::TheoreticalLayout(ctClassicSlalom8))
+        if (!IsStationPoint(index) && !IsComputedPoint(index))
+            layout[index] = {at.x, at.y};
+
+    // One station misreads the guide buoy "B 5" by 0.2 grades (about 3 dm at 100 m), which puts
+    // measures outside their limits; the two other stations give its place, and the course is
+    // within its limits again.
+    for (int faulty = 0; faulty < 3; ++faulty) {
+        SCOPED_TRACE(faulty + 1);
+        TSurveyElement e(ctClassicSlalom8);
+        e.mode = hm3Stations;
+        e.unit = auGrades;
+        e.level = hlNormal;
+        ReadFromStations(e, kScene, layout);
+        e.stationDistances = StationDistances(kScene);
+        e.points[36].reading[faulty] += 0.2L;
+        e.recalcNeeded = true;
+        Recalculate(e);
+        ASSERT_GT(e.points[36].circle, 0.1L);
+        const int failedBefore = e.failedSeverity1 + e.failedSeverity2;
+
+        EXPECT_EQ(ComputePositions(e, kComputeBestStations), 1);
+        const TStationSet withoutFaulty[] = {6, 5, 3};
+        EXPECT_EQ(e.points[36].stations, withoutFaulty[faulty]);
+        e.recalcNeeded = true;
+        Recalculate(e);
+        EXPECT_EQ(e.failedSeverity1 + e.failedSeverity2, 0) << "before: " << failedBefore;
+        EXPECT_GT(failedBefore, 0);
+        EXPECT_GT(e.checkedCount, 100);
+    }
 }
 
 } // namespace
