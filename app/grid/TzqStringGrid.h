@@ -1,0 +1,103 @@
+#pragma once
+
+#include "grid/TStringGridModel.h"
+
+#include <QColor>
+#include <QRect>
+#include <QTableView>
+
+class QLineEdit;
+
+namespace zandavo {
+
+// A grid of text cells with one fixed header row and column, as the editors use it: hidden columns
+// and rows that the keyboard skips, a range selection drawn in its own colour, copy, cut, paste and
+// clear of cell ranges through the clipboard, and one ChangeCells notification for every change
+// the user makes. Coordinates are (column, row) of the whole grid, the fixed row and column
+// included; the fixed row and column are shown as the view's headers, so they stay in place while
+// the cells scroll.
+class TzqStringGrid : public QTableView
+{
+    Q_OBJECT
+
+public:
+    explicit TzqStringGrid(QWidget *parent = nullptr);
+
+    TStringGridModel *GridModel() const { return m_model; }
+
+    int ColCount() const { return m_model->ColCount(); }
+    int RowCount() const { return m_model->RowCount(); }
+    void SetColCount(int count) { m_model->SetColCount(count); }
+    void SetRowCount(int count) { m_model->SetRowCount(count); }
+    int FixedCols() const { return m_model->FixedCols(); }
+    int FixedRows() const { return m_model->FixedRows(); }
+
+    QString Cells(int col, int row) const { return m_model->Cells(col, row); }
+    void SetCells(int col, int row, const QString &text) { m_model->SetCells(col, row, text); }
+
+    // The editing option: without it only selecting and copying work.
+    bool IsEditable() const { return m_model->IsEditable(); }
+    void SetEditable(bool editable);
+
+    // Sizes in pixels. A width or height below 1 means hidden; showing a hidden column or row again
+    // gives it the default size. Column 0 and row 0 are the fixed column and row.
+    int DefaultColWidth() const;
+    void SetDefaultColWidth(int width);
+    int DefaultRowHeight() const;
+    void SetDefaultRowHeight(int height);
+    int ColWidths(int col) const;
+    void SetColWidths(int col, int width);
+    int RowHeights(int row) const;
+    void SetRowHeights(int row, int height);
+    void HideColumn(int col, bool hidden);
+    bool IsColumnHidden(int col) const;
+    void HideRow(int row, bool hidden);
+    bool IsRowHidden(int row) const;
+    // Scales the default row height and every column width, rounding to whole pixels.
+    void ScaleSizes(double ratio);
+
+    // The selected rectangle of non-fixed cells (left, top, right, bottom in grid coordinates),
+    // the current cell alone when nothing is selected, a null rectangle in an empty grid.
+    QRect Selection() const;
+    // Selects the rectangle (clipped to the non-fixed cells) with its top-left cell current.
+    void SetSelection(const QRect &cells);
+    int Col() const;
+    int Row() const;
+    void SetCurrentCell(int col, int row);
+
+    QColor SelectionColor() const { return m_selectionColor; }
+    void SetSelectionColor(const QColor &color);
+
+    bool IsEditing() const { return state() == EditingState; }
+
+public slots:
+    // The standard edit requests; during an in-place edit they act on the edit's text.
+    void copy();
+    void cut();
+    void paste();
+    void ClearSelectedCells();
+
+signals:
+    // Cells changed by the user: typed, pasted, cut or cleared. Never sent for SetCells.
+    void ChangeCells(int left, int top, int colCount, int rowCount);
+
+protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
+                                                         const QEvent *event) const override;
+
+private:
+    QLineEdit *ActiveEditor() const;
+    QList<QStringList> SelectedTexts(const QRect &cells) const;
+    void EmitChange(const QRect &cells);
+    void PaintCorner(QWidget *corner);
+
+    TStringGridModel *m_model;
+    QColor m_selectionColor{166, 202, 240};
+    QWidget *m_corner = nullptr;
+};
+
+} // namespace zandavo
