@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+namespace zandavo {
+
+// What a file dialog is asked for.
+struct TFileDialogOptions {
+    QString title;
+    QString filter;        // "Homologation Files (*.hom)"
+    QString defaultSuffix; // added when the typed name has none: "hom"
+    QString initialPath;   // folder, or folder and file name, offered first
+};
+
+// Every question, message and file dialog the program shows goes through here, so that tests can
+// answer them without a modal window. Questions beep first, errors too.
+class TDialogs
+{
+public:
+    enum class TAnswer { Ok, Cancel, Yes, No };
+
+    virtual ~TDialogs() = default;
+
+    // A message box with one OK button.
+    virtual void ShowError(const QString &message) = 0;
+    virtual void ShowInformation(const QString &message) = 0;
+    // OK (the default button) and Cancel; true for OK.
+    virtual bool AskOkCancel(const QString &question) = 0;
+    // Yes, No and Cancel.
+    virtual TAnswer AskYesNoCancel(const QString &question) = 0;
+    // The chosen file, or an empty text when the user cancelled. The open dialog accepts only an
+    // existing file; the save dialog asks before replacing one.
+    virtual QString AskOpenFileName(const TFileDialogOptions &options) = 0;
+    virtual QString AskSaveFileName(const TFileDialogOptions &options) = 0;
+};
+
+} // namespace zandavo

@@ -1,0 +1,102 @@
+#include "dialogs/TMessageBoxDialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace zandavo {
+
+namespace {
+
+// Messages keep their Windows line breaks in the texts; a box shows them as line breaks.
+QString ForDisplay(const QString &text)
+{
+    QString out = text;
+    out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return out;
+}
+
+QString RunFileDialog(QWidget *parent, const TFileDialogOptions &options, bool save)
+{
+    QFileDialog dialog(parent, options.title);
+    dialog.setNameFilter(options.filter);
+    dialog.setDefaultSuffix(options.defaultSuffix);
+    if (save) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+    if (!options.initialPath.isEmpty()) {
+        const QFileInfo info(options.initialPath);
+        if (info.isDir()) {
+            dialog.setDirectory(options.initialPath);
+        } else {
+            dialog.setDirectory(info.absolutePath());
+            dialog.selectFile(info.fileName());
+        }
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().front();
+}
+
+} // namespace
+
+TMessageBoxDialogs::TMessageBoxDialogs(QWidget *parent, std::function<QString()> title)
+    : m_parent(parent), m_title(std::move(title))
+{
+}
+
+QString TMessageBoxDialogs::Title() const
+{
+    return m_title ? m_title() : QApplication::applicationName();
+}
+
+void TMessageBoxDialogs::ShowError(const QString &message)
+{
+    QApplication::beep();
+    QMessageBox::critical(m_parent, Title(), ForDisplay(message), QMessageBox::Ok);
+}
+
+void TMessageBoxDialogs::ShowInformation(const QString &message)
+{
+    QApplication::beep();
+    QMessageBox::information(m_parent, Title(), ForDisplay(message), QMessageBox::Ok);
+}
+
+bool TMessageBoxDialogs::AskOkCancel(const QString &question)
+{
+    QApplication::beep();
+    return QMessageBox::question(m_parent, Title(), ForDisplay(question),
+                                 QMessageBox::Ok | QMessageBox::Cancel,
+                                 QMessageBox::Ok) == QMessageBox::Ok;
+}
+
+TDialogs::TAnswer TMessageBoxDialogs::AskYesNoCancel(const QString &question)
+{
+    QApplication::beep();
+    switch (QMessageBox::question(m_parent, Title(), ForDisplay(question),
+                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                  QMessageBox::Yes)) {
+    case QMessageBox::Yes:
+        return TAnswer::Yes;
+    case QMessageBox::No:
+        return TAnswer::No;
+    default:
+        return TAnswer::Cancel;
+    }
+}
+
+QString TMessageBoxDialogs::AskOpenFileName(const TFileDialogOptions &options)
+{
+    return RunFileDialog(m_parent, options, false);
+}
+
+QString TMessageBoxDialogs::AskSaveFileName(const TFileDialogOptions &options)
+{
+    return RunFileDialog(m_parent, options, true);
+}
+
+} // namespace zandavo

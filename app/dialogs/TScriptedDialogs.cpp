@@ -1,0 +1,61 @@
+#include "dialogs/TScriptedDialogs.h"
+
+#include <QStringList>
+
+namespace zandavo {
+
+QStringList TScriptedDialogs::Texts(TKind kind) const
+{
+    QStringList texts;
+    for (const TShown &shown : m_shown) {
+        if (shown.kind == kind)
+            texts << shown.text;
+    }
+    return texts;
+}
+
+TDialogs::TAnswer TScriptedDialogs::NextAnswer()
+{
+    return m_answers.isEmpty() ? TAnswer::Cancel : m_answers.dequeue();
+}
+
+QString TScriptedDialogs::NextFileName()
+{
+    return m_fileNames.isEmpty() ? QString() : m_fileNames.dequeue();
+}
+
+void TScriptedDialogs::ShowError(const QString &message)
+{
+    m_shown.append({TKind::Error, message, {}});
+}
+
+void TScriptedDialogs::ShowInformation(const QString &message)
+{
+    m_shown.append({TKind::Information, message, {}});
+}
+
+bool TScriptedDialogs::AskOkCancel(const QString &question)
+{
+    m_shown.append({TKind::OkCancel, question, {}});
+    return NextAnswer() == TAnswer::Ok;
+}
+
+TDialogs::TAnswer TScriptedDialogs::AskYesNoCancel(const QString &question)
+{
+    m_shown.append({TKind::YesNoCancel, question, {}});
+    return NextAnswer();
+}
+
+QString TScriptedDialogs::AskOpenFileName(const TFileDialogOptions &options)
+{
+    m_shown.append({TKind::OpenFile, options.initialPath, options});
+    return NextFileName();
+}
+
+QString TScriptedDialogs::AskSaveFileName(const TFileDialogOptions &options)
+{
+    m_shown.append({TKind::SaveFile, options.initialPath, options});
+    return NextFileName();
+}
+
+} // namespace zandavo
