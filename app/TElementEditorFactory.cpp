@@ -1,0 +1,105 @@
+#include "TElementEditorFactory.h"
+
+#include "HomologationElement.h"
+#include "TFormElement.h"
+
+#include <array>
+
+namespace zandavo {
+
+namespace {
+
+std::array<TElementEditorFactory::TCreate, kElementTypeCount> &Registry()
+{
+    static std::array<TElementEditorFactory::TCreate, kElementTypeCount> registry;
+    return registry;
+}
+
+bool &BuiltInsRegistered()
+{
+    static bool registered = false;
+    return registered;
+}
+
+} // namespace
+
+void TElementEditorFactory::RegisterBuiltInEditors()
+{
+    if (BuiltInsRegistered())
+        return;
+    BuiltInsRegistered() = true;
+    // Each element editor adds its kinds here, for example
+    //   Register(etNote, [](auto *e, auto *pane) { return new TFormNote(e, pane); });
+}
+
+void TElementEditorFactory::Register(TElementType kind, TCreate create)
+{
+    RegisterBuiltInEditors();
+    if (int(kind) < kElementTypeCount)
+        Registry()[kind] = std::move(create);
+}
+
+bool TElementEditorFactory::HasEditor(TElementType kind)
+{
+    RegisterBuiltInEditors();
+    return int(kind) < kElementTypeCount && bool(Registry()[kind]);
+}
+
+TFormElement *TElementEditorFactory::Create(THomologationElement *element, QWidget *pane)
+{
+    if (!element || !HasEditor(element->Kind()))
+        return nullptr;
+    TFormElement *editor = Registry()[element->Kind()](element, pane);
+    if (editor) {
+        if (const auto courseType = CourseTypeOf(element->Kind()))
+            editor->SetCourseType(*courseType);
+    }
+    return editor;
+}
+
+std::optional<TCourseType> TElementEditorFactory::CourseTypeOf(TElementType kind)
+{
+    switch (kind) {
+    case etClassicSlalomCourse:
+        return ctClassicSlalom;
+    case etClassicSlalomCourse8:
+        return ctClassicSlalom8;
+    case etDisabledSlalomCourse:
+        return ctDisabledSlalom;
+    case etDisabledSlalomCourse8:
+        return ctDisabledSlalom8;
+    case etAudioSlalomCourse:
+        return ctAudioSlalom;
+    case etClassicJumpCourse:
+        return ctClassicJump;
+    case etSkiFlyingCourse:
+        return ctSkiFlying;
+    case etDisabledJumpCourse:
+        return ctDisabledJump;
+    case etClassicTrickCourse:
+        return ctClassicTrick;
+    case etBarefootJumpCourse:
+        return ctBarefootJump;
+    case etCableskiCourse:
+        return ctCableski;
+    case etCableskiCourse4:
+        return ctCableski4;
+    case etVideoJump:
+        return ctVideoJump;
+    case etBarefootVideoJump:
+        return ctBarefootVideoJump;
+    case etDirectMethodTables:
+        return ctDirectMethodTables;
+    case etIndirectMethodTables:
+        return ctIndirectMethodTables;
+    default:
+        return std::nullopt;
+    }
+}
+
+bool TElementEditorFactory::IsDuplicable(TElementType kind)
+{
+    return (kind >= etClassicSlalomCourse && kind <= etIndirectMethodTables) || kind == etNote;
+}
+
+} // namespace zandavo

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ElementType.h"
+#include "UnitHomo.h"
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace zandavo {
+
+class TFormElement;
+class THomologationElement;
+
+// Which editor serves which element kind. Each editor registers its kinds in
+// RegisterBuiltInEditors; a kind without editor leaves the element pane empty.
+class TElementEditorFactory
+{
+public:
+    using TCreate = std::function<TFormElement *(THomologationElement *element, QWidget *pane)>;
+
+    // The editor for the element's kind with the pane as parent, or nullptr when the kind has
+    // none. Survey editors get their course type right after creation.
+    static TFormElement *Create(THomologationElement *element, QWidget *pane);
+    static bool HasEditor(TElementType kind);
+
+    // Installs an editor for kinds (an empty function removes it).
+    static void Register(TElementType kind, TCreate create);
+
+    // The course type a survey kind's editor works on; nothing for the other kinds.
+    static std::optional<TCourseType> CourseTypeOf(TElementType kind);
+
+    // Kinds that may be duplicated, copied and pasted: the courses, the meter tables and notes.
+    static bool IsDuplicable(TElementType kind);
+
+private:
+    static void RegisterBuiltInEditors();
+};
+
+} // namespace zandavo

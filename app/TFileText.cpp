@@ -1,0 +1,32 @@
+#include "TFileText.h"
+
+#include "Cp1252.h"
+
+namespace zandavo {
+
+QString TFileText::ToDisplay(std::string_view bytes)
+{
+    return QString::fromStdString(Cp1252ToUtf8(bytes));
+}
+
+QString TFileText::FirstUnstorable(const QString &text)
+{
+    const Utf8ToCp1252Result result = Utf8ToCp1252(text.toStdString());
+    return result.lossless ? QString() : QString::fromStdString(result.firstUnmappable);
+}
+
+std::string TFileText::ToFile(const QString &text, const QString &what)
+{
+    Utf8ToCp1252Result result = Utf8ToCp1252(text.toStdString());
+    if (!result.lossless) {
+        const QString message =
+            QStringLiteral("%1 contains the character \"%2\", which a homologation file cannot "
+                           "store (its texts use the Windows-1252 character set).\r\n\r\n"
+                           "Please replace it.")
+                .arg(what, QString::fromStdString(result.firstUnmappable));
+        throw TUnstorableText(message.toStdString());
+    }
+    return std::move(result.bytes);
+}
+
+} // namespace zandavo

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace zandavo {
+
+// Text crossing between the user interface (Unicode) and the homologation file (Windows-1252
+// bytes). A character the file cannot hold is refused with a message rather than silently
+// becoming "?".
+class TFileText
+{
+public:
+    static QString ToDisplay(std::string_view bytes);
+
+    // Throws TUnstorableText naming the character; `what` says which text it is in the message
+    // ("The name", "The note").
+    static std::string ToFile(const QString &text, const QString &what);
+
+    // The first character the file cannot hold, or an empty text.
+    static QString FirstUnstorable(const QString &text);
+};
+
+// A typed text holds a character a homologation file cannot store.
+class TUnstorableText : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+} // namespace zandavo

@@ -1,0 +1,186 @@
+#include "TFormElement.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace zandavo {
+
+namespace {
+
+int ScaledPoints(int points, long double ratio)
+{
+    return std::max(1, int(std::lround(double(points * ratio))));
+}
+
+int ScaledPixels(int pixels, long double ratio)
+{
+    // QWIDGETSIZE_MAX means "no limit" and stays so.
+    if (pixels <= 0 || pixels >= QWIDGETSIZE_MAX)
+        return pixels;
+    return std::max(1, int(std::lround(double(pixels * ratio))));
+}
+
+} // namespace
+
+TFormElement::TFormElement(THomologationElement *element, QWidget *pane)
+    : QWidget(pane), m_element(element)
+{
+    setAutoFillBackground(true);
+    QFont font(QStringLiteral("Tahoma"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(kDesignedPointSize);
+    setFont(font);
+    if (pane) {
+        if (!pane->layout()) {
+            auto *layout = new QVBoxLayout(pane);
+            layout->setContentsMargins(0, 0, 0, 0);
+        }
+        pane->layout()->addWidget(this);
+    }
+    // The editor sees its zoom keys before its controls do.
+    qApp->installEventFilter(this);
+}
+
+TFormElement::~TFormElement() { qApp->removeEventFilter(this); }
+
+void TFormElement::ScaleZoom(long double ratio) { m_zoom *= ratio; }
+
+void TFormElement::LoadFromLines(const std::vector<std::string> &) { LoadSettings(); }
+
+void TFormElement::SaveToLines(std::vector<std::string> &) { SaveSettings(); }
+
+void TFormElement::ImportFile(const QString &) {}
+
+void TFormElement::DropFile(const QString &) {}
+
+int TFormElement::FontSize() const { return font().pointSize(); }
+
+void TFormElement::ScaleLayout(long double ratio)
+{
+    QFont own = font();
+    own.setPointSize(ScaledPoints(own.pointSize(), ratio));
+    setFont(own);
+    const QList<QWidget *> children = findChildren<QWidget *>();
+    for (QWidget *child : children) {
+        if (child->testAttribute(Qt::WA_SetFont)) {
+            QFont f = child->font();
+            if (f.pointSize() > 0)
+                f.setPointSize(ScaledPoints(f.pointSize(), ratio));
+            else if (f.pixelSize() > 0)
+                f.setPixelSize(ScaledPixels(f.pixelSize(), ratio));
+            child->setFont(f);
+        }
+        const QSize min = child->minimumSize();
+        const QSize max = child->maximumSize();
+        if (min.width() > 0 || min.height() > 0)
+            child->setMinimumSize(ScaledPixels(min.width(), ratio),
+                                  ScaledPixels(min.height(), ratio));
+        if (max.width() < QWIDGETSIZE_MAX || max.height() < QWIDGETSIZE_MAX)
+            child->setMaximumSize(ScaledPixels(max.width(), ratio),
+                                  ScaledPixels(max.height(), ratio));
+        // Controls placed by hand move and grow with the zoom; laid-out ones follow their layout.
+        QWidget *parent = child->parentWidget();
+        const bool managed = parent && parent->layout() &&
+                             parent->layout()->indexOf(child) >= 0;
+        if (!managed && !child->isWindow())
+            child->setGeometry(ScaledPixels(child->x(), ratio), ScaledPixels(child->y(), ratio),
+                               ScaledPixels(child->width(), ratio),
+                               ScaledPixels(child->height(), ratio));
+    }
+}
+
+void TFormElement::ZoomIn()
+{
+    if (FontSize() >= kLargestPointSize)
+        return;
+    ScaleLayout(1.25L);
+    ScaleZoom(1.25L);
+}
+
+void TFormElement::ZoomOut()
+{
+    if (FontSize() <= kDesignedPointSize)
+        return;
+    ScaleLayout(0.8L);
+    ScaleZoom(0.8L);
+}
+
+void TFormElement::ZoomReset()
+{
+    bool stepped = false;
+    while (FontSize() < kDesignedPointSize) {
+        ScaleLayout(1.25L);
+        stepped = true;
+    }
+    while (FontSize() > kDesignedPointSize) {
+        ScaleLayout(0.8L);
+        stepped = true;
+    }
+    if (stepped)
+        ScaleZoom(1.0L / m_zoom);
+}
+
+void TFormElement::ResetPanelSizes(int) {}
+
+void TFormElement::LoadSettings() {}
+
+void TFormElement::SaveSettings() {}
+
+void TFormElement::ShowSketch() {}
+
+void TFormElement::Show3D() {}
+
+void TFormElement::CalcBestStations() {}
+
+void TFormElement::PrintElement(TPrintTarget, const QString &)
+{
+    throw std::runtime_error("Printing is not available in this version.");
+}
+
+void TFormElement::PrintTo(THomologationPrint &) {}
+
+void TFormElement::PrintSketch(TPrintTarget, const QString &) {}
+
+void TFormElement::ReceiveReading(int, char, long double, long double, long double, long double) {}
+
+void TFormElement::SetModified(bool modified)
+{
+    if (!m_element)
+        return;
+    m_element->SetModified(modified);
+    if (modified)
+        emit ElementModified();
+}
+
+bool TFormElement::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        auto *widget = qobject_cast<QWidget *>(watched);
+        const bool mine = widget && (widget == this || isAncestorOf(widget));
+        const Qt::KeyboardModifiers mods = key->modifiers();
+        if (mine && (mods & Qt::ControlModifier) && (mods & Qt::KeypadModifier)) {
+            switch (key->key()) {
+            case Qt::Key_0:
+            case Qt::Key_Insert: // keypad 0 with Num Lock off
+                ZoomReset();
+                return true;
+            case Qt::Key_Plus:
+                ZoomIn();
+                return true;
+            case Qt::Key_Minus:
+                ZoomOut();
+                return true;
+            default:
+                break;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace zandavo
