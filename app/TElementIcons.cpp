@@ -111,13 +111,16 @@ void DrawBadge(QPainter &painter, int size, const QString &text, const QColor &c
     painter.drawText(box, Qt::AlignCenter, text);
 }
 
-QIcon RenderIcon(const QByteArray &svg, const QString &badge, const QColor &badgeColor)
+const QList<int> kIconSizes = {16, 24, 32, 48, 64, 96};
+
+QIcon RenderIcon(const QByteArray &svg, const QString &badge, const QColor &badgeColor,
+                 const QList<int> &sizes = kIconSizes)
 {
     QSvgRenderer renderer(svg);
     QIcon icon;
     if (!renderer.isValid())
         return icon;
-    for (int size : {16, 24, 32, 48, 64, 96}) {
+    for (int size : sizes) {
         QPixmap pixmap(size, size);
         pixmap.fill(Qt::transparent);
         QPainter painter(&pixmap);
@@ -243,6 +246,12 @@ QIcon TElementIcons::ToolIcon(const QString &name, const QString &themeName)
     return icon;
 }
 
-QIcon TElementIcons::AppIcon() { return ToolIcon(QStringLiteral("zandavo")); }
+QIcon TElementIcons::AppIcon()
+{
+    // Also drawn large: the window icon and the empty element pane.
+    static const QIcon icon = RenderIcon(ReadResource(QStringLiteral(":/icons/zandavo.svg")), {},
+                                         {}, {16, 24, 32, 48, 64, 96, 128, 256});
+    return icon;
+}
 
 } // namespace zandavo

@@ -1,21 +1,24 @@
 #include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
+#include <QStringList>
 
+#include "IniHomologation.h"
+#include "PlatformFolders.h"
 #include "ProductInfo.h"
+#include "QtSettingsStore.h"
+#include "TMainForm.h"
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setOrganizationName("Vantrel");
-    QApplication::setApplicationName("Quorvel");
-    QApplication::setApplicationDisplayName("Zandavo");
+    QApplication::setOrganizationName(QStringLiteral("Vantrel"));
+    QApplication::setApplicationName(QStringLiteral("Quorvel"));
     QApplication::setApplicationVersion(QString::fromStdString(zandavo::ProductVersion()));
 
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Zandavo %1").arg(QApplication::applicationVersion()));
-    window.setCentralWidget(new QLabel(window.windowTitle(), &window));
-    window.resize(900, 600);
+    // The settings holder lives longer than the main window.
+    zandavo::TQtSettingsStore store;
+    zandavo::TIniHomologation ini(store, zandavo::PlatformDataFolderCandidates());
+    zandavo::TMainForm window(ini, store.Settings());
+    window.SetCommandLine(QCoreApplication::arguments().mid(1));
     window.show();
     return app.exec();
 }

@@ -13,6 +13,8 @@ struct PasteCase {
     QList<QStringList> rows; // when not a single value
 };
 
+void PrintTo(const PasteCase &c, std::ostream *out) { *out << c.name; }
+
 class GridPasteParse : public testing::TestWithParam<PasteCase>
 {
 };

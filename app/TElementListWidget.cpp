@@ -1,0 +1,64 @@
+#include "TElementListWidget.h"
+
+namespace zandavo {
+
+namespace {
+
+constexpr int kElementRole = Qt::UserRole + 1;
+
+} // namespace
+
+TElementListWidget::TElementListWidget(QWidget *parent) : QListWidget(parent)
+{
+    setObjectName(QStringLiteral("ListViewElements"));
+    setSelectionMode(ExtendedSelection);
+    setEditTriggers(SelectedClicked);
+    setMinimumWidth(30);
+    setUniformItemSizes(false);
+    setMovement(Static);
+    setResizeMode(Adjust);
+    setWordWrap(true);
+    setTextElideMode(Qt::ElideRight);
+    SetIconStyle(0);
+}
+
+THomologationElement *TElementListWidget::ElementOf(const QListWidgetItem *item)
+{
+    if (!item)
+        return nullptr;
+    return reinterpret_cast<THomologationElement *>(item->data(kElementRole).value<quintptr>());
+}
+
+void TElementListWidget::SetElement(QListWidgetItem *item, THomologationElement *element)
+{
+    item->setData(kElementRole, QVariant::fromValue(reinterpret_cast<quintptr>(element)));
+}
+
+void TElementListWidget::SetIconStyle(int style)
+{
+    const int normalized = (style == 1 || style == 2) ? 1 : 0;
+    if (normalized == m_style)
+        return;
+    m_style = normalized;
+    if (m_style == 0) {
+        setViewMode(IconMode);
+        setFlow(LeftToRight);
+        setWrapping(true);
+        setIconSize(QSize(32, 32));
+        setGridSize(QSize(86, 80)); // three lines of caption under the picture
+        setSpacing(2);
+    } else {
+        setViewMode(ListMode);
+        setFlow(TopToBottom);
+        setWrapping(false);
+        setIconSize(QSize(16, 16));
+        setGridSize(QSize());
+        setSpacing(1);
+    }
+    setMovement(Static);
+    setResizeMode(Adjust);
+    setWordWrap(m_style == 0);
+    doItemsLayout();
+}
+
+} // namespace zandavo

@@ -1,0 +1,1371 @@
+#include "TMainForm.h"
+
+#include "AsciiText.h"
+#include "HomoDossier.h"
+#include "IniHomologation.h"
+#include "LineText.h"
+#include "ProductInfo.h"
+#include "TAboutBox.h"
+#include "TBusyCursor.h"
+#include "TElementEditorFactory.h"
+#include "TElementIcons.h"
+#include "TElementListWidget.h"
+#include "TElementPane.h"
+#include "TFileText.h"
+#include "TFormElement.h"
+#include "TKeyLockState.h"
+#include "TSilentAbort.h"
+#include "dialogs/TMessageBoxDialogs.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QScreen>
+#include <QSettings>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <stdexcept>
+
+namespace zandavo {
+
+namespace {
+
+// Stored values; the group names are those the settings of every version use.
+const QString kWindowPlace = QStringLiteral("Window/Place");
+const QString kToolbarLayout = QStringLiteral("Toolbars/Layout");
+constexpr const char *kPanelWidthKey = "Window/PanelListView_Width";
+constexpr const char *kPointsGridWidthKey = "Window/StringGridPoints_Width";
+
+// Designed sizes in logical pixels (Qt scales them for the screen).
+constexpr int kDesignedWidth = 884;
+constexpr int kDesignedHeight = 602;
+constexpr int kDesignedPanelWidth = 196;
+constexpr int kDesignedPointsGridWidth = 320;
+constexpr int kLogicalDotsPerInch = 96;
+constexpr int kIdleRefreshMs = 250;
+
+const QString kHomologationTitle = QStringLiteral("Homologation");
+const QString kFileFilter = QStringLiteral("Homologation Files (*.hom)");
+
+QString Utf8(const std::string &text) { return QString::fromStdString(text); }
+
+std::string ToUtf8(const QString &text) { return text.toStdString(); }
+
+// The name of a file without folder and without its last extension.
+QString BaseNameOf(const QString &fileName)
+{
+    const QString name = QFileInfo(fileName).fileName();
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot > 0 ? name.left(dot) : name;
+}
+
+bool IsHomologationFile(const QString &fileName)
+{
+    return QFileInfo(fileName).suffix().compare(QLatin1String("hom"), Qt::CaseInsensitive) == 0;
+}
+
+struct TNewElementCommand {
+    const char *name;
+    const char *caption;
+    const char *hint;
+    TElementType kind;
+};
+
+const TNewElementCommand kNewElementCommands[] = {
+    {"ActionNewClassicDossier", "Waterski &homologation dossier",
+     "Add a new waterski classic dossier to the file", etClassicDossier2026},
+    {"ActionNewDisabledDossier", "Disabled homologation dossier",
+     "Add a new disabled dossier to the file", etDisabledDossier2026},
+    {"ActionNewCableskiDossier", "Cableski homologation dossier",
+     "Add a new cableski dossier to the file", etCableskiDossier},
+    {"ActionNewClassicOfficialList", "&Official List",
+     "Add a waterski classic official list to the file", etOfficials},
+    {"ActionNewDisabledOfficialList", "&Official List", "Add a disabled official list to the file",
+     etDisabledOfficials},
+    {"ActionNewCableskiOfficialList", "&Official List", "Add a cableski official list to the file",
+     etCableskiOfficials},
+    {"ActionNewBarefootOfficialList", "&Official List", "Add a barefoot official list to the file",
+     etBarefootOfficials},
+    {"ActionNewClassicSlalomCourse", "Waterski &slalom course",
+     "Add a new waterski classic slalom course to the file", etClassicSlalomCourse},
+    {"ActionNewClassicSlalomCourse8", "&8 buoys waterski slalom course",
+     "Add a new 8 buoys waterski classic slalom course", etClassicSlalomCourse8},
+    {"ActionNewDisabledSlalomCourse", "&Disabled slalom course", "Add a new disabled slalom course",
+     etDisabledSlalomCourse},
+    {"ActionNewDisabledSlalomCourse8", "8 buoys disabled slalom course",
+     "Add a new 8 buoys disabled slalom course", etDisabledSlalomCourse8},
+    {"ActionNewAudioSlalomCourse", "&Audio slalom course", "Add a new audio slalom course",
+     etAudioSlalomCourse},
+    {"ActionNewClassicJumpCourse", "Waterski &jump course",
+     "Add a new waterski classic jump course to the file", etClassicJumpCourse},
+    {"ActionNewSkiFlyingCourse", "Ski &flying course", "Add a new ski flying course to the file",
+     etSkiFlyingCourse},
+    {"ActionNewDisabledJumpCourse", "Disabled jump course", "Add a new disabled jump course",
+     etDisabledJumpCourse},
+    {"ActionNewClassicTrickCourse", "Waterski &trick course",
+     "Add a new waterski classic tricks course to the file", etClassicTrickCourse},
+    {"ActionNewBarefootJumpCourse", "&Barefoot jump course",
+     "Add a new barefoot jump course to the file", etBarefootJumpCourse},
+    {"ActionNewCableskiCourse", "&Cableski course", "Add a new cableski course to the file",
+     etCableskiCourse},
+    {"ActionNewCableskiCourse4", "&4 buoys cableski course",
+     "Add a new 4 buoys cableski course to the file", etCableskiCourse4},
+    {"ActionNewVideoJumpBuoys", "&Video jump buoys", "Add a new video jump buoys set to the file",
+     etVideoJump},
+    {"ActionNewBarefootVideoJumpBuoys", "Barefoot video jump buoys", "", etBarefootVideoJump},
+    {"ActionNewNote", "&Note", "Add a note to the file", etNote},
+};
+
+} // namespace
+
+TMainForm::TMainForm(TIniHomologation &ini, QSettings &places, TDialogs *dialogs, QWidget *parent)
+    : QMainWindow(parent), m_ini(ini), m_places(places), m_dialogs(dialogs)
+{
+    setObjectName(QStringLiteral("MainForm"));
+    if (!m_dialogs) {
+        m_ownDialogs = std::make_unique<TMessageBoxDialogs>(this, [this] {
+            return m_applicationTitle;
+        });
+        m_dialogs = m_ownDialogs.get();
+    }
+    m_baseCaption = QStringLiteral("Zandavo ") + Utf8(ProductVersion());
+    m_applicationTitle = kHomologationTitle;
+    setWindowIcon(TElementIcons::AppIcon());
+    setAcceptDrops(true);
+
+    CreateWidgets();
+    CreateActions();
+    CreateMenus();
+    CreateToolBars();
+    LoadSettings();
+
+    // Nothing is open yet: this only puts the window in its empty state.
+    CloseFlow();
+
+    m_idleTimer = new QTimer(this);
+    m_idleTimer->setInterval(kIdleRefreshMs);
+    connect(m_idleTimer, &QTimer::timeout, this, &TMainForm::UpdateActions);
+    m_idleTimer->start();
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &TMainForm::UpdateActions);
+    UpdateActions();
+}
+
+TMainForm::~TMainForm()
+{
+    m_updatingList = true;
+    if (m_editor)
+        delete m_editor.data();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Building the window
+
+void TMainForm::CreateWidgets()
+{
+    m_listPanel = new QWidget(this);
+    m_listPanel->setObjectName(QStringLiteral("PanelListView"));
+    m_listPanel->setMinimumWidth(30);
+
+    auto *header = new QWidget(m_listPanel);
+    header->setObjectName(QStringLiteral("PanelListHeader"));
+    header->setAutoFillBackground(true);
+    QPalette headerPalette = header->palette();
+    headerPalette.setColor(QPalette::Window, headerPalette.color(QPalette::Button));
+    header->setPalette(headerPalette);
+    m_listHeader = new QLabel(header);
+    m_listHeader->setObjectName(QStringLiteral("LabelFileTitle"));
+    QFont bold = m_listHeader->font();
+    bold.setBold(true);
+    m_listHeader->setFont(bold);
+    m_listHeader->setTextFormat(Qt::PlainText);
+    m_listHeader->setMinimumWidth(1);
+    m_listOptions = new QToolButton(header);
+    m_listOptions->setObjectName(QStringLiteral("ButtonListOptions"));
+    m_listOptions->setPopupMode(QToolButton::InstantPopup);
+    m_listOptions->setAutoRaise(true);
+    m_listOptions->setToolTip(QStringLiteral("Display options of the element list"));
+    m_listOptions->setArrowType(Qt::DownArrow);
+    m_listOptions->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
+    auto *headerLayout = new QHBoxLayout(header);
+    headerLayout->setContentsMargins(6, 3, 2, 3);
+    headerLayout->addWidget(m_listHeader, 1);
+    headerLayout->addWidget(m_listOptions);
+
+    m_list = new TElementListWidget(m_listPanel);
+    m_list->setStatusTip(QStringLiteral("Click to show an element"));
+    m_list->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_list->installEventFilter(this);
+    connect(m_list, &QListWidget::currentItemChanged, this, &TMainForm::ListCurrentItemChanged);
+    connect(m_list, &QListWidget::itemChanged, this, &TMainForm::ListItemChanged);
+    connect(m_list, &QListWidget::itemSelectionChanged, this, &TMainForm::UpdateActions);
+    connect(m_list, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        UpdateActions();
+        m_listPopup->popup(m_list->viewport()->mapToGlobal(at));
+    });
+
+    auto *panelLayout = new QVBoxLayout(m_listPanel);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
+    panelLayout->setSpacing(0);
+    panelLayout->addWidget(header);
+    panelLayout->addWidget(m_list, 1);
+
+    m_pane = new TElementPane(this);
+
+    m_splitter = new QSplitter(Qt::Horizontal, this);
+    m_splitter->setObjectName(QStringLiteral("Splitter"));
+    m_splitter->setHandleWidth(6);
+    m_splitter->setChildrenCollapsible(false);
+    m_splitter->addWidget(m_listPanel);
+    m_splitter->addWidget(m_pane);
+    m_splitter->setStretchFactor(0, 0);
+    m_splitter->setStretchFactor(1, 1);
+    connect(m_splitter, &QSplitter::splitterMoved, this, [this] {
+        if (m_listPanel->isVisible())
+            m_panelWidth = m_listPanel->width();
+    });
+    setCentralWidget(m_splitter);
+
+    QStatusBar *bar = statusBar();
+    bar->setObjectName(QStringLiteral("StatusBar"));
+    auto panel = [bar](const char *name, int width) {
+        auto *label = new QLabel(bar);
+        label->setObjectName(QLatin1String(name));
+        label->setFixedWidth(width);
+        label->setAlignment(Qt::AlignCenter);
+        label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        bar->addPermanentWidget(label);
+        return label;
+    };
+    m_modifiedPanel = panel("PanelModified", 100);
+    m_capsPanel = panel("PanelCapsLock", 36);
+    m_numPanel = panel("PanelNumLock", 36);
+    panel("PanelEmpty", 50);
+}
+
+QAction *TMainForm::MakeAction(const char *name, const QString &caption, const QString &hint,
+                               const std::function<void()> &run)
+{
+    auto *action = new QAction(caption, this);
+    action->setObjectName(QLatin1String(name));
+    if (!hint.isEmpty()) {
+        // "Short|Long" hints: the short part is the tool tip, the long one the status text.
+        const qsizetype bar = hint.indexOf(QLatin1Char('|'));
+        action->setToolTip(bar < 0 ? hint : hint.left(bar));
+        action->setStatusTip(bar < 0 ? hint : hint.mid(bar + 1));
+    }
+    connect(action, &QAction::triggered, this, [this, run] {
+        run();
+        UpdateActions();
+    });
+    return action;
+}
+
+QAction *TMainForm::Action(const QString &name) const
+{
+    return findChild<QAction *>(name, Qt::FindDirectChildrenOnly);
+}
+
+void TMainForm::CreateActions()
+{
+    auto icon = [](const char *name, const char *theme) {
+        return TElementIcons::ToolIcon(QLatin1String(name), QLatin1String(theme));
+    };
+
+    QAction *a = MakeAction("ActionNewDossier", "New &empty file...",
+                            "Create a new homologation file", [this] { NewFile(); });
+    a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    a->setIcon(icon("file-new", "document-new"));
+
+    a = MakeAction("ActionOpenDossier", "&Open...", "Open a homologation file",
+                   [this] { OpenWithDialog(); });
+    a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    a->setIcon(icon("file-open", "document-open"));
+
+    MakeAction("ActionCloseDossier", "&Close", "Close the current homologation file",
+               [this] { CloseFile(); });
+
+    a = MakeAction("ActionSaveDossier", "&Save", "Save current homologation file",
+                   [this] { Save(); });
+    a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    a->setIcon(icon("file-save", "document-save"));
+
+    MakeAction("ActionSaveDossierAs", "Save &as...",
+               "Save current homologation file to another datafile", [this] { SaveAs(); });
+
+    a = MakeAction("ActionQuit", "&Quit", "", [this] { close(); });
+    a->setMenuRole(QAction::QuitRole);
+
+    a = MakeAction("ActionCut", "&Cut", "Cut", [this] { SendStandardRequest("cut"); });
+    a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+    a->setIcon(icon("edit-cut", "edit-cut"));
+
+    a = MakeAction("ActionCopy", "C&opy", "Copy", [this] {
+        if (ListHasFocus() && !m_list->IsEditing())
+            CopyElement();
+        else
+            SendStandardRequest("copy");
+    });
+    a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    a->setIcon(icon("edit-copy", "edit-copy"));
+
+    a = MakeAction("ActionPaste", "&Paste", "Paste", [this] {
+        if (ListHasFocus() && !m_list->IsEditing())
+            PasteElement();
+        else
+            SendStandardRequest("paste");
+    });
+    a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+    a->setIcon(icon("edit-paste", "edit-paste"));
+
+    // F2 and Del act in the element list only.
+    a = MakeAction("ActionRenameElement", "&Rename element", "Rename current element",
+                   [this] { RenameFocusedElement(); });
+    a->setShortcut(QKeySequence(Qt::Key_F2));
+    a->setShortcutContext(Qt::WidgetShortcut);
+    m_list->addAction(a);
+
+    for (const TNewElementCommand &command : kNewElementCommands) {
+        const TElementType kind = command.kind;
+        a = MakeAction(command.name, QLatin1String(command.caption), QLatin1String(command.hint),
+                       [this, kind] { AddElement(kind); });
+        a->setIcon(TElementIcons::Icon(kind));
+        a->setIconVisibleInMenu(true);
+    }
+
+    MakeAction("ActionDuplicateElement", "Dupli&cate element...", "Duplicate an element",
+               [this] { DuplicateElement(); });
+    MakeAction("ActionCopyElement", "Copy element", "", [this] { CopyElement(); });
+    MakeAction("ActionPasteElement", "Paste element", "", [this] { PasteElement(); });
+
+    a = MakeAction("ActionDeleteElement", "&Delete element...", "Delete current element",
+                   [this] { DeleteElement(); });
+    a->setShortcut(QKeySequence(Qt::Key_Delete));
+    a->setShortcutContext(Qt::WidgetShortcut);
+    a->setIcon(icon("element-delete", ""));
+    m_list->addAction(a);
+
+    a = MakeAction("ActionZoomIn", "Zoom in", "Zoom in", [this] {
+        if (m_editor)
+            m_editor->ZoomIn();
+    });
+    a->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    a->setIcon(icon("zoom-in", "zoom-in"));
+
+    a = MakeAction("ActionZoomOut", "Zoom out", "Zoom out", [this] {
+        if (m_editor)
+            m_editor->ZoomOut();
+    });
+    a->setShortcuts({QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Slash)),
+                     QKeySequence(Qt::CTRL | Qt::Key_Minus)});
+    a->setIcon(icon("zoom-out", "zoom-out"));
+
+    a = MakeAction("ActionZoom100", "Zoom 100%", "Zoom 100%", [this] {
+        if (m_editor)
+            m_editor->ZoomReset();
+    });
+    a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+
+    MakeAction("ActionDisplayResetWindow", "Reset window panel sizes...", "",
+               [this] { ResetPanelSizes(); });
+
+    m_viewStyleGroup = new QActionGroup(this);
+    m_viewStyleGroup->setExclusive(true);
+    a = MakeAction("ActionDisplayNormalIcons", "Normal icons", "Display normal icons",
+                   [this] { SetViewStyle(0); });
+    a->setCheckable(true);
+    m_viewStyleGroup->addAction(a);
+    a = MakeAction("ActionDisplaySmallIcons", "Small icons", "Display small icons",
+                   [this] { SetViewStyle(1); });
+    a->setCheckable(true);
+    m_viewStyleGroup->addAction(a);
+
+    a = MakeAction("ActionAbout", "&About...", "", [this] {
+        TAboutBox box(this);
+        box.exec();
+    });
+    a->setMenuRole(QAction::AboutRole);
+}
+
+QMenu *TMainForm::MakeNewElementMenu(const QString &title, bool popupCaptions)
+{
+    auto *menu = new QMenu(title, this);
+    auto add = [this](QMenu *m, const char *name) { m->addAction(Action(QLatin1String(name))); };
+
+    QMenu *classic = menu->addMenu(popupCaptions ? QStringLiteral("Classic")
+                                                 : QStringLiteral("&Waterski"));
+    classic->setIcon(TElementIcons::Icon(etClassicSlalomCourse));
+    add(classic, "ActionNewClassicDossier");
+    add(classic, "ActionNewClassicOfficialList");
+    classic->addSeparator();
+    add(classic, "ActionNewClassicSlalomCourse");
+    add(classic, "ActionNewClassicSlalomCourse8");
+    add(classic, "ActionNewClassicTrickCourse");
+    add(classic, "ActionNewClassicJumpCourse");
+    add(classic, "ActionNewSkiFlyingCourse");
+    classic->addSeparator();
+    add(classic, "ActionNewVideoJumpBuoys");
+
+    QMenu *disabled = menu->addMenu(popupCaptions ? QStringLiteral("Disabled")
+                                                  : QStringLiteral("&Disabled"));
+    disabled->setIcon(TElementIcons::Icon(etDisabledSlalomCourse));
+    add(disabled, "ActionNewDisabledDossier");
+    add(disabled, "ActionNewDisabledOfficialList");
+    disabled->addSeparator();
+    add(disabled, "ActionNewDisabledSlalomCourse");
+    add(disabled, "ActionNewDisabledSlalomCourse8");
+    add(disabled, "ActionNewAudioSlalomCourse");
+    add(disabled, "ActionNewDisabledJumpCourse");
+    disabled->addSeparator();
+    add(disabled, "ActionNewVideoJumpBuoys");
+
+    QMenu *cableski = menu->addMenu(popupCaptions ? QStringLiteral("Cableski")
+                                                  : QStringLiteral("&Cableski"));
+    cableski->setIcon(TElementIcons::Icon(etCableskiCourse));
+    add(cableski, "ActionNewCableskiDossier");
+    add(cableski, "ActionNewCableskiOfficialList");
+    cableski->addSeparator();
+    add(cableski, "ActionNewCableskiCourse");
+    if (!popupCaptions)
+        add(cableski, "ActionNewCableskiCourse4");
+    add(cableski, "ActionNewVideoJumpBuoys");
+
+    QMenu *barefoot = menu->addMenu(popupCaptions ? QStringLiteral("Barefoot")
+                                                  : QStringLiteral("&Barefoot"));
+    barefoot->setIcon(TElementIcons::Icon(etBarefootJumpCourse));
+    add(barefoot, "ActionNewBarefootOfficialList");
+    barefoot->addSeparator();
+    add(barefoot, "ActionNewBarefootJumpCourse");
+    add(barefoot, "ActionNewBarefootVideoJumpBuoys");
+
+    menu->addSeparator();
+    add(menu, "ActionNewNote");
+    return menu;
+}
+
+void TMainForm::CreateMenus()
+{
+    auto add = [this](QMenu *menu, const char *name) { menu->addAction(Action(QLatin1String(name))); };
+
+    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    add(file, "ActionNewDossier");
+    add(file, "ActionOpenDossier");
+    m_recentMenu = file->addMenu(QStringLiteral("Open recent file"));
+    m_recentMenu->setObjectName(QStringLiteral("MenuRecentFiles"));
+    file->addSeparator();
+    add(file, "ActionCloseDossier");
+    add(file, "ActionSaveDossier");
+    add(file, "ActionSaveDossierAs");
+    file->addSeparator();
+    add(file, "ActionQuit");
+
+    QMenu *edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    add(edit, "ActionCut");
+    add(edit, "ActionCopy");
+    add(edit, "ActionPaste");
+
+    QMenu *element = menuBar()->addMenu(QStringLiteral("E&lement"));
+    add(element, "ActionRenameElement");
+    element->addSeparator();
+    QMenu *newElement = MakeNewElementMenu(QStringLiteral("&New element"), false);
+    newElement->setIcon(TElementIcons::ToolIcon(QStringLiteral("element-new")));
+    element->addMenu(newElement);
+    element->addSeparator();
+    add(element, "ActionDuplicateElement");
+    add(element, "ActionCopyElement");
+    add(element, "ActionPasteElement");
+    element->addSeparator();
+    add(element, "ActionDeleteElement");
+
+    QMenu *display = menuBar()->addMenu(QStringLiteral("&Display"));
+    add(display, "ActionZoomIn");
+    add(display, "ActionZoomOut");
+    add(display, "ActionZoom100");
+    display->addSeparator();
+    add(display, "ActionDisplayResetWindow");
+
+    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
+    add(help, "ActionAbout");
+
+    m_listPopup = new QMenu(this);
+    m_listPopup->setObjectName(QStringLiteral("PopupMenuElements"));
+    add(m_listPopup, "ActionRenameElement");
+    m_listPopup->addSeparator();
+    m_listPopup->addMenu(MakeNewElementMenu(QStringLiteral("New element"), true));
+    m_listPopup->addSeparator();
+    add(m_listPopup, "ActionDuplicateElement");
+    add(m_listPopup, "ActionCopyElement");
+    add(m_listPopup, "ActionPasteElement");
+    m_listPopup->addSeparator();
+    add(m_listPopup, "ActionDeleteElement");
+
+    auto *styles = new QMenu(this);
+    add(styles, "ActionDisplayNormalIcons");
+    add(styles, "ActionDisplaySmallIcons");
+    m_listOptions->setMenu(styles);
+
+    RebuildRecentMenu();
+}
+
+void TMainForm::CreateToolBars()
+{
+    auto bar = [this](const char *name, const QString &title) {
+        QToolBar *toolBar = addToolBar(title);
+        toolBar->setObjectName(QLatin1String(name));
+        toolBar->setFloatable(false);
+        toolBar->setAllowedAreas(Qt::TopToolBarArea);
+        return toolBar;
+    };
+    QToolBar *standard = bar("ToolBarStandard", QStringLiteral("Standard"));
+    standard->addAction(Action(QStringLiteral("ActionNewDossier")));
+    standard->addAction(Action(QStringLiteral("ActionOpenDossier")));
+    standard->addAction(Action(QStringLiteral("ActionSaveDossier")));
+
+    QToolBar *edit = bar("ToolBarEdit", QStringLiteral("Edit"));
+    edit->addAction(Action(QStringLiteral("ActionCut")));
+    edit->addAction(Action(QStringLiteral("ActionCopy")));
+    edit->addAction(Action(QStringLiteral("ActionPaste")));
+
+    QToolBar *dossier = bar("ToolBarDossier", QStringLiteral("Dossier"));
+    auto *newElement = new QToolButton(dossier);
+    newElement->setObjectName(QStringLiteral("ButtonNewElement"));
+    newElement->setText(QStringLiteral("New element"));
+    newElement->setToolTip(QStringLiteral("Create a new element for this dossier"));
+    newElement->setStatusTip(QStringLiteral("Create a new element for this dossier"));
+    newElement->setIcon(TElementIcons::ToolIcon(QStringLiteral("element-new")));
+    newElement->setPopupMode(QToolButton::InstantPopup);
+    newElement->setMenu(MakeNewElementMenu(QStringLiteral("New element"), false));
+    dossier->addWidget(newElement);
+    dossier->addAction(Action(QStringLiteral("ActionDeleteElement")));
+
+    QToolBar *display = bar("ToolBarDisplay", QStringLiteral("Display"));
+    display->addAction(Action(QStringLiteral("ActionZoomIn")));
+    display->addAction(Action(QStringLiteral("ActionZoomOut")));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Settings, start-up and shut-down
+
+void TMainForm::LoadSettings()
+{
+    m_ini.Load();
+    m_recentFiles.clear();
+    for (const std::string &file : m_ini.LoadRecentFiles()) {
+        if (!file.empty() && m_recentFiles.size() < TIniHomologation::kRecentFileCount)
+            m_recentFiles << Utf8(file);
+    }
+    RebuildRecentMenu();
+    restoreState(m_places.value(kToolbarLayout).toByteArray());
+
+    m_panelWidth = int(m_ini.Store().ReadInteger(kPanelWidthKey, kDesignedPanelWidth));
+    if (m_panelWidth < 30)
+        m_panelWidth = kDesignedPanelWidth;
+    const QByteArray place = m_places.value(kWindowPlace).toByteArray();
+    if (place.isEmpty() || !restoreGeometry(place)) {
+        resize(kDesignedWidth, kDesignedHeight);
+        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+            const QRect area = screen->availableGeometry();
+            move(area.center() - rect().center());
+        }
+    }
+}
+
+void TMainForm::SaveSettings()
+{
+    m_ini.Save();
+    std::vector<std::string> files;
+    for (const QString &file : m_recentFiles)
+        files.push_back(ToUtf8(file));
+    m_ini.SaveRecentFiles(files);
+    m_places.setValue(kToolbarLayout, saveState());
+    m_places.setValue(kWindowPlace, saveGeometry());
+    if (m_listPanel->isVisible())
+        m_panelWidth = m_listPanel->width();
+    m_ini.Store().WriteString(kPanelWidthKey, std::to_string(m_panelWidth));
+    m_ini.Store().Sync();
+    m_places.sync();
+}
+
+void TMainForm::SetCommandLine(const QStringList &arguments)
+{
+    m_commandLine = arguments;
+    m_commandLinePending = true;
+}
+
+void TMainForm::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_commandLinePending) {
+        m_commandLinePending = false;
+        // The rest of the start-up runs once the window is on screen.
+        QTimer::singleShot(0, this, &TMainForm::RunCommandLine);
+    }
+}
+
+void TMainForm::RunCommandLine()
+{
+    m_commandLinePending = false;
+    auto isSwitch = [](const QString &arg) {
+#ifdef Q_OS_WIN
+        return arg.startsWith(QLatin1Char('-')) || arg.startsWith(QLatin1Char('/'));
+#else
+        // Elsewhere an argument beginning with "/" is a path.
+        return arg.startsWith(QLatin1Char('-'));
+#endif
+    };
+    QString candidate;
+    for (const QString &arg : m_commandLine) {
+        const QString trimmed = arg.trimmed();
+        if (isSwitch(trimmed) && trimmed.mid(1) == QLatin1String("1") && !m_recentFiles.isEmpty())
+            candidate = m_recentFiles.front();
+    }
+    for (const QString &arg : m_commandLine) {
+        const QString trimmed = arg.trimmed();
+        if (!trimmed.isEmpty() && !isSwitch(trimmed))
+            candidate = trimmed;
+    }
+    if (!candidate.isEmpty() && !QFileInfo(candidate).isFile())
+        candidate.clear();
+    if (!candidate.isEmpty())
+        RunCommand([&] { OpenFlow(candidate); });
+}
+
+void TMainForm::closeEvent(QCloseEvent *event)
+{
+    bool closed = false;
+    RunCommand([&] {
+        CloseFlow();
+        closed = true;
+    });
+    if (!closed) {
+        event->ignore();
+        return;
+    }
+    SaveSettings();
+    event->accept();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Commands
+
+bool TMainForm::RunCommand(const std::function<void()> &command)
+{
+    try {
+        command();
+        UpdateActions();
+        return true;
+    } catch (const TSilentAbort &) {
+    } catch (const std::exception &error) {
+        m_dialogs->ShowError(QString::fromUtf8(error.what()));
+    }
+    UpdateActions();
+    return false;
+}
+
+bool TMainForm::NewFile()
+{
+    return RunCommand([this] { OpenFlow(QString()); });
+}
+
+bool TMainForm::OpenFile(const QString &fileName)
+{
+    return RunCommand([&] { OpenFlow(fileName); });
+}
+
+bool TMainForm::OpenWithDialog()
+{
+    return RunCommand([this] {
+        TFileDialogOptions options;
+        options.title = QStringLiteral("Open");
+        options.filter = kFileFilter;
+        options.defaultSuffix = QStringLiteral("hom");
+        const QString fileName = m_dialogs->AskOpenFileName(options);
+        if (fileName.isEmpty())
+            throw TSilentAbort();
+        OpenFlow(fileName);
+    });
+}
+
+bool TMainForm::CloseFile()
+{
+    return RunCommand([this] { CloseFlow(); });
+}
+
+bool TMainForm::Save()
+{
+    return RunCommand([this] { SaveFlow(); });
+}
+
+bool TMainForm::SaveAs()
+{
+    return RunCommand([this] { SaveAsFlow(); });
+}
+
+bool TMainForm::AddElement(TElementType kind)
+{
+    return RunCommand([&] { NewElement(kind); });
+}
+
+void TMainForm::OpenFlow(const QString &fileName)
+{
+    CloseFlow();
+    if (!fileName.isEmpty() && !QFileInfo::exists(fileName))
+        throw std::runtime_error(
+            ToUtf8(QStringLiteral("%1\r\n\r\nFile not found.").arg(QDir::toNativeSeparators(fileName))));
+
+    // The document is read completely before the window takes it, so a file that cannot be read
+    // leaves no half-open document.
+    auto dossier = std::make_unique<THomologationDossier>(ToUtf8(fileName));
+    try {
+        m_dossier = std::move(dossier);
+        m_updatingList = true;
+        m_list->clear();
+        ApplyViewStyle(m_dossier->ViewStyle());
+        int activePosition = 0;
+        for (int i = 0; i < m_dossier->Count(); ++i) {
+            THomologationElement &element = m_dossier->Element(i);
+            AppendListItem(&element);
+            if (EqualsNoCase(element.Name(), m_dossier->ActiveElement()))
+                activePosition = i;
+        }
+        m_updatingList = false;
+        ShowListPanel(true);
+        if (!fileName.isEmpty())
+            AddRecentFile(fileName);
+        RefreshCaptions();
+        if (m_list->count() > 0)
+            FocusItem(m_list->item(activePosition));
+    } catch (...) {
+        m_updatingList = false;
+        CloseShownEditor();
+        m_dossier.reset();
+        m_updatingList = true;
+        m_list->clear();
+        m_updatingList = false;
+        ShowListPanel(false);
+        RefreshCaptions();
+        throw;
+    }
+    if (!m_dossier->Warnings().empty()) {
+        QStringList warnings;
+        for (const std::string &warning : m_dossier->Warnings())
+            warnings << Utf8(warning);
+        m_dialogs->ShowInformation(warnings.join(QStringLiteral("\r\n")));
+    }
+}
+
+void TMainForm::CloseFlow()
+{
+    if (m_dossier) {
+        StoreShownEditor();
+        if (m_dossier->IsModified()) {
+            const QString question =
+                QStringLiteral("File '%1' has been modified.\r\n\r\nDo you want to save the "
+                               "modifications ?")
+                    .arg(Utf8(m_dossier->FileTitleName()));
+            switch (m_dialogs->AskYesNoCancel(question)) {
+            case TDialogs::TAnswer::Yes:
+                // A Cancel in the Save As dialog or a failed save ends the calling command too,
+                // so the changes are never lost without the user choosing so.
+                SaveFlow();
+                break;
+            case TDialogs::TAnswer::No:
+                m_dossier->SetModified(false);
+                m_dossier->SetElementsModified(false);
+                break;
+            default:
+                throw TSilentAbort();
+            }
+        }
+        m_dossier->Clear();
+        CloseShownEditor();
+        m_dossier.reset();
+    }
+    m_updatingList = true;
+    m_list->clear();
+    m_updatingList = false;
+    RefreshCaptions();
+    ShowListPanel(false);
+}
+
+void TMainForm::SaveFlow()
+{
+    if (!m_dossier)
+        return;
+    StoreShownEditor();
+    if (m_dossier->FileName().empty()) {
+        SaveAsFlow();
+        return;
+    }
+    m_dossier->SaveToFile(m_dossier->FileName());
+    RefreshCaptions();
+}
+
+void TMainForm::SaveAsFlow()
+{
+    if (!m_dossier)
+        return;
+    TFileDialogOptions options;
+    options.title = QStringLiteral("Save As");
+    options.filter = kFileFilter;
+    options.defaultSuffix = QStringLiteral("hom");
+    options.initialPath = Utf8(m_dossier->FileTitle());
+    QString fileName = m_dialogs->AskSaveFileName(options);
+    if (fileName.isEmpty())
+        throw TSilentAbort();
+    if (QFileInfo(fileName).suffix().isEmpty())
+        fileName += QStringLiteral(".hom");
+    StoreShownEditor();
+    m_dossier->SaveToFile(ToUtf8(fileName));
+    RefreshCaptions();
+    AddRecentFile(fileName);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Elements
+
+THomologationElement *TMainForm::NewElement(TElementType kind, const std::string &proposedName)
+{
+    if (!m_dossier)
+        return nullptr;
+    const std::string name = m_dossier->UniqueName(kind, proposedName);
+    THomologationElement *element = m_dossier->AddElement(name, kind);
+    if (!element)
+        throw std::runtime_error(ToUtf8(QStringLiteral("Only one %1 is allowed.")
+                                            .arg(Utf8(std::string(DefaultElementName(kind))))));
+    m_list->clearSelection();
+    QListWidgetItem *item = AppendListItem(element);
+    FocusItem(item);
+    return element;
+}
+
+void TMainForm::ShowElement(THomologationElement *element)
+{
+    if (element == m_shownElement)
+        return;
+    StoreShownEditor();
+    CloseShownEditor();
+    m_shownElement = element;
+    if (!element)
+        return;
+    TBusyCursor busy;
+    TFormElement *editor = TElementEditorFactory::Create(element, m_pane);
+    if (!editor) {
+        m_pane->update();
+        return;
+    }
+    m_editor = editor;
+    connect(editor, &TFormElement::ElementModified, this, &TMainForm::UpdateActions);
+    try {
+        editor->LoadFromLines(element->Lines());
+    } catch (...) {
+        CloseShownEditor();
+        m_shownElement = element;
+        throw;
+    }
+    editor->show();
+}
+
+void TMainForm::StoreShownEditor()
+{
+    if (!m_dossier || !m_shownElement)
+        return;
+    if (m_editor)
+        m_editor->SaveToLines(m_shownElement->Lines());
+    m_dossier->SetActiveElement(m_shownElement->Name());
+}
+
+void TMainForm::CloseShownEditor()
+{
+    m_shownElement = nullptr;
+    if (!m_editor)
+        return;
+    TFormElement *editor = m_editor;
+    m_editor = nullptr;
+    disconnect(editor, nullptr, this, nullptr);
+    editor->hide();
+    if (m_pane->layout())
+        m_pane->layout()->removeWidget(editor);
+    editor->deleteLater();
+    m_pane->update();
+}
+
+bool TMainForm::RenameFocusedElement()
+{
+    return RunCommand([this] {
+        QListWidgetItem *item = m_list->currentItem();
+        if (!item || !TElementListWidget::ElementOf(item))
+            return;
+        m_list->setFocus();
+        m_list->editItem(item);
+    });
+}
+
+void TMainForm::RenameElementTo(THomologationElement *element, const QString &typed)
+{
+    if (typed.contains(QLatin1Char('\r')) || typed.contains(QLatin1Char('\n')))
+        throw std::runtime_error("The name of an element cannot contain a line break.");
+    const QString trimmed = typed.trimmed();
+    if (trimmed.compare(QLatin1String("Options"), Qt::CaseInsensitive) == 0 ||
+        trimmed.compare(QLatin1String("Software"), Qt::CaseInsensitive) == 0)
+        throw std::runtime_error(ToUtf8(
+            QStringLiteral("'%1' cannot be the name of an element: the homologation file uses it "
+                           "for its own settings.")
+                .arg(trimmed)));
+    element->Rename(TFileText::ToFile(typed, QStringLiteral("The name")));
+}
+
+void TMainForm::ListItemChanged(QListWidgetItem *item)
+{
+    if (m_updatingList)
+        return;
+    THomologationElement *element = TElementListWidget::ElementOf(item);
+    if (!element)
+        return;
+    const QString typed = item->text();
+    RunCommand([&] { RenameElementTo(element, typed); });
+    // The item shows the element's name as stored: refused or unchanged names go back.
+    const QString stored = TFileText::ToDisplay(element->Name());
+    if (item->text() != stored) {
+        m_updatingList = true;
+        item->setText(stored);
+        m_updatingList = false;
+    }
+}
+
+bool TMainForm::DuplicateElement()
+{
+    return RunCommand([this] {
+        THomologationElement *source = FocusedElement();
+        if (!m_dossier || !source || !TElementEditorFactory::IsDuplicable(source->Kind()))
+            return;
+        const QString question = QStringLiteral("Do you want to duplicate '%1' ?")
+                                     .arg(TFileText::ToDisplay(source->Name()));
+        if (!m_dialogs->AskOkCancel(question))
+            throw TSilentAbort();
+        StoreShownEditor();
+        const std::vector<std::string> lines = source->Lines();
+        THomologationElement *copy = NewElement(source->Kind(), source->Name());
+        // The copy holds the content at once, whether or not its kind has an editor yet.
+        copy->Lines() = lines;
+        if (m_editor && m_shownElement == copy)
+            m_editor->LoadFromLines(lines);
+    });
+}
+
+bool TMainForm::CopyElement()
+{
+    return RunCommand([this] {
+        if (!m_dossier || !m_shownElement)
+            return;
+        StoreShownEditor();
+        std::string text;
+        m_shownElement->AppendSection(text);
+        QApplication::clipboard()->setText(TFileText::ToDisplay(text));
+    });
+}
+
+bool TMainForm::IsPasteAcceptable(const QString &text)
+{
+    const std::string bytes = text.toStdString();
+    const std::vector<std::string> lines = SplitLines(bytes);
+    if (lines.size() < 2)
+        return false;
+    const std::string &header = lines[0];
+    if (header.size() < 3 || header.front() != '[' || header.back() != ']')
+        return false;
+    const std::string &kindLine = lines[1];
+    const std::size_t equals = kindLine.find('=');
+    if (equals == std::string::npos || !EqualsNoCase(kindLine.substr(0, equals), "Element"))
+        return false;
+    return TElementEditorFactory::IsDuplicable(KindFromName(kindLine.substr(equals + 1)));
+}
+
+bool TMainForm::PasteElement()
+{
+    return RunCommand([this] {
+        if (!m_dossier)
+            return;
+        const QMimeData *data = QApplication::clipboard()->mimeData();
+        if (!data || !data->hasText() || !IsPasteAcceptable(data->text()))
+            return;
+        const std::string bytes =
+            TFileText::ToFile(data->text(), QStringLiteral("The pasted element"));
+        StoreShownEditor();
+        const int first = m_dossier->Count();
+        // Option lines in the clipboard text are not the document's: they are ignored.
+        m_dossier->ParseLines(SplitLines(bytes), olIgnore);
+        // Only kinds that may be copied are taken (no second dossier or officials list).
+        for (int i = m_dossier->Count() - 1; i >= first; --i) {
+            if (!TElementEditorFactory::IsDuplicable(m_dossier->Element(i).Kind()))
+                m_dossier->Elements().Delete(i);
+        }
+        if (m_dossier->Count() == first)
+            return;
+        m_list->clearSelection();
+        for (int i = first; i < m_dossier->Count(); ++i) {
+            THomologationElement &element = m_dossier->Element(i);
+            const std::string old = element.Name();
+            element.SetName(std::string());
+            element.Rename(m_dossier->UniqueName(element.Kind(), old));
+            element.SetModified(true);
+            AppendListItem(&element);
+        }
+        m_dossier->SetModified(true);
+        FocusItem(m_list->item(first));
+    });
+}
+
+bool TMainForm::DeleteElement()
+{
+    return RunCommand([this] {
+        if (!m_dossier)
+            return;
+        QList<QListWidgetItem *> selected = m_list->selectedItems();
+        if (selected.isEmpty() && m_list->currentItem())
+            selected << m_list->currentItem();
+        if (selected.isEmpty())
+            return;
+        const QString question =
+            selected.size() == 1
+                ? QStringLiteral("Do you want to remove '%1' from the dossier ?")
+                      .arg(selected.front()->text())
+                : QStringLiteral("Do you want to remove %1 elements from the dossier ?")
+                      .arg(selected.size());
+        if (!m_dialogs->AskOkCancel(question))
+            throw TSilentAbort();
+
+        QList<int> rows;
+        for (QListWidgetItem *item : selected)
+            rows << m_list->row(item);
+        std::sort(rows.begin(), rows.end());
+        bool shownDeleted = false;
+        for (QListWidgetItem *item : selected)
+            shownDeleted |= TElementListWidget::ElementOf(item) == m_shownElement;
+        // The shown element goes away: its editor closes without storing into it.
+        if (shownDeleted)
+            CloseShownEditor();
+
+        m_updatingList = true;
+        for (auto it = rows.crbegin(); it != rows.crend(); ++it) {
+            delete m_list->takeItem(*it);
+            m_dossier->DeleteElement(*it);
+        }
+        m_updatingList = false;
+
+        if (m_list->count() == 0) {
+            CloseShownEditor();
+            m_dossier->SetActiveElement(std::string());
+            return;
+        }
+        if (shownDeleted) {
+            // The element that took the place of the first deleted one is shown.
+            const int next = std::min(rows.front(), m_list->count() - 1);
+            m_list->clearSelection();
+            FocusItem(m_list->item(next));
+        }
+    });
+}
+
+bool TMainForm::SetViewStyle(int style)
+{
+    return RunCommand([&] {
+        if (!m_dossier)
+            return;
+        ApplyViewStyle(style);
+        m_dossier->SetViewStyle(std::uint8_t(style));
+    });
+}
+
+bool TMainForm::ResetPanelSizes()
+{
+    return RunCommand([this] {
+        if (!m_dialogs->AskOkCancel(QStringLiteral("Do you want to reset the panel size ?")))
+            throw TSilentAbort();
+        m_panelWidth = kDesignedPanelWidth;
+        if (m_listPanel->isVisible()) {
+            const int total = m_splitter->width() - m_splitter->handleWidth();
+            m_splitter->setSizes({m_panelWidth, std::max(total - m_panelWidth, 1)});
+        }
+        m_ini.Store().WriteString(kPointsGridWidthKey, std::to_string(kDesignedPointsGridWidth));
+        if (m_editor)
+            m_editor->ResetPanelSizes(kLogicalDotsPerInch);
+    });
+}
+
+void TMainForm::DropFiles(const QStringList &fileNames)
+{
+    for (const QString &fileName : fileNames) {
+        const QFileInfo info(fileName);
+        if (info.isDir())
+            continue;
+        if (IsHomologationFile(fileName)) {
+            RunCommand([&] { OpenFlow(fileName); });
+        } else if (m_editor) {
+            RunCommand([&] { m_editor->DropFile(fileName); });
+        }
+    }
+}
+
+void TMainForm::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void TMainForm::dropEvent(QDropEvent *event)
+{
+    QStringList files;
+    for (const QUrl &url : event->mimeData()->urls()) {
+        if (url.isLocalFile())
+            files << url.toLocalFile();
+    }
+    if (files.isEmpty())
+        return;
+    event->acceptProposedAction();
+    DropFiles(files);
+}
+
+void TMainForm::SendStandardRequest(const char *request)
+{
+    QWidget *target = QApplication::focusWidget();
+    if (!target)
+        return;
+    const QByteArray signature = QByteArray(request) + "()";
+    if (target->metaObject()->indexOfMethod(signature.constData()) >= 0)
+        QMetaObject::invokeMethod(target, request);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The element list
+
+QListWidgetItem *TMainForm::AppendListItem(THomologationElement *element)
+{
+    const bool updating = m_updatingList;
+    m_updatingList = true;
+    auto *item = new QListWidgetItem(TElementIcons::Icon(element->Kind()),
+                                     TFileText::ToDisplay(element->Name()));
+    item->setFlags(item->flags() | Qt::ItemIsEditable);
+    TElementListWidget::SetElement(item, element);
+    m_list->addItem(item);
+    m_updatingList = updating;
+    return item;
+}
+
+QListWidgetItem *TMainForm::ItemOf(const THomologationElement *element) const
+{
+    for (int i = 0; i < m_list->count(); ++i) {
+        if (TElementListWidget::ElementOf(m_list->item(i)) == element)
+            return m_list->item(i);
+    }
+    return nullptr;
+}
+
+void TMainForm::FocusItem(QListWidgetItem *item)
+{
+    if (!item)
+        return;
+    item->setSelected(true);
+    m_list->setCurrentItem(item, QItemSelectionModel::Select);
+    m_list->scrollToItem(item);
+    // Showing happens through the list's current-item change; an item that already was current
+    // is shown here.
+    if (THomologationElement *element = TElementListWidget::ElementOf(item))
+        ShowElement(element);
+}
+
+THomologationElement *TMainForm::FocusedElement() const
+{
+    return TElementListWidget::ElementOf(m_list->currentItem());
+}
+
+void TMainForm::ListCurrentItemChanged(QListWidgetItem *current, QListWidgetItem *previous)
+{
+    if (m_updatingList)
+        return;
+    THomologationElement *before = TElementListWidget::ElementOf(previous);
+    if (before && before == m_shownElement) {
+        const bool stored = RunCommand([this] { StoreShownEditor(); });
+        if (!stored) {
+            // The editor could not keep its content: it stays, and so does the list's focus.
+            m_updatingList = true;
+            m_list->setCurrentItem(previous);
+            m_updatingList = false;
+            return;
+        }
+        CloseShownEditor();
+    }
+    if (THomologationElement *element = TElementListWidget::ElementOf(current))
+        RunCommand([&] { ShowElement(element); });
+}
+
+bool TMainForm::ListHasFocus() const
+{
+    QWidget *focus = QApplication::focusWidget();
+    return focus && (focus == m_list || m_list->isAncestorOf(focus));
+}
+
+void TMainForm::ApplyViewStyle(int style)
+{
+    m_list->SetIconStyle(style);
+    const bool small = m_list->IconStyle() == 1;
+    Action(QStringLiteral("ActionDisplayNormalIcons"))->setChecked(!small);
+    Action(QStringLiteral("ActionDisplaySmallIcons"))->setChecked(small);
+}
+
+void TMainForm::ShowListPanel(bool show)
+{
+    if (show == m_listPanel->isVisible() && show == !m_listPanel->isHidden())
+        return;
+    m_listPanel->setVisible(show);
+    if (show) {
+        const int total = std::max(m_splitter->width() - m_splitter->handleWidth(), m_panelWidth + 1);
+        m_splitter->setSizes({m_panelWidth, total - m_panelWidth});
+    }
+}
+
+QString TMainForm::ListHeaderText() const { return m_listHeader->text(); }
+
+QString TMainForm::ModifiedPanelText() const { return m_modifiedPanel->text(); }
+
+bool TMainForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_list && event->type() == QEvent::FocusIn)
+        UpdateActions();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Recent files, captions, command states
+
+void TMainForm::AddRecentFile(const QString &fileName)
+{
+    const QString full = QFileInfo(fileName).absoluteFilePath();
+    for (qsizetype i = m_recentFiles.size() - 1; i >= 0; --i) {
+        if (m_recentFiles[i].compare(full, Qt::CaseInsensitive) == 0)
+            m_recentFiles.removeAt(i);
+    }
+    m_recentFiles.prepend(full);
+    while (m_recentFiles.size() > TIniHomologation::kRecentFileCount)
+        m_recentFiles.removeLast();
+    RebuildRecentMenu();
+}
+
+void TMainForm::RebuildRecentMenu()
+{
+    if (!m_recentMenu)
+        return;
+    m_recentMenu->clear();
+    for (qsizetype i = 0; i < m_recentFiles.size(); ++i) {
+        const QString path = m_recentFiles[i];
+        QString name = BaseNameOf(path);
+        name.replace(QLatin1Char('&'), QLatin1String("&&"));
+        QAction *entry = m_recentMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(name));
+        entry->setObjectName(QStringLiteral("ActionRecentFile%1").arg(i + 1));
+        entry->setStatusTip(QDir::toNativeSeparators(path));
+        connect(entry, &QAction::triggered, this, [this, path] {
+            AddRecentFile(path);
+            RunCommand([&] { OpenFlow(path); });
+        });
+    }
+    m_recentMenu->setEnabled(!m_recentFiles.isEmpty());
+}
+
+void TMainForm::RefreshCaptions()
+{
+    if (m_dossier) {
+        const QString title = Utf8(m_dossier->FileTitleName());
+        setWindowTitle(QStringLiteral("%1 - %2").arg(m_baseCaption, title));
+        m_applicationTitle = QStringLiteral("%1 - %2").arg(title, kHomologationTitle);
+        m_listHeader->setText(BaseNameOf(title));
+        m_listHeader->setToolTip(QDir::toNativeSeparators(Utf8(m_dossier->FileTitle())));
+    } else {
+        setWindowTitle(m_baseCaption);
+        m_applicationTitle = kHomologationTitle;
+        m_listHeader->clear();
+        m_listHeader->setToolTip(QString());
+    }
+}
+
+void TMainForm::UpdateActions()
+{
+    const bool fileOpen = m_dossier != nullptr;
+    const THomologationElement *focused = FocusedElement();
+    const bool elementFocused = focused != nullptr;
+    const bool listCondition =
+        elementFocused && (!ListHasFocus() || !m_list->selectedItems().isEmpty());
+    const bool duplicable = listCondition && TElementEditorFactory::IsDuplicable(focused->Kind());
+    auto enable = [this](const char *name, bool enabled) {
+        if (QAction *action = Action(QLatin1String(name)))
+            action->setEnabled(enabled);
+    };
+
+    enable("ActionCloseDossier", fileOpen);
+    enable("ActionSaveDossier", fileOpen);
+    enable("ActionSaveDossierAs", fileOpen);
+    enable("ActionCut", elementFocused);
+    enable("ActionCopy", elementFocused);
+    enable("ActionPaste", elementFocused);
+    enable("ActionRenameElement", listCondition);
+    enable("ActionDuplicateElement", duplicable);
+    enable("ActionCopyElement", duplicable);
+    bool pasteable = false;
+    if (fileOpen) {
+        const QMimeData *data = QApplication::clipboard()->mimeData();
+        pasteable = data && data->hasText() && IsPasteAcceptable(data->text());
+    }
+    enable("ActionPasteElement", pasteable);
+    enable("ActionDeleteElement", listCondition);
+    enable("ActionZoomIn", elementFocused);
+    enable("ActionZoomOut", elementFocused);
+    enable("ActionZoom100", elementFocused);
+    enable("ActionDisplayNormalIcons", fileOpen);
+    enable("ActionDisplaySmallIcons", fileOpen);
+
+    auto hasKind = [this](TElementType kind) { return m_dossier && m_dossier->HasKind(kind); };
+    for (const TNewElementCommand &command : kNewElementCommands) {
+        bool enabled = fileOpen;
+        switch (command.kind) {
+        case etClassicDossier2026:
+            enabled = enabled && !hasKind(etClassicDossier) && !hasKind(etClassicDossier2023);
+            break;
+        case etDisabledDossier2026:
+            enabled = enabled && !hasKind(etDisabledDossier) && !hasKind(etDisabledDossier2023);
+            break;
+        case etCableskiDossier:
+        case etOfficials:
+        case etDisabledOfficials:
+        case etCableskiOfficials:
+        case etBarefootOfficials:
+            enabled = enabled && !hasKind(command.kind);
+            break;
+        default:
+            break;
+        }
+        enable(command.name, enabled);
+    }
+
+    m_modifiedPanel->setText(m_dossier && m_dossier->IsModified() ? QStringLiteral("Modified")
+                                                                  : QString());
+    const auto caps = TKeyLockState::CapsLock();
+    const auto num = TKeyLockState::NumLock();
+    m_capsPanel->setText(caps && *caps ? QStringLiteral("CAP") : QString());
+    m_numPanel->setText(num && *num ? QStringLiteral("NUM") : QString());
+}
+
+} // namespace zandavo

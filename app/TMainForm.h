@@ -1,0 +1,172 @@
+#pragma once
+
+#include "ElementType.h"
+#include "TFormElement.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class QActionGroup;
+class QLabel;
+class QListWidgetItem;
+class QMenu;
+class QSettings;
+class QSplitter;
+class QTimer;
+class QToolButton;
+
+namespace zandavo {
+
+class TDialogs;
+class TElementListWidget;
+class THomologationDossier;
+class THomologationElement;
+class TIniHomologation;
+
+// The program's main window: it owns the open homologation file and the shown element editor,
+// lists the elements, offers every command through menus, tool bars, the element list's pop-up
+// menu and shortcuts, and runs the start-up and shut-down sequence.
+//
+// Commands report errors in an error box and stop, leaving the window usable; a Cancel in a
+// question or a file dialog ends the running command without a message.
+class TMainForm : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // The settings holder gives the survey defaults and the recent files; the window places and
+    // tool bar layout are kept in `places`. Without dialogs the real message boxes are used.
+    TMainForm(TIniHomologation &ini, QSettings &places, TDialogs *dialogs = nullptr,
+              QWidget *parent = nullptr);
+    ~TMainForm() override;
+
+    // The command line: file names and the switch "-1" (also "/1" on Windows) that opens the
+    // newest recent file. It is acted on once the window is shown.
+    void SetCommandLine(const QStringList &arguments);
+    void RunCommandLine();
+
+    // Commands, as the menus run them: they report errors themselves and return false when they
+    // did not complete (an error or a Cancel).
+    bool NewFile();
+    bool OpenFile(const QString &fileName);
+    bool OpenWithDialog();
+    bool CloseFile();
+    bool Save();
+    bool SaveAs();
+    bool AddElement(TElementType kind);
+    bool DuplicateElement();
+    bool CopyElement();
+    bool PasteElement();
+    bool DeleteElement();
+    bool RenameFocusedElement();
+    bool ResetPanelSizes();
+    bool SetViewStyle(int style);
+    void DropFiles(const QStringList &fileNames);
+    // Runs a command: a TSilentAbort ends it quietly, any other error is shown in an error box.
+    bool RunCommand(const std::function<void()> &command);
+
+    // The element operations of the element framework (they throw on errors).
+    THomologationElement *NewElement(TElementType kind, const std::string &proposedName = {});
+    void ShowElement(THomologationElement *element);
+    void StoreShownEditor();
+    void CloseShownEditor();
+
+    // Whether clipboard text is one or more elements that may be pasted.
+    static bool IsPasteAcceptable(const QString &text);
+
+    THomologationDossier *Dossier() const { return m_dossier.get(); }
+    TFormElement *ShownEditor() const { return m_editor; }
+    THomologationElement *ShownElement() const { return m_shownElement; }
+    TElementListWidget *ElementList() const { return m_list; }
+    QWidget *ElementPane() const { return m_pane; }
+    QStringList RecentFiles() const { return m_recentFiles; }
+    QString ApplicationTitle() const { return m_applicationTitle; }
+    QString BaseCaption() const { return m_baseCaption; }
+    QString ListHeaderText() const;
+    QString ModifiedPanelText() const;
+    TDialogs &Dialogs() const { return *m_dialogs; }
+    // A command by its name ("ActionSaveDossier").
+    QAction *Action(const QString &name) const;
+
+    // Refreshes the enabled state of every command and the status panels (also done on a timer).
+    void UpdateActions();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // Building the window.
+    void CreateActions();
+    void CreateMenus();
+    void CreateToolBars();
+    void CreateWidgets();
+    QAction *MakeAction(const char *name, const QString &caption, const QString &hint,
+                        const std::function<void()> &run);
+    QMenu *MakeNewElementMenu(const QString &title, bool popupCaptions);
+
+    // Flows; a Cancel throws TSilentAbort, errors throw.
+    void OpenFlow(const QString &fileName);
+    void CloseFlow();
+    void SaveFlow();
+    void SaveAsFlow();
+    void RenameElementTo(THomologationElement *element, const QString &typed);
+    void SendStandardRequest(const char *request);
+    bool ListHasFocus() const;
+
+    void ListCurrentItemChanged(QListWidgetItem *current, QListWidgetItem *previous);
+    void ListItemChanged(QListWidgetItem *item);
+    QListWidgetItem *AppendListItem(THomologationElement *element);
+    QListWidgetItem *ItemOf(const THomologationElement *element) const;
+    void FocusItem(QListWidgetItem *item);
+    THomologationElement *FocusedElement() const;
+    void ApplyViewStyle(int style);
+    void ShowListPanel(bool show);
+
+    void AddRecentFile(const QString &fileName);
+    void RebuildRecentMenu();
+    void RefreshCaptions();
+    void LoadSettings();
+    void SaveSettings();
+
+    TIniHomologation &m_ini;
+    QSettings &m_places;
+    std::unique_ptr<TDialogs> m_ownDialogs;
+    TDialogs *m_dialogs;
+
+    std::unique_ptr<THomologationDossier> m_dossier;
+    QPointer<TFormElement> m_editor;
+    THomologationElement *m_shownElement = nullptr;
+
+    QString m_baseCaption;
+    QString m_applicationTitle;
+    QStringList m_recentFiles;
+    QStringList m_commandLine;
+    bool m_commandLinePending = false;
+    int m_panelWidth = 196;
+    bool m_updatingList = false;
+
+    QSplitter *m_splitter = nullptr;
+    QWidget *m_listPanel = nullptr;
+    QLabel *m_listHeader = nullptr;
+    QToolButton *m_listOptions = nullptr;
+    TElementListWidget *m_list = nullptr;
+    QWidget *m_pane = nullptr;
+    QLabel *m_modifiedPanel = nullptr;
+    QLabel *m_capsPanel = nullptr;
+    QLabel *m_numPanel = nullptr;
+    QMenu *m_recentMenu = nullptr;
+    QMenu *m_listPopup = nullptr;
+    QActionGroup *m_viewStyleGroup = nullptr;
+    QTimer *m_idleTimer = nullptr;
+};
+
+} // namespace zandavo

@@ -1,0 +1,115 @@
+#include "MainFormFixture.h"
+
+#include "TElementEditorFactory.h"
+#include "TFileText.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace zandavo::test {
+
+TTestEditor::TTestEditor(THomologationElement *element, QWidget *pane)
+    : TFormElement(element, pane), edit(new QLineEdit(this)), fixedBox(new QWidget(this))
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(edit);
+    layout->addWidget(fixedBox);
+    fixedBox->setFixedSize(40, 20);
+    QFont own = edit->font();
+    own.setPointSize(9);
+    edit->setFont(own);
+}
+
+void TTestEditor::LoadFromLines(const std::vector<std::string> &lines)
+{
+    TFormElement::LoadFromLines(lines);
+    // A section read from a file ends with an empty line, which is no text.
+    std::size_t count = lines.size();
+    while (count > 0 && lines[count - 1].empty())
+        --count;
+    QStringList texts;
+    for (std::size_t i = 0; i < count; ++i)
+        texts << TFileText::ToDisplay(lines[i]);
+    edit->setText(texts.join(QLatin1Char('|')));
+    ++loads;
+}
+
+void TTestEditor::SaveToLines(std::vector<std::string> &lines)
+{
+    lines.clear();
+    if (!edit->text().isEmpty()) {
+        for (const QString &text : edit->text().split(QLatin1Char('|')))
+            lines.push_back(TFileText::ToFile(text, QStringLiteral("The text")));
+    }
+    TFormElement::SaveToLines(lines);
+    ++saves;
+}
+
+void TTestEditor::DropFile(const QString &fileName) { dropped << fileName; }
+
+void MainFormTest::SetUp()
+{
+    ASSERT_TRUE(dir.isValid());
+    THomologationDossier::ResetNewFileCounterForTesting();
+    TTestEditor::loads = 0;
+    TTestEditor::saves = 0;
+    TTestEditor::dropped.clear();
+    Restart();
+}
+
+void MainFormTest::TearDown()
+{
+    form.reset();
+    for (TElementType kind : editorKinds)
+        TElementEditorFactory::Register(kind, {});
+}
+
+void MainFormTest::Restart()
+{
+    if (form) {
+        // A restart goes through the normal shut-down, which stores the settings.
+        form->close();
+        form.reset();
+    }
+    ini.reset();
+    store = std::make_unique<TQtSettingsStore>(dir.filePath("settings.ini"));
+    ini = std::make_unique<TIniHomologation>(*store);
+    form = std::make_unique<TMainForm>(*ini, store->Settings(), &dialogs);
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+}
+
+void MainFormTest::UseTestEditorFor(TElementType kind)
+{
+    editorKinds << kind;
+    TElementEditorFactory::Register(kind, [](THomologationElement *element, QWidget *pane) {
+        return new TTestEditor(element, pane);
+    });
+}
+
+void MainFormTest::WriteFile(const QString &name, const QByteArray &bytes) const
+{
+    QFile file(dir.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray MainFormTest::ReadFile(const QString &name) const
+{
+    QFile file(dir.filePath(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+QStringList MainFormTest::ListNames() const
+{
+    QStringList names;
+    for (int i = 0; i < form->ElementList()->count(); ++i)
+        names << form->ElementList()->item(i)->text();
+    return names;
+}
+
+} // namespace zandavo::test

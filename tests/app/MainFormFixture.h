@@ -1,0 +1,67 @@
+#pragma once
+
+#include "HomoDossier.h"
+#include "IniHomologation.h"
+#include "QtSettingsStore.h"
+#include "TElementListWidget.h"
+#include "TFormElement.h"
+#include "TMainForm.h"
+#include "dialogs/TScriptedDialogs.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace zandavo::test {
+
+// A small editor for tests: its text is the element's lines joined by line breaks; it counts what
+// the main window asks of it.
+class TTestEditor : public TFormElement
+{
+public:
+    TTestEditor(THomologationElement *element, QWidget *pane);
+
+    void LoadFromLines(const std::vector<std::string> &lines) override;
+    void SaveToLines(std::vector<std::string> &lines) override;
+    void DropFile(const QString &fileName) override;
+
+    QLineEdit *edit;
+    QWidget *fixedBox;
+    static inline int loads = 0;
+    static inline int saves = 0;
+    static inline QStringList dropped;
+};
+
+// A main window over a settings file in a temporary folder, answering through scripted dialogs.
+class MainFormTest : public testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A new window over the same settings, as after a restart.
+    void Restart();
+    void UseTestEditorFor(TElementType kind);
+
+    QString Path(const QString &name) const { return dir.filePath(name); }
+    void WriteFile(const QString &name, const QByteArray &bytes) const;
+    QByteArray ReadFile(const QString &name) const;
+    QStringList ListNames() const;
+    QListWidgetItem *Item(int row) const { return form->ElementList()->item(row); }
+    THomologationDossier &Dossier() const { return *form->Dossier(); }
+    QStringList Errors() const { return dialogs.Texts(TScriptedDialogs::TKind::Error); }
+    QAction *Action(const char *name) const { return form->Action(QLatin1String(name)); }
+
+    QTemporaryDir dir;
+    std::unique_ptr<TQtSettingsStore> store;
+    std::unique_ptr<TIniHomologation> ini;
+    TScriptedDialogs dialogs;
+    std::unique_ptr<TMainForm> form;
+    QList<TElementType> editorKinds;
+};
+
+} // namespace zandavo::test

@@ -1,0 +1,541 @@
+#include "MainFormFixture.h"
+
+#include "ProductInfo.h"
+#include "TFileText.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QMenu>
+#include <QMimeData>
+#include <QSplitter>
+#include <QTest>
+
+namespace zandavo::test {
+
+namespace {
+
+using TKind = TScriptedDialogs::TKind;
+using TAnswer = TDialogs::TAnswer;
+
+QByteArray Version() { return QByteArray::fromStdString(ProductVersion()); }
+
+// The header sections every saved file ends with.
+QByteArray Trailer(const QByteArray &activeElement, int viewStyle = 0)
+{
+    return "[Software]\r\nSoftware=Zandavo\r\nVersion=" + Version() +
+           "\r\n\r\n[Options]\r\nViewStyle=" + QByteArray::number(viewStyle) +
+           "\r\nActiveElement=" + activeElement + "\r\n\r\n";
+}
+
+TEST_F(MainFormTest, StartsEmptyAndANewFileGetsItsTitle)
+{
+    EXPECT_EQ(form->windowTitle(), form->BaseCaption());
+    EXPECT_EQ(form->BaseCaption(), "Zandavo " + QString::fromLatin1(Version()));
+    EXPECT_EQ(form->ApplicationTitle(), "Homologation");
+    EXPECT_FALSE(form->findChild<QWidget *>("PanelListView")->isVisible());
+    EXPECT_FALSE(Action("ActionSaveDossier")->isEnabled());
+
+    ASSERT_TRUE(form->NewFile());
+    EXPECT_EQ(form->windowTitle(), form->BaseCaption() + " - Homologation 1");
+    EXPECT_EQ(form->ApplicationTitle(), "Homologation 1 - Homologation");
+    EXPECT_EQ(form->ListHeaderText(), "Homologation 1");
+    EXPECT_TRUE(form->findChild<QWidget *>("PanelListView")->isVisible());
+    EXPECT_TRUE(Action("ActionSaveDossier")->isEnabled());
+    EXPECT_TRUE(ListNames().isEmpty());
+}
+
+TEST_F(MainFormTest, NewElementsGetUniqueNamesAndOnePerFileIsRefused)
+{
+    UseTestEditorFor(etClassicSlalomCourse);
+    ASSERT_TRUE(form->NewFile());
+    ASSERT_TRUE(form->AddElement(etClassicSlalomCourse));
+    ASSERT_TRUE(form->AddElement(etClassicSlalomCourse));
+    EXPECT_EQ(ListNames(), QStringList({"Waterski Slalom Course", "Waterski Slalom Course 2"}));
+    // The new element is focused, alone selected and shown with its editor's empty content.
+    EXPECT_EQ(form->ElementList()->currentRow(), 1);
+    EXPECT_EQ(form->ElementList()->selectedItems(), QList<QListWidgetItem *>{Item(1)});
+    ASSERT_NE(form->ShownEditor(), nullptr);
+    EXPECT_EQ(form->ShownElement(), &Dossier().Element(1));
+    EXPECT_TRUE(static_cast<TTestEditor *>(form->ShownEditor())->edit->text().isEmpty());
+
+    ASSERT_TRUE(form->AddElement(etClassicDossier2026));
+    EXPECT_TRUE(Action("ActionNewClassicDossier")->isEnabled());
+    EXPECT_FALSE(form->AddElement(etClassicDossier2026));
+    EXPECT_EQ(Errors(), QStringList{"Only one Waterski Dossier is allowed."});
+    EXPECT_EQ(ListNames().size(), 3);
+    EXPECT_EQ(form->ElementList()->currentRow(), 2);
+
+    // Officials lists are one per file: their command is disabled once one exists.
+    EXPECT_TRUE(Action("ActionNewClassicOfficialList")->isEnabled());
+    ASSERT_TRUE(form->AddElement(etOfficials));
+    EXPECT_FALSE(Action("ActionNewClassicOfficialList")->isEnabled());
+    EXPECT_EQ(ListNames().back(), "Officials");
+}
+
+TEST_F(MainFormTest, RenameTakesRealChangesAndRefusesUnstorableNames)
+{
+    ASSERT_TRUE(form->NewFile());
+    ASSERT_TRUE(form->AddElement(etNote));
+    Dossier().SetElementsModified(false);
+    struct Case {
+        const char *typed;
+        const char *storedName; // UTF-8 of the name afterwards
+        bool modified;
+        bool error;
+    };
+    const Case cases[] = {
+        {"  Note  ", "Note", false, false},    // blanks around the same name change nothing
+        {"Course notes", "Course notes", true, false},
+        {" options ", "Course notes", false, true}, // the file's own section names
+        {"SOFTWARE", "Course notes", false, true},
+        {"two\nlines", "Course notes", false, true},
+        {"\u03A9 buoys", "Course notes", false, true}, // no place in Windows-1252
+        {"\u00D8 buoys", "\u00D8 buoys", true, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        dialogs.ClearShown();
+        Dossier().SetElementsModified(false);
+        Item(0)->setText(QString::fromUtf8(c.typed)); // what the in-place edit commits
+        EXPECT_EQ(TFileText::ToDisplay(Dossier().Element(0).Name()), QString::fromUtf8(c.storedName));
+        EXPECT_EQ(Item(0)->text(), QString::fromUtf8(c.storedName));
+        EXPECT_EQ(Dossier().Element(0).IsModified(), c.modified);
+        EXPECT_EQ(Errors().size(), c.error ? 1 : 0);
+    }
+    EXPECT_EQ(Dossier().Element(0).Name(), "\xD8 buoys");
+
+    // F2 in the list edits the caption in place.
+    form->ElementList()->setFocus();
+    QTest::keyClick(form->ElementList(), Qt::Key_F2);
+    QWidget *editor = QApplication::focusWidget();
+    ASSERT_NE(editor, form->ElementList());
+    QTest::keyClicks(editor, "Typed");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(Dossier().Element(0).Name(), "Typed");
+}
+
+TEST_F(MainFormTest, DuplicateCountsUpTheNumberAndCopiesTheContent)
+{
+    WriteFile("courses.hom", "[Course 2]\r\nElement=etClassicSlalomCourse\r\nline a\r\nline b\r\n"
+                             "[Course 3]\r\nElement=etClassicSlalomCourse\r\n"
+                             "[Officials]\r\nElement=etOfficials\r\n");
+    ASSERT_TRUE(form->OpenFile(Path("courses.hom")));
+    form->ElementList()->setCurrentRow(0);
+    form->UpdateActions();
+    ASSERT_TRUE(Action("ActionDuplicateElement")->isEnabled());
+
+    dialogs.QueueAnswer(TAnswer::Cancel);
+    EXPECT_FALSE(form->DuplicateElement());
+    EXPECT_EQ(ListNames().size(), 3);
+
+    dialogs.QueueAnswer(TAnswer::Ok);
+    ASSERT_TRUE(form->DuplicateElement());
+    EXPECT_EQ(dialogs.Texts(TKind::OkCancel).back(), "Do you want to duplicate 'Course 2' ?");
+    EXPECT_EQ(ListNames().back(), "Course 4");
+    EXPECT_EQ(Dossier().Element(3).Kind(), etClassicSlalomCourse);
+    EXPECT_EQ(Dossier().Element(3).Lines(), (std::vector<std::string>{"line a", "line b"}));
+    EXPECT_EQ(form->ShownElement(), &Dossier().Element(3));
+
+    // Officials lists cannot be duplicated or copied.
+    form->ElementList()->setCurrentRow(2);
+    form->UpdateActions();
+    EXPECT_FALSE(Action("ActionDuplicateElement")->isEnabled());
+    EXPECT_FALSE(Action("ActionCopyElement")->isEnabled());
+}
+
+TEST_F(MainFormTest, CopiedNotePastesAsTwoThenThree)
+{
+    UseTestEditorFor(etNote);
+    ASSERT_TRUE(form->NewFile());
+    ASSERT_TRUE(form->AddElement(etNote));
+    static_cast<TTestEditor *>(form->ShownEditor())->edit->setText("first|second");
+    EXPECT_FALSE(Action("ActionPasteElement")->isEnabled());
+
+    ASSERT_TRUE(form->CopyElement());
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              "[Note]\r\nElement=etNote\r\nfirst\r\nsecond\r\n\r\n");
+    form->UpdateActions();
+    EXPECT_TRUE(Action("ActionPasteElement")->isEnabled());
+
+    Dossier().SetModified(false);
+    Dossier().SetElementsModified(false);
+    ASSERT_TRUE(form->PasteElement());
+    // Ctrl+V in the element list is Paste element.
+    QApplication::clipboard()->clear();
+    form->ElementList()->setFocus();
+    QTest::keyClick(form->ElementList(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(QApplication::clipboard()->text().startsWith("[Note 2]\r\nElement=etNote\r\n"));
+    form->ElementList()->setCurrentRow(0);
+    QTest::keyClick(form->ElementList(), Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(form->ElementList(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(ListNames(), QStringList({"Note", "Note 2", "Note 3"}));
+    EXPECT_EQ(Dossier().Element(2).Lines(), (std::vector<std::string>{"first", "second", ""}));
+    EXPECT_TRUE(Dossier().Element(2).IsModified());
+    EXPECT_FALSE(Dossier().Element(0).IsModified());
+    EXPECT_EQ(form->ShownElement(), &Dossier().Element(2));
+    EXPECT_EQ(static_cast<TTestEditor *>(form->ShownEditor())->edit->text(), "first|second");
+}
+
+TEST_F(MainFormTest, PasteTakesOnlyCopyableSectionsAndIgnoresOptionLines)
+{
+    ASSERT_TRUE(form->NewFile());
+    ASSERT_TRUE(form->AddElement(etClassicDossier2026));
+    const std::string active = Dossier().ActiveElement();
+    QApplication::clipboard()->setText("[Note]\r\nElement=etNote\r\ntext\r\n"
+                                       "[Waterski Dossier]\r\nElement=etClassicDossier2026\r\n"
+                                       "[No kind]\r\nplain\r\n"
+                                       "[Options]\r\nViewStyle=1\r\nActiveElement=Note\r\n");
+    ASSERT_TRUE(form->PasteElement());
+    EXPECT_EQ(ListNames(), QStringList({"Waterski Dossier", "Note"}));
+    EXPECT_EQ(Dossier().ViewStyle(), 0);
+    EXPECT_EQ(form->ElementList()->IconStyle(), 0);
+    EXPECT_EQ(Dossier().ActiveElement(), "Waterski Dossier");
+}
+
+TEST(MainFormPaste, AcceptanceTest)
+{
+    struct Case {
+        const char *text;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"[Note]\r\nElement=etNote\r\n", true},
+        {"[Course]\nelement=etDirectMethodTables", true},
+        {"[Note]\r\nElement = etNote\r\n", false}, // blanks around "=" are refused here
+        {"[Note]\r\nElement=etNote \r\n", false},
+        {"[Dossier]\r\nElement=etClassicDossier2026\r\n", false},
+        {"[Officials]\r\nElement=etOfficials\r\n", false},
+        {"[]\r\nElement=etNote\r\n", false},
+        {"[Note]", false},
+        {"Note\r\nElement=etNote\r\n", false},
+        {"", false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(TMainForm::IsPasteAcceptable(QString::fromLatin1(c.text)), c.accepted) << c.text;
+}
+
+TEST_F(MainFormTest, DeletingAsksAndTheLastOneClearsTheActiveElement)
+{
+    UseTestEditorFor(etNote);
+    ASSERT_TRUE(form->NewFile());
+    ASSERT_TRUE(form->AddElement(etNote));
+    ASSERT_TRUE(form->AddElement(etNote));
+    ASSERT_TRUE(form->AddElement(etNote));
+
+    // Two selected: one question with their number; Cancel keeps them.
+    form->ElementList()->clearSelection();
+    Item(0)->setSelected(true);
+    Item(2)->setSelected(true);
+    form->ElementList()->setFocus();
+    dialogs.QueueAnswer(TAnswer::Cancel);
+    EXPECT_FALSE(form->DeleteElement());
+    EXPECT_EQ(dialogs.Texts(TKind::OkCancel).back(),
+              "Do you want to remove 2 elements from the dossier ?");
+    EXPECT_EQ(ListNames().size(), 3);
+
+    dialogs.QueueAnswer(TAnswer::Ok);
+    const int savesBefore = TTestEditor::saves;
+    ASSERT_TRUE(form->DeleteElement());
+    EXPECT_EQ(ListNames(), QStringList{"Note 2"});
+    EXPECT_EQ(TTestEditor::saves, savesBefore) << "a deleted element's editor is not stored";
+    EXPECT_EQ(form->ShownElement(), &Dossier().Element(0));
+
+    dialogs.QueueAnswer(TAnswer::Ok);
+    ASSERT_TRUE(form->DeleteElement());
+    EXPECT_EQ(dialogs.Texts(TKind::OkCancel).back(),
+              "Do you want to remove 'Note 2' from the dossier ?");
+    EXPECT_TRUE(ListNames().isEmpty());
+    EXPECT_EQ(form->ShownEditor(), nullptr);
+    EXPECT_EQ(form->ShownElement(), nullptr);
+    EXPECT_EQ(Dossier().ActiveElement(), "");
+
+    dialogs.QueueFileName(Path("empty.hom"));
+    ASSERT_TRUE(form->Save());
+    EXPECT_EQ(ReadFile("empty.hom"), Trailer(""));
+}
+
+TEST_F(MainFormTest, SaveWritesTheFileAndReopeningShowsTheActiveElement)
+{
+    UseTestEditorFor(etNote);
+    ASSERT_TRUE(form->NewFile());
+    ASSERT_TRUE(form->AddElement(etNote));
+    static_cast<TTestEditor *>(form->ShownEditor())->edit->setText("first|\u00E9t\u00E9");
+    ASSERT_TRUE(form->AddElement(etClassicSlalomCourse));
+    ASSERT_TRUE(form->SetViewStyle(1));
+    form->ElementList()->setCurrentRow(0);
+
+    dialogs.QueueFileName(Path("saved"));
+    ASSERT_TRUE(form->Save());
+    const QList<TScriptedDialogs::TShown> &shown = dialogs.Shown();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].kind, TKind::SaveFile);
+    EXPECT_EQ(shown[0].text, "Homologation 1");
+    EXPECT_EQ(shown[0].options.filter, "Homologation Files (*.hom)");
+    EXPECT_EQ(ReadFile("saved.hom"), "[Waterski Slalom Course]\r\nElement=etClassicSlalomCourse\r\n\r\n"
+                                     "[Note]\r\nElement=etNote\r\nfirst\r\n\xE9t\xE9\r\n\r\n" +
+                                         Trailer("Note", 1));
+    EXPECT_EQ(form->windowTitle(), form->BaseCaption() + " - saved.hom");
+    EXPECT_EQ(form->ListHeaderText(), "saved");
+    EXPECT_EQ(form->RecentFiles(), QStringList{QFileInfo(Path("saved.hom")).absoluteFilePath()});
+    EXPECT_EQ(form->ModifiedPanelText(), "");
+
+    ASSERT_TRUE(form->CloseFile());
+    EXPECT_TRUE(dialogs.Texts(TKind::YesNoCancel).isEmpty());
+    ASSERT_TRUE(form->OpenFile(Path("saved.hom")));
+    EXPECT_EQ(ListNames(), QStringList({"Waterski Slalom Course", "Note"}));
+    EXPECT_EQ(form->ElementList()->currentRow(), 1);
+    EXPECT_EQ(static_cast<TTestEditor *>(form->ShownEditor())->edit->text(), "first|\u00E9t\u00E9");
+    EXPECT_EQ(form->ElementList()->IconStyle(), 1);
+    EXPECT_TRUE(Action("ActionDisplaySmallIcons")->isChecked());
+    EXPECT_FALSE(Dossier().IsModified());
+}
+
+TEST_F(MainFormTest, TextAFileCannotHoldIsReportedBeforeSaving)
+{
+    UseTestEditorFor(etNote);
+    WriteFile("note.hom", "[Note]\r\nElement=etNote\r\nold\r\n");
+    ASSERT_TRUE(form->OpenFile(Path("note.hom")));
+    static_cast<TTestEditor *>(form->ShownEditor())->edit->setText("\u2126 and \u20AC");
+    form->ShownEditor()->SetModified(true);
+    EXPECT_FALSE(form->Save());
+    ASSERT_EQ(Errors().size(), 1);
+    EXPECT_TRUE(Errors()[0].contains("\u2126")) << Errors()[0].toStdString();
+    EXPECT_EQ(ReadFile("note.hom"), "[Note]\r\nElement=etNote\r\nold\r\n");
+}
+
+TEST_F(MainFormTest, SaveQuestionOnClose)
+{
+    struct Case {
+        const char *name;
+        QList<TAnswer> answers;
+        bool neverSaved;  // a new file: Yes goes through Save As, whose dialog is cancelled
+        bool closed;
+        bool written;
+    };
+    const Case cases[] = {
+        {"Yes", {TAnswer::Yes}, false, true, true},
+        {"No", {TAnswer::No}, false, true, false},
+        {"Cancel", {TAnswer::Cancel}, false, false, false},
+        {"YesThenSaveAsCancelled", {TAnswer::Yes}, true, false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs.ClearShown();
+        if (c.neverSaved) {
+            ASSERT_TRUE(form->NewFile());
+        } else {
+            WriteFile("q.hom", "[Note]\r\nElement=etNote\r\n");
+            ASSERT_TRUE(form->OpenFile(Path("q.hom")));
+        }
+        ASSERT_TRUE(form->AddElement(etNote));
+        EXPECT_EQ(form->ModifiedPanelText(), "Modified");
+        for (TAnswer answer : c.answers)
+            dialogs.QueueAnswer(answer);
+        EXPECT_EQ(form->CloseFile(), c.closed);
+        ASSERT_EQ(dialogs.Texts(TKind::YesNoCancel).size(), 1);
+        const QString title = c.neverSaved ? "Homologation" : "q.hom";
+        EXPECT_TRUE(dialogs.Texts(TKind::YesNoCancel)[0].startsWith(
+            "File '" + title));
+        EXPECT_EQ(dialogs.Texts(TKind::YesNoCancel)[0].section('\'', 2),
+                  " has been modified.\r\n\r\nDo you want to save the modifications ?");
+        EXPECT_EQ(form->Dossier() != nullptr, !c.closed);
+        if (!c.closed) {
+            EXPECT_TRUE(Dossier().IsModified());
+        }
+        if (!c.neverSaved) {
+            EXPECT_EQ(ReadFile("q.hom").contains("[Note 2]"), c.written);
+        }
+        if (form->Dossier()) {
+            dialogs.QueueAnswer(TAnswer::No);
+            ASSERT_TRUE(form->CloseFile());
+        }
+    }
+}
+
+TEST_F(MainFormTest, AFailedSaveKeepsTheFileOpenWhenClosing)
+{
+    ASSERT_TRUE(QDir().mkpath(Path("gone")));
+    WriteFile("gone/f.hom", "[Note]\r\nElement=etNote\r\n");
+    ASSERT_TRUE(form->OpenFile(Path("gone/f.hom")));
+    ASSERT_TRUE(form->AddElement(etNote));
+    ASSERT_TRUE(QDir(Path("gone")).removeRecursively());
+
+    dialogs.QueueAnswer(TAnswer::Yes);
+    EXPECT_FALSE(form->CloseFile());
+    EXPECT_EQ(Errors().size(), 1);
+    ASSERT_NE(form->Dossier(), nullptr);
+    EXPECT_TRUE(Dossier().IsModified());
+
+    // Quitting asks again; Cancel keeps the program and the file.
+    dialogs.QueueAnswer(TAnswer::Cancel);
+    EXPECT_FALSE(form->close());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_NE(form->Dossier(), nullptr);
+}
+
+TEST_F(MainFormTest, RecentFilesKeepTheNewestFourAcrossRestarts)
+{
+    for (const char *name : {"a.hom", "b.hom", "c.hom", "d.hom", "e.hom"}) {
+        WriteFile(name, "");
+        ASSERT_TRUE(form->OpenFile(Path(name)));
+    }
+    ASSERT_TRUE(form->OpenFile(Path("c.hom")));
+    auto full = [this](const char *name) { return QFileInfo(Path(name)).absoluteFilePath(); };
+    const QStringList expected = {full("c.hom"), full("e.hom"), full("d.hom"), full("b.hom")};
+    EXPECT_EQ(form->RecentFiles(), expected);
+    auto *menu = form->findChild<QMenu *>("MenuRecentFiles");
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->actions().size(), 4);
+    EXPECT_EQ(menu->actions()[1]->text(), "&2 e");
+
+    Restart();
+    EXPECT_EQ(form->RecentFiles(), expected);
+
+    // A recent file that was deleted: the current file closes, then "File not found.".
+    ASSERT_TRUE(form->OpenFile(Path("c.hom")));
+    QFile::remove(Path("b.hom"));
+    form->findChild<QMenu *>("MenuRecentFiles")->actions()[3]->trigger();
+    EXPECT_EQ(Errors().back(), QDir::toNativeSeparators(full("b.hom")) + "\r\n\r\nFile not found.");
+    EXPECT_EQ(form->Dossier(), nullptr);
+    EXPECT_EQ(form->RecentFiles().front(), full("b.hom"));
+}
+
+TEST_F(MainFormTest, DroppedHomFileOpensAndOtherFilesGoToTheEditor)
+{
+    UseTestEditorFor(etNote);
+    WriteFile("DROPPED.HOM", "[Dropped note]\r\nElement=etNote\r\n");
+    WriteFile("points.txt", "1 2 3\r\n");
+    ASSERT_TRUE(QDir().mkpath(Path("folder.hom")));
+
+    auto drop = [this](const QStringList &files) {
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const QString &file : files)
+            urls << QUrl::fromLocalFile(Path(file));
+        data.setUrls(urls);
+        // A drop reaches the widget that accepted the drag's entry.
+        QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(form.get(), &enter);
+        ASSERT_TRUE(enter.isAccepted());
+        QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form.get(), &drop);
+    };
+    drop({"folder.hom", "DROPPED.HOM"});
+    ASSERT_NE(form->Dossier(), nullptr);
+    EXPECT_EQ(ListNames(), QStringList{"Dropped note"});
+    drop({"points.txt"});
+    EXPECT_EQ(TTestEditor::dropped, QStringList{Path("points.txt")});
+    EXPECT_TRUE(Errors().isEmpty());
+}
+
+TEST_F(MainFormTest, CommandLineOpensTheArgumentOrWithSwitchOneTheNewestRecentFile)
+{
+    WriteFile("old.hom", "[Old]\r\nElement=etNote\r\n");
+    WriteFile("new.hom", "[New]\r\nElement=etNote\r\n");
+    WriteFile("arg.hom", "[Arg]\r\nElement=etNote\r\n");
+    ASSERT_TRUE(form->OpenFile(Path("old.hom")));
+    ASSERT_TRUE(form->OpenFile(Path("new.hom")));
+    struct Case {
+        QStringList arguments;
+        QStringList names; // of the opened file's elements; empty when nothing opens
+    };
+    const Case cases[] = {
+        {{"-1"}, {"New"}},
+        {{"-1", Path("arg.hom")}, {"Arg"}},
+        {{Path("arg.hom"), "-1"}, {"Arg"}},
+        {{Path("missing.hom")}, {}},
+        {{"-1", Path("missing.hom")}, {}},
+        {{"  "}, {}},
+        {{}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        Restart();
+        form->SetCommandLine(c.arguments);
+        form->RunCommandLine();
+        EXPECT_EQ(ListNames(), c.names);
+        EXPECT_EQ(form->Dossier() != nullptr, !c.names.isEmpty());
+        EXPECT_TRUE(Errors().isEmpty());
+    }
+}
+
+TEST_F(MainFormTest, ZoomStepsThroughTheFontSizesAndBack)
+{
+    UseTestEditorFor(etNote);
+    ASSERT_TRUE(form->NewFile());
+    ASSERT_TRUE(form->AddElement(etNote));
+    auto *editor = static_cast<TTestEditor *>(form->ShownEditor());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->FontSize(), 8);
+    Action("ActionZoomOut")->trigger();
+    EXPECT_EQ(editor->FontSize(), 8);
+
+    QList<int> sizes;
+    for (int i = 0; i < 4; ++i) {
+        Action("ActionZoomIn")->trigger();
+        sizes << editor->FontSize();
+    }
+    EXPECT_EQ(sizes, QList<int>({10, 13, 16, 16}));
+    EXPECT_EQ(editor->fixedBox->width(), 79); // 40, 50, 63, 79: each step rounded
+    EXPECT_EQ(editor->edit->font().pointSize(), 18); // its own 9 points, scaled with the rest
+    Action("ActionZoomOut")->trigger();
+    EXPECT_EQ(editor->FontSize(), 13);
+
+    // Ctrl with the keypad's 0 in the editor is Zoom 100%.
+    QTest::keyClick(editor->edit, Qt::Key_0, Qt::ControlModifier | Qt::KeypadModifier);
+    EXPECT_EQ(editor->FontSize(), 8);
+    EXPECT_EQ(double(editor->Zoom()), 1.0);
+    EXPECT_NEAR(editor->fixedBox->width(), 40, 1);
+    EXPECT_EQ(editor->edit->font().pointSize(), 9);
+}
+
+TEST_F(MainFormTest, UnreadableFileLeavesTheWindowUsable)
+{
+    ASSERT_TRUE(QDir().mkpath(Path("damaged.hom")));
+    EXPECT_FALSE(form->OpenFile(Path("damaged.hom")));
+    EXPECT_EQ(Errors().size(), 1);
+    EXPECT_EQ(form->Dossier(), nullptr);
+    EXPECT_FALSE(form->findChild<QWidget *>("PanelListView")->isVisible());
+    EXPECT_EQ(form->windowTitle(), form->BaseCaption());
+    EXPECT_TRUE(form->RecentFiles().isEmpty());
+
+    // Text after a NUL byte is not read; the user is told.
+    WriteFile("nul.hom", QByteArray("[Note]\r\nElement=etNote\r\nkept\r\n\0[Lost]\r\n", 40));
+    ASSERT_TRUE(form->OpenFile(Path("nul.hom")));
+    EXPECT_EQ(ListNames(), QStringList{"Note"});
+    EXPECT_EQ(dialogs.Texts(TKind::Information).size(), 1);
+}
+
+TEST_F(MainFormTest, ViewStyleChangeMarksModifiedUntilSaved)
+{
+    WriteFile("style.hom", "[Note]\r\nElement=etNote\r\n");
+    ASSERT_TRUE(form->OpenFile(Path("style.hom")));
+    EXPECT_EQ(form->ModifiedPanelText(), "");
+    Action("ActionDisplaySmallIcons")->trigger();
+    EXPECT_EQ(form->ModifiedPanelText(), "Modified");
+    EXPECT_EQ(form->ElementList()->IconStyle(), 1);
+    ASSERT_TRUE(form->Save());
+    EXPECT_EQ(form->ModifiedPanelText(), "");
+    EXPECT_TRUE(ReadFile("style.hom").contains("ViewStyle=1\r\n"));
+}
+
+TEST_F(MainFormTest, ResetPanelSizesAsksThenStoresTheDesignedSizes)
+{
+    ASSERT_TRUE(form->NewFile());
+    auto *splitter = form->findChild<QSplitter *>("Splitter");
+    splitter->setSizes({300, 400});
+    dialogs.QueueAnswer(TAnswer::Cancel);
+    EXPECT_FALSE(form->ResetPanelSizes());
+    EXPECT_EQ(splitter->sizes().front(), 300);
+    dialogs.QueueAnswer(TAnswer::Ok);
+    ASSERT_TRUE(form->ResetPanelSizes());
+    EXPECT_EQ(dialogs.Texts(TKind::OkCancel).back(), "Do you want to reset the panel size ?");
+    EXPECT_EQ(splitter->sizes().front(), 196);
+    EXPECT_EQ(store->ReadString("Window/StringGridPoints_Width", ""), "320");
+}
+
+} // namespace
+} // namespace zandavo::test
