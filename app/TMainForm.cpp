@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -163,11 +164,14 @@ TMainForm::TMainForm(TIniHomologation &ini, QSettings &places, TDialogs *dialogs
     connect(m_idleTimer, &QTimer::timeout, this, &TMainForm::UpdateActions);
     m_idleTimer->start();
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &TMainForm::UpdateActions);
+    // Sees wheel turns over the drop-down lists of the editors.
+    qApp->installEventFilter(this);
     UpdateActions();
 }
 
 TMainForm::~TMainForm()
 {
+    qApp->removeEventFilter(this);
     m_updatingList = true;
     if (m_editor)
         delete m_editor.data();
@@ -1247,6 +1251,19 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_list && event->type() == QEvent::FocusIn)
         UpdateActions();
+    if (event->type() == QEvent::Wheel) {
+        // A drop-down list without the focus keeps its value when the wheel turns over it (the
+        // user is scrolling the form), and the turn goes no further.
+        auto *widget = qobject_cast<QWidget *>(watched);
+        QComboBox *combo = qobject_cast<QComboBox *>(widget);
+        if (!combo && widget)
+            combo = qobject_cast<QComboBox *>(widget->parentWidget());
+        if (combo && combo->window() == this) {
+            QWidget *focus = QApplication::focusWidget();
+            if (focus != combo && !combo->isAncestorOf(focus))
+                return true;
+        }
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionHeader>
 
@@ -414,6 +415,35 @@ void TzqStringGrid::keyPressEvent(QKeyEvent *event)
         }
     }
     QTableView::keyPressEvent(event);
+}
+
+void TzqStringGrid::mousePressEvent(QMouseEvent *event)
+{
+    QTableView::mousePressEvent(event);
+    m_rightPress = event->button() == Qt::RightButton ? indexAt(event->position().toPoint())
+                                                      : QModelIndex();
+}
+
+void TzqStringGrid::mouseMoveEvent(QMouseEvent *event)
+{
+    // Dragging with the right button extends the range like the left button does.
+    if ((event->buttons() & Qt::RightButton) && m_rightPress.isValid()) {
+        const QModelIndex here = indexAt(event->position().toPoint());
+        if (here.isValid()) {
+            selectionModel()->setCurrentIndex(here, QItemSelectionModel::NoUpdate);
+            selectionModel()->select(QItemSelection(m_rightPress, here),
+                                     QItemSelectionModel::ClearAndSelect);
+        }
+        return;
+    }
+    QTableView::mouseMoveEvent(event);
+}
+
+void TzqStringGrid::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::RightButton)
+        m_rightPress = QModelIndex();
+    QTableView::mouseReleaseEvent(event);
 }
 
 QModelIndex TzqStringGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)

@@ -85,6 +85,9 @@ protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
                                                          const QEvent *event) const override;
@@ -98,6 +101,7 @@ private:
     TStringGridModel *m_model;
     QColor m_selectionColor{166, 202, 240};
     QWidget *m_corner = nullptr;
+    QPersistentModelIndex m_rightPress; // where a right-button range drag began
 };
 
 } // namespace zandavo

@@ -1,10 +1,16 @@
 #include "MainFormFixture.h"
 
 #include "ProductInfo.h"
+#include "TAboutBox.h"
 #include "TFileText.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QWheelEvent>
 #include <QDir>
 #include <QMenu>
 #include <QMimeData>
@@ -520,6 +526,57 @@ TEST_F(MainFormTest, ViewStyleChangeMarksModifiedUntilSaved)
     ASSERT_TRUE(form->Save());
     EXPECT_EQ(form->ModifiedPanelText(), "");
     EXPECT_TRUE(ReadFile("style.hom").contains("ViewStyle=1\r\n"));
+}
+
+TEST_F(MainFormTest, WheelOverAnUnfocusedDropDownChangesNothing)
+{
+    ASSERT_TRUE(form->NewFile());
+    auto *combo = new QComboBox(form->ElementPane());
+    combo->addItems({"a", "b", "c"});
+    combo->show();
+    auto turn = [combo] {
+        const QPointF at(5, 5);
+        QWheelEvent wheel(at, combo->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(combo, &wheel);
+    };
+    form->ElementList()->setFocus();
+    turn();
+    EXPECT_EQ(combo->currentIndex(), 0);
+    combo->setFocus();
+    turn();
+    EXPECT_EQ(combo->currentIndex(), 1);
+}
+
+TEST_F(MainFormTest, DelAndF2WorkInTheListOnly)
+{
+    UseTestEditorFor(etNote);
+    ASSERT_TRUE(form->NewFile());
+    ASSERT_TRUE(form->AddElement(etNote));
+    auto *editor = static_cast<TTestEditor *>(form->ShownEditor());
+    editor->edit->setFocus();
+    QTest::keyClick(editor->edit, Qt::Key_Delete);
+    QTest::keyClick(editor->edit, Qt::Key_F2);
+    EXPECT_TRUE(dialogs.Shown().isEmpty());
+
+    form->ElementList()->setFocus();
+    form->UpdateActions();
+    dialogs.QueueAnswer(TAnswer::Ok);
+    QTest::keyClick(form->ElementList(), Qt::Key_Delete);
+    EXPECT_EQ(dialogs.Texts(TKind::OkCancel), QStringList{"Do you want to remove 'Note' from the dossier ?"});
+    EXPECT_TRUE(ListNames().isEmpty());
+}
+
+TEST(AboutBox, ShowsProductVersionAndNotice)
+{
+    TAboutBox box;
+    EXPECT_EQ(box.windowTitle(), "A propos...");
+    EXPECT_EQ(box.findChild<QLabel *>("ProductName")->text(), "Zandavo");
+    EXPECT_EQ(box.findChild<QLabel *>("Version")->text(), "Version " + QString::fromLatin1(Version()));
+    EXPECT_FALSE(box.findChild<QLabel *>("LegalNotice")->text().isEmpty());
+    auto *buttons = box.findChild<QDialogButtonBox *>();
+    ASSERT_EQ(buttons->buttons().size(), 1);
+    EXPECT_EQ(buttons->buttons()[0]->text(), "Ok");
 }
 
 TEST_F(MainFormTest, ResetPanelSizesAsksThenStoresTheDesignedSizes)

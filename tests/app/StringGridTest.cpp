@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMainWindow>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -145,6 +146,25 @@ TEST_F(StringGridTest, KeyboardSkipsHiddenColumnsAndRows)
 
     grid->HideColumn(2, false);
     EXPECT_EQ(grid->ColWidths(2), grid->DefaultColWidth());
+}
+
+TEST_F(StringGridTest, RightButtonDragsARangeAndAClickInsideKeepsIt)
+{
+    auto centre = [this](int col, int row) {
+        return grid->visualRect(grid->GridModel()->IndexOf(col, row)).center();
+    };
+    QWidget *cells = grid->viewport();
+    QTest::mousePress(cells, Qt::RightButton, Qt::NoModifier, centre(1, 1));
+    QMouseEvent move(QEvent::MouseMove, centre(3, 2), cells->mapToGlobal(centre(3, 2)),
+                     Qt::NoButton, Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(cells, &move);
+    QTest::mouseRelease(cells, Qt::RightButton, Qt::NoModifier, centre(3, 2));
+    EXPECT_EQ(grid->Selection(), QRect(QPoint(1, 1), QPoint(3, 2)));
+
+    QTest::mouseClick(cells, Qt::RightButton, Qt::NoModifier, centre(2, 1));
+    EXPECT_EQ(grid->Selection(), QRect(QPoint(1, 1), QPoint(3, 2)));
+    QTest::mouseClick(cells, Qt::RightButton, Qt::NoModifier, centre(4, 4));
+    EXPECT_EQ(grid->Selection(), QRect(4, 4, 1, 1));
 }
 
 TEST_F(StringGridTest, InPlaceEditReportsOnlyRealChanges)
