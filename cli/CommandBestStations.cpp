@@ -14,24 +14,6 @@
 
 namespace zandavo::cli {
 
-namespace {
-
-const char *StationSetText(TStationSet set)
-{
-    switch (set) {
-    case 3:
-        return "12";
-    case 5:
-        return "13";
-    case 6:
-        return "23";
-    default:
-        return "";
-    }
-}
-
-} // namespace
-
 int CommandBestStations(const QStringList &arguments)
 {
     TCommandLine commandLine(
@@ -92,8 +74,9 @@ int CommandBestStations(const QStringList &arguments)
             continue;
         char circle[32];
         std::snprintf(circle, sizeof circle, "%.3Lf", p.circle);
-        report += Cp1252ToUtf8(std::string(PointLabel(point))) + '\t' + StationSetText(p.stations)
-                  + '\t' + circle + '\n';
+        report += Cp1252ToUtf8(std::string(PointLabel(point))) + '\t';
+        report += StationSetText(p.stations);
+        report += std::string("\t") + circle + '\n';
     }
 
     std::vector<std::string> lines = survey.SaveToLines();

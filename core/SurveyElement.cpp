@@ -87,20 +87,6 @@ TStationSet ReadStationSet(std::string_view text)
     return set;
 }
 
-std::string_view StationSetText(TStationSet set)
-{
-    switch (set) {
-    case 3:
-        return "12";
-    case 5:
-        return "13";
-    case 6:
-        return "23";
-    default:
-        return "";
-    }
-}
-
 bool IsCableskiType(TCourseType c) { return c == ctCableski || c == ctCableski4; }
 bool IsJumpDirectionType(TCourseType c) { return c >= ctDirectMethodTables; }
 bool IsVideoJumpType(TCourseType c) { return c == ctVideoJump || c == ctBarefootVideoJump; }

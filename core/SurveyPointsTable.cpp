@@ -89,20 +89,6 @@ std::string ReadingCellText(THomoMode mode, int column, long double value, char 
     return FormatFixed(9, 4, 5, value, decimalSeparator);
 }
 
-std::string_view StationSetText(TStationSet stations)
-{
-    switch (stations) {
-    case 3:
-        return "12";
-    case 5:
-        return "13";
-    case 6:
-        return "23";
-    default:
-        return "";
-    }
-}
-
 TSurveyPointsTable BuildPointsTable(const TSurveyElement &e, char decimalSeparator)
 {
     TSurveyPointsTable table;

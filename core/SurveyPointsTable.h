@@ -42,9 +42,6 @@ std::array<TPointsColumn, TSurveyPointsTable::kColumnCount> PointsColumns(const 
 std::string ReadingCellText(THomoMode mode, int column, long double value,
                             char decimalSeparator = '.');
 
-// The "Sts" cell: "12", "13" or "23" for the sets of two stations, empty for anything else.
-std::string_view StationSetText(TStationSet stations);
-
 // Every row of the grid with the texts it shows once loaded and recalculated: the readings, the
 // buoy diameter and sight height (Polar and X,Y), the station set (station modes) and the circle.
 TSurveyPointsTable BuildPointsTable(const TSurveyElement &e, char decimalSeparator = '.');

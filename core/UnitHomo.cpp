@@ -2,6 +2,20 @@
 
 namespace zandavo {
 
+std::string_view StationSetText(TStationSet stations)
+{
+    switch (stations) {
+    case 3:
+        return "12";
+    case 5:
+        return "13";
+    case 6:
+        return "23";
+    default:
+        return "";
+    }
+}
+
 int CourseTypeOfElementOrdinal(int elementOrdinal)
 {
     // Element kinds 16..31; the two tables kinds and the two video jump kinds run the other way.

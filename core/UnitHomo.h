@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 // Survey types shared by the whole survey computation: the no-value marker, the course types and
 // the other survey enumerations, and the per-point and per-measure data of a survey element.
@@ -120,6 +121,9 @@ struct TSurveyDefaults {
     TAngleUnit unit = auGrades;
     bool useBuoyRadius = false;
 };
+
+// The stored and shown text of a station set: "12", "13" or "23"; empty for any other set.
+std::string_view StationSetText(TStationSet stations);
 
 // Course type of the element kinds 16 to 31 (their ordinals); -1 for any other ordinal.
 int CourseTypeOfElementOrdinal(int elementOrdinal);
