@@ -98,17 +98,20 @@ TSurveyPointsTable BuildPointsTable(const TSurveyElement &e, char decimalSeparat
         titles[c] = table.columns[c].title;
     table.rowPoint.push_back(0);
 
-    const bool centimetres = e.mode == hmPolar || e.mode == hmXY;
+    // A shown column shows its stored values: the camera heights of a slalom survey in the
+    // station and GPS modes are typed in "Sight Hght" and used by the computation.
+    const bool buoyShown = !table.columns[kPointsColumnBuoy].hidden;
+    const bool sightShown = !table.columns[kPointsColumnSight].hidden;
     for (const int index : PointsOfCourse(e.courseType, false)) {
         const TPointData &p = e.points[index];
         TSurveyPointsTable::TRow &row = table.rows.emplace_back();
         row[0] = PointLabel(index);
         for (int c = 1; c <= 3; ++c)
             row[c] = ReadingCellText(e.mode, c, p.reading[c - 1], decimalSeparator);
-        if (centimetres) {
+        if (buoyShown)
             row[kPointsColumnBuoy] = FormatCentimetres(p.buoyDiameter, decimalSeparator);
+        if (sightShown)
             row[kPointsColumnSight] = FormatCentimetres(p.sightHeight, decimalSeparator);
-        }
         if (IsStationMode(e.mode))
             row[kPointsColumnStations] = StationSetText(p.stations);
         row[kPointsColumnCircle] = CircleText(e, index, decimalSeparator);

@@ -97,6 +97,7 @@ TEST(SurveyPointsTable, RowsHoldTheStoredPointsWithTheirCells)
     e.points[g1].stations = 5;
     e.points[g1].circle = 0.0456L;
     e.points[g1].buoyDiameter = 0.2L; // not shown outside Polar and X,Y
+    e.points[g1].sightHeight = 0.05L; // shown: slalom surveys type camera heights there
     e.points[st2].circle = 0.5L;      // stations have no circle
 
     const TSurveyPointsTable table = BuildPointsTable(e);
@@ -121,13 +122,13 @@ TEST(SurveyPointsTable, RowsHoldTheStoredPointsWithTheirCells)
     EXPECT_EQ(gate[2], "98.7610");
     EXPECT_EQ(gate[3], "");
     EXPECT_EQ(gate[4], "");
+    EXPECT_EQ(gate[5], " 5.0");
     EXPECT_EQ(gate[6], "13");
     EXPECT_EQ(gate[7], "    0.046");
     EXPECT_EQ(row(st2)[7], "");
 
     // Polar shows the buoy diameter and sight height in centimetres, and no circle.
     e.mode = hmPolar;
-    e.points[g1].sightHeight = 0.05L;
     const TSurveyPointsTable polar = BuildPointsTable(e);
     for (std::size_t r = 1; r < polar.rows.size(); ++r) {
         if (polar.rowPoint[r] != g1)

@@ -1,0 +1,235 @@
+#include "SurveyEditing.h"
+
+#include <cmath>
+
+#include "AngleUnits.h"
+#include "NumberText.h"
+#include "PointsHomo.h"
+#include "SurveyPointsTable.h"
+
+namespace zandavo {
+
+namespace {
+
+constexpr long double kSameBuoyValue = 0.001L;  // one millimetre
+constexpr long double kMaxSightHeight = 0.12L;
+constexpr long double kMaxCircle = 0.1L;
+constexpr long double kReadingStep = 0.0001L;   // polar instrument readings are kept to this
+constexpr long double kZeroDistance = 0.0001L;
+
+bool ValidPoint(int point) { return point > 0 && point < kPointCount; }
+
+// The text a reading cell gets once typed: at least four decimals; GPS latitude and longitude
+// with all nine.
+std::string TypedReadingText(THomoMode mode, int column, long double value, char separator)
+{
+    if (mode == hmGPS && column <= 2)
+        return FormatFixed(9, 9, 0, value, separator);
+    return FormatFixed(9, 4, 5, value, separator);
+}
+
+TStationSet StationSetOf(std::string_view text)
+{
+    TStationSet set = 0;
+    if (text.find('1') != std::string_view::npos)
+        set |= 1;
+    if (text.find('2') != std::string_view::npos)
+        set |= 2;
+    if (text.find('3') != std::string_view::npos)
+        set |= 4;
+    return set;
+}
+
+long double RoundToStep(long double x) { return std::round(x / kReadingStep) * kReadingStep; }
+
+} // namespace
+
+TTypedNumber ReadTypedNumber(std::string_view typed)
+{
+    const std::string_view text = TrimText(typed);
+    if (text.empty())
+        return {true, NoValue};
+    const TNumberText number = ParseNumberText(text);
+    if (!number.hasDigit)
+        return {false, NoValue};
+    return {true, number.value};
+}
+
+TCellEdit EditPointCell(TSurveyElement &e, int point, int column, std::string_view typed,
+                        char decimalSeparator)
+{
+    TCellEdit edit;
+    if (!ValidPoint(point))
+        return edit;
+    TPointData &p = e.points[point];
+    const std::string_view text = TrimText(typed);
+    if (column >= 1 && column <= 3) {
+        long double &stored = p.reading[column - 1];
+        const TTypedNumber number = ReadTypedNumber(text);
+        edit.accepted = number.accepted;
+        if (number.accepted && number.value != stored) {
+            stored = number.value;
+            if (HasValue(number.value))
+                ++p.editCounters[column - 1];
+            edit.changed = true;
+        }
+        edit.text = TypedReadingText(e.mode, column, stored, decimalSeparator);
+    } else if (column == kPointsColumnBuoy || column == kPointsColumnSight) {
+        long double &stored = column == kPointsColumnBuoy ? p.buoyDiameter : p.sightHeight;
+        if (!text.empty() && !ParseNumberText(text).hasDigit) {
+            edit.accepted = false;
+        } else {
+            const long double value = ParseCentimetres(text);
+            if (value != stored) {
+                stored = value;
+                edit.changed = true;
+            }
+        }
+        edit.text = FormatCentimetres(stored, decimalSeparator);
+    } else if (column == kPointsColumnStations) {
+        const TStationSet set = StationSetOf(text);
+        if (set != p.stations) {
+            p.stations = set;
+            edit.changed = true;
+        }
+        edit.text = StationSetText(set);
+    } else {
+        edit.accepted = false;
+    }
+    return edit;
+}
+
+bool PointCellEditable(const TSurveyElement &e, int point, int column)
+{
+    if (column < 1 || column > kPointsColumnStations || !ValidPoint(point))
+        return false;
+    // The stations are the first rows of every course with stations: station k is point k.
+    if (IsStationMode(e.mode) && IsStationPoint(point) && point == column)
+        return false;
+    return true;
+}
+
+bool BuoyDiameterOutOfRange(TPointKind kind, long double diameter)
+{
+    if (!HasValue(diameter))
+        return false;
+    long double low = 0, high = 0.10L;
+    switch (kind) {
+    case pkGuideBuoy:
+        low = 0.10L, high = 0.23L;
+        break;
+    case pkGateBuoy:
+    case pkSkierBuoy:
+        low = 0.20L, high = 0.28L;
+        break;
+    case pkJumpBoxBuoy:
+        low = 0.10L, high = 0.28L;
+        break;
+    default:
+        break;
+    }
+    return diameter < low || diameter > high;
+}
+
+bool SightHeightOutOfRange(long double sightHeight)
+{
+    return HasValue(sightHeight) && (sightHeight < 0 || sightHeight > kMaxSightHeight);
+}
+
+bool PointCellHighlighted(const TSurveyElement &e, int point, int column)
+{
+    if (!ValidPoint(point))
+        return false;
+    const TPointData &p = e.points[point];
+    switch (column) {
+    case kPointsColumnBuoy:
+        return BuoyDiameterOutOfRange(PointsHomo[point].kind, p.buoyDiameter);
+    case kPointsColumnSight:
+        return SightHeightOutOfRange(p.sightHeight);
+    case kPointsColumnCircle:
+        return e.mode == hm3Stations && HasValue(p.circle) && p.circle > kMaxCircle;
+    default:
+        return false;
+    }
+}
+
+bool CourseHasPointKind(TCourseType c, TPointKind kind)
+{
+    for (const int index : PointsOfCourse(c, false)) {
+        if (PointsHomo[index].kind == kind)
+            return true;
+    }
+    return false;
+}
+
+long double CommonBuoyValue(const TSurveyElement &e, TPointKind kind, bool sightHeight)
+{
+    bool first = true;
+    long double common = 0;
+    for (const int index : PointsOfCourse(e.courseType, false)) {
+        if (PointsHomo[index].kind != kind)
+            continue;
+        const TPointData &p = e.points[index];
+        const long double value = sightHeight ? p.sightHeight : p.buoyDiameter;
+        if (first) {
+            common = value;
+            first = false;
+        } else if (std::fabs(value - common) > kSameBuoyValue) {
+            return 0;
+        }
+    }
+    // Buoys that all lack the value share no value either.
+    return HasValue(common) ? common : 0;
+}
+
+int SetBuoyValues(TSurveyElement &e, TPointKind kind, long double diameter, long double sightHeight)
+{
+    int count = 0;
+    for (const int index : PointsOfCourse(e.courseType, false)) {
+        if (PointsHomo[index].kind != kind)
+            continue;
+        e.points[index].buoyDiameter = diameter;
+        e.points[index].sightHeight = sightHeight;
+        ++count;
+    }
+    return count;
+}
+
+TInstrumentCells ApplyInstrumentReading(TSurveyElement &e, int point, int column,
+                                        char verticalMode, long double horizontalAngle,
+                                        long double verticalAngle, long double slopeDistance,
+                                        long double horizontalDistance, char decimalSeparator)
+{
+    TInstrumentCells cells;
+    if (!ValidPoint(point))
+        return cells;
+    TPointData &p = e.points[point];
+    if (e.mode == hmPolar) {
+        long double distance = horizontalDistance;
+        if (std::fabs(distance) < kZeroDistance) {
+            const long double angle = ToRadians(e.unit, verticalAngle);
+            // A zenith angle ("V") is 90 degrees at the horizon, an elevation ("H") 0.
+            distance = std::fabs(slopeDistance * (verticalMode == 'H' ? std::cos(angle)
+                                                                      : std::sin(angle)));
+        }
+        cells.applied = true;
+        cells.set[0] = cells.set[1] = true;
+        cells.text[0] = FormatFixed(9, 4, 0, horizontalAngle, decimalSeparator);
+        cells.text[1] = FormatFixed(9, 4, 0, distance, decimalSeparator);
+        p.reading[0] = RoundToStep(horizontalAngle);
+        p.reading[1] = RoundToStep(distance);
+        return cells;
+    }
+    if (e.mode == hmXY || e.mode == hmGPS)
+        return cells;
+    // A station cannot sight itself.
+    if (column >= 1 && column <= 3 && PointCellEditable(e, point, column)) {
+        cells.applied = true;
+        cells.set[column - 1] = true;
+        cells.text[column - 1] = FormatFixed(9, 4, 0, horizontalAngle, decimalSeparator);
+        p.reading[column - 1] = horizontalAngle;
+    }
+    return cells;
+}
+
+} // namespace zandavo
