@@ -2,6 +2,7 @@
 
 #include "HomologationElement.h"
 #include "TFormElement.h"
+#include "TFormH.h"
 
 #include <array>
 
@@ -30,6 +31,12 @@ void TElementEditorFactory::RegisterBuiltInEditors()
     BuiltInsRegistered() = true;
     // Each element editor adds its kinds here, for example
     //   Register(etNote, [](auto *e, auto *pane) { return new TFormNote(e, pane); });
+    for (int kind = etClassicSlalomCourse; kind <= etIndirectMethodTables; ++kind) {
+        const TCourseType courseType = *CourseTypeOf(TElementType(kind));
+        Register(TElementType(kind), [courseType](THomologationElement *e, QWidget *pane) {
+            return new TFormH(e, pane, courseType);
+        });
+    }
 }
 
 void TElementEditorFactory::Register(TElementType kind, TCreate create)
@@ -37,6 +44,12 @@ void TElementEditorFactory::Register(TElementType kind, TCreate create)
     RegisterBuiltInEditors();
     if (int(kind) < kElementTypeCount)
         Registry()[kind] = std::move(create);
+}
+
+TElementEditorFactory::TCreate TElementEditorFactory::Creator(TElementType kind)
+{
+    RegisterBuiltInEditors();
+    return int(kind) < kElementTypeCount ? Registry()[kind] : TCreate();
 }
 
 bool TElementEditorFactory::HasEditor(TElementType kind)

@@ -27,6 +27,8 @@ public:
 
     // Installs an editor for kinds (an empty function removes it).
     static void Register(TElementType kind, TCreate create);
+    // The function installed for a kind (empty when none), so that it can be put back.
+    static TCreate Creator(TElementType kind);
 
     // The course type a survey kind's editor works on; nothing for the other kinds.
     static std::optional<TCourseType> CourseTypeOf(TElementType kind);

@@ -1,5 +1,7 @@
 #include "TFormElement.h"
 
+#include "dialogs/TMessageBoxDialogs.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QVBoxLayout>
@@ -56,6 +58,16 @@ void TFormElement::SaveToLines(std::vector<std::string> &) { SaveSettings(); }
 void TFormElement::ImportFile(const QString &) {}
 
 void TFormElement::DropFile(const QString &) {}
+
+TDialogs &TFormElement::Dialogs()
+{
+    if (m_services.dialogs)
+        return *m_services.dialogs;
+    if (!m_ownDialogs)
+        m_ownDialogs = std::make_unique<TMessageBoxDialogs>(
+            this, [] { return QStringLiteral("Homologation"); });
+    return *m_ownDialogs;
+}
 
 int TFormElement::FontSize() const { return font().pointSize(); }
 

@@ -6,12 +6,26 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+class QSettings;
+
 namespace zandavo {
 
+class TDialogs;
 class THomologationPrint;
+class TIniHomologation;
+
+// What an editor may use of the program around it. The main window hands it over right after
+// creating the editor, before loading it; an editor without it uses the built-in defaults and
+// real message boxes.
+struct TEditorServices {
+    TIniHomologation *ini = nullptr; // survey defaults and stored settings
+    QSettings *places = nullptr;     // window places of the editor's dialogs
+    TDialogs *dialogs = nullptr;     // messages and questions
+};
 
 // Where an element is printed.
 enum class TPrintTarget { Printer, Pdf };
@@ -70,6 +84,11 @@ public:
                                 long double verticalAngle, long double slopeDistance,
                                 long double horizontalDistance);
 
+    void SetServices(const TEditorServices &services) { m_services = services; }
+    const TEditorServices &Services() const { return m_services; }
+    // The services' dialogs, else message boxes over this editor.
+    TDialogs &Dialogs();
+
     THomologationElement *Element() const { return m_element; }
     bool GetModified() const { return m_element && m_element->IsModified(); }
     void SetModified(bool modified);
@@ -98,6 +117,8 @@ protected:
 
 private:
     THomologationElement *m_element;
+    TEditorServices m_services;
+    std::unique_ptr<TDialogs> m_ownDialogs;
     long double m_zoom = 1.0L;
     TCourseType m_courseType = ctClassicSlalom;
 };

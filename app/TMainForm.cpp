@@ -364,6 +364,15 @@ void TMainForm::CreateActions()
     a->setIcon(icon("element-delete", ""));
     m_list->addAction(a);
 
+    a = MakeAction("ActionCalcBestStations", "Stations",
+                   "Display best stations|Determine and display the best stations when the "
+                   "inscribe circle is more than 10cm.",
+                   [this] {
+                       if (m_editor)
+                           m_editor->CalcBestStations();
+                   });
+    a->setIcon(icon("best-stations", ""));
+
     a = MakeAction("ActionZoomIn", "Zoom in", "Zoom in", [this] {
         if (m_editor)
             m_editor->ZoomIn();
@@ -497,6 +506,8 @@ void TMainForm::CreateMenus()
     add(element, "ActionDeleteElement");
 
     QMenu *display = menuBar()->addMenu(QStringLiteral("&Display"));
+    add(display, "ActionCalcBestStations");
+    display->addSeparator();
     add(display, "ActionZoomIn");
     add(display, "ActionZoomOut");
     add(display, "ActionZoom100");
@@ -560,6 +571,7 @@ void TMainForm::CreateToolBars()
     QToolBar *display = bar("ToolBarDisplay", QStringLiteral("Display"));
     display->addAction(Action(QStringLiteral("ActionZoomIn")));
     display->addAction(Action(QStringLiteral("ActionZoomOut")));
+    display->addAction(Action(QStringLiteral("ActionCalcBestStations")));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -874,6 +886,7 @@ void TMainForm::ShowElement(THomologationElement *element)
         return;
     }
     m_editor = editor;
+    editor->SetServices({&m_ini, &m_places, m_dialogs});
     connect(editor, &TFormElement::ElementModified, this, &TMainForm::UpdateActions);
     try {
         editor->LoadFromLines(element->Lines());
@@ -1348,6 +1361,7 @@ void TMainForm::UpdateActions()
     }
     enable("ActionPasteElement", pasteable);
     enable("ActionDeleteElement", listCondition);
+    enable("ActionCalcBestStations", m_editor && m_editor->CanCalcBestStations());
     enable("ActionZoomIn", elementFocused);
     enable("ActionZoomOut", elementFocused);
     enable("ActionZoom100", elementFocused);

@@ -80,6 +80,16 @@ void TzqStringGrid::SetEditable(bool editable)
     setEditTriggers(editable ? DoubleClicked | EditKeyPressed | AnyKeyPressed : NoEditTriggers);
 }
 
+void TzqStringGrid::CommitEdit()
+{
+    if (!IsEditing())
+        return;
+    if (QWidget *editor = indexWidget(currentIndex())) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
 int TzqStringGrid::DefaultColWidth() const { return horizontalHeader()->defaultSectionSize(); }
 
 void TzqStringGrid::SetDefaultColWidth(int width)
@@ -532,13 +542,29 @@ void TzqStringGrid::PaintCorner(QWidget *corner)
 {
     QStyleOptionHeader option;
     option.initFrom(corner);
+    // The corner button is never clicked, but its text is no disabled text.
+    option.state |= QStyle::State_Enabled;
+    option.palette.setCurrentColorGroup(QPalette::Active);
     option.rect = corner->rect();
     option.position = QStyleOptionHeader::OnlyOneSection;
     option.orientation = Qt::Horizontal;
-    option.text = (FixedCols() > 0 && FixedRows() > 0) ? Cells(0, 0) : QString();
+    const bool fixed = FixedCols() > 0 && FixedRows() > 0;
+    const QString text = fixed ? Cells(0, 0) : QString();
+    const QColor fill = fixed ? m_model->CellBackground(0, 0) : QColor();
+    option.text = fill.isValid() ? QString() : text;
     option.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
     QPainter painter(corner);
+    // The header drawing leaves an empty clip region behind when it had none to restore.
+    painter.save();
     corner->style()->drawControl(QStyle::CE_Header, &option, &painter, corner);
+    painter.restore();
+    if (!fill.isValid())
+        return;
+    // A coloured corner (a summary with a status) is filled, then written in the normal colour.
+    const QRect inner = corner->rect().adjusted(0, 0, -1, -1);
+    painter.fillRect(inner, fill);
+    painter.setPen(corner->palette().color(QPalette::Active, QPalette::ButtonText));
+    painter.drawText(inner.adjusted(3, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
 }
 
 } // namespace zandavo

@@ -69,6 +69,8 @@ public:
     void SetSelectionColor(const QColor &color);
 
     bool IsEditing() const { return state() == EditingState; }
+    // Ends an in-place edit in progress, keeping the typed text (as moving to another cell does).
+    void CommitEdit();
 
 public slots:
     // The standard edit requests; during an in-place edit they act on the edit's text.

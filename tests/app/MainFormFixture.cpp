@@ -61,8 +61,9 @@ void MainFormTest::SetUp()
 void MainFormTest::TearDown()
 {
     form.reset();
-    for (TElementType kind : editorKinds)
-        TElementEditorFactory::Register(kind, {});
+    // The editors the test replaced are put back, last replaced first.
+    for (auto it = replacedEditors.rbegin(); it != replacedEditors.rend(); ++it)
+        TElementEditorFactory::Register(it->first, it->second);
 }
 
 void MainFormTest::Restart()
@@ -83,7 +84,7 @@ void MainFormTest::Restart()
 
 void MainFormTest::UseTestEditorFor(TElementType kind)
 {
-    editorKinds << kind;
+    replacedEditors.append({kind, TElementEditorFactory::Creator(kind)});
     TElementEditorFactory::Register(kind, [](THomologationElement *element, QWidget *pane) {
         return new TTestEditor(element, pane);
     });

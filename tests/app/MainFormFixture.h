@@ -3,6 +3,7 @@
 #include "HomoDossier.h"
 #include "IniHomologation.h"
 #include "QtSettingsStore.h"
+#include "TElementEditorFactory.h"
 #include "TElementListWidget.h"
 #include "TFormElement.h"
 #include "TMainForm.h"
@@ -61,7 +62,7 @@ protected:
     std::unique_ptr<TIniHomologation> ini;
     TScriptedDialogs dialogs;
     std::unique_ptr<TMainForm> form;
-    QList<TElementType> editorKinds;
+    QList<std::pair<TElementType, TElementEditorFactory::TCreate>> replacedEditors;
 };
 
 } // namespace zandavo::test

@@ -124,6 +124,7 @@ TEST_F(MainFormTest, RenameTakesRealChangesAndRefusesUnstorableNames)
 
 TEST_F(MainFormTest, DuplicateCountsUpTheNumberAndCopiesTheContent)
 {
+    UseTestEditorFor(etClassicSlalomCourse);
     WriteFile("courses.hom", "[Course 2]\r\nElement=etClassicSlalomCourse\r\nline a\r\nline b\r\n"
                              "[Course 3]\r\nElement=etClassicSlalomCourse\r\n"
                              "[Officials]\r\nElement=etOfficials\r\n");
@@ -265,6 +266,7 @@ TEST_F(MainFormTest, DeletingAsksAndTheLastOneClearsTheActiveElement)
 TEST_F(MainFormTest, SaveWritesTheFileAndReopeningShowsTheActiveElement)
 {
     UseTestEditorFor(etNote);
+    UseTestEditorFor(etClassicSlalomCourse);
     ASSERT_TRUE(form->NewFile());
     ASSERT_TRUE(form->AddElement(etNote));
     static_cast<TTestEditor *>(form->ShownEditor())->edit->setText("first|\u00E9t\u00E9");

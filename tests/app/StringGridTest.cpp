@@ -1,8 +1,10 @@
 #include "grid/TzqStringGrid.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -265,6 +267,17 @@ TEST_F(StringGridTest, ScalingRoundsSizes)
     EXPECT_NEAR(grid->ColWidths(0), 68, 1);
     EXPECT_NEAR(grid->ColWidths(1), 56, 1);
     EXPECT_TRUE(grid->IsColumnHidden(3));
+}
+
+// Guards a corner that showed neither its text nor its colour: the header drawing left an empty
+// clip region behind.
+TEST_F(StringGridTest, CornerShowsItsColour)
+{
+    QWidget *corner = grid->findChild<QAbstractButton *>();
+    ASSERT_NE(corner, nullptr);
+    grid->GridModel()->SetCellBackground(0, 0, QColor(255, 255, 0));
+    const QImage image = corner->grab().toImage();
+    EXPECT_EQ(QColor(image.pixel(image.width() / 2, 2)), QColor(255, 255, 0));
 }
 
 } // namespace

@@ -1,0 +1,184 @@
+#include "cableski/TFormTsk.h"
+
+#include "AngleUnits.h"
+#include "CableskiTables.h"
+#include "SurveyEditing.h"
+#include "TFileText.h"
+#include "TFormH.h"
+#include "grid/TzqStringGrid.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QVBoxLayout>
+
+namespace zandavo {
+
+namespace {
+
+const QString kPlaceKey = QStringLiteral("CableskiWindow/Place");
+constexpr int kClientWidth = 705;
+constexpr int kClientHeight = 470;
+constexpr int kColumnWidth = 56;
+// Wide enough for the captions of the timed lengths, which stand in the first column.
+constexpr int kSpeedCaptionWidth = 112;
+constexpr int kRowHeight = 16;
+
+constexpr std::array<const char *, TFormTsk::kFieldCount> kCaptions{
+    "Height A :", "Height B :", "Height C :", "Slalom Axe1-Axe2", "Jump C1-C2", "Jump C3-C4"};
+constexpr std::array<const char *, TFormTsk::kFieldCount> kNames{
+    "EditHeightA", "EditHeightB", "EditHeightC", "EditSlalomLength", "EditJumpLength12",
+    "EditJumpLength34"};
+
+TzqStringGrid *ReadOnlyGrid(QWidget *parent, const char *name, int rows, int labelWidth)
+{
+    auto *grid = new TzqStringGrid(parent);
+    grid->setObjectName(QLatin1String(name));
+    grid->SetEditable(false);
+    grid->SetColCount(4);
+    grid->SetRowCount(rows);
+    grid->SetDefaultColWidth(kColumnWidth);
+    grid->SetDefaultRowHeight(kRowHeight);
+    grid->SetRowHeights(0, kRowHeight + 2);
+    grid->SetColWidths(0, labelWidth);
+    for (int c = 1; c < 4; ++c) {
+        grid->SetColWidths(c, kColumnWidth);
+        grid->GridModel()->SetColumnAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    grid->verticalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Every row and column in view: the tables are short and read at a glance.
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const int frame = 2 * grid->frameWidth();
+    grid->setFixedSize(labelWidth + 3 * kColumnWidth + frame,
+                       kRowHeight + 2 + (rows - 1) * kRowHeight + frame);
+    return grid;
+}
+
+void FillGrid(TzqStringGrid *grid, const std::vector<TCableskiRow> &rows)
+{
+    TStringGridModel *model = grid->GridModel();
+    model->BeginUpdate();
+    for (std::size_t r = 0; r < rows.size() && int(r) < grid->RowCount(); ++r) {
+        for (int c = 0; c < 4; ++c)
+            model->SetCells(c, int(r), TFileText::ToDisplay(rows[r][c]));
+    }
+    model->EndUpdate();
+}
+
+} // namespace
+
+TFormTsk::TFormTsk(TFormH &editor, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
+      m_editor(editor)
+{
+    setObjectName(QStringLiteral("FormTsk"));
+    setWindowTitle(TFormH::Caption());
+
+    auto *left = new QVBoxLayout;
+    auto *heights = new QGridLayout;
+    auto *middle = new QVBoxLayout;
+    auto *lengths = new QGridLayout;
+    middle->addWidget(new QLabel(QStringLiteral("Distances :"), this));
+    for (int i = 0; i < kFieldCount; ++i) {
+        m_fields[i] = new QLineEdit(this);
+        m_fields[i]->setObjectName(QLatin1String(kNames[i]));
+        m_fields[i]->setAlignment(Qt::AlignRight);
+        m_fields[i]->setFixedWidth(72);
+        QGridLayout *grid = i < 3 ? heights : lengths;
+        grid->addWidget(new QLabel(QLatin1String(kCaptions[i]), this), i % 3, 0);
+        grid->addWidget(m_fields[i], i % 3, 1);
+        connect(m_fields[i], &QLineEdit::textEdited, this, &TFormTsk::FieldChange);
+        connect(m_fields[i], &QLineEdit::editingFinished, this, [this, i] { FieldExit(i); });
+    }
+    heights->setColumnStretch(2, 1);
+    lengths->setColumnStretch(2, 1);
+    left->addLayout(heights);
+    m_ropes = ReadOnlyGrid(this, "StringGridRopes", 12, kColumnWidth);
+    left->addWidget(m_ropes);
+    left->addStretch(1);
+    auto *buttons = new QHBoxLayout;
+    auto *close = new QPushButton(QStringLiteral("Close"), this);
+    close->setObjectName(QStringLiteral("ButtonClose"));
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    buttons->addWidget(close);
+    buttons->addStretch(1);
+    left->addLayout(buttons);
+    middle->addLayout(lengths);
+    middle->addStretch(1);
+    m_speeds = ReadOnlyGrid(this, "StringGridSpeeds", 27, kSpeedCaptionWidth);
+    // The captions of the timed lengths stand apart from the speeds below them.
+    for (const int row : {1, 11, 19})
+        m_speeds->GridModel()->SetCellAlignment(0, row, Qt::AlignLeft | Qt::AlignVCenter);
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->setSpacing(12);
+    layout->addLayout(left, 0);
+    layout->addLayout(middle, 0);
+    layout->addWidget(m_speeds, 0, Qt::AlignTop);
+    resize(kClientWidth, kClientHeight);
+    if (QSettings *places = editor.Services().places)
+        restoreGeometry(places->value(kPlaceKey).toByteArray());
+
+    // Opening: the default lengths are the element's from now on, but only the user's changes
+    // mark it modified.
+    const bool modified = editor.GetModified();
+    ApplyCableskiLengthDefaults(editor.Survey());
+    for (int i = 0; i < kFieldCount; ++i)
+        m_fields[i]->setText(TFileText::ToDisplay(FormatFixed(9, 3, 0, Value(i))));
+    FillTables();
+    if (editor.GetModified() != modified)
+        editor.SetModified(modified);
+}
+
+TFormTsk::~TFormTsk() = default;
+
+long double &TFormTsk::Value(int field) const
+{
+    TSurveyElement &e = m_editor.Survey();
+    return field < 3 ? e.cableHeights[field] : e.cableLengths[field - 3];
+}
+
+void TFormTsk::FieldChange() { m_editor.SetModified(true); }
+
+void TFormTsk::FieldExit(int field)
+{
+    QLineEdit *edit = m_fields[field];
+    // Only a changed text is read back: passing through keeps the stored value as it was.
+    if (!edit->isModified())
+        return;
+    const TTypedNumber number = ReadTypedNumber(edit->text().toStdString());
+    if (number.accepted)
+        Value(field) = number.value;
+    else
+        QApplication::beep();
+    edit->setText(TFileText::ToDisplay(FormatFixed(9, 3, 0, Value(field))));
+    edit->setModified(false);
+    FillTables();
+}
+
+void TFormTsk::FillTables()
+{
+    const TSurveyElement &e = m_editor.Survey();
+    FillGrid(m_ropes, CableskiRopesTable(e.cableHeights));
+    FillGrid(m_speeds, CableskiSpeedsTable(e.cableLengths));
+}
+
+void TFormTsk::done(int result)
+{
+    // A field still being typed in counts as left.
+    for (int i = 0; i < kFieldCount; ++i)
+        FieldExit(i);
+    if (QSettings *places = m_editor.Services().places)
+        places->setValue(kPlaceKey, saveGeometry());
+    QDialog::done(result);
+}
+
+} // namespace zandavo
