@@ -35,6 +35,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSplitter>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -70,6 +71,9 @@ QComboBox *MakeList(QWidget *parent, const char *name, const QStringList &items)
     box->setObjectName(QLatin1String(name));
     box->setEditable(false);
     box->addItems(items);
+    // The panel is narrow: a long item is cut in the box and shown whole in the list.
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(8);
     return box;
 }
 
@@ -992,20 +996,38 @@ void TFormH::DateTimeSurveyChange()
 
 void TFormH::MemoCommentsChange()
 {
-    std::vector<std::string> lines;
-    try {
-        for (const QString &line : m_comments->toPlainText().split(QLatin1Char('\n')))
-            lines.push_back(TFileText::ToFile(line, QStringLiteral("The survey comments")));
-    } catch (const TUnstorableText &error) {
-        // The typed character cannot be kept in the file: it is taken back.
-        QApplication::beep();
+    QString text = m_comments->toPlainText();
+    const QString unstorable = TFileText::FirstUnstorable(text);
+    if (!unstorable.isEmpty()) {
+        // Characters the file cannot hold are taken out again, the rest of the typing stays.
+        QTextCursor cursor = m_comments->textCursor();
+        int position = cursor.position();
+        QString kept;
+        for (int i = 0; i < text.size();) {
+            const int length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+            const QString character = text.mid(i, length);
+            if (TFileText::FirstUnstorable(character).isEmpty())
+                kept += character;
+            else if (i < position)
+                position -= length;
+            i += length;
+        }
         const bool loading = m_loading;
         m_loading = true;
-        m_comments->undo();
+        m_comments->setPlainText(kept);
+        cursor = m_comments->textCursor();
+        cursor.setPosition(std::min(position, int(kept.size())));
+        m_comments->setTextCursor(cursor);
         m_loading = loading;
-        Dialogs().ShowError(QString::fromUtf8(error.what()));
-        return;
+        text = kept;
+        QApplication::beep();
+        Dialogs().ShowError(
+            QStringLiteral("The character \"%1\" cannot be kept in a homologation file.")
+                .arg(unstorable));
     }
+    std::vector<std::string> lines;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        lines.push_back(TFileText::ToFile(line, QStringLiteral("The survey comments")));
     if (lines.size() == 1 && lines[0].empty())
         lines.clear();
     m_survey.comments = std::move(lines);

@@ -12,9 +12,11 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextCursor>
 
 namespace zandavo::test {
 namespace {
@@ -200,6 +202,33 @@ TEST_F(SurveyEditorTest, DistanceBoxIsReadBackOnlyWhenChanged)
     TypeInto(box, "");
     EXPECT_EQ(ValueText(Survey().stationDistances[0]), "none");
     EXPECT_TRUE(editor->GetModified());
+}
+
+TEST_F(SurveyEditorTest, DateAndCommentsAreStored)
+{
+    Open(etClassicJumpCourse, FixtureLines("editor/classic-jump-polar.lines"));
+    auto *date = Find<TSurveyDateTimeEdit>("DateTimeSurvey");
+    EXPECT_EQ(date->text(), "2026-03-19 10:30");
+    auto *comments = Find<QPlainTextEdit>("MemoComments");
+    EXPECT_EQ(comments->toPlainText(), "Polar survey from the tower\nSunny, no wind");
+    EXPECT_FALSE(editor->GetModified());
+
+    date->setFocus();
+    date->selectAll();
+    QTest::keyClick(date, Qt::Key_Delete);
+    EXPECT_TRUE(date->IsEmpty());
+    EXPECT_EQ(Survey().surveyDateTime, 0);
+    EXPECT_TRUE(editor->GetModified());
+
+    // A character the file cannot hold is taken out again, with a message.
+    comments->setFocus();
+    comments->moveCursor(QTextCursor::End);
+    comments->insertPlainText("\n2 \u20AC, \u2192 ok");
+    EXPECT_EQ(comments->toPlainText(),
+              "Polar survey from the tower\nSunny, no wind\n2 \u20AC,  ok");
+    ASSERT_EQ(dialogs.Texts(TKind::Error).size(), 1);
+    EXPECT_EQ(Survey().comments, (std::vector<std::string>{"Polar survey from the tower",
+                                                           "Sunny, no wind", "2 \x80,  ok"}));
 }
 
 TEST_F(SurveyEditorTest, InstrumentReadingLandsInTheCurrentRow)
