@@ -281,6 +281,8 @@ void TFormH::CreatePanel()
     m_comments->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_comments->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_comments->setMinimumHeight(60);
+    // Files dropped here are point files for the editor, not text for the comments.
+    m_comments->setAcceptDrops(false);
     layout->addWidget(m_comments, 1);
     m_panelScroll->setWidget(m_panel);
 
@@ -538,7 +540,7 @@ void TFormH::ReceiveReading(int, char verticalMode, long double horizontalAngle,
     const int row = m_points->Row();
     if (row < 1 || row >= int(m_rowPoint.size()))
         return;
-    // A reading arriving while the cell is being typed replaces the typing.
+    // What is being typed is committed first; the reading then takes its cells.
     if (m_points->IsEditing())
         m_points->CommitEdit();
     const TInstrumentCells cells =
