@@ -13,5 +13,6 @@ int CommandList(const QStringList &arguments);
 int CommandRoundtrip(const QStringList &arguments);
 int CommandResave(const QStringList &arguments);
 int CommandBestStations(const QStringList &arguments);
+int CommandPdf(const QStringList &arguments);
 
 } // namespace zandavo::cli

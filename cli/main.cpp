@@ -32,6 +32,7 @@ const TCommand kCommands[] = {
     {"resave", "read every survey element and store it back as the editor does", CommandResave},
     {"best-stations", "choose the best station pairs of a three-station survey",
      CommandBestStations},
+    {"pdf", "print the elements of a file (or their sketches) into a PDF file", CommandPdf, true},
 };
 
 std::string Usage()

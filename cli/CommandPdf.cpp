@@ -1,0 +1,98 @@
+#include <QFileInfo>
+
+#include <algorithm>
+#include <vector>
+
+#include "CliSupport.h"
+#include "Commands.h"
+#include "Cp1252.h"
+#include "HomoDossier.h"
+#include "IniHomologation.h"
+#include "PrintCommands.h"
+#include "SurveyElement.h"
+#include "QtSettingsStore.h"
+
+namespace zandavo::cli {
+
+int CommandPdf(const QStringList &arguments)
+{
+    TCommandLine commandLine(
+        QStringLiteral("pdf"),
+        QStringLiteral("Prints the elements of a file into one PDF file, each on its own pages, as "
+                       "the program's \"Print file to PDF...\" does: every element, or the named "
+                       "ones in the file's order; with --sketch only their sketches. Pages take "
+                       "the paper of the user's locale (A4 or Letter). Elements this tool cannot "
+                       "print (dossier forms, notes, officials lists) are left out with a "
+                       "warning. An existing OUT.pdf is replaced only once the new one is "
+                       "complete."),
+        QStringLiteral("FILE.hom -o OUT.pdf [--element NAME]... [--sketch]"));
+    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
+                                    QStringLiteral("The PDF file to write."),
+                                    QStringLiteral("OUT.pdf"));
+    const QCommandLineOption element(
+        {QStringLiteral("e"), QStringLiteral("element")},
+        QStringLiteral("An element to print (repeat for several; letter case ignored)."),
+        QStringLiteral("NAME"));
+    const QCommandLineOption sketch(QStringLiteral("sketch"),
+                                    QStringLiteral("Print the sketches of the course surveys only."));
+    commandLine.AddOption(output);
+    commandLine.AddOption(element);
+    commandLine.AddOption(sketch);
+    if (!commandLine.Parse(arguments, 1, 1))
+        return 0;
+    const QString target = commandLine.Parser().value(output);
+    if (target.isEmpty())
+        throw TCliError(QStringLiteral("pdf needs the output file: -o OUT.pdf"));
+
+    const QString source = commandLine.Arguments().at(0);
+    const auto dossier = OpenDossier(source);
+    TQtSettingsStore store;
+    TIniHomologation settings(store);
+    settings.Load();
+    SetPrintSurveyDefaults(settings.SurveyDefaults());
+
+    std::vector<int> indices;
+    const QStringList names = commandLine.Parser().values(element);
+    for (const QString &name : names) {
+        const int index = dossier->IndexOfName(Utf8ToCp1252(name.toStdString()).bytes);
+        if (index < 0)
+            throw TCliError(QStringLiteral("%1: no element named \"%2\"").arg(source, name));
+        indices.push_back(index);
+    }
+    if (names.isEmpty()) {
+        for (int i = 0; i < dossier->Count(); ++i)
+            indices.push_back(i);
+    }
+    // In the file's order, each once, as the program prints a selection.
+    std::sort(indices.begin(), indices.end());
+    indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
+
+    const bool sketches = commandLine.Parser().isSet(sketch);
+    std::vector<int> printable;
+    for (const int index : indices) {
+        const THomologationElement &e = dossier->Element(index);
+        const bool can = sketches ? HasSketch(e.Kind()) : CanPrintElement(e.Kind());
+        if (can)
+            printable.push_back(index);
+        else if (!names.isEmpty() || !sketches)
+            PrintWarning(Cp1252ToUtf8(e.Name()) + ": " +
+                         (sketches ? "has no sketch" : "cannot be printed by this tool") +
+                         "; left out");
+    }
+    if (printable.empty())
+        throw TCliError(QStringLiteral("%1: nothing to print; %2 not written").arg(source, target));
+
+    TPrintDestination destination;
+    destination.target = TPrintTarget::Pdf;
+    destination.pdfFileName = QFileInfo(target).absoluteFilePath();
+    for (const int index : printable) {
+        std::vector<std::string> warnings;
+        if (LoadSurveyElement(dossier->Element(index), &warnings))
+            for (const std::string &warning : warnings)
+                PrintWarning(Cp1252ToUtf8(dossier->Element(index).Name() + ": " + warning));
+    }
+    PrintFileDocument(destination, *dossier, printable, sketches);
+    return 0;
+}
+
+} // namespace zandavo::cli

@@ -1,0 +1,352 @@
+#include "HomologationPrint.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSaveFile>
+
+#include <cmath>
+#include <exception>
+
+#include "LocaleTexts.h"
+#include "SelectedPrinter.h"
+
+namespace zandavo {
+
+namespace {
+
+constexpr int kPdfResolution = 600;
+constexpr double kMmPerInch = 25.4;
+
+TPrintFont Arial(double points, QColor colour = Qt::black)
+{
+    return {ArialFont(points), colour};
+}
+
+QPageLayout::Orientation QtOrientation(TPageOrientation orientation)
+{
+    return orientation == TPageOrientation::Landscape ? QPageLayout::Landscape
+                                                      : QPageLayout::Portrait;
+}
+
+} // namespace
+
+QFont ArialFont(double points)
+{
+    QFont font;
+    // Layouts are measured in Arial; its metric twins keep them where Arial is missing.
+    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("Arimo"), QStringLiteral("Nimbus Sans"),
+                      QStringLiteral("Helvetica")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    return font;
+}
+
+THomologationPrint::THomologationPrint(TPrintTarget target, const QString &pdfFileName,
+                                       QPrinter *printer)
+    : TitleFont(Arial(14)), TextFont(Arial(10)), SmallFont(Arial(8)),
+      InverseFont(Arial(8, Qt::white)), m_target(target), m_pdfFileName(pdfFileName),
+      m_printer(printer), m_painter(std::make_unique<QPainter>()),
+      m_uncaughtAtStart(std::uncaught_exceptions())
+{
+}
+
+THomologationPrint::~THomologationPrint() { CloseOnDestruction(); }
+
+void THomologationPrint::CloseOnDestruction() noexcept
+{
+    // Unwinding after an error: the pages drawn so far still go to the printer, but a PDF that
+    // could not be finished does not take the place of the file.
+    const bool failing = std::uncaught_exceptions() > m_uncaughtAtStart;
+    try {
+        EndPage();
+        if (!m_documentOpen)
+            return;
+        if (failing && m_target == TPrintTarget::Pdf) {
+            m_documentOpen = false;
+            if (m_painting)
+                m_painter->end();
+            m_painting = false;
+            m_pdf.reset();
+            if (m_pdfFile)
+                m_pdfFile->cancelWriting();
+            return;
+        }
+        EndDoc();
+    } catch (...) {
+        // Nothing more can be done while the page model goes away.
+    }
+}
+
+void THomologationPrint::BeginDoc()
+{
+    if (m_documentOpen)
+        throw TPrintError(QStringLiteral("Printing in progress"));
+    if (m_target == TPrintTarget::Printer) {
+        if (!m_printer || !IsRealPrinter(*m_printer))
+            throw TPrintError(QStringLiteral("There is no default printer currently selected"));
+        if (m_printer->printerState() == QPrinter::Active)
+            throw TPrintError(QStringLiteral("Printing in progress"));
+        if (!QPrinterInfo::availablePrinterNames().contains(m_printer->printerName()))
+            throw TPrintError(QStringLiteral("Printer selected is not valid"));
+        m_printer->setDocName(m_title);
+        m_printer->setCreator(QStringLiteral("Zandavo"));
+    } else {
+        const QFileInfo info(m_pdfFileName);
+        if (m_pdfFileName.isEmpty())
+            throw TPrintError(QStringLiteral("No PDF file name was given."));
+        if (info.exists() && (!info.isFile() || !info.isWritable()))
+            throw TPrintError(QStringLiteral("The file \"%1\" is read-only.").arg(m_pdfFileName));
+        m_pdfFile = std::make_unique<QSaveFile>(m_pdfFileName);
+        if (!m_pdfFile->open(QIODevice::WriteOnly))
+            throw TPrintError(QStringLiteral("Cannot create the file \"%1\": %2")
+                                  .arg(m_pdfFileName, m_pdfFile->errorString()));
+        m_pdf = std::make_unique<QPdfWriter>(m_pdfFile.get());
+        m_pdf->setResolution(kPdfResolution);
+        m_pdf->setTitle(m_title);
+        m_pdf->setCreator(QStringLiteral("Zandavo"));
+    }
+    m_documentOpen = true;
+    m_pageCount = 0;
+}
+
+void THomologationPrint::EndDoc()
+{
+    if (!m_documentOpen)
+        throw TPrintError(QStringLiteral("Printer is not currently printing"));
+    EndPage();
+    if (m_target == TPrintTarget::Pdf && !m_painting) {
+        // A document without pages would not be a PDF file: it gets one empty page.
+        SetUpPage(TPageOrientation::Portrait);
+        m_pageOpen = false;
+    }
+    m_documentOpen = false;
+    const bool ended = !m_painting || m_painter->end();
+    m_painting = false;
+    if (m_target == TPrintTarget::Pdf) {
+        m_pdf.reset();
+        if (!ended || !m_pdfFile->commit())
+            throw TPrintError(QStringLiteral("Cannot write the file \"%1\": %2")
+                                  .arg(m_pdfFileName, m_pdfFile->errorString()));
+        m_pdfFile.reset();
+    } else if (!ended || m_printer->printerState() == QPrinter::Error) {
+        throw TPrintError(
+            QStringLiteral("Printing on \"%1\" failed").arg(m_printer->printerName()));
+    }
+}
+
+void THomologationPrint::StartPage(TPageOrientation orientation)
+{
+    if (!m_documentOpen)
+        throw TPrintError(QStringLiteral("Printer is not currently printing"));
+    EndPage();
+    SetUpPage(orientation);
+}
+
+void THomologationPrint::SetUpPage(TPageOrientation orientation)
+{
+    m_orientation = orientation;
+    if (m_printer)
+        m_printer->setPageOrientation(QtOrientation(orientation));
+    if (m_target == TPrintTarget::Printer) {
+        if (!m_painting) {
+            if (!m_painter->begin(m_printer))
+                throw TPrintError(QStringLiteral("Printer selected is not valid"));
+            m_painting = true;
+        } else if (!m_printer->newPage()) {
+            throw TPrintError(QStringLiteral("Printer selected is not valid"));
+        }
+    } else {
+        // The paper of the chosen printer, with its margins, so that the PDF matches the print;
+        // without a printer the locale's paper, all of it printable.
+        QPageLayout layout = m_printer && IsRealPrinter(*m_printer)
+                                 ? m_printer->pageLayout()
+                                 : QPageLayout(LocaleDefaultPageSize(), QPageLayout::Portrait,
+                                               QMarginsF(0, 0, 0, 0));
+        layout.setOrientation(QtOrientation(orientation));
+        m_pdf->setPageLayout(layout);
+        if (!m_painting) {
+            if (!m_painter->begin(m_pdf.get()))
+                throw TPrintError(
+                    QStringLiteral("Cannot write the file \"%1\"").arg(m_pdfFileName));
+            m_painting = true;
+        } else {
+            m_pdf->newPage();
+        }
+    }
+    m_pageOpen = true;
+    ++m_pageCount;
+    UpdateScale();
+    QPainter &p = *m_painter;
+    p.setPen(QPen(Qt::black, std::max(1.0, std::nearbyint(0.1 * m_pixelsPerMm))));
+    p.setFont(SmallFont.font);
+    m_pen = QPointF(0, 0);
+    TPrintItem page;
+    page.kind = TPrintItem::ikPage;
+    page.mm = QRectF(0, 0, PrintableWidthMm(), PrintableHeightMm());
+    page.orientation = orientation;
+    Record(page);
+}
+
+void THomologationPrint::NewPage()
+{
+    const TPageOrientation orientation = m_orientation;
+    EndPage();
+    StartPage(orientation);
+}
+
+void THomologationPrint::EndPage()
+{
+    // Qt ends a page when the next one starts or the document ends; from here on nothing may be
+    // drawn on it.
+    m_pageOpen = false;
+}
+
+void THomologationPrint::UpdateScale()
+{
+    QPainter &p = Painter();
+    m_pixelsPerMm = p.device()->logicalDpiY() / kMmPerInch;
+    p.setBrush(Qt::NoBrush);
+    p.setBackgroundMode(Qt::TransparentMode);
+}
+
+QPainter &THomologationPrint::Painter() const
+{
+    if (!m_pageOpen)
+        throw TPrintError(QStringLiteral("No page is open to draw on"));
+    return *m_painter;
+}
+
+int THomologationPrint::XPixels(double mm) const
+{
+    return static_cast<int>(std::nearbyint(mm * m_pixelsPerMm));
+}
+
+int THomologationPrint::YPixels(double mm) const
+{
+    return static_cast<int>(std::nearbyint(mm * m_pixelsPerMm));
+}
+
+void THomologationPrint::MoveToMm(double x, double y)
+{
+    Painter();
+    m_pen = QPointF(XPixels(x), YPixels(y));
+}
+
+int THomologationPrint::TextWidth(const TPrintFont &font, const QString &text) const
+{
+    return QFontMetrics(font.font, Painter().device()).horizontalAdvance(text);
+}
+
+int THomologationPrint::TextHeight(const TPrintFont &font) const
+{
+    return QFontMetrics(font.font, Painter().device()).height();
+}
+
+void THomologationPrint::TextOutMm(int dx, int dy, double x, double y, const TPrintFont &font,
+                                   const QString &text)
+{
+    QPainter &p = Painter();
+    const QFontMetrics metrics(font.font, p.device());
+    const int width = metrics.horizontalAdvance(text);
+    int px = XPixels(x);
+    const int py = YPixels(y) + 1;
+    px = px < 0 ? -px - width - 1 : px + 1;
+    const QPen pen = p.pen();
+    p.setFont(font.font);
+    p.setPen(font.colour);
+    p.drawText(QPoint(dx + px, dy + py + metrics.ascent()), text);
+    p.setPen(pen);
+    m_pen = QPointF(dx + px + width, dy + py);
+    if (m_recorder) {
+        TPrintItem item;
+        item.kind = TPrintItem::ikText;
+        item.mm = QRectF(dx + px, dy + py, width, metrics.height());
+        item.mm = QRectF(item.mm.topLeft() / m_pixelsPerMm, item.mm.size() / m_pixelsPerMm);
+        item.text = text;
+        item.colour = font.colour;
+        Record(item);
+    }
+}
+
+void THomologationPrint::LineMm(double x1, double y1, double x2, double y2)
+{
+    QPainter &p = Painter();
+    p.drawLine(QPoint(XPixels(x1), YPixels(y1)), QPoint(XPixels(x2), YPixels(y2)));
+    m_pen = QPointF(XPixels(x2), YPixels(y2));
+    TPrintItem item;
+    item.kind = TPrintItem::ikLine;
+    item.mm = QRectF(QPointF(x1, y1), QPointF(x2, y2));
+    Record(item);
+}
+
+void THomologationPrint::RectangleMm(double x1, double y1, double x2, double y2)
+{
+    QPainter &p = Painter();
+    const int left = XPixels(x1), top = YPixels(y1);
+    p.drawRect(QRect(left, top, XPixels(x2) - left, YPixels(y2) - top));
+    TPrintItem item;
+    item.kind = TPrintItem::ikRectangle;
+    item.mm = QRectF(QPointF(x1, y1), QPointF(x2, y2));
+    item.filled = p.brush().style() == Qt::SolidPattern;
+    item.colour = p.brush().color();
+    Record(item);
+}
+
+void THomologationPrint::PrintHeader(const QString &title)
+{
+    UpdateScale();
+    const int right = static_cast<int>(std::nearbyint(PhysicalWidthPixels() / m_pixelsPerMm - 12));
+    TextOutMm(0, 0, 12, 12, TitleFont, QStringLiteral("Zandavo - ") + title);
+    TextOutMm(0, 0, -right, 12, SmallFont, ShortDateLongTime(QDateTime::currentDateTime()));
+    LineMm(12, 18, right, 18);
+    MoveToMm(12, 19);
+}
+
+int THomologationPrint::PhysicalWidthPixels() const
+{
+    Painter();
+    if (m_target == TPrintTarget::Printer)
+        return m_printer->paperRect(QPrinter::DevicePixel).toRect().width();
+    return m_pdf->pageLayout().fullRectPixels(kPdfResolution).width();
+}
+
+int THomologationPrint::PhysicalHeightPixels() const
+{
+    Painter();
+    if (m_target == TPrintTarget::Printer)
+        return m_printer->paperRect(QPrinter::DevicePixel).toRect().height();
+    return m_pdf->pageLayout().fullRectPixels(kPdfResolution).height();
+}
+
+int THomologationPrint::PrintableWidthPixels() const
+{
+    Painter();
+    if (m_target == TPrintTarget::Printer)
+        return m_printer->pageRect(QPrinter::DevicePixel).toRect().width();
+    return m_pdf->pageLayout().paintRectPixels(kPdfResolution).width();
+}
+
+int THomologationPrint::PrintableHeightPixels() const
+{
+    Painter();
+    if (m_target == TPrintTarget::Printer)
+        return m_printer->pageRect(QPrinter::DevicePixel).toRect().height();
+    return m_pdf->pageLayout().paintRectPixels(kPdfResolution).height();
+}
+
+void THomologationPrint::Record(TPrintItem item)
+{
+    if (!m_recorder)
+        return;
+    item.page = m_pageCount;
+    m_recorder->push_back(std::move(item));
+}
+
+} // namespace zandavo

@@ -1,0 +1,154 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRectF>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+class QPainter;
+class QPrinter;
+class QPdfWriter;
+class QSaveFile;
+
+namespace zandavo {
+
+// Where a document goes.
+enum class TPrintTarget : std::uint8_t { Printer, Pdf };
+
+enum class TPageOrientation : std::uint8_t { Portrait, Landscape };
+
+// An error of the printer or the PDF file; it ends the print command.
+class TPrintError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+    explicit TPrintError(const QString &message) : std::runtime_error(message.toStdString()) {}
+};
+
+// Arial of the size, or a font with the same widths where Arial is not installed.
+QFont ArialFont(double points);
+
+// A font of the page model with the colour its text is written in.
+struct TPrintFont {
+    QFont font;
+    QColor colour = Qt::black;
+};
+
+// What was drawn through the page model, in millimetres of the page: for checking layouts.
+struct TPrintItem {
+    enum TKind : std::uint8_t { ikPage, ikText, ikLine, ikRectangle, ikSketch };
+    TKind kind = ikText;
+    int page = 0;  // 1 for the first page
+    QRectF mm;     // page: its printable area; text: the text's box; line: from topLeft to
+                   // bottomRight; rectangle and sketch: the area
+    QString text;
+    bool filled = false; // rectangle: drawn with a solid brush
+    QColor colour;       // text: its colour; filled rectangle: the brush
+    TPageOrientation orientation = TPageOrientation::Portrait; // page
+};
+
+// The page model of every printed or exported page: one document sent to the selected printer or
+// written to a PDF file, drawing in millimetres from the top-left corner of the page's printable
+// area, with the common page header.
+//
+// Pages are opened by the layouts (StartPage); destruction ends an open page and document. A PDF
+// is written to a temporary file beside the target and put in its place only when the document
+// is complete, so a failed print never replaces an existing file.
+class THomologationPrint
+{
+public:
+    // printer: the printer to print on, or whose paper a PDF takes; for a PDF it may be null (or
+    // no real printer), and pages then take the locale's paper at 600 dots per inch.
+    THomologationPrint(TPrintTarget target, const QString &pdfFileName, QPrinter *printer);
+    ~THomologationPrint();
+    THomologationPrint(const THomologationPrint &) = delete;
+    THomologationPrint &operator=(const THomologationPrint &) = delete;
+
+    TPrintTarget Target() const { return m_target; }
+    // The job name (printer) or the document title (PDF); set before BeginDoc.
+    QString Title() const { return m_title; }
+    void SetTitle(const QString &title) { m_title = title; }
+
+    bool Printing() const { return m_documentOpen; }
+    void BeginDoc();
+    void EndDoc();
+
+    // Ends an open page, then opens one in the orientation; the printer keeps the orientation.
+    void StartPage(TPageOrientation orientation);
+    // Continues on a new page in the current orientation.
+    void NewPage();
+    // Nothing when no page is open.
+    void EndPage();
+    bool PageOpen() const { return m_pageOpen; }
+    TPageOrientation Orientation() const { return m_orientation; }
+    int PageCount() const { return m_pageCount; }
+
+    // Drawing on the open page (TPrintError when none is open).
+    int XPixels(double mm) const;
+    int YPixels(double mm) const;
+    void MoveToMm(double x, double y);
+    // Text with its top-left corner one pixel right of and below (x, y); a negative x writes it
+    // right-aligned so that it ends one pixel left of |x|. dx, dy: extra offsets in pixels.
+    void TextOutMm(int dx, int dy, double x, double y, const TPrintFont &font, const QString &text);
+    void LineMm(double x1, double y1, double x2, double y2);
+    // A rectangle with the canvas pen and brush.
+    void RectangleMm(double x1, double y1, double x2, double y2);
+    // "Zandavo - title" at the top left, date and time at the right, a rule under them; the pen
+    // then stands at (12, 19).
+    void PrintHeader(const QString &title);
+
+    // The canvas of the open page, or null.
+    QPainter *Canvas() const { return m_pageOpen ? m_painter.get() : nullptr; }
+    double PixelsPerMm() const { return m_pixelsPerMm; }
+    int TextWidth(const TPrintFont &font, const QString &text) const;
+    int TextHeight(const TPrintFont &font) const;
+    // Sizes of the open page in device pixels: the whole sheet and its printable area.
+    int PhysicalWidthPixels() const;
+    int PhysicalHeightPixels() const;
+    int PrintableWidthPixels() const;
+    int PrintableHeightPixels() const;
+    double PrintableHeightMm() const { return PrintableHeightPixels() / m_pixelsPerMm; }
+    double PrintableWidthMm() const { return PrintableWidthPixels() / m_pixelsPerMm; }
+
+    // Arial 14, 10 and 8 points in black; InverseFont is Arial 8 in white, for filled cells.
+    const TPrintFont TitleFont;
+    const TPrintFont TextFont;
+    const TPrintFont SmallFont;
+    const TPrintFont InverseFont;
+
+    // Every drawing call is also noted here (tests and layout checks); null to stop.
+    void SetRecorder(std::vector<TPrintItem> *recorder) { m_recorder = recorder; }
+    // For layouts that draw on the canvas themselves (the sketch).
+    void Record(TPrintItem item);
+
+private:
+    QPainter &Painter() const;
+    void OpenDevice();
+    void SetUpPage(TPageOrientation orientation);
+    void UpdateScale();
+    void CloseOnDestruction() noexcept;
+
+    TPrintTarget m_target;
+    QString m_pdfFileName;
+    QPrinter *m_printer;
+    std::unique_ptr<QSaveFile> m_pdfFile;
+    std::unique_ptr<QPdfWriter> m_pdf;
+    std::unique_ptr<QPainter> m_painter;
+    QString m_title;
+    bool m_documentOpen = false;
+    bool m_pageOpen = false;
+    bool m_painting = false; // the painter is active on the device
+    int m_pageCount = 0;
+    TPageOrientation m_orientation = TPageOrientation::Portrait;
+    double m_pixelsPerMm = 600 / 25.4;
+    QPointF m_pen;
+    std::vector<TPrintItem> *m_recorder = nullptr;
+    int m_uncaughtAtStart = 0;
+};
+
+} // namespace zandavo

@@ -1,0 +1,98 @@
+#include "RopeTablesPrint.h"
+
+#include <QPainter>
+
+#include "AngleUnits.h"
+#include "AudioSlalomRopes.h"
+#include "Cp1252.h"
+#include "HomologationPrint.h"
+
+namespace zandavo {
+
+namespace {
+
+QString Text(const std::string &cp1252) { return QString::fromStdString(Cp1252ToUtf8(cp1252)); }
+
+} // namespace
+
+TAudioRopeCells AudioRopeCells(const TSurveyElement &e)
+{
+    TAudioRopeCells cells;
+    cells[0] = {"Ropes", "Left", "Right", "Exact", "Min", "Max"};
+    for (std::size_t row = 1; row < cells.size(); ++row) {
+        const auto &widths = e.audioRopeDeviations[row - 1];
+        cells[row] = {AudioRopeText(kAudioRopeLengths[row - 1]), AudioRopeText(widths[0]),
+                      AudioRopeText(widths[1]), AudioRopeText(kAudioWidthExact),
+                      AudioRopeText(kAudioWidthMin), AudioRopeText(kAudioWidthMax)};
+    }
+    return cells;
+}
+
+double PrintAudioRopeTable(THomologationPrint &page, const TAudioRopeCells &cells, double x,
+                           double y)
+{
+    constexpr int kLeftColumn = 1, kRightColumn = 2;
+    constexpr double kWidth = 15, kHeight = 4.5, kGridTop = 6;
+    page.TextOutMm(0, 0, x, y, page.TextFont, QStringLiteral("Rope deviations"));
+    QPainter &canvas = *page.Canvas();
+    const int rows = static_cast<int>(cells.size());
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < static_cast<int>(cells[r].size()); ++c) {
+            const std::string &text = cells[r][c];
+            const bool width = r >= 1 && (c == kLeftColumn || c == kRightColumn);
+            const bool bad = width && !AudioWidthAcceptable(text);
+            const double left = x + kWidth * c, top = y + kGridTop + kHeight * r;
+            canvas.setBrush(bad ? QBrush(Qt::black) : QBrush(Qt::NoBrush));
+            page.RectangleMm(left, top, left + kWidth, top + kHeight);
+            canvas.setBrush(Qt::NoBrush);
+            page.TextOutMm(1, 1, left, top, bad ? page.InverseFont : page.SmallFont, Text(text));
+        }
+    }
+    return y + kGridTop + kHeight * (rows - 1) + 10;
+}
+
+TCableskiPrintContent MakeCableskiPrintContent(const TSurveyElement &e, const QString &caption)
+{
+    TCableskiPrintContent content;
+    content.caption = caption;
+    for (int i = 0; i < 3; ++i) {
+        content.heights[i] = FormatFixed(9, 3, 0, e.cableHeights[i]);
+        content.lengths[i] = FormatFixed(9, 3, 0, e.cableLengths[i]);
+    }
+    content.ropes = CableskiRopesTable(e.cableHeights);
+    content.speeds = CableskiSpeedsTable(e.cableLengths);
+    return content;
+}
+
+void PrintCableskiPage(THomologationPrint &page, const TCableskiPrintContent &content)
+{
+    page.StartPage(TPageOrientation::Portrait);
+    page.PrintHeader(content.caption);
+    static const char *const kHeights[] = {"Height A :", "Height B :", "Height C :"};
+    static const char *const kLengths[] = {"Slalom Axe1-Axe2", "Jump C1-C2", "Jump C3-C4"};
+    for (int i = 0; i < 3; ++i) {
+        const double y = 25 + 5 * i;
+        page.TextOutMm(0, 0, 12, y, page.TextFont, QLatin1String(kHeights[i]));
+        page.TextOutMm(0, 0, 53, y, page.TextFont, Text(content.heights[i]));
+        page.TextOutMm(0, 0, 110, y, page.TextFont, QLatin1String(kLengths[i]));
+        page.TextOutMm(0, 0, 150, y, page.TextFont, Text(content.lengths[i]));
+    }
+    const auto grid = [&](const std::vector<TCableskiRow> &rows, double x) {
+        constexpr double kTop = 51, kHeight = 4.5;
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            double left = x;
+            for (int c = 0; c < 4; ++c) {
+                const double width = c == 0 ? 20 : 18;
+                const double top = kTop + kHeight * r;
+                page.RectangleMm(left, top, left + width, top + kHeight);
+                page.TextOutMm(1, 1, left, top, page.SmallFont, Text(rows[r][c]));
+                left += width;
+            }
+        }
+    };
+    grid(content.ropes, 12);
+    grid(content.speeds, 110);
+    page.EndPage();
+}
+
+} // namespace zandavo

@@ -1,0 +1,420 @@
+#include "SurveyPrint.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numeric>
+#include <vector>
+
+#include "Cp1252.h"
+#include "HomologationPrint.h"
+#include "LocaleTexts.h"
+#include "RopeTablesPrint.h"
+#include "SurveySketch.h"
+
+namespace zandavo {
+
+namespace {
+
+constexpr double kRowHeight = 4;
+constexpr double kLeft = 12;
+constexpr double kPointsTop = 40;        // first page, under the settings
+constexpr double kMeasuresTop = 20;
+constexpr double kContinuedTop = 20;     // tables continued on a following page
+constexpr double kMeasuresLeft = 105;
+constexpr double kSecondBlockLeft = 152;
+constexpr double kTableGap = 2;          // kept free between the points and the measures
+constexpr double kBottomMargin = 12;
+constexpr int kTwoBlockRows = 36;        // from this many rows the measures print in two blocks
+constexpr double kSketchTop = 180;
+constexpr double kSketchHeight = 100;
+constexpr double kSmallestSketch = 40;   // a sketch lower than this goes to a page of its own
+constexpr double kOwnPageSketchTop = 24;
+constexpr double kRopeTableLeft = 105;
+constexpr double kRopeTableTop = 80;
+constexpr double kRopeTableHeight = 51;
+
+using TWidths = std::array<double, TSurveyPointsTable::kColumnCount>;
+
+TWidths PointsWidths(THomoMode mode)
+{
+    switch (mode) {
+    case hmPolar:
+    case hmXY:
+        return {16, 20, 20, 0, 15, 15, 0, 0};
+    case hm3Stations:
+    case hmStations12:
+    case hmStations13:
+    case hmStations23:
+        return {16, 20, 20, 20, 0, 0, 8, 18};
+    case hmGPS:
+        return {16, 25, 25, 25, 0, 0, 0, 0};
+    case hmTables:
+    default:
+        return {16, 20, 20, 20, 8, 18, 0, 0};
+    }
+}
+
+constexpr std::array<double, TResultsTable::kColumnCount> kMeasuresWidths = {27, 18, 16, 16, 16};
+
+QString Text(const std::string &cp1252) { return QString::fromStdString(Cp1252ToUtf8(cp1252)); }
+
+// A row of a table placed on a page.
+struct TPlacedRow {
+    int page = 1;
+    double x = 0;
+    double y = 0;
+    int row = 0; // 0 is the header row
+};
+
+// Rows 1..count-1 of a table under its header row, page after page: the first block starts at
+// firstTop on page 1, every further block at kContinuedTop of the next page (or of the next
+// block position when there are several blocks on a page).
+std::vector<TPlacedRow> FlowRows(int count, double firstTop, double bottom,
+                                 const std::vector<double> &blockLefts)
+{
+    std::vector<TPlacedRow> placed;
+    int next = 1;
+    int page = 1;
+    std::size_t block = 0;
+    double top = firstTop;
+    while (next < count) {
+        const int capacity = std::max(2, static_cast<int>((bottom - top) / kRowHeight));
+        const double x = blockLefts[block];
+        placed.push_back({page, x, top, 0});
+        for (int k = 1; k < capacity && next < count; ++k, ++next)
+            placed.push_back({page, x, top + kRowHeight * k, next});
+        if (++block == blockLefts.size()) {
+            block = 0;
+            ++page;
+            top = kContinuedTop;
+        }
+    }
+    if (count == 1)
+        placed.push_back({1, blockLefts[0], firstTop, 0});
+    return placed;
+}
+
+class TSurveyLayout
+{
+public:
+    TSurveyLayout(THomologationPrint &page, const TSurveyPrintContent &content)
+        : m_page(page), m_content(content), m_element(*content.element)
+    {}
+
+    void Run();
+
+private:
+    void Settings();
+    void PlaceTables();
+    void DrawPointsRow(const TPlacedRow &placed);
+    void DrawMeasuresRow(const TPlacedRow &placed, int columns);
+    void PlaceRopeTable(int lastPage);
+    void Sketch();
+    void GoToPage(int page);
+    double LowestOnPage(int page) const;
+    // Text no wider than maxWidth millimetres: the font is made smaller when needed.
+    void FittedText(int dx, int dy, double x, double y, const TPrintFont &font,
+                    const QString &text, double maxWidth);
+
+    THomologationPrint &m_page;
+    const TSurveyPrintContent &m_content;
+    const TSurveyElement &m_element;
+    double m_bottom = 285;
+    TWidths m_widths{};
+    std::vector<TPlacedRow> m_points;
+    std::vector<TPlacedRow> m_measures;
+    int m_measureColumns = TResultsTable::kColumnCount;
+    int m_currentPage = 1;
+    int m_ropePage = 0;
+    double m_ropeTop = 0;
+};
+
+void TSurveyLayout::Run()
+{
+    m_page.StartPage(TPageOrientation::Portrait);
+    m_page.PrintHeader(m_content.caption);
+    m_bottom = m_page.PrintableHeightMm() - kBottomMargin;
+    Settings();
+    PlaceTables();
+
+    int lastPage = 1;
+    for (const auto *rows : {&m_points, &m_measures})
+        for (const TPlacedRow &r : *rows)
+            lastPage = std::max(lastPage, r.page);
+    if (m_element.courseType == ctAudioSlalom)
+        PlaceRopeTable(lastPage);
+    for (int page = 1; page <= std::max(lastPage, m_ropePage); ++page) {
+        GoToPage(page);
+        for (const TPlacedRow &r : m_points)
+            if (r.page == page)
+                DrawPointsRow(r);
+        for (const TPlacedRow &r : m_measures)
+            if (r.page == page)
+                DrawMeasuresRow(r, m_measureColumns);
+        if (page == m_ropePage)
+            PrintAudioRopeTable(m_page, AudioRopeCells(m_element), kRopeTableLeft, m_ropeTop);
+    }
+    m_page.Canvas()->setFont(m_page.SmallFont.font);
+    Sketch();
+}
+
+void TSurveyLayout::GoToPage(int page)
+{
+    while (m_currentPage < page) {
+        m_page.NewPage();
+        m_page.PrintHeader(m_content.caption);
+        ++m_currentPage;
+    }
+}
+
+void TSurveyLayout::FittedText(int dx, int dy, double x, double y, const TPrintFont &font,
+                              const QString &text, double maxWidth)
+{
+    TPrintFont fitted = font;
+    const int limit = m_page.XPixels(std::max(1.0, maxWidth));
+    for (double size = font.font.pointSizeF();
+         size > 4 && m_page.TextWidth(fitted, text) > limit; size -= 0.5)
+        fitted.font.setPointSizeF(size - 0.5);
+    m_page.TextOutMm(dx, dy, x, y, fitted, text);
+}
+
+void TSurveyLayout::Settings()
+{
+    const TSurveyPanelTexts &panel = m_content.panel;
+    // Values stop short of the distances when those are shown, else of the measures.
+    const double valueEnd = panel.distancesShown ? 80 : kMeasuresLeft - 1;
+    const auto pair = [&](double y, const QString &caption, const QString &value) {
+        FittedText(0, 0, 12, y, m_page.TextFont, caption, 46 - 12 - 1);
+        if (!value.isEmpty())
+            FittedText(0, 0, 46, y, m_page.TextFont, value, valueEnd - 46);
+    };
+    pair(19, QStringLiteral("Survey date & time"), m_content.surveyDateTime);
+    if (panel.level.shown)
+        pair(23, Text(panel.level.caption), Text(panel.level.text));
+    if (panel.mode.shown)
+        pair(27, Text(panel.mode.caption), Text(panel.mode.text));
+    else if (panel.calcMode.shown)
+        pair(27, Text(panel.calcMode.caption), Text(panel.calcMode.text));
+    if (panel.unit.shown)
+        pair(31, Text(panel.unit.caption), Text(panel.unit.text));
+    if (panel.axis.shown) {
+        FittedText(0, 0, 12, 35, m_page.TextFont, Text(panel.axis.caption), 46 - 12 - 1);
+        FittedText(0, 0, 46, 35, m_page.TextFont, Text(panel.axis.text), kMeasuresLeft - 1 - 46);
+    }
+
+    if (panel.distancesShown)
+        FittedText(0, 0, 81, 19, m_page.SmallFont, QStringLiteral("Distances"),
+                   kMeasuresLeft - 1 - 81);
+    const double rows[3] = {23, 27, 31};
+    for (int i = 0; i < 3; ++i) {
+        const TPanelField &d = panel.distances[i];
+        if (!d.shown)
+            continue;
+        FittedText(0, 0, 81, rows[i], m_page.SmallFont, Text(d.caption), 92 - 81 - 0.5);
+        FittedText(0, 0, 92, rows[i], m_page.SmallFont, Text(d.text), kMeasuresLeft - 92 - 0.5);
+    }
+}
+
+void TSurveyLayout::PlaceTables()
+{
+    // In the station modes and the meter tables the points table would reach under the measures:
+    // its reading columns are narrowed until it ends before them.
+    m_widths = PointsWidths(m_element.mode);
+    const double total = std::accumulate(m_widths.begin(), m_widths.end(), 0.0);
+    const double limit = kMeasuresLeft - kTableGap - kLeft;
+    if (total > limit) {
+        const double factor = (limit - m_widths[0]) / (total - m_widths[0]);
+        for (std::size_t c = 1; c < m_widths.size(); ++c)
+            m_widths[c] *= factor;
+    }
+    const int pointRows = static_cast<int>(m_content.points.rows.size());
+    m_points = FlowRows(pointRows, kPointsTop, m_bottom, {kLeft});
+
+    const int n = static_cast<int>(m_content.measures.rows.size());
+    if (n < kTwoBlockRows) {
+        m_measureColumns = TResultsTable::kColumnCount;
+        m_measures = FlowRows(n, kMeasuresTop, m_bottom, {kMeasuresLeft});
+        return;
+    }
+    m_measureColumns = 2;
+    const int leftRows = (n - 1) / 2 + 1;
+    if (kMeasuresTop + kRowHeight * leftRows <= m_bottom) {
+        for (int r = 0; r < n; ++r) {
+            if (r <= (n - 1) / 2)
+                m_measures.push_back({1, kMeasuresLeft, kMeasuresTop + kRowHeight * r, r});
+            else
+                m_measures.push_back(
+                    {1, kSecondBlockLeft, kMeasuresTop + kRowHeight * (r - n / 2), r});
+        }
+        return;
+    }
+    m_measures = FlowRows(n, kMeasuresTop, m_bottom, {kMeasuresLeft, kSecondBlockLeft});
+}
+
+void TSurveyLayout::DrawPointsRow(const TPlacedRow &placed)
+{
+    const TSurveyPointsTable::TRow &row = m_content.points.rows[placed.row];
+    const int index = placed.row == 0 ? 0 : m_content.points.rowPoint[placed.row];
+    const TPointData &point = m_element.points[index];
+    QPainter &canvas = *m_page.Canvas();
+    canvas.setBrush(Qt::NoBrush);
+    const double y = placed.y;
+    double left = placed.x;
+    for (int c = 0; c < TSurveyPointsTable::kColumnCount; ++c) {
+        const double width = m_widths[c];
+        if (width <= 0)
+            continue;
+        const double right = left + width;
+        m_page.RectangleMm(left, y, right, y + kRowHeight);
+        const QString text = Text(row[c]);
+        const bool marked = placed.row >= 1 && c == kPointsColumnCircle && point.circle > 0.1L;
+        if (c == 0) {
+            FittedText(1, 1, left, y, m_page.SmallFont, text, width - 0.5);
+        } else {
+            // A circle marked "XX" ends before the mark.
+            double end = right - 2;
+            if (marked) {
+                const double mark =
+                    (m_page.TextWidth(m_page.SmallFont, QStringLiteral("XX")) + 2) /
+                    m_page.PixelsPerMm();
+                end = std::min(end, right - mark - 0.6);
+            }
+            FittedText(1, 1, -end, y, m_page.SmallFont, text, end - left - 0.5);
+        }
+        if (placed.row >= 1 && c >= 1 && c <= 3) {
+            // A bar of 0.5 mm for every change of the reading after the first.
+            const int changes = point.editCounters[c - 1] - 1;
+            if (changes > 0)
+                m_page.LineMm(left, y + 3.8, std::min(right, left + 0.5 * changes), y + 3.8);
+        }
+        if (marked)
+            m_page.TextOutMm(-1, 1, -right, y, m_page.SmallFont, QStringLiteral("XX"));
+        left = right;
+    }
+}
+
+void TSurveyLayout::DrawMeasuresRow(const TPlacedRow &placed, int columns)
+{
+    const TResultsTable::TRow &row = m_content.measures.rows[placed.row];
+    const int status = placed.row == 0 ? 0 : row[1].colour;
+    QPainter &canvas = *m_page.Canvas();
+    if (status != 0)
+        canvas.setBrush(status == 1 ? QColor(128, 128, 128) : QColor(Qt::black));
+    else
+        canvas.setBrush(Qt::NoBrush);
+    const TPrintFont &font = status != 0 ? m_page.InverseFont : m_page.SmallFont;
+    const double y = placed.y;
+    double left = placed.x;
+    for (int c = 0; c < columns; ++c) {
+        const double width = kMeasuresWidths[c];
+        const double right = left + width;
+        m_page.RectangleMm(left, y, right, y + kRowHeight);
+        double room = width - 0.5;
+        const bool marked = status != 0 && c == 1;
+        const double mark = (m_page.TextWidth(font, QStringLiteral("XX")) + 2) /
+                            m_page.PixelsPerMm();
+        if (marked)
+            room = width - mark - 0.6;
+        FittedText(1, 1, left, y, font, Text(row[c].text), room);
+        if (marked)
+            m_page.TextOutMm(-1, 1, -right, y, font, QStringLiteral("XX"));
+        left = right;
+    }
+    canvas.setBrush(Qt::NoBrush);
+}
+
+void TSurveyLayout::PlaceRopeTable(int lastPage)
+{
+    // Beside the measures where they leave room, else under their last rows, else on a page of
+    // its own after the tables.
+    int page = 1;
+    for (const TPlacedRow &r : m_measures)
+        page = std::max(page, r.page);
+    double lowest = 0;
+    for (const TPlacedRow &r : m_measures)
+        if (r.page == page)
+            lowest = std::max(lowest, r.y + kRowHeight);
+    double top = kRopeTableTop;
+    if (page > 1 || lowest + 1 > kRopeTableTop)
+        top = lowest + 4;
+    if (top + kRopeTableHeight > m_bottom) {
+        page = lastPage + 1;
+        top = kOwnPageSketchTop;
+    }
+    m_ropePage = page;
+    m_ropeTop = top;
+}
+
+double TSurveyLayout::LowestOnPage(int page) const
+{
+    double lowest = page == 1 ? 39 : 19; // under the settings, or the page header
+    for (const auto *rows : {&m_points, &m_measures})
+        for (const TPlacedRow &r : *rows)
+            if (r.page == page)
+                lowest = std::max(lowest, r.y + kRowHeight);
+    if (m_ropePage == page)
+        lowest = std::max(lowest, m_ropeTop + kRopeTableHeight);
+    return lowest;
+}
+
+void TSurveyLayout::Sketch()
+{
+    const TCourseType c = m_element.courseType;
+    if (c == ctClassicSlalom8 || c == ctDisabledSlalom8 || c == ctCableski) {
+        m_page.EndPage();
+        PrintSketchPage(m_page, m_element, m_content.caption, m_content.decimalSeparator);
+        return;
+    }
+    const double printable = m_page.PrintableHeightMm();
+    const double below = LowestOnPage(m_currentPage) + 1;
+    double top = below > kSketchTop ? below : kSketchTop;
+    if (std::min(kSketchHeight, printable - kBottomMargin - top) < kSmallestSketch) {
+        GoToPage(m_currentPage + 1);
+        top = kOwnPageSketchTop;
+    }
+    const int left = m_page.XPixels(10);
+    const int topPixels = m_page.YPixels(top);
+    const int width =
+        std::min(m_page.PhysicalWidthPixels(), m_page.PrintableWidthPixels()) - 2 * left;
+    const int height = std::min(m_page.YPixels(kSketchHeight),
+                                m_page.PrintableHeightPixels() - m_page.YPixels(kBottomMargin) -
+                                    topPixels);
+    const QRect area(left, topPixels, width, height);
+    TSurveySketch(m_element, m_content.decimalSeparator).DrawCourse(*m_page.Canvas(), area, 8);
+    TPrintItem item;
+    item.kind = TPrintItem::ikSketch;
+    const double ppmm = m_page.PixelsPerMm();
+    item.mm = QRectF(area.x() / ppmm, area.y() / ppmm, area.width() / ppmm, area.height() / ppmm);
+    m_page.Record(item);
+    m_page.EndPage();
+}
+
+} // namespace
+
+TSurveyPrintContent MakeSurveyPrintContent(const TSurveyElement &e, const QString &caption,
+                                           char decimalSeparator)
+{
+    TSurveyPrintContent content;
+    content.caption = caption;
+    if (e.surveyDateTime > 0)
+        content.surveyDateTime =
+            ShortDateLongTime(SurveyDateTimeToQt(e.surveyDateTime), QStringLiteral(" "));
+    content.panel = BuildPanelTexts(e, decimalSeparator);
+    content.points = BuildPointsTable(e, decimalSeparator);
+    content.measures = BuildResultsTable(e, decimalSeparator);
+    content.element = &e;
+    content.decimalSeparator = decimalSeparator;
+    return content;
+}
+
+void PrintSurvey(THomologationPrint &page, const TSurveyPrintContent &content)
+{
+    if (!content.element)
+        return;
+    TSurveyLayout(page, content).Run();
+}
+
+} // namespace zandavo

@@ -1,0 +1,596 @@
+#include "SurveySketch.h"
+
+#include <QFontMetrics>
+#include <QPaintDevice>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "Cp1252.h"
+#include "HomologationPrint.h"
+#include "MesuresHomo.h"
+#include "NumberText.h"
+#include "PointsHomo.h"
+#include "SurveyEvaluation.h"
+#include "SurveyResults.h"
+
+namespace zandavo {
+
+namespace {
+
+constexpr double kMmPerInch = 25.4;
+constexpr long double kDrawnPerMetre = 10; // millimetres of paper for one metre of deviation
+
+// Points whose label sides are exchanged in the mirrored layout: set A for the extent of the
+// plan, set B for drawing.
+bool InSetA(int i)
+{
+    return i == 152 || (i >= 156 && i <= 171) || (i >= 179 && i <= 181)
+           || (i >= 189 && i <= 196) || i == 204 || i == 205 || i == 219;
+}
+
+bool InSetB(int i)
+{
+    return i == 152 || i == 179 || i == 180 || i == 181 || i == 204 || i == 205 || i == 219;
+}
+
+// The partner of a point in the mirrored layout, 0 for none.
+int MirrorPartner(int i)
+{
+    static constexpr std::pair<int, int> kPairs[] = {
+        {156, 164}, {157, 165}, {158, 166}, {159, 167}, {160, 168}, {161, 169}, {162, 170},
+        {163, 171}, {175, 176}, {189, 190}, {191, 192}, {193, 194}, {195, 196}, {200, 201},
+    };
+    for (const auto &[a, b] : kPairs) {
+        if (i == a)
+            return b;
+        if (i == b)
+            return a;
+    }
+    return 0;
+}
+
+int Sign(long double x) { return x > 0 ? 1 : (x < 0 ? -1 : 0); }
+
+int Round(long double x) { return static_cast<int>(std::nearbyint(x)); }
+
+bool HasPosition(const TPointData &p) { return HasValue(p.x) || HasValue(p.y); }
+bool HasBoth(const TPointData &p) { return HasValue(p.x) && HasValue(p.y); }
+
+// The fixed axis of the slalom types; the element's own axis for the others.
+std::pair<int, int> AxisXPoints(const TSurveyElement &e)
+{
+    switch (e.courseType) {
+    case ctClassicSlalom:
+    case ctDisabledSlalom:
+        return {62, 63};
+    case ctClassicSlalom8:
+    case ctDisabledSlalom8:
+        return {64, 67};
+    case ctAudioSlalom:
+        return {68, 69};
+    default:
+        return {e.axisStart, e.axisEnd};
+    }
+}
+
+bool IsDrawnPoint(int index, TCourseType c)
+{
+    return PointBelongsToCourse(index, c) && (PointsHomo[index].flags & kPointNotDrawn) == 0;
+}
+
+QString Text(std::string_view cp1252) { return QString::fromStdString(Cp1252ToUtf8(cp1252)); }
+
+// Pen widths of a tenth of a millimetre, at least one pixel.
+int LineWidth(const QPaintDevice &device)
+{
+    return std::max(1, Round(0.1L * device.logicalDpiY() / kMmPerInch));
+}
+
+TSketchItem Item(TSketchItem::TKind kind, int index, QPoint at, QRect box, QString text = {})
+{
+    TSketchItem item;
+    item.kind = kind;
+    item.index = index;
+    item.at = at;
+    item.box = box;
+    item.text = std::move(text);
+    return item;
+}
+
+QRect Bounds(const std::vector<TSketchItem> &items)
+{
+    QRect bounds;
+    for (const TSketchItem &item : items)
+        bounds |= item.box;
+    return bounds;
+}
+
+} // namespace
+
+QFont SketchFont(int pointSize) { return ArialFont(pointSize); }
+
+TSurveySketch::TSurveySketch(const TSurveyElement &element, char decimalSeparator)
+    : m_element(element), m_decimal(decimalSeparator)
+{
+}
+
+bool TSurveySketch::Mirrored() const
+{
+    switch (m_element.courseType) {
+    case ctDirectMethodTables:
+    case ctIndirectMethodTables:
+    case ctVideoJump:
+        return m_element.jumpDirection == 1;
+    case ctBarefootVideoJump:
+        return m_element.jumpDirection == 0;
+    default:
+        return false;
+    }
+}
+
+long double TSurveySketch::SketchLabelY(int index) const
+{
+    if (index < 0 || index >= kPointCount)
+        return 0;
+    long double y = PointsHomo[index].labelY;
+    const TCourseType c = m_element.courseType;
+    if ((c == ctCableski || c == ctCableski4) && m_element.cableDirection == 1 && index >= 120
+        && index <= 125)
+        y = -y;
+    if (Mirrored()) {
+        if (const int partner = MirrorPartner(index))
+            y = PointsHomo[partner].labelY;
+    }
+    return y;
+}
+
+int TSurveySketch::AxisSignX() const
+{
+    const auto [start, end] = AxisXPoints(m_element);
+    if (start <= 0 || end <= 0 || start >= kPointCount || end >= kPointCount)
+        return 1;
+    const TPointData &a = m_element.points[start];
+    const TPointData &b = m_element.points[end];
+    if (!HasValue(a.x) || !HasValue(b.x))
+        return 1;
+    const int sign = Sign(b.x - a.x) * Sign(PointsHomo[end].theoreticalX - PointsHomo[start].theoreticalX);
+    return sign == 0 ? 1 : sign;
+}
+
+int TSurveySketch::AxisSignY() const
+{
+    int a = 0, b = 0;
+    switch (m_element.courseType) {
+    case ctClassicSlalom:
+    case ctDisabledSlalom:
+        a = 4, b = 5;
+        break;
+    case ctClassicSlalom8:
+    case ctDisabledSlalom8:
+        a = 8, b = 9;
+        break;
+    case ctClassicJump:
+    case ctSkiFlying:
+    case ctDisabledJump:
+        a = 84, b = 102;
+        break;
+    case ctBarefootJump:
+        a = 110, b = 117;
+        break;
+    case ctCableski:
+        a = 120, b = 121;
+        break;
+    case ctAudioSlalom:
+        return 1;
+    default:
+        return AxisSignX();
+    }
+    const TPointData &pa = m_element.points[a];
+    const TPointData &pb = m_element.points[b];
+    int sign = 0;
+    if (HasValue(pa.y) && HasValue(pb.y))
+        sign = Sign(pb.y - pa.y) * Sign(PointsHomo[b].theoreticalY - PointsHomo[a].theoreticalY);
+    return sign == 0 ? AxisSignX() : sign;
+}
+
+QColor TSurveySketch::PointColour(int index)
+{
+    switch (PointsHomo[index].colour) {
+    case pcRed:
+        return QColor(255, 0, 0);
+    case pcYellow:
+        return QColor(255, 255, 0);
+    case pcGreen:
+        return QColor(0, 128, 0);
+    case pcBlue:
+        return QColor(0, 0, 255);
+    case pcWhite:
+        return QColor(255, 255, 255);
+    case pcBlack:
+    default:
+        return QColor(0, 0, 0);
+    }
+}
+
+QColor TSurveySketch::VerdictColour(int status)
+{
+    if (status == 0)
+        return QColor();
+    const TRgb rgb = StatusColour(status);
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+std::vector<TSketchItem> TSurveySketch::PlainCourseItems(const QPaintDevice &device,
+                                                         const QRect &area, int fontSize) const
+{
+    const TSurveyElement &e = m_element;
+    const TCourseType c = e.courseType;
+    const long double pixelsPerMm = device.logicalDpiY() / kMmPerInch;
+    const int radius = Round(pixelsPerMm);
+    const long double drawnPerMetre = kDrawnPerMetre * pixelsPerMm;
+    const bool mirrored = Mirrored();
+    const int flipX = mirrored ? -1 : 1;
+
+    // Extent of the plan.
+    long double minX = 100000, minY = 100000, maxX = -100000, maxY = -100000;
+    for (int i = 0; i < kPointCount; ++i) {
+        if (!IsDrawnPoint(i, c))
+            continue;
+        const long double x = flipX * PointsHomo[i].labelX;
+        const long double y = mirrored && InSetA(i) ? -SketchLabelY(i) : SketchLabelY(i);
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+        minY = std::min(minY, y);
+        maxY = std::max(maxY, y);
+    }
+    if (minX > maxX)
+        return {};
+    if (c == ctClassicTrick) {
+        minY = -10;
+        maxY = 10;
+    }
+
+    const QFont font = SketchFont(fontSize);
+    const QFontMetrics metrics(font, &device);
+    const int th = std::abs(metrics.height());
+    const int h2 = th / 2;
+    const int lw = std::abs(metrics.horizontalAdvance(QStringLiteral("999.999m")));
+    const long double sx = (area.width() - 2.0L * lw) / (maxX - minX + 1);
+    const long double sy = (area.height() - 3.0L * th) / (maxY - minY + 1);
+    const int left = area.left() + lw;
+    const int top = area.top() + 2 * th;
+    const auto fx = [&](long double x) { return (x - minX) * sx; };
+    const auto fy = [&](long double y) { return (y - minY) * sy; };
+    const auto spot = [&](long double x, long double y) {
+        return QPoint(left + Round(fx(x)), top + Round(fy(y)));
+    };
+
+    // Where deviations count from: the slalom axis centred on its nominal length, else each
+    // point's sketch link.
+    const int signX = AxisSignX();
+    const int signY = AxisSignY();
+    bool commonOrigin = false;
+    bool originKnown = false;
+    long double xo = 0, yo = 0;
+    if (c <= ctAudioSlalom) {
+        commonOrigin = true;
+        const auto [start, end] = AxisXPoints(e);
+        const long double nominal = c == ctClassicSlalom8 || c == ctDisabledSlalom8 ? 341 : 259;
+        const TPointData &a = e.points[start];
+        const TPointData &b = e.points[end];
+        if (HasBoth(a) && HasBoth(b)) {
+            const long double length = b.x - a.x;
+            xo = a.x + (std::fabs(length) - nominal) / 2 * signX;
+            yo = a.y;
+            originKnown = true;
+        }
+    }
+
+    std::vector<TSketchItem> items;
+    for (int i = 0; i < kPointCount; ++i) {
+        if (!IsDrawnPoint(i, c))
+            continue;
+        const TPointHomo &h = PointsHomo[i];
+        const TPointData &p = e.points[i];
+        const long double x = flipX * h.labelX;
+        const long double y = mirrored && InSetB(i) ? -SketchLabelY(i) : SketchLabelY(i);
+        const QPoint t = spot(x, y);
+        QPoint m = t;
+        if (h.sketchLink != 0 && HasPosition(p)) {
+            bool known = originKnown;
+            if (!commonOrigin) {
+                const TPointData &link = e.points[h.sketchLink];
+                known = HasBoth(link);
+                xo = link.x;
+                yo = link.y;
+            }
+            // Without an origin the deviation is unknown: the mark stays on its spot.
+            if (known && HasBoth(p)) {
+                const long double dx = std::clamp(signX * (p.x - xo) - h.theoreticalX, -1.0L, 1.0L);
+                const long double dy = std::clamp(signY * (p.y - yo) - h.theoreticalY, -1.0L, 1.0L);
+                m = QPoint(Round(dx * drawnPerMetre + t.x()), Round(dy * drawnPerMetre + t.y()));
+            }
+        }
+        if (HasPosition(p)) {
+            TSketchItem mark = Item(TSketchItem::skMark, i, m,
+                                    QRect(m.x() - radius, m.y() - radius, 2 * radius + 1,
+                                          2 * radius + 1));
+            mark.colour = PointColour(i);
+            mark.radius = radius;
+            items.push_back(mark);
+        }
+        if (h.sketchLink != 0 || !HasPosition(p)) {
+            TSketchItem cross = Item(TSketchItem::skCross, i, t,
+                                     QRect(t.x() - 2 * radius, t.y() - 2 * radius,
+                                           4 * radius + 1, 4 * radius + 1));
+            cross.radius = 2 * radius;
+            items.push_back(cross);
+        }
+        const QString label = Text(TrimText(PointSketchLabel(i)));
+        const int width = metrics.horizontalAdvance(label);
+        const bool above = h.labelSide == 2 || (h.labelSide == 0 && y < 0);
+        const QPoint at(m.x() - width / 2, above ? m.y() - h2 - th : m.y() + h2);
+        items.push_back(Item(TSketchItem::skLabel, i, at, QRect(at, QSize(width, th)), label));
+    }
+
+    const long double ys1 = PointsHomo[16].labelY, ys6 = PointsHomo[21].labelY;
+    const long double ysi1 = PointsHomo[24].labelY, ysi6 = PointsHomo[29].labelY;
+    const int valueWidth = metrics.horizontalAdvance(QStringLiteral("259.000"));
+    const auto valueText = [&](long double value, std::string_view unit) {
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%7.3Lf", value);
+        QString text = QString::fromLatin1(buffer);
+        if (m_decimal != '.')
+            text.replace(QLatin1Char('.'), QLatin1Char(m_decimal));
+        return text + Text(unit);
+    };
+    for (const int n : MesuresOfCourse(c)) {
+        const TMesureHomo &m = MesuresHomo[n];
+        const TMesureResult &r = e.mesureResults[n];
+        if (!MeasureApplies(e, n) || !m.IsDrawn() || !HasValue(r.value)
+            || (m.sketchX == 1 && m.sketchY == 1) || m.sketchX == 0)
+            continue;
+        const int points[3] = {m.p1, m.p2, m.p3};
+        long double xs[3], ys[3];
+        for (int k = 0; k < 3; ++k) {
+            xs[k] = flipX * PointsHomo[points[k]].labelX;
+            ys[k] = mirrored && InSetB(points[k]) ? -SketchLabelY(points[k])
+                                                   : SketchLabelY(points[k]);
+        }
+        const std::string_view unit = MeasureUnitText(n);
+        const QString text = Text(m.sketchPrefix) + valueText(r.value, unit);
+        const long double w = metrics.horizontalAdvance(text);
+
+        long double s = 0;
+        switch (m.sketchX) {
+        case 2: s = 1; break;
+        case 3: s = area.width() - 3.0L * valueWidth - 2; break;
+        case 4: s = fx((xs[0] + xs[1]) / 2) - w / 2; break;
+        case 5: s = fx(xs[0]) + h2; break;
+        case 6: s = fx(xs[1]) + h2; break;
+        case 7: s = fx(xs[0]) - h2 - w; break;
+        case 8: s = fx(xs[1]) - h2 - w; break;
+        case 9: s = fx(xs[0]) + h2 + w; break;
+        case 10: s = fx(xs[1]) + h2 + w; break;
+        case 11: s = fx(xs[0]) + h2 + 2 * w; break;
+        case 12: s = fx(xs[1]) + h2 + 2 * w; break;
+        case 13: s = fx(xs[0]) - h2 - 2 * w; break;
+        case 14: s = fx(xs[1]) - h2 - 2 * w; break;
+        case 15: s = fx(xs[0]) - h2 - 3 * w; break;
+        case 16: s = fx(xs[1]) - h2 - 3 * w; break;
+        case 17: s = fx(xs[0]) - w / 2; break;
+        case 18: s = fx(xs[1]) - w / 2; break;
+        case 19: s = fx((xs[0] + xs[2]) / 2) - w / 2; break;
+        case 20: s = fx((xs[1] + xs[2]) / 2) - w / 2; break;
+        default: s = 0; break;
+        }
+        long double v = 0;
+        switch (m.sketchY) {
+        case 2: v = fy((ys[0] + ys[1]) / 2) - h2; break;
+        case 3: v = fy((ys[0] + ys[1]) / 2) - h2 - th; break;
+        case 4: v = fy((ys[0] + ys[1]) / 2) + h2; break;
+        case 5: v = fy(ys[0]) - h2; break;
+        case 6: v = fy(ys[1]) - h2; break;
+        case 7: v = ys[1] < 0 ? fy(ys[1]) + h2 : fy(ys[1]) - h2 - th; break;
+        case 8: v = fy(ys[1]) + h2; break;
+        case 9: v = fy(ys[1]) + h2 + th; break;
+        case 10: v = fy(ys[1]) + h2 + 2 * th; break;
+        case 11: v = fy(ys[1]) - h2 - th; break;
+        case 12: v = fy(ys[1]) - h2 - 2 * th; break;
+        case 13: v = fy(ys[1]) - h2 - 3 * th; break;
+        case 14: v = fy(ys[1]) - h2 - 5 * th; break;
+        case 15: v = fy(ys[2]) - h2 - th; break;
+        case 16: v = fy(ys[2]) - h2 - 2 * th; break;
+        case 17: v = fy(ys[2]) - h2 - 3 * th; break;
+        case 18: v = fy(ys[2]) - h2 - 4 * th; break;
+        case 19: v = fy(ys[2]) - h2 - 5 * th; break;
+        case 20: v = fy((ys[0] + ys1) / 2) + h2 + th; break;
+        case 21: v = fy((ys[0] + ys1) / 2) + h2 + 2 * th; break;
+        case 22: v = fy((ys[0] + ys6) / 2) - h2 - 2 * th; break;
+        case 23: v = fy((ys[0] + ys6) / 2) - h2 - 3 * th; break;
+        case 24: v = fy(ys1) - h2; break;
+        case 25: v = fy(ys1) - h2 - th; break;
+        case 26: v = fy(ys1) + h2; break;
+        case 27: v = fy(ysi1) - h2; break;
+        case 28: v = fy(ys6) - h2; break;
+        case 29: v = fy(ys6) - h2 - th; break;
+        case 30: v = fy(ys6) + h2; break;
+        case 31: v = fy(ysi6) - h2; break;
+        default: v = 0; break;
+        }
+        const QPoint at(left + Round(s), top + Round(v));
+        const int width = Round(w);
+        TSketchItem value = Item(TSketchItem::skMeasure, n, at, QRect(at, QSize(width, th)), text);
+        value.colour = VerdictColour(r.status);
+        if (value.colour.isValid())
+            value.box = QRect(at.x() - 1, at.y() - 1, width + 2, th + 2);
+        items.push_back(value);
+
+        const auto extraLine = [&](QPoint lineAt, const QString &line) {
+            items.push_back(Item(TSketchItem::skMeasure, n, lineAt,
+                                 QRect(lineAt, QSize(metrics.horizontalAdvance(line), th)), line));
+        };
+        if (m.kind == mkCoordinates) {
+            extraLine(QPoint(at.x() + width - h2, at.y() + th),
+                      QStringLiteral("x:") + valueText(r.value2, unit));
+            extraLine(QPoint(at.x() + width - h2, at.y() + 2 * th),
+                      QStringLiteral("y:") + valueText(r.value3, unit));
+        } else if (m.kind == mkSightAngle) {
+            extraLine(QPoint(at.x(), at.y() + th), valueText(r.value2, unit));
+        }
+    }
+    return items;
+}
+
+std::vector<TSketchItem> TSurveySketch::CourseItems(const QPaintDevice &device, const QRect &area,
+                                                    int fontSize) const
+{
+    // Values written beside the outermost points may stick out of the plan's area; the plan is
+    // then drawn smaller until they fit, so that nothing runs into what surrounds the sketch.
+    QRect target = area;
+    std::vector<TSketchItem> items = PlainCourseItems(device, target, fontSize);
+    for (int pass = 0; pass < 6; ++pass) {
+        const QRect bounds = Bounds(items);
+        if (bounds.isNull() || area.contains(bounds))
+            break;
+        target.adjust(std::max(0, area.left() - bounds.left()),
+                      std::max(0, area.top() - bounds.top()),
+                      -std::max(0, bounds.right() - area.right()),
+                      -std::max(0, bounds.bottom() - area.bottom()));
+        if (target.width() < area.width() / 3 || target.height() < area.height() / 3)
+            break;
+        items = PlainCourseItems(device, target, fontSize);
+    }
+    return items;
+}
+
+void TSurveySketch::DrawCourse(QPainter &painter, const QRect &area, int fontSize) const
+{
+    Paint(painter, CourseItems(*painter.device(), area, fontSize), SketchFont(fontSize));
+}
+
+std::vector<TSketchItem> TSurveySketch::PositionItems(const QPaintDevice &device,
+                                                      const QFont &font, int width) const
+{
+    const TSurveyElement &e = m_element;
+    const int sx = AxisSignX();
+    const int sy = AxisSignY() == 0 ? sx : AxisSignY();
+    long double minX = std::numeric_limits<long double>::max(), maxX = -minX;
+    long double minY = minX, maxY = -minX;
+    std::vector<int> shown;
+    for (int i = 0; i < kPointCount; ++i) {
+        if (!IsDrawnPoint(i, e.courseType) || !HasBoth(e.points[i]))
+            continue;
+        shown.push_back(i);
+        minX = std::min(minX, sx * e.points[i].x);
+        maxX = std::max(maxX, sx * e.points[i].x);
+        minY = std::min(minY, sy * e.points[i].y);
+        maxY = std::max(maxY, sy * e.points[i].y);
+    }
+    std::vector<TSketchItem> items;
+    if (shown.empty())
+        return items;
+    const long double k = maxX - minX <= 0.1L ? 1 : (width - 50) / (maxX - minX);
+    const int radius = Round(0.4L * k) + 2;
+    const QFontMetrics metrics(font, &device);
+    for (const int i : shown) {
+        const QPoint c(Round(k * (sx * e.points[i].x - minX)) + 25,
+                       Round(2 * k * (sy * e.points[i].y - minY)) + 20);
+        TSketchItem mark = Item(TSketchItem::skMark, i, c,
+                                QRect(c.x() - radius, c.y() - radius, 2 * radius + 1,
+                                      2 * radius + 1));
+        mark.colour = PointColour(i);
+        mark.radius = radius;
+        items.push_back(mark);
+        const QString label = Text(TrimText(PointSketchLabel(i)));
+        const int labelWidth = metrics.horizontalAdvance(label);
+        const QPoint at(c.x() - radius - labelWidth, c.y() - metrics.height() / 2);
+        items.push_back(Item(TSketchItem::skLabel, i, at,
+                             QRect(at, QSize(labelWidth, metrics.height())), label));
+    }
+    return items;
+}
+
+void TSurveySketch::DrawPositions(QPainter &painter, int width) const
+{
+    Paint(painter, PositionItems(*painter.device(), painter.font(), width), painter.font());
+}
+
+void TSurveySketch::DrawPointMark(QPainter &painter, int x, int y, const QColor &colour,
+                                  int radius)
+{
+    const QPointF centre(x + 0.5, y + 0.5);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawEllipse(centre, radius - 0.5, radius - 0.5);
+    painter.setPen(QPen(Qt::black, LineWidth(*painter.device())));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(centre, radius + 0.0, radius + 0.0);
+    painter.fillRect(QRect(x, y, 1, 1), Qt::black);
+}
+
+void TSurveySketch::Paint(QPainter &painter, const std::vector<TSketchItem> &items,
+                          const QFont &font)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setFont(font);
+    const QFontMetrics metrics(font, painter.device());
+    const int lineWidth = LineWidth(*painter.device());
+    for (const TSketchItem &item : items) {
+        switch (item.kind) {
+        case TSketchItem::skCross:
+            painter.setPen(QPen(QColor(128, 128, 128), lineWidth));
+            painter.drawLine(item.at.x() - item.radius, item.at.y(), item.at.x() + item.radius,
+                             item.at.y());
+            painter.drawLine(item.at.x(), item.at.y() - item.radius, item.at.x(),
+                             item.at.y() + item.radius);
+            break;
+        case TSketchItem::skMark:
+            DrawPointMark(painter, item.at.x(), item.at.y(), item.colour, item.radius);
+            break;
+        case TSketchItem::skMeasure:
+            if (item.colour.isValid()) {
+                painter.setPen(QPen(Qt::black, lineWidth));
+                painter.setBrush(item.colour);
+                painter.drawRect(item.box);
+            }
+            [[fallthrough]];
+        case TSketchItem::skLabel:
+            painter.setPen(Qt::black);
+            painter.setBrush(Qt::NoBrush);
+            painter.drawText(QPoint(item.at.x(), item.at.y() + metrics.ascent()), item.text);
+            break;
+        }
+    }
+    painter.restore();
+}
+
+void PrintSketchPage(THomologationPrint &page, const TSurveyElement &element,
+                     const QString &caption, char decimalSeparator)
+{
+    page.StartPage(TPageOrientation::Landscape);
+    page.PrintHeader(caption);
+    const TCourseType c = element.courseType;
+    const int fontSize =
+        c == ctClassicSlalom8 || c == ctDisabledSlalom8 ? 9 : (c == ctCableski ? 10 : 12);
+    // Inside the printable area, so that a printer's margins cannot cut the sketch.
+    const QRect area(page.XPixels(12), page.YPixels(24),
+                     std::min(page.PhysicalWidthPixels(), page.PrintableWidthPixels())
+                         - page.XPixels(24),
+                     std::min(page.PhysicalHeightPixels(), page.PrintableHeightPixels())
+                         - page.YPixels(36));
+    TSurveySketch(element, decimalSeparator).DrawCourse(*page.Canvas(), area, fontSize);
+    TPrintItem item;
+    item.kind = TPrintItem::ikSketch;
+    item.mm = QRectF(area.x() / page.PixelsPerMm(), area.y() / page.PixelsPerMm(),
+                     area.width() / page.PixelsPerMm(), area.height() / page.PixelsPerMm());
+    page.Record(item);
+    page.EndPage();
+}
+
+} // namespace zandavo

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+#include <vector>
+
+#include "SurveyElement.h"
+
+class QPainter;
+class QPaintDevice;
+
+namespace zandavo {
+
+class THomologationPrint;
+
+// One thing the sketch draws, in device pixels.
+struct TSketchItem {
+    enum TKind : std::uint8_t { skCross, skMark, skLabel, skMeasure };
+    TKind kind = skLabel;
+    int index = 0;  // catalogue point (cross, mark, label) or measure number
+    QPoint at;      // cross and mark: centre; label and measure text: top-left corner
+    QRect box;      // what it covers (a measure's verdict box when it has one)
+    QString text;
+    QColor colour;  // mark: the point's colour; measure: its verdict colour, invalid for none
+    int radius = 0; // cross: half its arm; mark: its radius
+};
+
+// The course sketch of a survey element: a schematic plan in which every catalogue point stands at
+// its label position, surveyed points are moved from there by their deviation (1 m drawn as
+// 10 mm, at most 1 m), and measure values are written beside them, boxed in their verdict colour.
+// One routine draws the sketch window, the sketch page and the sketch of the survey print; it only
+// reads the element.
+class TSurveySketch
+{
+public:
+    // decimalSeparator: the one the measure values are written with.
+    explicit TSurveySketch(const TSurveyElement &element, char decimalSeparator = '.');
+
+    // The course view in the area (device pixels of the device the painter draws on); Arial of
+    // fontSize points. Items that would stick out of the area are brought inside by drawing the
+    // plan smaller.
+    void DrawCourse(QPainter &painter, const QRect &area, int fontSize) const;
+    std::vector<TSketchItem> CourseItems(const QPaintDevice &device, const QRect &area,
+                                         int fontSize) const;
+    // The layout exactly as the plan's rules place it in the area, nothing brought inside.
+    std::vector<TSketchItem> PlainCourseItems(const QPaintDevice &device, const QRect &area,
+                                              int fontSize) const;
+
+    // The position view: computed positions to scale (the vertical doubled), width limited only.
+    void DrawPositions(QPainter &painter, int width) const;
+    std::vector<TSketchItem> PositionItems(const QPaintDevice &device, const QFont &font,
+                                           int width) const;
+
+    static void Paint(QPainter &painter, const std::vector<TSketchItem> &items, const QFont &font);
+    // A disc of the colour with a black ring and a black centre pixel.
+    static void DrawPointMark(QPainter &painter, int x, int y, const QColor &colour, int radius);
+
+    // Jump courses drawn from the other side: the X of every point reversed.
+    bool Mirrored() const;
+    // Label position Y of a point, with the cableski clockwise and mirrored-layout exchanges.
+    long double SketchLabelY(int index) const;
+    // Whether the survey runs along (+1) or against (-1) the theoretical X and Y of the course.
+    int AxisSignX() const;
+    int AxisSignY() const;
+
+    static QColor PointColour(int index);
+    static QColor VerdictColour(int status);
+
+private:
+    const TSurveyElement &m_element;
+    char m_decimal;
+};
+
+// The landscape page with the element's sketch alone.
+void PrintSketchPage(THomologationPrint &page, const TSurveyElement &element,
+                     const QString &caption, char decimalSeparator = '.');
+
+// The font the sketch writes with.
+QFont SketchFont(int pointSize);
+
+} // namespace zandavo
