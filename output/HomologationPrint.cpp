@@ -270,6 +270,9 @@ void THomologationPrint::TextOutMm(int dx, int dy, double x, double y, const TPr
         item.mm = QRectF(dx + px, dy + py, width, metrics.height());
         item.mm = QRectF(item.mm.topLeft() / m_pixelsPerMm, item.mm.size() / m_pixelsPerMm);
         item.text = text;
+        const QRectF ink = QRectF(metrics.tightBoundingRect(text))
+                               .translated(dx + px, dy + py + metrics.ascent());
+        item.ink = QRectF(ink.topLeft() / m_pixelsPerMm, ink.size() / m_pixelsPerMm);
         item.colour = font.colour;
         Record(item);
     }

@@ -47,6 +47,7 @@ struct TPrintItem {
     QRectF mm;     // page: its printable area; text: the text's box; line: from topLeft to
                    // bottomRight; rectangle and sketch: the area
     QString text;
+    QRectF ink;          // text: what its glyphs cover
     bool filled = false; // rectangle: drawn with a solid brush
     QColor colour;       // text: its colour; filled rectangle: the brush
     TPageOrientation orientation = TPageOrientation::Portrait; // page

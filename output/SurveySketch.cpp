@@ -449,10 +449,20 @@ std::vector<TSketchItem> TSurveySketch::PlainCourseItems(const QPaintDevice &dev
 std::vector<TSketchItem> TSurveySketch::CourseItems(const QPaintDevice &device, const QRect &area,
                                                     int fontSize) const
 {
-    // Values written beside the outermost points may stick out of the plan's area; the plan is
-    // then drawn smaller until they fit, so that nothing runs into what surrounds the sketch.
+    // Some values are placed by the rules of another course (a slalom's skier lines in a course
+    // without them) and land far off the plan, where the page would never show them: they are
+    // left out. Values written beside the outermost points may stick out of the area a little;
+    // the plan is then drawn smaller until they fit, so that nothing runs into what surrounds
+    // the sketch.
+    const QRect reach = area.adjusted(-area.width() / 4, -area.height() / 4, area.width() / 4,
+                                      area.height() / 4);
+    const auto layout = [&](const QRect &target) {
+        std::vector<TSketchItem> items = PlainCourseItems(device, target, fontSize);
+        std::erase_if(items, [&](const TSketchItem &item) { return !reach.contains(item.box); });
+        return items;
+    };
     QRect target = area;
-    std::vector<TSketchItem> items = PlainCourseItems(device, target, fontSize);
+    std::vector<TSketchItem> items = layout(target);
     for (int pass = 0; pass < 6; ++pass) {
         const QRect bounds = Bounds(items);
         if (bounds.isNull() || area.contains(bounds))
@@ -463,14 +473,17 @@ std::vector<TSketchItem> TSurveySketch::CourseItems(const QPaintDevice &device, 
                       -std::max(0, bounds.bottom() - area.bottom()));
         if (target.width() < area.width() / 3 || target.height() < area.height() / 3)
             break;
-        items = PlainCourseItems(device, target, fontSize);
+        items = layout(target);
     }
     return items;
 }
 
 void TSurveySketch::DrawCourse(QPainter &painter, const QRect &area, int fontSize) const
 {
+    painter.save();
+    painter.setClipRect(area.adjusted(-1, -1, 1, 1), Qt::IntersectClip);
     Paint(painter, CourseItems(*painter.device(), area, fontSize), SketchFont(fontSize));
+    painter.restore();
 }
 
 std::vector<TSketchItem> TSurveySketch::PositionItems(const QPaintDevice &device,

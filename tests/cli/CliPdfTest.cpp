@@ -1,0 +1,236 @@
+#include "CliRunner.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+
+#include "Cp1252.h"
+#include "HomoDossier.h"
+#include "SurveyElement.h"
+#include "SurveyPanelTexts.h"
+#include "SurveyPointsTable.h"
+#include "SurveyResults.h"
+
+namespace {
+
+using namespace zandavo;
+
+QString Tool(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    EXPECT_EQ(process.exitCode(), 0) << program.toStdString() << " "
+                                      << arguments.join(' ').toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+struct TPage {
+    bool landscape = false;
+    QString text; // as laid out on the page
+};
+
+std::vector<TPage> Pages(const std::string &pdf)
+{
+    const QString file = QString::fromStdString(pdf);
+    std::vector<TPage> pages;
+    static const QRegularExpression size(QStringLiteral("Page +\\d+ size: +([0-9.]+) x ([0-9.]+)"));
+    const QString info = Tool("pdfinfo", {"-f", "1", "-l", "9999", file});
+    for (auto it = size.globalMatch(info); it.hasNext();) {
+        const auto m = it.next();
+        TPage page;
+        page.landscape = m.captured(1).toDouble() > m.captured(2).toDouble();
+        const QString number = QString::number(pages.size() + 1);
+        page.text = Tool("pdftotext", {"-layout", "-f", number, "-l", number, file, "-"});
+        pages.push_back(page);
+    }
+    return pages;
+}
+
+QString Utf8(const std::string &cp1252) { return QString::fromStdString(Cp1252ToUtf8(cp1252)); }
+
+// Whether one line of the text holds the cells, in this order.
+bool HasRow(const QString &text, const std::vector<std::string> &cells)
+{
+    for (const QString &line : text.split('\n')) {
+        qsizetype at = 0;
+        bool all = true;
+        for (const std::string &cell : cells) {
+            const QString wanted = Utf8(cell).trimmed();
+            if (wanted.isEmpty())
+                continue;
+            at = line.indexOf(wanted, at);
+            if (at < 0) {
+                all = false;
+                break;
+            }
+            at += wanted.size();
+        }
+        if (all)
+            return true;
+    }
+    return false;
+}
+
+// The columns of the points grid the print shows in each mode.
+bool Printed(THomoMode mode, int column)
+{
+    switch (mode) {
+    case hmPolar:
+    case hmXY:
+        return column != 3 && column < 6;
+    case hmGPS:
+        return column < 4;
+    case hmTables:
+        return column < 6;
+    default: // the station modes
+        return column != 4 && column != 5;
+    }
+}
+
+class CliPdf : public Cli
+{
+protected:
+    void SetUp() override
+    {
+        Cli::SetUp();
+        std::string bytes =
+            ReadAll(fs::path(ZANDAVO_TEST_FIXTURES) / "print" / "courses.hom");
+        const std::string marker = "@VERSION@";
+        bytes.replace(bytes.find(marker), marker.size(), zandavo::ProductVersion());
+        input_ = Path("courses.hom");
+        WriteAll(input_, bytes);
+    }
+    std::string input_;
+};
+
+// The whole file: every survey on its pages under its header, with its settings, every point row
+// and every measure row; the 8-buoy and cableski sketches on landscape pages of their own.
+TEST_F(CliPdf, WholeFileHoldsEverySurvey)
+{
+    const TRun run = Run({"pdf", input_, "-o", Path("out.pdf")});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("About: cannot be printed by this tool; left out"), std::string::npos)
+        << run.err;
+    const std::vector<TPage> pages = Pages(Path("out.pdf"));
+    ASSERT_EQ(pages.size(), 6u);
+
+    struct TElementPages {
+        const char *name;
+        int tablePage; // 1-based
+        int sketchPage; // 0: on the table page
+    };
+    const TElementPages expected[] = {
+        {"Slalom 3 stations", 1, 0},
+        {"Slalom 8 buoys", 2, 3},
+        {"Jump", 4, 0},
+        {"Cableski", 5, 6},
+    };
+    THomologationDossier dossier(input_);
+    for (const TElementPages &e : expected) {
+        SCOPED_TRACE(e.name);
+        const QString header = QStringLiteral("Zandavo - courses.hom - ") + e.name;
+        const TPage &table = pages[e.tablePage - 1];
+        EXPECT_FALSE(table.landscape);
+        EXPECT_TRUE(table.text.contains(header));
+        if (e.sketchPage) {
+            EXPECT_TRUE(pages[e.sketchPage - 1].landscape);
+            EXPECT_TRUE(pages[e.sketchPage - 1].text.contains(header));
+        }
+
+        const THomologationElement &element = dossier.Element(dossier.IndexOfName(e.name));
+        TSurveyElement survey(TCourseType(CourseTypeOfElementOrdinal(element.Kind())));
+        survey.LoadFromLines(element.Lines());
+        survey.recalcNeeded = true;
+        Recalculate(survey);
+
+        const TSurveyPanelTexts panel = BuildPanelTexts(survey);
+        for (const TPanelField *field : {&panel.level, &panel.mode, &panel.unit, &panel.axis})
+            if (field->shown)
+                EXPECT_TRUE(HasRow(table.text, {field->caption, field->text}))
+                    << field->caption;
+        EXPECT_TRUE(table.text.contains("Survey date & time"));
+        for (const TPanelField &distance : panel.distances)
+            if (distance.shown)
+                EXPECT_TRUE(HasRow(table.text, {distance.caption, distance.text}))
+                    << distance.caption;
+
+        const TSurveyPointsTable points = BuildPointsTable(survey);
+        for (const auto &row : points.rows) {
+            std::vector<std::string> cells;
+            for (int c = 0; c < TSurveyPointsTable::kColumnCount; ++c)
+                if (Printed(survey.mode, c))
+                    cells.push_back(row[c]);
+            EXPECT_TRUE(HasRow(table.text, cells)) << row[0];
+        }
+        const TResultsTable measures = BuildResultsTable(survey);
+        const int columns = measures.rows.size() < 36 ? 5 : 2;
+        for (const auto &row : measures.rows) {
+            std::vector<std::string> cells;
+            for (int c = 0; c < columns; ++c)
+                cells.push_back(row[c].text);
+            EXPECT_TRUE(HasRow(table.text, cells))
+                << "[" << row[0].text << "][" << row[1].text << "][" << row[2].text << "]";
+        }
+    }
+    EXPECT_TRUE(pages[0].text.contains("14/07/2025") || pages[0].text.contains("7/14/25") ||
+                pages[0].text.contains("2025"));
+
+    // Pictures of the pages, to look at.
+    const QString folder = QStringLiteral(ZANDAVO_TEST_BINARY_DIR) + "/rendered";
+    QDir().mkpath(folder);
+    Tool("pdftoppm", {"-r", "110", "-png", QString::fromStdString(Path("out.pdf")),
+                      folder + "/courses"});
+}
+
+TEST_F(CliPdf, ChosenElementsAndSketches)
+{
+    TRun run = Run({"pdf", input_, "-o", Path("sketch.pdf"), "--element", "slalom 8 BUOYS",
+                    "--sketch"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::vector<TPage> pages = Pages(Path("sketch.pdf"));
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_TRUE(pages[0].landscape);
+    EXPECT_TRUE(pages[0].text.contains("Zandavo - courses.hom - Slalom 8 buoys"));
+    EXPECT_TRUE(pages[0].text.contains("Gate cam 3"));
+
+    // Named in any order, printed in the file's order.
+    run = Run({"pdf", input_, "-o", Path("two.pdf"), "-e", "Jump", "-e", "Slalom 3 stations"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    pages = Pages(Path("two.pdf"));
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_TRUE(pages[0].text.contains("Slalom 3 stations"));
+    EXPECT_TRUE(pages[1].text.contains("Zandavo - courses.hom - Jump"));
+}
+
+// Errors: exit code 2, one line, and the file that was there stays as it was.
+TEST_F(CliPdf, ErrorsLeaveTheOutputAlone)
+{
+    struct TCase {
+        std::vector<std::string> arguments;
+        const char *message;
+    };
+    const std::string out = Path("out.pdf");
+    const TCase cases[] = {
+        {{"pdf", input_, "-o", out, "--element", "Nowhere"}, "no element named \"Nowhere\""},
+        {{"pdf", input_, "-o", out, "--element", "About"}, "nothing to print"},
+        {{"pdf", input_}, "needs the output file"},
+        {{"pdf", Path("missing.hom"), "-o", out}, "file not found"},
+        {{"pdf", input_, "-o", Path("no/such/folder/x.pdf")}, "no/such/folder/x.pdf"},
+    };
+    for (const TCase &c : cases) {
+        WriteAll(out, "previous");
+        const TRun run = Run(c.arguments);
+        EXPECT_EQ(run.exitCode, 2) << c.message;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        int errors = 0; // warnings may come first; the error is one line
+        for (const QString &line : QString::fromStdString(run.err).split('\n', Qt::SkipEmptyParts))
+            errors += !line.contains("warning:");
+        EXPECT_EQ(errors, 1) << run.err;
+        EXPECT_EQ(ReadAll(out), "previous") << c.message;
+    }
+}
+
+} // namespace

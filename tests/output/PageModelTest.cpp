@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <stdexcept>
+
+#include "HomologationPrint.h"
+#include "PrintTestSupport.h"
+#include "SelectedPrinter.h"
+
+namespace zandavo {
+namespace {
+
+using test::PdfPages;
+
+class PageModel : public ::testing::Test
+{
+protected:
+    QString File(const QString &name) const { return folder_.filePath(name); }
+    QTemporaryDir folder_;
+};
+
+TEST_F(PageModel, TextIsPlacedOnePixelInsideItsMillimetres)
+{
+    std::vector<TPrintItem> items;
+    THomologationPrint page(TPrintTarget::Pdf, File("t.pdf"), nullptr);
+    page.SetRecorder(&items);
+    page.BeginDoc();
+    page.StartPage(TPageOrientation::Portrait);
+    EXPECT_NEAR(page.PixelsPerMm(), 600 / 25.4, 1e-9);
+    const double ppmm = page.PixelsPerMm();
+    const auto pixels = [&](double mm) { return static_cast<int>(std::lround(mm * ppmm)); };
+
+    page.TextOutMm(0, 0, 12, 12, page.TitleFont, "Title");
+    page.TextOutMm(0, 0, -100, 30, page.SmallFont, "right");
+    page.TextOutMm(3, -2, 50, 40, page.SmallFont, "offset");
+    const auto texts = test::ItemsOfKind(items, TPrintItem::ikText);
+    ASSERT_EQ(texts.size(), 3u);
+    // Left edge and top one pixel right of and below 12 mm.
+    EXPECT_EQ(pixels(texts[0].mm.left()), page.XPixels(12) + 1);
+    EXPECT_EQ(pixels(texts[0].mm.top()), page.YPixels(12) + 1);
+    // A negative X right-aligns: the text ends one pixel left of 100 mm.
+    EXPECT_EQ(pixels(texts[1].mm.right()), page.XPixels(100) - 1);
+    EXPECT_EQ(pixels(texts[1].mm.width()), page.TextWidth(page.SmallFont, "right"));
+    // The pixel offsets add to the place.
+    EXPECT_EQ(pixels(texts[2].mm.left()), page.XPixels(50) + 1 + 3);
+    EXPECT_EQ(pixels(texts[2].mm.top()), page.YPixels(40) + 1 - 2);
+}
+
+TEST_F(PageModel, HeaderTitleDateAndRule)
+{
+    std::vector<TPrintItem> items;
+    THomologationPrint page(TPrintTarget::Pdf, File("t.pdf"), nullptr);
+    page.SetRecorder(&items);
+    page.BeginDoc();
+    page.StartPage(TPageOrientation::Portrait);
+    page.PrintHeader("file.hom - Slalom");
+    const auto texts = test::ItemsOfKind(items, TPrintItem::ikText);
+    const auto lines = test::ItemsOfKind(items, TPrintItem::ikLine);
+    ASSERT_EQ(texts.size(), 2u);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(texts[0].text, "Zandavo - file.hom - Slalom");
+    const double right = std::round(page.PhysicalWidthPixels() / page.PixelsPerMm() - 12);
+    EXPECT_NEAR(texts[1].mm.right(), right, 0.2); // the date ends at the rule's end
+    EXPECT_EQ(lines[0].mm, QRectF(QPointF(12, 18), QPointF(right, 18)));
+    EXPECT_LT(texts[0].mm.right(), texts[1].mm.left());
+}
+
+TEST_F(PageModel, PagesTakeTheirOrientationAndTheLocalePaper)
+{
+    const QString file = File("pages.pdf");
+    {
+        THomologationPrint page(TPrintTarget::Pdf, file, nullptr);
+        page.BeginDoc();
+        page.StartPage(TPageOrientation::Portrait);
+        page.StartPage(TPageOrientation::Landscape);
+        EXPECT_GT(page.PrintableWidthPixels(), page.PrintableHeightPixels());
+        page.NewPage(); // continues in landscape
+        EXPECT_EQ(page.Orientation(), TPageOrientation::Landscape);
+        page.StartPage(TPageOrientation::Portrait);
+        page.EndDoc();
+    }
+    const auto pages = PdfPages(file);
+    ASSERT_EQ(pages.size(), 4u);
+    const QSizeF paper = LocaleDefaultPageSize().size(QPageSize::Point);
+    const bool landscape[] = {false, true, true, false};
+    for (int i = 0; i < 4; ++i) {
+        const QSizeF want = landscape[i] ? paper.transposed() : paper;
+        EXPECT_NEAR(pages[i].width, want.width(), 1) << "page " << i + 1;
+        EXPECT_NEAR(pages[i].height, want.height(), 1) << "page " << i + 1;
+    }
+}
+
+TEST(LocalePaper, LetterWhereThatIsTheCustom)
+{
+    const QByteArray all = qgetenv("LC_ALL"), paper = qgetenv("LC_PAPER");
+    qunsetenv("LC_ALL");
+    const std::pair<const char *, QPageSize::PageSizeId> cases[] = {
+        {"en_US.UTF-8", QPageSize::Letter},
+        {"fr_CA.UTF-8", QPageSize::Letter},
+        {"en_GB.UTF-8", QPageSize::A4},
+        {"de_DE.UTF-8", QPageSize::A4},
+    };
+    for (const auto &[locale, id] : cases) {
+        qputenv("LC_PAPER", locale);
+        EXPECT_EQ(LocaleDefaultPageSize().id(), id) << locale;
+    }
+    all.isNull() ? qunsetenv("LC_ALL") : qputenv("LC_ALL", all);
+    paper.isNull() ? qunsetenv("LC_PAPER") : qputenv("LC_PAPER", paper);
+}
+
+// Destruction closes what is open: the document holds the pages drawn so far.
+TEST_F(PageModel, DestructionCompletesTheDocument)
+{
+    const QString file = File("open.pdf");
+    {
+        THomologationPrint page(TPrintTarget::Pdf, file, nullptr);
+        page.BeginDoc();
+        page.StartPage(TPageOrientation::Portrait);
+        page.StartPage(TPageOrientation::Portrait);
+        page.TextOutMm(0, 0, 20, 20, page.TextFont, "left open");
+    }
+    EXPECT_EQ(PdfPages(file).size(), 2u);
+    EXPECT_TRUE(test::PdfText(file).contains("left open"));
+}
+
+// A layout that fails half-way must not replace the file the user had.
+TEST_F(PageModel, FailedPdfLeavesTheExistingFile)
+{
+    const QString file = File("kept.pdf");
+    {
+        QFile old(file);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("previous content");
+    }
+    try {
+        THomologationPrint page(TPrintTarget::Pdf, file, nullptr);
+        page.BeginDoc();
+        page.StartPage(TPageOrientation::Portrait);
+        throw std::runtime_error("layout failed");
+    } catch (const std::runtime_error &) {
+    }
+    QFile kept(file);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "previous content");
+    EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files).size(), 1) << "no temporary file left";
+}
+
+TEST_F(PageModel, MisuseAndPrinterErrors)
+{
+    const auto message = [](auto &&action) {
+        try {
+            action();
+        } catch (const TPrintError &e) {
+            return std::string(e.what());
+        }
+        return std::string("no error");
+    };
+    THomologationPrint pdf(TPrintTarget::Pdf, File("m.pdf"), nullptr);
+    EXPECT_EQ(message([&] { pdf.EndDoc(); }), "Printer is not currently printing");
+    EXPECT_EQ(message([&] { pdf.StartPage(TPageOrientation::Portrait); }),
+              "Printer is not currently printing");
+    pdf.BeginDoc();
+    EXPECT_EQ(message([&] { pdf.BeginDoc(); }), "Printing in progress");
+    EXPECT_EQ(message([&] { pdf.LineMm(0, 0, 1, 1); }), "No page is open to draw on");
+    pdf.StartPage(TPageOrientation::Portrait);
+    pdf.EndPage();
+    pdf.EndPage(); // no effect the second time
+    EXPECT_FALSE(pdf.PageOpen());
+    EXPECT_EQ(pdf.Canvas(), nullptr);
+    pdf.EndDoc();
+    EXPECT_EQ(PdfPages(File("m.pdf")).size(), 1u);
+
+    // The tests see no print server: printing needs a printer, a PDF does not.
+    QPrinter printer(QPrinter::HighResolution);
+    ASSERT_FALSE(IsRealPrinter(printer));
+    THomologationPrint onPaper(TPrintTarget::Printer, QString(), &printer);
+    EXPECT_EQ(message([&] { onPaper.BeginDoc(); }),
+              "There is no default printer currently selected");
+    THomologationPrint noPrinter(TPrintTarget::Printer, QString(), nullptr);
+    EXPECT_EQ(message([&] { noPrinter.BeginDoc(); }),
+              "There is no default printer currently selected");
+    THomologationPrint withoutPrinter(TPrintTarget::Pdf, File("p.pdf"), &printer);
+    withoutPrinter.BeginDoc();
+    withoutPrinter.StartPage(TPageOrientation::Landscape);
+    withoutPrinter.EndDoc();
+    EXPECT_EQ(PdfPages(File("p.pdf")).size(), 1u);
+
+    THomologationPrint nowhere(TPrintTarget::Pdf, File("missing/folder/x.pdf"), nullptr);
+    EXPECT_NE(message([&] { nowhere.BeginDoc(); }).find("missing/folder/x.pdf"),
+              std::string::npos);
+}
+
+} // namespace
+} // namespace zandavo

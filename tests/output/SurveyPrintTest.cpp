@@ -1,0 +1,345 @@
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <cmath>
+
+#include "CourseLayouts.h"
+#include "HomologationPrint.h"
+#include "PointsHomo.h"
+#include "PrintTestSupport.h"
+#include "SurveyDateTime.h"
+#include "SurveyPrint.h"
+
+namespace zandavo {
+namespace {
+
+using test::ElementAtLayout;
+using test::ItemsOfKind;
+
+TSurveyElement Recalculated(TSurveyElement e)
+{
+    e.recalcNeeded = true;
+    Recalculate(e);
+    return e;
+}
+
+// The survey printed alone into a PDF; what was drawn, in millimetres.
+std::vector<TPrintItem> Printed(const TSurveyPrintContent &content, int *pages = nullptr)
+{
+    QTemporaryDir folder;
+    std::vector<TPrintItem> items;
+    THomologationPrint page(TPrintTarget::Pdf, folder.filePath("survey.pdf"), nullptr);
+    page.SetRecorder(&items);
+    page.BeginDoc();
+    PrintSurvey(page, content);
+    EXPECT_FALSE(page.PageOpen()) << "the layout ends its pages";
+    page.EndDoc();
+    if (pages)
+        *pages = static_cast<int>(test::PdfPages(folder.filePath("survey.pdf")).size());
+    return items;
+}
+
+std::vector<TPrintItem> Printed(const TSurveyElement &e)
+{
+    return Printed(MakeSurveyPrintContent(e, "file.hom - element"));
+}
+
+const TPrintItem *Text(const std::vector<TPrintItem> &items, const QString &text, int page = 0)
+{
+    for (const TPrintItem &item : items)
+        if (item.kind == TPrintItem::ikText && item.text == text && (page == 0 || item.page == page))
+            return &item;
+    return nullptr;
+}
+
+constexpr double kPixel = 25.4 / 600;
+
+// Where TextOutMm puts the text written at mm: the nearest pixel, then one pixel on.
+double At(double mm) { return (std::nearbyint(mm / kPixel) + 1) * kPixel; }
+// Table cells write their texts one more pixel right and down.
+double InCell(double mm) { return At(mm) + kPixel; }
+
+TEST(SurveyPrint, SettingsBlock)
+{
+    TSurveyElement slalom = Recalculated(ElementAtLayout(ctClassicSlalom, 0, hlNormal));
+    slalom.mode = hm3Stations;
+    slalom.stationDistances = {120.5L, 240.25L, 119.75L};
+    auto items = Printed(slalom);
+    // No survey date: the caption alone.
+    const TPrintItem *date = Text(items, "Survey date & time");
+    ASSERT_NE(date, nullptr);
+    EXPECT_NEAR(date->mm.left(), At(12), 1e-6);
+    EXPECT_NEAR(date->mm.top(), At(19), 1e-6);
+    for (const TPrintItem &item : ItemsOfKind(items, TPrintItem::ikText))
+        EXPECT_FALSE(std::abs(item.mm.top() - At(19)) < 1e-6 && std::abs(item.mm.left() - At(46)) < 1e-6)
+            << item.text.toStdString();
+    const std::pair<QString, QPointF> expected[] = {
+        {"Homologation level", {12, 23}}, {"Normal", {46, 23}},
+        {"Homologation mode", {12, 27}},  {"3 stations", {46, 27}},
+        {"Angle unit", {12, 31}},         {"Grades", {46, 31}},
+        {"X-Axis:", {12, 35}},            {"MG1G2-MG3G4", {46, 35}},
+        {"Distances", {81, 19}},          {"St1-St2", {81, 23}},
+        {"  120.500", {92, 23}},          {"St2-St3", {81, 27}},
+        {"  119.750", {92, 27}},          {"St1-St3", {81, 31}},
+        {"  240.250", {92, 31}},
+    };
+    for (const auto &[text, at] : expected) {
+        const TPrintItem *item = Text(items, text);
+        ASSERT_NE(item, nullptr) << text.toStdString();
+        EXPECT_NEAR(item->mm.left(), At(at.x()), 1e-6) << text.toStdString();
+        EXPECT_NEAR(item->mm.top(), At(at.y()), 1e-6) << text.toStdString();
+    }
+
+    slalom.surveyDateTime = EncodeDateTime(2025, 7, 14, 9, 5);
+    items = Printed(slalom);
+    int atValue = 0;
+    for (const TPrintItem &item : ItemsOfKind(items, TPrintItem::ikText))
+        atValue += std::abs(item.mm.top() - At(19)) < 1e-6 && std::abs(item.mm.left() - At(46)) < 1e-6;
+    EXPECT_EQ(atValue, 1);
+
+    // The meter tables: calculation mode, theodolite distances, no St1-St3.
+    TSurveyElement tables = Recalculated(ElementAtLayout(ctDirectMethodTables, 0, hlNormal));
+    tables.stationDistances = {20, NoValue, 20};
+    items = Printed(tables);
+    EXPECT_NE(Text(items, "Calcul mode"), nullptr);
+    EXPECT_NE(Text(items, "T1-T2"), nullptr);
+    EXPECT_NE(Text(items, "T2-T3"), nullptr);
+    EXPECT_EQ(Text(items, "St1-St3"), nullptr);
+    EXPECT_EQ(Text(items, "Homologation mode"), nullptr);
+}
+
+TEST(SurveyPrint, EditBarsAndCircleMarks)
+{
+    TSurveyElement e = Recalculated(ElementAtLayout(ctClassicSlalom, 0, hlNormal));
+    e.mode = hm3Stations;
+    const int g1 = 4;
+    e.points[g1].editCounters = {3, 1, 0}; // changed three times, once, never
+    e.points[g1].circle = 0.15L;
+    const TSurveyPrintContent content = MakeSurveyPrintContent(e, "f - e");
+    int row = 0;
+    while (content.points.rowPoint[row] != g1)
+        ++row;
+    const double top = 40 + 4 * row;
+    const auto items = Printed(content);
+    int bars = 0;
+    for (const TPrintItem &line : ItemsOfKind(items, TPrintItem::ikLine)) {
+        if (std::abs(line.mm.top() - (top + 3.8)) > 1e-9)
+            continue;
+        ++bars;
+        EXPECT_NEAR(line.mm.left(), 28, 1e-9); // the left edge of "Station 1"
+        EXPECT_NEAR(line.mm.width(), 1.0, 1e-9);
+    }
+    EXPECT_EQ(bars, 1);
+
+    const TPrintItem *mark = nullptr;
+    const TPrintItem *circle = nullptr;
+    for (const TPrintItem &text : ItemsOfKind(items, TPrintItem::ikText)) {
+        if (std::abs(text.mm.top() - InCell(top)) > 1e-6)
+            continue;
+        if (text.text == "XX")
+            mark = &text;
+        if (text.text == "    0.150")
+            circle = &text;
+    }
+    ASSERT_TRUE(mark && circle);
+    EXPECT_NEAR(mark->mm.right(), At(103) - 3 * kPixel, 1e-6); // two pixels inside the table
+    EXPECT_LT(circle->mm.right(), mark->mm.left());
+}
+
+// A measures grid of n rows with texts naming each row.
+TSurveyPrintContent WithMeasureRows(int n)
+{
+    static const TSurveyElement e = Recalculated(ElementAtLayout(ctClassicTrick, 0, hlNormal));
+    TSurveyPrintContent content = MakeSurveyPrintContent(e, "f - e");
+    content.measures.rows.resize(n);
+    for (int r = 0; r < n; ++r)
+        content.measures.rows[r][0].text = "row " + std::to_string(r);
+    return content;
+}
+
+TEST(SurveyPrint, LongMeasuresGridInTwoBlocks)
+{
+    struct TCase {
+        int rows;
+        int lastLeft;     // last row of the left block
+        double rightTop;  // top of the right block's first row
+    };
+    for (const TCase c : {TCase{35, 34, 0}, TCase{36, 17, 20}, TCase{37, 18, 24}}) {
+        const auto items = Printed(WithMeasureRows(c.rows));
+        for (int r = 0; r < c.rows; ++r) {
+            const TPrintItem *item = Text(items, QString("row %1").arg(r));
+            ASSERT_NE(item, nullptr) << c.rows << " rows, row " << r;
+            const bool left = r <= c.lastLeft;
+            const double x = left ? 105 : 152;
+            const double y = left ? 20 + 4 * r : c.rightTop + 4 * (r - c.lastLeft - 1);
+            EXPECT_NEAR(item->mm.left(), InCell(x), 1e-6) << c.rows << " rows, row " << r;
+            EXPECT_NEAR(item->mm.top(), InCell(y), 1e-6) << c.rows << " rows, row " << r;
+        }
+    }
+}
+
+double SketchTop(const std::vector<TPrintItem> &items, int *page = nullptr)
+{
+    const auto sketches = ItemsOfKind(items, TPrintItem::ikSketch);
+    EXPECT_EQ(sketches.size(), 1u);
+    if (page && !sketches.empty())
+        *page = sketches[0].page;
+    return sketches.empty() ? 0 : sketches[0].mm.top();
+}
+
+TEST(SurveyPrint, SketchBelowTheTablesOrOnItsOwnPage)
+{
+    // A short survey: the sketch at 180 mm.
+    int page = 0;
+    EXPECT_NEAR(SketchTop(Printed(WithMeasureRows(20)), &page), 180, 0.05);
+    EXPECT_EQ(page, 1);
+    // Tables reaching lower push it down to just under them.
+    const auto long70 = Printed(WithMeasureRows(70)); // two blocks of 35 rows: last top 156
+    EXPECT_NEAR(SketchTop(long70), 180, 0.05);
+    const auto items = Printed(WithMeasureRows(100)); // last left row at 216
+    EXPECT_NEAR(SketchTop(items, &page), 20 + 4 * 49 + 5, 0.05);
+    EXPECT_EQ(page, 1);
+
+    struct TCase {
+        TCourseType course;
+        int sketchPage;
+        bool landscape;
+    };
+    for (const TCase c : {TCase{ctCableski4, 1, false}, TCase{ctCableski, 2, true},
+                          TCase{ctClassicSlalom8, 2, true}, TCase{ctDisabledSlalom8, 0, true}}) {
+        const auto printed = Printed(Recalculated(ElementAtLayout(c.course, 0, hlNormal)));
+        SketchTop(printed, &page);
+        const auto pages = ItemsOfKind(printed, TPrintItem::ikPage);
+        ASSERT_FALSE(pages.empty());
+        if (c.sketchPage)
+            EXPECT_EQ(page, c.sketchPage) << int(c.course);
+        EXPECT_EQ(page, int(pages.size())) << "the sketch comes last";
+        EXPECT_EQ(pages.back().orientation == TPageOrientation::Landscape, c.landscape)
+            << int(c.course);
+    }
+}
+
+// The disabled 8-buoy slalom's measures run past the sheet: they continue on a page of their own
+// under the page header and the grid's header row.
+TEST(SurveyPrint, LongTableContinuesOnTheNextPage)
+{
+    const TSurveyElement e = Recalculated(ElementAtLayout(ctDisabledSlalom8, 0, hlNormal));
+    const TSurveyPrintContent content = MakeSurveyPrintContent(e, "f - e");
+    int pdfPages = 0;
+    const auto items = Printed(content, &pdfPages);
+    const auto pages = ItemsOfKind(items, TPrintItem::ikPage);
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_EQ(pdfPages, 3);
+    EXPECT_EQ(pages[1].orientation, TPageOrientation::Portrait);
+    EXPECT_NE(Text(items, "Zandavo - f - e", 2), nullptr);
+    EXPECT_NE(Text(items, "Mesures", 2), nullptr);
+    EXPECT_EQ(pages[2].orientation, TPageOrientation::Landscape);
+    // Every row is printed once, and nothing below the bottom margin.
+    for (std::size_t r = 1; r < content.measures.rows.size(); ++r) {
+        const std::string &caption = content.measures.rows[r][0].text;
+        int found = 0;
+        for (const TPrintItem &item : ItemsOfKind(items, TPrintItem::ikText))
+            found += item.text.toStdString() == caption;
+        EXPECT_GE(found, 1) << caption;
+    }
+    for (const TPrintItem &item : items)
+        if (item.kind != TPrintItem::ikPage)
+            EXPECT_LE(item.mm.bottom(), pages[item.page - 1].mm.height() - 12 + 2 * kPixel)
+                << item.text.toStdString();
+}
+
+// Containment that also holds for lines and empty texts (rectangles without area).
+bool Inside(const QRectF &outer, const QRectF &inner)
+{
+    const QRectF r = inner.normalized();
+    return r.left() >= outer.left() - 1e-6 && r.top() >= outer.top() - 1e-6 &&
+           r.right() <= outer.right() + 1e-6 && r.bottom() <= outer.bottom() + 1e-6;
+}
+
+// Whether the glyphs of two texts touch.
+bool Overlap(const TPrintItem &a, const TPrintItem &b) { return a.ink.intersects(b.ink); }
+
+// Whatever the course and mode: nothing runs off the page, no text is written over another, the
+// tables leave each other and the sketch alone.
+TEST(SurveyPrint, NothingOffThePageOrOverprinted)
+{
+    for (const test::TCourseCase &c : test::EveryCourseCase()) {
+        const TSurveyElement base = Recalculated(ElementAtLayout(c.courseType, c.variant, hlNormal));
+        std::vector<THomoMode> modes = {base.mode};
+        if (c.courseType != ctDirectMethodTables)
+            modes = {hmPolar, hm3Stations, hmStations12, hmXY, hmGPS};
+        for (const THomoMode mode : modes) {
+            TSurveyElement e = base;
+            e.mode = mode;
+            e.surveyDateTime = EncodeDateTime(2025, 12, 24, 23, 59, 59);
+            e.stationDistances = {1234.5678L, 2345.678L, 999.999L};
+            for (const int i : PointsOfCourse(e.courseType, false))
+                e.points[i].circle = i % 3 ? 0.25L : NoValue;
+            const auto items = Printed(e);
+            SCOPED_TRACE(testing::Message() << "course " << int(c.courseType) << " variant "
+                                            << c.variant << " mode " << int(mode));
+            const auto pages = ItemsOfKind(items, TPrintItem::ikPage);
+            for (const TPrintItem &item : items) {
+                if (item.kind == TPrintItem::ikPage)
+                    continue;
+                const QRectF page = pages[item.page - 1].mm;
+                EXPECT_TRUE(Inside(page, item.mm))
+                    << item.text.toStdString() << " kind " << int(item.kind) << " at "
+                    << item.mm.left() << "," << item.mm.top() << " " << item.mm.width() << "x"
+                    << item.mm.height();
+            }
+            const auto texts = ItemsOfKind(items, TPrintItem::ikText);
+            for (std::size_t a = 0; a < texts.size(); ++a)
+                for (std::size_t b = a + 1; b < texts.size(); ++b)
+                    if (texts[a].page == texts[b].page)
+                        EXPECT_FALSE(Overlap(texts[a], texts[b]))
+                            << texts[a].text.toStdString() << " / " << texts[b].text.toStdString();
+            for (const TPrintItem &sketch : ItemsOfKind(items, TPrintItem::ikSketch))
+                for (const TPrintItem &item : items)
+                    if (item.page == sketch.page && item.kind != TPrintItem::ikPage &&
+                        item.kind != TPrintItem::ikSketch && item.mm.top() > 18.5)
+                        EXPECT_FALSE(sketch.mm.intersects(item.mm.normalized()))
+                            << item.text.toStdString();
+            // The points table ends before the measures begin.
+            double pointsRight = 0, measuresLeft = 1000;
+            for (const TPrintItem &cell : ItemsOfKind(items, TPrintItem::ikRectangle, 1)) {
+                if (cell.mm.left() < 100)
+                    pointsRight = std::max(pointsRight, cell.mm.right());
+                else
+                    measuresLeft = std::min(measuresLeft, cell.mm.left());
+            }
+            EXPECT_LT(pointsRight, measuresLeft);
+        }
+    }
+}
+
+TEST(SurveyPrint, AudioSlalomRopeTableMarksBadWidths)
+{
+    TSurveyElement e = Recalculated(ElementAtLayout(ctAudioSlalom, 0, hlNormal));
+    for (auto &widths : e.audioRopeDeviations)
+        widths = {1.01L, 1.0L};
+    e.audioRopeDeviations[2][0] = 0.975L;
+    e.audioRopeDeviations[6][1] = 1.045L;
+    const auto items = Printed(e);
+    const TPrintItem *title = Text(items, "Rope deviations");
+    ASSERT_NE(title, nullptr);
+    const double x = title->mm.left() - kPixel, y = title->mm.top() - kPixel;
+    EXPECT_NEAR(x, 105, kPixel);
+    int filled = 0;
+    for (const TPrintItem &cell : ItemsOfKind(items, TPrintItem::ikRectangle)) {
+        if (!cell.filled || cell.mm.left() < x - 1e-6 || cell.mm.top() < y)
+            continue;
+        ++filled;
+        EXPECT_EQ(cell.colour, QColor(Qt::black));
+    }
+    EXPECT_EQ(filled, 2);
+    int white = 0;
+    for (const TPrintItem &text : ItemsOfKind(items, TPrintItem::ikText))
+        if (text.colour == QColor(Qt::white) && text.mm.top() > y)
+            white += text.text == " 0.975" || text.text == " 1.045" ? 1 : 100;
+    EXPECT_EQ(white, 2);
+}
+
+} // namespace
+} // namespace zandavo
