@@ -2,6 +2,20 @@
 # Builds everything and runs the whole test suite: ./test.sh
 set -euo pipefail
 cd "$(dirname "$0")"
+# The printing test starts a private print server with a virtual PDF printer; without these
+# packages (or without root) it is skipped, so they are installed here when possible.
+if [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null; then
+    optional=()
+    for p in cups printer-driver-cups-pdf; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || optional+=("$p")
+    done
+    if [ ${#optional[@]} -gt 0 ]; then
+        echo "Installing for the printing test: ${optional[*]}"
+        { DEBIAN_FRONTEND=noninteractive apt-get update -qq &&
+          DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${optional[@]}" >/dev/null; } ||
+            echo "Could not install ${optional[*]}: the printing test will be skipped."
+    fi
+fi
 scripts/setup.sh build Release
 export QT_QPA_PLATFORM=offscreen
 cd build
