@@ -2,6 +2,11 @@
 
 #include "dialogs/TMessageBoxDialogs.h"
 
+#include "PrintCommands.h"
+#include "SelectedPrinter.h"
+#include "TBusyCursor.h"
+#include "TFileText.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QVBoxLayout>
@@ -148,12 +153,22 @@ void TFormElement::Show3D() {}
 
 void TFormElement::CalcBestStations() {}
 
-void TFormElement::PrintElement(TPrintTarget, const QString &)
+void TFormElement::PrintElement(TPrintTarget target, const QString &pdfFileName)
 {
-    throw std::runtime_error("Printing is not available in this version.");
+    TBusyCursor busy;
+    THomologationPrint page(target, pdfFileName, &SelectedPrinter());
+    if (m_element)
+        page.SetTitle(TFileText::ToDisplay(m_element->ElementCaption()));
+    page.BeginDoc();
+    PrintTo(page);
+    page.EndDoc();
 }
 
-void TFormElement::PrintTo(THomologationPrint &) {}
+void TFormElement::PrintTo(THomologationPrint &page)
+{
+    if (m_element)
+        PrintElementTo(page, *m_element);
+}
 
 void TFormElement::PrintSketch(TPrintTarget, const QString &) {}
 

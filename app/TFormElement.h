@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HomologationElement.h"
+#include "HomologationPrint.h"
 #include "UnitHomo.h"
 
 #include <QString>
@@ -26,9 +27,6 @@ struct TEditorServices {
     QSettings *places = nullptr;     // window places of the editor's dialogs
     TDialogs *dialogs = nullptr;     // messages and questions
 };
-
-// Where an element is printed.
-enum class TPrintTarget { Printer, Pdf };
 
 // The base of every element editor: a borderless widget filling the main window's element pane.
 // The virtual operations below are the element interface through which the main window, the print
@@ -74,7 +72,11 @@ public:
     virtual void ShowSketch();
     virtual void Show3D();
     virtual void CalcBestStations();
-    // 16 to 18. Printing draws through a page model made for the target.
+    // 16 to 18. Printing draws through a page model made for the target (the selected printer,
+    // or a PDF file). PrintElement prints the element alone: one document titled with its
+    // caption. PrintTo draws its pages into an open document; the base prints the element's
+    // stored lines where its kind can print from them. PrintSketch prints the sketch alone; the
+    // base has none.
     virtual void PrintElement(TPrintTarget target, const QString &pdfFileName);
     virtual void PrintTo(THomologationPrint &page);
     virtual void PrintSketch(TPrintTarget target, const QString &pdfFileName);

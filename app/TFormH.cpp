@@ -10,8 +10,15 @@
 #include "SurveyPanelTexts.h"
 #include "SurveyPointsTable.h"
 #include "SurveyPositions.h"
+#include "Cp1252.h"
+#include "PrintCommands.h"
+#include "SelectedPrinter.h"
+#include "SurveyPrint.h"
+#include "SurveySketch.h"
+#include "TBusyCursor.h"
 #include "TFileText.h"
 #include "TFormBuoyDiam.h"
+#include "TFormDraw.h"
 #include "TSurveyDateTimeEdit.h"
 #include "cableski/TFormAudioSlalomRopes.h"
 #include "cableski/TFormTsk.h"
@@ -511,6 +518,40 @@ void TFormH::DropFile(const QString &fileName)
     m_survey.recalcNeeded = true;
     Recalculate();
     Changed();
+}
+
+void TFormH::ShowSketch() { TFormDraw::ShowFor(*this); }
+
+void TFormH::PrintTo(THomologationPrint &page)
+{
+    TBusyCursor busy;
+    Recalculate();
+    const QString caption =
+        Element() ? TFileText::ToDisplay(Element()->ElementCaption()) : Caption();
+    TSurveyPrintContent content =
+        MakeSurveyPrintContent(m_survey, caption, DisplayDecimalSeparator());
+    // The paper shows the grids as the user sees them.
+    if (m_points->RowCount() == int(content.points.rows.size())) {
+        for (int r = 0; r < m_points->RowCount(); ++r)
+            for (int c = 0; c < TSurveyPointsTable::kColumnCount && c < m_points->ColCount(); ++c)
+                content.points.rows[r][c] = Utf8ToCp1252(m_points->Cells(c, r).toStdString()).bytes;
+    }
+    if (!m_shownResults.rows.empty())
+        content.measures = m_shownResults;
+    PrintSurvey(page, content);
+}
+
+void TFormH::PrintSketch(TPrintTarget target, const QString &pdfFileName)
+{
+    TBusyCursor busy;
+    Recalculate();
+    THomologationPrint page(target, pdfFileName, &SelectedPrinter());
+    const QString caption =
+        Element() ? TFileText::ToDisplay(Element()->ElementCaption()) : Caption();
+    page.SetTitle(caption);
+    page.BeginDoc();
+    PrintSketchPage(page, m_survey, caption, DisplayDecimalSeparator());
+    page.EndDoc();
 }
 
 void TFormH::CalcBestStations()

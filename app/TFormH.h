@@ -50,6 +50,9 @@ public:
     void LoadSettings() override;
     void SaveSettings() override;
     void CalcBestStations() override;
+    void ShowSketch() override;
+    void PrintTo(THomologationPrint &page) override;
+    void PrintSketch(TPrintTarget target, const QString &pdfFileName) override;
     void ReceiveReading(int pointNumber, char verticalMode, long double horizontalAngle,
                         long double verticalAngle, long double slopeDistance,
                         long double horizontalDistance) override;

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QPrinter;
+
 namespace zandavo {
 
 // What a file dialog is asked for.
@@ -32,6 +34,10 @@ public:
     // existing file; the save dialog asks before replacing one.
     virtual QString AskOpenFileName(const TFileDialogOptions &options) = 0;
     virtual QString AskSaveFileName(const TFileDialogOptions &options) = 0;
+    // The print dialog, which sets the printer and its settings for the following print; and the
+    // printer set-up dialog. True for OK.
+    virtual bool AskPrinter(QPrinter &printer) = 0;
+    virtual bool AskPrinterSetup(QPrinter &printer) = 0;
 };
 
 } // namespace zandavo

@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 
 namespace zandavo {
 
@@ -97,6 +100,18 @@ QString TMessageBoxDialogs::AskOpenFileName(const TFileDialogOptions &options)
 QString TMessageBoxDialogs::AskSaveFileName(const TFileDialogOptions &options)
 {
     return RunFileDialog(m_parent, options, true);
+}
+
+bool TMessageBoxDialogs::AskPrinter(QPrinter &printer)
+{
+    QPrintDialog dialog(&printer, m_parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool TMessageBoxDialogs::AskPrinterSetup(QPrinter &printer)
+{
+    QPageSetupDialog dialog(&printer, m_parent);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 } // namespace zandavo

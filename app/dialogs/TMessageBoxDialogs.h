@@ -22,6 +22,8 @@ public:
     TAnswer AskYesNoCancel(const QString &question) override;
     QString AskOpenFileName(const TFileDialogOptions &options) override;
     QString AskSaveFileName(const TFileDialogOptions &options) override;
+    bool AskPrinter(QPrinter &printer) override;
+    bool AskPrinterSetup(QPrinter &printer) override;
 
 private:
     QString Title() const;

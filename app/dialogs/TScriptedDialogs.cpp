@@ -58,4 +58,16 @@ QString TScriptedDialogs::AskSaveFileName(const TFileDialogOptions &options)
     return NextFileName();
 }
 
+bool TScriptedDialogs::AskPrinter(QPrinter &)
+{
+    m_shown.append({TKind::Print, QString(), {}});
+    return NextAnswer() == TAnswer::Ok;
+}
+
+bool TScriptedDialogs::AskPrinterSetup(QPrinter &)
+{
+    m_shown.append({TKind::PrinterSetup, QString(), {}});
+    return NextAnswer() == TAnswer::Ok;
+}
+
 } // namespace zandavo

@@ -13,7 +13,8 @@ namespace zandavo {
 class TScriptedDialogs final : public TDialogs
 {
 public:
-    enum class TKind { Error, Information, OkCancel, YesNoCancel, OpenFile, SaveFile };
+    enum class TKind { Error, Information, OkCancel, YesNoCancel, OpenFile, SaveFile, Print,
+                       PrinterSetup };
 
     struct TShown {
         TKind kind;
@@ -36,6 +37,9 @@ public:
     TAnswer AskYesNoCancel(const QString &question) override;
     QString AskOpenFileName(const TFileDialogOptions &options) override;
     QString AskSaveFileName(const TFileDialogOptions &options) override;
+    // The printer dialogs take a queued answer (Ok or Cancel) and leave the printer as it is.
+    bool AskPrinter(QPrinter &printer) override;
+    bool AskPrinterSetup(QPrinter &printer) override;
 
 private:
     TAnswer NextAnswer();

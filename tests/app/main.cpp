@@ -7,6 +7,9 @@ int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // No print server: the machine's printers never see a test's print job.
+    if (qEnvironmentVariableIsEmpty("CUPS_SERVER"))
+        qputenv("CUPS_SERVER", "/nonexistent/zandavo-tests/cups.sock");
     QApplication app(argc, argv);
     QApplication::setOrganizationName("Vantrel");
     QApplication::setApplicationName("QuorvelTest");

@@ -1,0 +1,170 @@
+#include "TPrintCommands.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QListWidget>
+
+#include <stdexcept>
+
+#include "HomoDossier.h"
+#include "PrintCommands.h"
+#include "SelectedPrinter.h"
+#include "TBusyCursor.h"
+#include "TElementListWidget.h"
+#include "TFileText.h"
+#include "TFormElement.h"
+#include "TMainForm.h"
+#include "TSilentAbort.h"
+#include "dialogs/TDialogs.h"
+
+namespace zandavo {
+
+namespace {
+
+// Repainting of the window is held while the print walks through the elements.
+class TFrozenWindow
+{
+public:
+    explicit TFrozenWindow(QWidget &window) : m_window(window), m_was(window.updatesEnabled())
+    {
+        m_window.setUpdatesEnabled(false);
+    }
+    ~TFrozenWindow() { m_window.setUpdatesEnabled(m_was); }
+    TFrozenWindow(const TFrozenWindow &) = delete;
+    TFrozenWindow &operator=(const TFrozenWindow &) = delete;
+
+private:
+    QWidget &m_window;
+    bool m_was;
+};
+
+} // namespace
+
+QString TPrintCommands::AskPdfFileName()
+{
+    TFileDialogOptions options;
+    options.title = QStringLiteral("Print to PDF");
+    options.filter = QStringLiteral("PDF files (*.pdf)");
+    options.defaultSuffix = QStringLiteral("pdf");
+    QString proposed;
+    if (!m_pdfName.isEmpty()) {
+        proposed = QFileInfo(m_pdfName).fileName();
+    } else {
+        const std::string fileName = m_form.Dossier() ? m_form.Dossier()->FileName() : "";
+        const QFileInfo file(QFile::decodeName(QByteArray::fromStdString(fileName)));
+        if (!fileName.empty())
+            m_pdfFolder = file.absolutePath();
+        proposed = file.completeBaseName() + QStringLiteral(".pdf");
+    }
+    options.initialPath = m_pdfFolder.isEmpty() ? proposed : QDir(m_pdfFolder).filePath(proposed);
+    const QString chosen = m_form.Dialogs().AskSaveFileName(options);
+    if (chosen.isEmpty())
+        throw TSilentAbort();
+    const QFileInfo target(chosen);
+    if (target.exists() && !target.isWritable())
+        throw std::runtime_error(
+            QStringLiteral("\"%1\" is read-only.").arg(QDir::toNativeSeparators(chosen)).toStdString());
+    m_pdfName = chosen;
+    return chosen;
+}
+
+void TPrintCommands::AskPrinter()
+{
+    if (!m_form.Dialogs().AskPrinter(SelectedPrinter()))
+        throw TSilentAbort();
+}
+
+void TPrintCommands::ReportSaved(const QString &pdfFileName)
+{
+    m_form.Dialogs().ShowInformation(QDir::toNativeSeparators(pdfFileName) +
+                                     QStringLiteral("\n\nFile saved."));
+}
+
+void TPrintCommands::PrintFile(TPrintTarget target)
+{
+    if (!m_form.Dossier())
+        return;
+    QString pdfFileName;
+    if (target == TPrintTarget::Pdf)
+        pdfFileName = AskPdfFileName();
+    else
+        AskPrinter();
+    PrintFileTo(target, pdfFileName);
+    if (target == TPrintTarget::Pdf)
+        ReportSaved(pdfFileName);
+}
+
+void TPrintCommands::PrintFileTo(TPrintTarget target, const QString &pdfFileName)
+{
+    TElementListWidget *list = m_form.ElementList();
+    QListWidgetItem *focused = list->currentItem();
+    const int selected = int(list->selectedItems().size());
+    // Puts the list back as it was, also when printing fails.
+    struct TRestore {
+        QListWidget *list;
+        QListWidgetItem *focused;
+        bool deselect;
+        ~TRestore()
+        {
+            if (focused)
+                list->setCurrentItem(focused, QItemSelectionModel::Select);
+            if (deselect)
+                list->clearSelection();
+        }
+    } restore{list, focused, selected < 2};
+    TFrozenWindow frozen(m_form);
+    TBusyCursor busy;
+
+    THomologationPrint page(target, pdfFileName, &SelectedPrinter());
+    page.SetTitle(TFileText::ToDisplay(m_form.Dossier()->FileTitleName()));
+    page.BeginDoc();
+    for (int row = 0; row < list->count(); ++row) {
+        QListWidgetItem *item = list->item(row);
+        if (selected >= 2 && !item->isSelected())
+            continue;
+        THomologationElement *element = TElementListWidget::ElementOf(item);
+        list->setCurrentItem(item, QItemSelectionModel::Select);
+        if (m_form.ShownElement() != element)
+            m_form.ShowElement(element);
+        if (TFormElement *editor = m_form.ShownEditor())
+            editor->PrintTo(page);
+        else if (element)
+            PrintElementTo(page, *element);
+    }
+    page.EndDoc();
+}
+
+void TPrintCommands::PrintElement(TPrintTarget target, bool askPrinter)
+{
+    TFormElement *editor = m_form.ShownEditor();
+    if (!editor)
+        return;
+    if (target == TPrintTarget::Pdf) {
+        const QString pdfFileName = AskPdfFileName();
+        editor->PrintElement(target, pdfFileName);
+        ReportSaved(pdfFileName);
+        return;
+    }
+    if (askPrinter)
+        AskPrinter();
+    editor->PrintElement(target, QString());
+}
+
+void TPrintCommands::PrintSketch(TPrintTarget target)
+{
+    TFormElement *editor = m_form.ShownEditor();
+    if (!editor || !editor->HasSketch())
+        return;
+    if (target == TPrintTarget::Pdf) {
+        const QString pdfFileName = AskPdfFileName();
+        editor->PrintSketch(target, pdfFileName);
+        ReportSaved(pdfFileName);
+        return;
+    }
+    AskPrinter();
+    editor->PrintSketch(target, QString());
+}
+
+void TPrintCommands::PrinterSetup() { m_form.Dialogs().AskPrinterSetup(SelectedPrinter()); }
+
+} // namespace zandavo

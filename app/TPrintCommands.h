@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+#include "HomologationPrint.h"
+
+namespace zandavo {
+
+class TMainForm;
+
+// The print commands of the main window: the shown element, its sketch or the whole file (every
+// element, or the selected ones when there are several), on the selected printer after the print
+// dialog or into a PDF file chosen in the PDF dialog; and the printer set-up. They throw on
+// errors, which the main window shows; a cancelled dialog ends them quietly (TSilentAbort).
+class TPrintCommands
+{
+public:
+    explicit TPrintCommands(TMainForm &form) : m_form(form) {}
+
+    void PrintFile(TPrintTarget target);
+    // askPrinter: the print dialog first (printer target only).
+    void PrintElement(TPrintTarget target, bool askPrinter = true);
+    void PrintSketch(TPrintTarget target);
+    void PrinterSetup();
+
+    // The PDF dialog: proposes the last chosen name (without its folder), or the file's name with
+    // ".pdf" in the file's folder; refuses a read-only file. Throws TSilentAbort when cancelled.
+    QString AskPdfFileName();
+
+private:
+    // The document of the whole file, drawn by the shown editor of every printed element.
+    void PrintFileTo(TPrintTarget target, const QString &pdfFileName);
+    void AskPrinter();
+    void ReportSaved(const QString &pdfFileName);
+
+    TMainForm &m_form;
+    QString m_pdfName;   // the PDF dialog's file name, kept between uses
+    QString m_pdfFolder; // the PDF dialog's folder: the homologation file's, set at first use
+};
+
+} // namespace zandavo
