@@ -1,5 +1,7 @@
 #include "TMainForm.h"
 
+#include "TPrintCommands.h"
+
 #include "AsciiText.h"
 #include "HomoDossier.h"
 #include "IniHomologation.h"
@@ -149,6 +151,7 @@ TMainForm::TMainForm(TIniHomologation &ini, QSettings &places, TDialogs *dialogs
     m_applicationTitle = kHomologationTitle;
     setWindowIcon(TElementIcons::AppIcon());
     setAcceptDrops(true);
+    m_print = std::make_unique<TPrintCommands>(*this);
 
     CreateWidgets();
     CreateActions();
@@ -311,6 +314,31 @@ void TMainForm::CreateActions()
 
     MakeAction("ActionSaveDossierAs", "Save &as...",
                "Save current homologation file to another datafile", [this] { SaveAs(); });
+
+    // Printing: the whole file, the shown element, its sketch; on the printer or into a PDF.
+    a = MakeAction("ActionPrintFile", "&Print file...", "Print the complete homologation file",
+                   [this] { RunCommand([this] { m_print->PrintFile(TPrintTarget::Printer); }); });
+    a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    a->setIcon(icon("print", "document-print"));
+    a = MakeAction("ActionPrintFileToPdf", "Print file to PDF...", "",
+                   [this] { RunCommand([this] { m_print->PrintFile(TPrintTarget::Pdf); }); });
+    a->setIcon(icon("print-pdf", ""));
+    a = MakeAction("ActionPrintElement", "Print &element...", "Print current element",
+                   [this] { RunCommand([this] { m_print->PrintElement(TPrintTarget::Printer); }); });
+    a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    a = MakeAction("ActionPrintElementNow", "Print &element", "Print current element", [this] {
+        RunCommand([this] { m_print->PrintElement(TPrintTarget::Printer, false); });
+    });
+    a->setIcon(icon("print", "document-print"));
+    MakeAction("ActionPrintElementToPdf", "Print element to PDF...", "",
+               [this] { RunCommand([this] { m_print->PrintElement(TPrintTarget::Pdf); }); });
+    a = MakeAction("ActionPrintSketch", "Print s&ketch...", "Print sketch only",
+                   [this] { RunCommand([this] { m_print->PrintSketch(TPrintTarget::Printer); }); });
+    a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    MakeAction("ActionPrintSketchToPdf", "Print sketch to PDF...", "",
+               [this] { RunCommand([this] { m_print->PrintSketch(TPrintTarget::Pdf); }); });
+    MakeAction("ActionPrinterSetup", "Printer config&uration...", "",
+               [this] { RunCommand([this] { m_print->PrinterSetup(); }); });
 
     a = MakeAction("ActionQuit", "&Quit", "", [this] { close(); });
     a->setMenuRole(QAction::QuitRole);
@@ -485,6 +513,14 @@ void TMainForm::CreateMenus()
     add(file, "ActionSaveDossier");
     add(file, "ActionSaveDossierAs");
     file->addSeparator();
+    add(file, "ActionPrintFile");
+    add(file, "ActionPrintFileToPdf");
+    add(file, "ActionPrintElement");
+    add(file, "ActionPrintElementToPdf");
+    add(file, "ActionPrintSketch");
+    add(file, "ActionPrintSketchToPdf");
+    add(file, "ActionPrinterSetup");
+    file->addSeparator();
     add(file, "ActionQuit");
 
     QMenu *edit = menuBar()->addMenu(QStringLiteral("&Edit"));
@@ -550,6 +586,7 @@ void TMainForm::CreateToolBars()
     standard->addAction(Action(QStringLiteral("ActionNewDossier")));
     standard->addAction(Action(QStringLiteral("ActionOpenDossier")));
     standard->addAction(Action(QStringLiteral("ActionSaveDossier")));
+    standard->addAction(Action(QStringLiteral("ActionPrintElementNow")));
 
     QToolBar *edit = bar("ToolBarEdit", QStringLiteral("Edit"));
     edit->addAction(Action(QStringLiteral("ActionCut")));
@@ -1362,6 +1399,14 @@ void TMainForm::UpdateActions()
     enable("ActionPasteElement", pasteable);
     enable("ActionDeleteElement", listCondition);
     enable("ActionCalcBestStations", m_editor && m_editor->CanCalcBestStations());
+    enable("ActionPrintFile", fileOpen);
+    enable("ActionPrintFileToPdf", fileOpen);
+    const bool shown = m_editor != nullptr;
+    enable("ActionPrintElement", shown);
+    enable("ActionPrintElementNow", shown);
+    enable("ActionPrintElementToPdf", shown);
+    enable("ActionPrintSketch", shown && m_editor->HasSketch());
+    enable("ActionPrintSketchToPdf", shown && m_editor->HasSketch());
     enable("ActionZoomIn", elementFocused);
     enable("ActionZoomOut", elementFocused);
     enable("ActionZoom100", elementFocused);

@@ -27,6 +27,7 @@ class TElementListWidget;
 class THomologationDossier;
 class THomologationElement;
 class TIniHomologation;
+class TPrintCommands;
 
 // The program's main window: it owns the open homologation file and the shown element editor,
 // lists the elements, offers every command through menus, tool bars, the element list's pop-up
@@ -90,6 +91,7 @@ public:
     QString ListHeaderText() const;
     QString ModifiedPanelText() const;
     TDialogs &Dialogs() const { return *m_dialogs; }
+    TPrintCommands &Print() const { return *m_print; }
     // A command by its name ("ActionSaveDossier").
     QAction *Action(const QString &name) const;
 
@@ -144,6 +146,7 @@ private:
 
     std::unique_ptr<THomologationDossier> m_dossier;
     QPointer<TFormElement> m_editor;
+    std::unique_ptr<TPrintCommands> m_print;
     THomologationElement *m_shownElement = nullptr;
 
     QString m_baseCaption;

@@ -1,0 +1,172 @@
+#include "MainFormFixture.h"
+
+#include "ProductInfo.h"
+#include "TFormDraw.h"
+#include "TFormH.h"
+#include "TPrintCommands.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace zandavo::test {
+namespace {
+
+using TKind = TScriptedDialogs::TKind;
+
+// The headers of a PDF's pages, one per page ("" for a page without one).
+QStringList PageHeaders(const QString &pdf)
+{
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    text.waitForFinished(60000);
+    QStringList headers;
+    static const QRegularExpression header(QStringLiteral("Zandavo - (.+?)(  |$)"));
+    for (const QString &page : QString::fromUtf8(text.readAllStandardOutput()).split('\f')) {
+        if (page.trimmed().isEmpty())
+            continue;
+        const auto m = header.match(page);
+        headers << (m.hasMatch() ? m.captured(1) : QString());
+    }
+    return headers;
+}
+
+class PrintCommandsTest : public MainFormTest
+{
+protected:
+    void OpenCourses()
+    {
+        QFile source(QStringLiteral(ZANDAVO_TEST_FIXTURES "/print/courses.hom"));
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+        QByteArray bytes = source.readAll();
+        bytes.replace("@VERSION@", QByteArray::fromStdString(ProductVersion()));
+        WriteFile("courses.hom", bytes);
+        ASSERT_TRUE(form->OpenFile(Path("courses.hom")));
+        ASSERT_EQ(ListNames(),
+                  QStringList({"About", "Slalom 3 stations", "Slalom 8 buoys", "Jump", "Cableski"}));
+    }
+    void Focus(int row)
+    {
+        form->ElementList()->setCurrentItem(Item(row));
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(PrintCommandsTest, FileToPdfPrintsEveryOrTheSelectedElements)
+{
+    OpenCourses();
+    // One element selected: the whole file, in list order; the selection is cleared after.
+    Focus(3);
+    dialogs.QueueFileName(Path("all.pdf"));
+    Action("ActionPrintFileToPdf")->trigger();
+    EXPECT_EQ(Errors(), QStringList());
+    EXPECT_EQ(dialogs.Texts(TKind::SaveFile), QStringList({Path("courses.pdf")}));
+    EXPECT_EQ(dialogs.Texts(TKind::Information),
+              QStringList({QDir::toNativeSeparators(Path("all.pdf")) + "\n\nFile saved."}));
+    EXPECT_EQ(PageHeaders(Path("all.pdf")),
+              QStringList({"courses.hom - Slalom 3 stations", "courses.hom - Slalom 8 buoys",
+                           "courses.hom - Slalom 8 buoys", "courses.hom - Jump",
+                           "courses.hom - Cableski", "courses.hom - Cableski"}));
+    EXPECT_TRUE(form->ElementList()->selectedItems().isEmpty());
+    EXPECT_EQ(form->ElementList()->currentItem(), Item(3));
+    EXPECT_EQ(form->ShownElement(), &Dossier().Element(3));
+
+    // Three of five selected: those three only, in list order.
+    dialogs.ClearShown();
+    form->ElementList()->clearSelection();
+    for (const int row : {4, 1, 3})
+        Item(row)->setSelected(true);
+    dialogs.QueueFileName(Path("three.pdf"));
+    Action("ActionPrintFileToPdf")->trigger();
+    EXPECT_EQ(Errors(), QStringList());
+    // The second time the dialog proposes the name chosen before, in the file's folder.
+    EXPECT_EQ(dialogs.Texts(TKind::SaveFile), QStringList({Path("all.pdf")}));
+    EXPECT_EQ(PageHeaders(Path("three.pdf")),
+              QStringList({"courses.hom - Slalom 3 stations", "courses.hom - Jump",
+                           "courses.hom - Cableski", "courses.hom - Cableski"}));
+    EXPECT_EQ(form->ElementList()->selectedItems().size(), 3);
+
+    // A cancelled dialog prints nothing and says nothing.
+    dialogs.ClearShown();
+    Action("ActionPrintFileToPdf")->trigger();
+    EXPECT_EQ(dialogs.Texts(TKind::Information), QStringList());
+    EXPECT_EQ(Errors(), QStringList());
+}
+
+TEST_F(PrintCommandsTest, ElementAndSketchCommands)
+{
+    OpenCourses();
+    UseTestEditorFor(etNote);
+    Focus(0);
+    EXPECT_TRUE(Action("ActionPrintElementToPdf")->isEnabled());
+    EXPECT_FALSE(Action("ActionPrintSketch")->isEnabled()); // a note has no sketch
+    EXPECT_FALSE(Action("ActionPrintSketchToPdf")->isEnabled());
+    EXPECT_TRUE(Action("ActionPrinterSetup")->isEnabled());
+
+    Focus(2);
+    form->UpdateActions();
+    ASSERT_TRUE(Action("ActionPrintSketchToPdf")->isEnabled());
+    dialogs.QueueFileName(Path("sketch.pdf"));
+    Action("ActionPrintSketchToPdf")->trigger();
+    EXPECT_EQ(Errors(), QStringList());
+    EXPECT_EQ(PageHeaders(Path("sketch.pdf")), QStringList({"courses.hom - Slalom 8 buoys"}));
+
+    dialogs.QueueFileName(Path("element.pdf"));
+    Action("ActionPrintElementToPdf")->trigger();
+    EXPECT_EQ(PageHeaders(Path("element.pdf")),
+              QStringList({"courses.hom - Slalom 8 buoys", "courses.hom - Slalom 8 buoys"}));
+
+    // The tests see no printer: the print dialog's OK leads to the printer's own message; a
+    // cancelled print dialog to nothing.
+    dialogs.ClearShown();
+    Action("ActionPrintElement")->trigger();
+    EXPECT_EQ(dialogs.Texts(TKind::Print).size(), 1);
+    EXPECT_EQ(Errors(), QStringList());
+    dialogs.QueueAnswer(TDialogs::TAnswer::Ok);
+    Action("ActionPrintElement")->trigger();
+    EXPECT_EQ(Errors(), QStringList({"There is no default printer currently selected"}));
+}
+
+TEST_F(PrintCommandsTest, NeverSavedFileProposesAnEmptyName)
+{
+    ASSERT_TRUE(form->NewFile());
+    ASSERT_TRUE(form->AddElement(etClassicJumpCourse));
+    dialogs.QueueFileName(Path("first.pdf"));
+    Action("ActionPrintElementToPdf")->trigger();
+    dialogs.QueueFileName(QString());
+    Action("ActionPrintElementToPdf")->trigger();
+    EXPECT_EQ(dialogs.Texts(TKind::SaveFile), QStringList({".pdf", "first.pdf"}));
+    EXPECT_EQ(Errors(), QStringList());
+}
+
+TEST_F(PrintCommandsTest, SketchWindow)
+{
+    OpenCourses();
+    Focus(1);
+    auto *editor = qobject_cast<TFormH *>(form->ShownEditor());
+    ASSERT_NE(editor, nullptr);
+    editor->ShowSketch();
+    TFormDraw *window = TFormDraw::Of(*editor);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle(), "Homologation - Schema");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    editor->ShowSketch();
+    EXPECT_EQ(editor->findChildren<TFormDraw *>().size(), 1);
+
+    EXPECT_FALSE(window->PositionView());
+    QTest::mouseClick(window, Qt::LeftButton);
+    EXPECT_FALSE(window->PositionView());
+    QTest::mouseClick(window, Qt::LeftButton, Qt::ControlModifier);
+    EXPECT_TRUE(window->PositionView());
+    const QImage shown = window->grab().toImage();
+    EXPECT_NE(shown.pixel(0, 0), 0u);
+
+    window->move(123, 77);
+    window->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(TFormDraw::Of(*editor), nullptr);
+    EXPECT_FALSE(store->Settings().value("Sketch/Place").toByteArray().isEmpty());
+}
+
+} // namespace
+} // namespace zandavo::test
