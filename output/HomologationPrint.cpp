@@ -278,6 +278,19 @@ void THomologationPrint::TextOutMm(int dx, int dy, double x, double y, const TPr
     }
 }
 
+void THomologationPrint::TextOutMmFitted(int dx, int dy, double x, double y,
+                                         const TPrintFont &font, const QString &text,
+                                         double maxWidth)
+{
+    constexpr double kSmallest = 4, kStep = 0.5; // points
+    TPrintFont fitted = font;
+    const int limit = XPixels(std::max(1.0, maxWidth));
+    for (double size = font.font.pointSizeF(); size > kSmallest && TextWidth(fitted, text) > limit;
+         size -= kStep)
+        fitted.font.setPointSizeF(size - kStep);
+    TextOutMm(dx, dy, x, y, fitted, text);
+}
+
 void THomologationPrint::LineMm(double x1, double y1, double x2, double y2)
 {
     QPainter &p = Painter();

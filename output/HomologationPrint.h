@@ -96,6 +96,10 @@ public:
     // Text with its top-left corner one pixel right of and below (x, y); a negative x writes it
     // right-aligned so that it ends one pixel left of |x|. dx, dy: extra offsets in pixels.
     void TextOutMm(int dx, int dy, double x, double y, const TPrintFont &font, const QString &text);
+    // The same, in a smaller size of the font where the text would be wider than maxWidth
+    // millimetres, so that it keeps inside its cell.
+    void TextOutMmFitted(int dx, int dy, double x, double y, const TPrintFont &font,
+                         const QString &text, double maxWidth);
     void LineMm(double x1, double y1, double x2, double y2);
     // A rectangle with the canvas pen and brush.
     void RectangleMm(double x1, double y1, double x2, double y2);

@@ -6,6 +6,7 @@
 #include "AudioSlalomRopes.h"
 #include "Cp1252.h"
 #include "HomologationPrint.h"
+#include "PrintCommands.h"
 
 namespace zandavo {
 
@@ -45,7 +46,8 @@ double PrintAudioRopeTable(THomologationPrint &page, const TAudioRopeCells &cell
             canvas.setBrush(bad ? QBrush(Qt::black) : QBrush(Qt::NoBrush));
             page.RectangleMm(left, top, left + kWidth, top + kHeight);
             canvas.setBrush(Qt::NoBrush);
-            page.TextOutMm(1, 1, left, top, bad ? page.InverseFont : page.SmallFont, Text(text));
+            page.TextOutMmFitted(1, 1, left, top, bad ? page.InverseFont : page.SmallFont,
+                                 Text(text), kWidth - 0.5);
         }
     }
     return y + kGridTop + kHeight * (rows - 1) + 10;
@@ -85,7 +87,8 @@ void PrintCableskiPage(THomologationPrint &page, const TCableskiPrintContent &co
                 const double width = c == 0 ? 20 : 18;
                 const double top = kTop + kHeight * r;
                 page.RectangleMm(left, top, left + width, top + kHeight);
-                page.TextOutMm(1, 1, left, top, page.SmallFont, Text(rows[r][c]));
+                page.TextOutMmFitted(1, 1, left, top, page.SmallFont, Text(rows[r][c]),
+                                     width - 0.5);
                 left += width;
             }
         }
@@ -93,6 +96,16 @@ void PrintCableskiPage(THomologationPrint &page, const TCableskiPrintContent &co
     grid(content.ropes, 12);
     grid(content.speeds, 110);
     page.EndPage();
+}
+
+void PrintCableskiDocument(const TPrintDestination &destination,
+                           const TCableskiPrintContent &content)
+{
+    THomologationPrint page(destination.target, destination.pdfFileName, destination.printer);
+    page.SetTitle(content.caption);
+    page.BeginDoc();
+    PrintCableskiPage(page, content);
+    page.EndDoc();
 }
 
 } // namespace zandavo

@@ -38,4 +38,10 @@ TCableskiPrintContent MakeCableskiPrintContent(const TSurveyElement &e, const QS
 // One portrait page with the header, the fields and both tables.
 void PrintCableskiPage(THomologationPrint &page, const TCableskiPrintContent &content);
 
+struct TPrintDestination;
+// The cableski dialog's "Print" and "PDF...": that page alone as a document titled with the
+// element caption.
+void PrintCableskiDocument(const TPrintDestination &destination,
+                           const TCableskiPrintContent &content);
+
 } // namespace zandavo

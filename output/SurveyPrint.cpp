@@ -115,9 +115,11 @@ private:
     void Sketch();
     void GoToPage(int page);
     double LowestOnPage(int page) const;
-    // Text no wider than maxWidth millimetres: the font is made smaller when needed.
     void FittedText(int dx, int dy, double x, double y, const TPrintFont &font,
-                    const QString &text, double maxWidth);
+                    const QString &text, double maxWidth)
+    {
+        m_page.TextOutMmFitted(dx, dy, x, y, font, text, maxWidth);
+    }
 
     THomologationPrint &m_page;
     const TSurveyPrintContent &m_content;
@@ -168,17 +170,6 @@ void TSurveyLayout::GoToPage(int page)
         m_page.PrintHeader(m_content.caption);
         ++m_currentPage;
     }
-}
-
-void TSurveyLayout::FittedText(int dx, int dy, double x, double y, const TPrintFont &font,
-                              const QString &text, double maxWidth)
-{
-    TPrintFont fitted = font;
-    const int limit = m_page.XPixels(std::max(1.0, maxWidth));
-    for (double size = font.font.pointSizeF();
-         size > 4 && m_page.TextWidth(fitted, text) > limit; size -= 0.5)
-        fitted.font.setPointSizeF(size - 0.5);
-    m_page.TextOutMm(dx, dy, x, y, fitted, text);
 }
 
 void TSurveyLayout::Settings()

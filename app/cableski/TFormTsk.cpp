@@ -3,8 +3,14 @@
 #include "AngleUnits.h"
 #include "CableskiTables.h"
 #include "SurveyEditing.h"
+#include "Cp1252.h"
+#include "PrintCommands.h"
+#include "RopeTablesPrint.h"
+#include "SelectedPrinter.h"
+#include "TBusyCursor.h"
 #include "TFileText.h"
 #include "TFormH.h"
+#include "dialogs/TDialogs.h"
 #include "grid/TzqStringGrid.h"
 
 #include <QApplication>
@@ -108,6 +114,14 @@ TFormTsk::TFormTsk(TFormH &editor, QWidget *parent)
     close->setObjectName(QStringLiteral("ButtonClose"));
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     buttons->addWidget(close);
+    auto *print = new QPushButton(QStringLiteral("Print"), this);
+    print->setObjectName(QStringLiteral("ButtonPrint"));
+    connect(print, &QPushButton::clicked, this, [this] { PrintTables(false); });
+    buttons->addWidget(print);
+    auto *pdf = new QPushButton(QStringLiteral("PDF..."), this);
+    pdf->setObjectName(QStringLiteral("ButtonPdf"));
+    connect(pdf, &QPushButton::clicked, this, [this] { PrintTables(true); });
+    buttons->addWidget(pdf);
     buttons->addStretch(1);
     left->addLayout(buttons);
     middle->addLayout(lengths);
@@ -169,6 +183,49 @@ void TFormTsk::FillTables()
     const TSurveyElement &e = m_editor.Survey();
     FillGrid(m_ropes, CableskiRopesTable(e.cableHeights));
     FillGrid(m_speeds, CableskiSpeedsTable(e.cableLengths));
+}
+
+void TFormTsk::PrintTables(bool toPdf)
+{
+    // A field still being typed in counts as left.
+    for (int i = 0; i < kFieldCount; ++i)
+        FieldExit(i);
+    TPrintDestination destination;
+    destination.printer = &SelectedPrinter();
+    destination.target = toPdf ? TPrintTarget::Pdf : TPrintTarget::Printer;
+    if (toPdf) {
+        TFileDialogOptions options;
+        options.title = QStringLiteral("PDF...");
+        options.filter = QStringLiteral("PDF files (*.pdf)");
+        options.defaultSuffix = QStringLiteral("pdf");
+        destination.pdfFileName = m_editor.Dialogs().AskSaveFileName(options);
+        if (destination.pdfFileName.isEmpty())
+            return;
+    }
+    const auto bytes = [](const QString &text) { return Utf8ToCp1252(text.toStdString()).bytes; };
+    TCableskiPrintContent content;
+    content.caption = m_editor.Element()
+                          ? TFileText::ToDisplay(m_editor.Element()->ElementCaption())
+                          : TFormH::Caption();
+    for (int i = 0; i < 3; ++i) {
+        content.heights[i] = bytes(m_fields[i]->text());
+        content.lengths[i] = bytes(m_fields[i + 3]->text());
+    }
+    const auto rows = [&](const TzqStringGrid *grid) {
+        std::vector<TCableskiRow> out(grid->RowCount());
+        for (int r = 0; r < grid->RowCount(); ++r)
+            for (int c = 0; c < 4; ++c)
+                out[r][c] = bytes(grid->Cells(c, r));
+        return out;
+    };
+    content.ropes = rows(m_ropes);
+    content.speeds = rows(m_speeds);
+    try {
+        TBusyCursor busy;
+        PrintCableskiDocument(destination, content);
+    } catch (const std::exception &error) {
+        m_editor.Dialogs().ShowError(QString::fromUtf8(error.what()));
+    }
 }
 
 void TFormTsk::done(int result)

@@ -31,6 +31,10 @@ public:
     TzqStringGrid *RopesGrid() const { return m_ropes; }
     TzqStringGrid *SpeedsGrid() const { return m_speeds; }
 
+    // "Print" (to the selected printer) and "PDF..." (to a file chosen in the save dialog): the
+    // fields and both tables as shown. Errors are shown in a message box.
+    void PrintTables(bool toPdf);
+
 protected:
     void done(int result) override;
 

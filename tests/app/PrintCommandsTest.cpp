@@ -170,3 +170,40 @@ TEST_F(PrintCommandsTest, SketchWindow)
 
 } // namespace
 } // namespace zandavo::test
+
+#include "SurveyEditorFixture.h"
+#include "cableski/TFormTsk.h"
+
+#include <QPushButton>
+
+namespace zandavo::test {
+namespace {
+
+// The cableski dialog's "PDF..." prints its fields and tables as they are shown.
+TEST_F(PrintCommandsTest, CableskiDialogPrintsToPdf)
+{
+    OpenCourses();
+    Focus(4);
+    auto *editor = qobject_cast<TFormH *>(form->ShownEditor());
+    ASSERT_NE(editor, nullptr);
+    dialogs.QueueFileName(Path("tables.pdf"));
+    WhenModal([](QWidget *dialog) {
+        auto *tables = qobject_cast<TFormTsk *>(dialog);
+        ASSERT_NE(tables, nullptr);
+        tables->findChild<QPushButton *>("ButtonPdf")->click();
+        tables->findChild<QPushButton *>("ButtonClose")->click();
+    });
+    editor->findChild<QPushButton *>("ButtonRopesSpeeds")->click();
+    EXPECT_EQ(Errors(), QStringList());
+    EXPECT_EQ(PageHeaders(Path("tables.pdf")), QStringList({"courses.hom - Cableski"}));
+    QProcess text;
+    text.start("pdftotext", {"-layout", Path("tables.pdf"), "-"});
+    text.waitForFinished(60000);
+    const QString page = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(page.contains(QRegularExpression("Height B :\\s+6.200"))) << page.toStdString();
+    EXPECT_TRUE(page.contains(QRegularExpression("Slalom Axe1-Axe2\\s+259.000")));
+    EXPECT_TRUE(page.contains(QRegularExpression("58\\s+16.08\\s+15.94\\s+16.22")));
+}
+
+} // namespace
+} // namespace zandavo::test

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -339,6 +341,61 @@ TEST(SurveyPrint, AudioSlalomRopeTableMarksBadWidths)
         if (text.colour == QColor(Qt::white) && text.mm.top() > y)
             white += text.text == " 0.975" || text.text == " 1.045" ? 1 : 100;
     EXPECT_EQ(white, 2);
+}
+
+} // namespace
+} // namespace zandavo
+
+#include "RopeTablesPrint.h"
+
+namespace zandavo {
+namespace {
+
+TEST(CableskiPrint, FieldsAndTablesWhereTheDialogPrintsThem)
+{
+    TSurveyElement e(ctCableski);
+    e.cableHeights = {6, 6, 6};
+    e.cableLengths = {259, 82, NoValue, NoValue};
+    const TCableskiPrintContent content = MakeCableskiPrintContent(e, "f.hom - Cableski");
+    QTemporaryDir folder;
+    std::vector<TPrintItem> items;
+    {
+        THomologationPrint page(TPrintTarget::Pdf, folder.filePath("c.pdf"), nullptr);
+        page.SetRecorder(&items);
+        page.BeginDoc();
+        PrintCableskiPage(page, content);
+        page.EndDoc();
+    }
+    EXPECT_EQ(test::PageCountOf(items), 1);
+    const std::tuple<QString, double, double> texts[] = {
+        {"Zandavo - f.hom - Cableski", 12, 12},
+        {"Height A :", 12, 25},      {"Height C :", 12, 35},  {"    6.000", 53, 25},
+        {"Slalom Axe1-Axe2", 110, 25}, {"  259.000", 150, 25}, {"Jump C3-C4", 110, 35},
+    };
+    // Whether the text stands at (x, y) (a text may occur more than once).
+    const auto standsAt = [&](const QString &text, double x, double y) {
+        for (const TPrintItem &item : ItemsOfKind(items, TPrintItem::ikText))
+            if (item.text == text && std::abs(item.mm.left() - x) < 1e-6 &&
+                std::abs(item.mm.top() - y) < 1e-6)
+                return true;
+        return false;
+    };
+    for (const auto &[text, x, y] : texts)
+        EXPECT_TRUE(standsAt(text, At(x), At(y))) << text.toStdString();
+    // Row r of each grid from 51 + 4.5 r, columns 20, 18, 18, 18 mm wide.
+    const std::tuple<QString, double, double> cells[] = {
+        {"Ropes", 12, 51},     {"23.770", 32, 55.5}, {"24.070", 68, 55.5},
+        {"Speeds", 110, 51},   {"16.08", 130, 60},   {"Jump C3-C4", 110, 51 + 4.5 * 19},
+        {"39", 110, 51 + 4.5 * 26},
+    };
+    for (const auto &[text, x, y] : cells)
+        EXPECT_TRUE(standsAt(text, InCell(x), InCell(y))) << text.toStdString();
+    EXPECT_EQ(ItemsOfKind(items, TPrintItem::ikRectangle).size(), (12u + 27u) * 4u);
+    // Kept in the build tree, to look at.
+    const QString rendered = QStringLiteral(ZANDAVO_TEST_BINARY_DIR) + "/rendered";
+    QDir().mkpath(rendered);
+    QFile::remove(rendered + "/cableski-tables.pdf");
+    QFile::copy(folder.filePath("c.pdf"), rendered + "/cableski-tables.pdf");
 }
 
 } // namespace
