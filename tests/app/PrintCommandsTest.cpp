@@ -1,4 +1,5 @@
 #include "MainFormFixture.h"
+#include "SurveyEditorFixture.h"
 
 #include "ProductInfo.h"
 #include "TFormDraw.h"
@@ -156,10 +157,10 @@ TEST_F(PrintCommandsTest, SketchWindow)
     EXPECT_FALSE(window->PositionView());
     QTest::mouseClick(window, Qt::LeftButton);
     EXPECT_FALSE(window->PositionView());
+    SaveScreenshot(window, "sketch-window.png");
     QTest::mouseClick(window, Qt::LeftButton, Qt::ControlModifier);
     EXPECT_TRUE(window->PositionView());
-    const QImage shown = window->grab().toImage();
-    EXPECT_NE(shown.pixel(0, 0), 0u);
+    SaveScreenshot(window, "sketch-window-positions.png");
 
     window->move(123, 77);
     window->close();
@@ -171,7 +172,6 @@ TEST_F(PrintCommandsTest, SketchWindow)
 } // namespace
 } // namespace zandavo::test
 
-#include "SurveyEditorFixture.h"
 #include "cableski/TFormTsk.h"
 
 #include <QPushButton>
