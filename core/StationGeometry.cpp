@@ -109,7 +109,9 @@ TIncircle Incircle(const TPlanePoint &p1, const TPlanePoint &p2, const TPlanePoi
 
 long double HalfChord(long double sightHeight, long double diameter)
 {
-    const long double s = HasValue(sightHeight) ? sightHeight : 0;
+    // A beam below the centre (a negative height) meets the buoy as one as far above it does;
+    // one further away than the radius misses it, and the root would be of a negative number.
+    const long double s = HasValue(sightHeight) ? std::fabs(sightHeight) : 0;
     const long double r = diameter / 2;
     if (r >= s)
         return std::sqrt(r * r - s * s);

@@ -46,7 +46,8 @@ struct TIncircle {
 TIncircle Incircle(const TPlanePoint &p1, const TPlanePoint &p2, const TPlanePoint &p3);
 
 // Horizontal radius of a buoy of the given diameter where a beam hits it sightHeight above its
-// centre (NoValue height counts as 0); 0 when the beam passes above the buoy.
+// centre (NoValue height counts as 0, a negative one is below the centre); 0 when the beam passes
+// above or below the buoy.
 long double HalfChord(long double sightHeight, long double diameter);
 
 // ---- the triangle of the three survey stations ----

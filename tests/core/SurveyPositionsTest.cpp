@@ -13,6 +13,14 @@ namespace {
 
 constexpr long double kExact = 1e-9L; // metres
 
+// Full precision for failure messages.
+std::string Lg(long double x)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.17Lg", x);
+    return text;
+}
+
 // Stations on the shore of an 8-buoy slalom course, each instrument with its own zero.
 TScene BaseScene()
 {
@@ -223,6 +231,10 @@ TEST(SurveyPositionsTest, PolarAndXYBuoyRadius)
          std::sqrt(0.11L * 0.11L - 0.05L * 0.05L)},
         {"polar, beam above the buoy", hmPolar, true, 0.22L, 0.2L, 0},
         {"polar, radius not asked for", hmPolar, false, 0.22L, 0.05L, 0},
+        // A beam below the centre meets the buoy as one above it; far below it misses the buoy.
+        {"polar, sight height below the centre", hmPolar, true, 0.22L, -0.05L,
+         std::sqrt(0.11L * 0.11L - 0.05L * 0.05L)},
+        {"X,Y, beam below the buoy", hmXY, true, 0.22L, -0.2L, 0},
         {"X,Y, radius away from the instrument", hmXY, true, 0.22L, NoValue, 0.11L},
         {"X,Y, no diameter", hmXY, true, NoValue, 0.05L, 0},
     };
@@ -241,8 +253,8 @@ TEST(SurveyPositionsTest, PolarAndXYBuoyRadius)
         p.reading[1] = r.mode == hmPolar ? 50 : 50 * std::sin(angle);
         ComputePositions(e);
         const TPlanePoint q = SolverFramePosition(e, 16);
-        EXPECT_NEAR(q.x, (50 + r.added) * std::cos(angle), kExact);
-        EXPECT_NEAR(q.y, (50 + r.added) * std::sin(angle), kExact);
+        EXPECT_NEAR(q.x, (50 + r.added) * std::cos(angle), kExact) << Lg(q.x);
+        EXPECT_NEAR(q.y, (50 + r.added) * std::sin(angle), kExact) << Lg(q.y);
     }
 }
 
