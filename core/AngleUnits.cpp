@@ -127,7 +127,7 @@ std::string FormatCentimetres(long double metres, char decimalSeparator)
 
 long double ParseCentimetres(std::string_view text, TNumberSeparators separators)
 {
-    if (TrimText(text).empty())
+    if (Trimmed(text).empty())
         return NoValue;
     const long double x = ParseNumberText(text, separators).value;
     return x >= 1 ? x / 100 : x;

@@ -9,7 +9,7 @@ std::string AudioRopeText(long double value) { return FormatFixed(6, 3, 0, value
 
 long double ReadAudioWidth(std::string_view text)
 {
-    const std::string_view trimmed = TrimText(text);
+    const std::string_view trimmed = Trimmed(text);
     return trimmed.empty() ? NoValue : ParseNumberText(trimmed).value;
 }
 

@@ -11,8 +11,6 @@ namespace {
 
 bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
 
-char LowerAscii(char ch) { return (ch >= 'A' && ch <= 'Z') ? char(ch - 'A' + 'a') : ch; }
-
 } // namespace
 
 TNumberText ParseNumberText(std::string_view text, TNumberSeparators separators)
@@ -62,20 +60,9 @@ TNumberText ParseNumberText(std::string_view text, TNumberSeparators separators)
     return result;
 }
 
-std::string_view TrimText(std::string_view text)
-{
-    std::size_t b = 0;
-    std::size_t e = text.size();
-    while (b < e && static_cast<unsigned char>(text[b]) <= 32)
-        ++b;
-    while (e > b && static_cast<unsigned char>(text[e - 1]) <= 32)
-        --e;
-    return text.substr(b, e - b);
-}
-
 long double ReadNumberField(std::string_view field)
 {
-    const std::string_view trimmed = TrimText(field);
+    const std::string_view trimmed = Trimmed(field);
     if (trimmed.empty())
         return NoValue;
     // The stored form never depends on the user's locale: full stop, no further group separator.
@@ -86,25 +73,14 @@ bool ReadBooleanField(std::string_view field)
 {
     static constexpr std::array<std::string_view, 6> kTrue = {"Ja",  "Wahr", "Yes",
                                                               "True", "Oui", "Vrai"};
-    const std::string_view trimmed = TrimText(field);
+    const std::string_view trimmed = Trimmed(field);
     if (trimmed == "1")
         return true;
     for (std::string_view word : kTrue) {
-        if (SameTextNoCase(trimmed, word))
+        if (EqualsNoCase(trimmed, word))
             return true;
     }
     return false;
-}
-
-bool SameTextNoCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (LowerAscii(a[i]) != LowerAscii(b[i]))
-            return false;
-    }
-    return true;
 }
 
 std::string UpperAscii(std::string_view text)

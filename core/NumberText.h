@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "AsciiText.h"
+
 // Tolerant reading of typed and stored numbers. The separators are parameters: nothing here reads
 // or changes global locale state.
 
@@ -25,9 +27,6 @@ struct TNumberSeparators {
 // second decimal separator. "1,5" is 1.5, "1 234.5" is 1234.5, "1,234.5" is 1.234, "12 m" is 12.
 TNumberText ParseNumberText(std::string_view text, TNumberSeparators separators = {});
 
-// Leading and trailing characters of codes 0 to 32 removed.
-std::string_view TrimText(std::string_view text);
-
 // A field of the stored form: empty after trimming gives NoValue, else the tolerant number read
 // with the stored form's full stop (a field that is not a number reads as 0).
 long double ReadNumberField(std::string_view field);
@@ -36,8 +35,7 @@ long double ReadNumberField(std::string_view field);
 // "Vrai"; anything else is false.
 bool ReadBooleanField(std::string_view field);
 
-// ASCII-only letter case helpers used for keys and names.
-bool SameTextNoCase(std::string_view a, std::string_view b);
+// ASCII-only upper case for keys and names (Trimmed and EqualsNoCase are in AsciiText.h).
 std::string UpperAscii(std::string_view text);
 
 } // namespace zandavo

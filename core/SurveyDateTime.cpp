@@ -90,11 +90,11 @@ TDateTimeReading ParseSurveyDateTime(std::string_view text)
         reading.mapped += ch;
     }
 
-    const std::string_view all = TrimText(reading.mapped);
+    const std::string_view all = Trimmed(reading.mapped);
     const std::size_t blank = all.find(' ');
     const std::string_view datePart = all.substr(0, blank);
     const std::string_view timePart =
-        blank == std::string_view::npos ? std::string_view{} : TrimText(all.substr(blank));
+        blank == std::string_view::npos ? std::string_view{} : Trimmed(all.substr(blank));
 
     std::vector<int> date;
     if (!ReadNumbers(datePart, '-', date, 4) || date.size() != 3)

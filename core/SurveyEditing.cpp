@@ -46,7 +46,7 @@ long double RoundToStep(long double x) { return std::round(x / kReadingStep) * k
 
 TTypedNumber ReadTypedNumber(std::string_view typed)
 {
-    const std::string_view text = TrimText(typed);
+    const std::string_view text = Trimmed(typed);
     if (text.empty())
         return {true, NoValue};
     const TNumberText number = ParseNumberText(text);
@@ -62,7 +62,7 @@ TCellEdit EditPointCell(TSurveyElement &e, int point, int column, std::string_vi
     if (!ValidPoint(point))
         return edit;
     TPointData &p = e.points[point];
-    const std::string_view text = TrimText(typed);
+    const std::string_view text = Trimmed(typed);
     if (column >= 1 && column <= 3) {
         long double &stored = p.reading[column - 1];
         const TTypedNumber number = ReadTypedNumber(text);

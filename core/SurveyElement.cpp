@@ -32,7 +32,7 @@ public:
         const auto it = m_values.find(UpperAscii(key));
         return it == m_values.end() ? std::string_view{} : it->second;
     }
-    std::string_view Trimmed(std::string_view key) const { return TrimText(Raw(key)); }
+    std::string_view Trimmed(std::string_view key) const { return zandavo::Trimmed(Raw(key)); }
 
 private:
     std::unordered_map<std::string, std::string_view> m_values;
@@ -63,7 +63,7 @@ std::vector<std::string_view> SplitFields(std::string_view text, char separator 
     std::size_t start = 0;
     while (true) {
         const std::size_t end = text.find(separator, start);
-        fields.push_back(TrimText(text.substr(start, end - start)));
+        fields.push_back(Trimmed(text.substr(start, end - start)));
         if (end == std::string_view::npos)
             return fields;
         start = end + 1;
@@ -190,7 +190,7 @@ std::vector<std::string> TSurveyElement::LoadFromLines(const std::vector<std::st
     comments = SplitCommaText(stored.Raw("Comments"));
 
     if (IsCableskiType(courseType)) {
-        cableDirection = SameTextNoCase(stored.Trimmed("CableDirection"), "CW") ? 1 : 0;
+        cableDirection = EqualsNoCase(stored.Trimmed("CableDirection"), "CW") ? 1 : 0;
     } else if (IsJumpDirectionType(courseType)) {
         switch (FirstUpper(stored.Trimmed("JumpDirection"))) {
         case 'R':
@@ -307,7 +307,7 @@ std::vector<std::string> TSurveyElement::LoadFromLines(const std::vector<std::st
         const std::string_view caption = stored.Trimmed("Axe");
         const auto captions = XAxisCaptions(courseType);
         for (std::size_t k = 0; k < captions.size() && !caption.empty(); ++k) {
-            if (SameTextNoCase(captions[k], caption)) {
+            if (EqualsNoCase(captions[k], caption)) {
                 xAxisChoice = int(k);
                 break;
             }
@@ -339,7 +339,7 @@ std::vector<std::string> TSurveyElement::SaveToLines() const
         lines.push_back("SurveyDateTime=" + FormatSurveyDateTime(surveyDateTime));
 
     std::size_t commentCount = comments.size();
-    while (commentCount > 0 && TrimText(comments[commentCount - 1]).empty())
+    while (commentCount > 0 && Trimmed(comments[commentCount - 1]).empty())
         --commentCount;
     if (commentCount > 0) {
         const std::vector<std::string> kept(comments.begin(), comments.begin() + commentCount);

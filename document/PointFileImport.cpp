@@ -15,7 +15,7 @@ std::vector<std::string_view> Fields(std::string_view line, char separator)
     std::size_t start = 0;
     while (true) {
         const std::size_t at = line.find(separator, start);
-        fields.push_back(TrimText(line.substr(start, at == std::string_view::npos ? at : at - start)));
+        fields.push_back(Trimmed(line.substr(start, at == std::string_view::npos ? at : at - start)));
         if (at == std::string_view::npos)
             break;
         start = at + 1;
@@ -43,7 +43,7 @@ public:
     int Column(std::string_view name) const
     {
         for (std::size_t i = 0; i < m_names.size(); ++i) {
-            if (SameTextNoCase(m_names[i], name))
+            if (EqualsNoCase(m_names[i], name))
                 return int(i) + 1;
         }
         return 0;
@@ -134,7 +134,7 @@ TPointFileReading ReadPointFile(std::string_view bytes, TCourseType courseType)
 {
     const std::vector<std::string> lines = SplitLines(DecodeText(bytes).text);
     std::size_t first = 0;
-    while (first < lines.size() && TrimText(lines[first]).empty())
+    while (first < lines.size() && Trimmed(lines[first]).empty())
         ++first;
     if (first == lines.size())
         return Refused("The file holds no text.");
@@ -172,7 +172,7 @@ TPointFileReading ReadPointFile(std::string_view bytes, TCourseType courseType)
     reading.file.mode = layout.mode;
     reading.file.separator = separator;
     for (std::size_t i = first + 1; i < lines.size(); ++i) {
-        if (TrimText(lines[i]).empty())
+        if (Trimmed(lines[i]).empty())
             continue;
         const std::vector<std::string_view> fields = Fields(lines[i], separator);
         const int point = nameColumn <= int(fields.size())

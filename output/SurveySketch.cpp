@@ -330,7 +330,7 @@ std::vector<TSketchItem> TSurveySketch::PlainCourseItems(const QPaintDevice &dev
             cross.radius = 2 * radius;
             items.push_back(cross);
         }
-        const QString label = Text(TrimText(PointSketchLabel(i)));
+        const QString label = Text(Trimmed(PointSketchLabel(i)));
         const int width = metrics.horizontalAdvance(label);
         const bool above = h.labelSide == 2 || (h.labelSide == 0 && y < 0);
         const QPoint at(m.x() - width / 2, above ? m.y() - h2 - th : m.y() + h2);
@@ -519,7 +519,7 @@ std::vector<TSketchItem> TSurveySketch::PositionItems(const QPaintDevice &device
         mark.colour = PointColour(i);
         mark.radius = radius;
         items.push_back(mark);
-        const QString label = Text(TrimText(PointSketchLabel(i)));
+        const QString label = Text(Trimmed(PointSketchLabel(i)));
         const int labelWidth = metrics.horizontalAdvance(label);
         const QPoint at(c.x() - radius - labelWidth, c.y() - metrics.height() / 2);
         items.push_back(Item(TSketchItem::skLabel, i, at,
