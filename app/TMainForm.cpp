@@ -392,6 +392,13 @@ void TMainForm::CreateActions()
     a->setIcon(icon("element-delete", ""));
     m_list->addAction(a);
 
+    a = MakeAction("ActionDisplaySketch", "&Sketch", "Display sketch", [this] {
+        if (m_editor)
+            RunCommand([this] { m_editor->ShowSketch(); });
+    });
+    a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    a->setIcon(icon("sketch", ""));
+
     a = MakeAction("ActionCalcBestStations", "Stations",
                    "Display best stations|Determine and display the best stations when the "
                    "inscribe circle is more than 10cm.",
@@ -542,6 +549,7 @@ void TMainForm::CreateMenus()
     add(element, "ActionDeleteElement");
 
     QMenu *display = menuBar()->addMenu(QStringLiteral("&Display"));
+    add(display, "ActionDisplaySketch");
     add(display, "ActionCalcBestStations");
     display->addSeparator();
     add(display, "ActionZoomIn");
@@ -608,6 +616,7 @@ void TMainForm::CreateToolBars()
     QToolBar *display = bar("ToolBarDisplay", QStringLiteral("Display"));
     display->addAction(Action(QStringLiteral("ActionZoomIn")));
     display->addAction(Action(QStringLiteral("ActionZoomOut")));
+    display->addAction(Action(QStringLiteral("ActionDisplaySketch")));
     display->addAction(Action(QStringLiteral("ActionCalcBestStations")));
 }
 
@@ -1405,6 +1414,7 @@ void TMainForm::UpdateActions()
     enable("ActionPrintElement", shown);
     enable("ActionPrintElementNow", shown);
     enable("ActionPrintElementToPdf", shown);
+    enable("ActionDisplaySketch", shown && m_editor->HasSketch());
     enable("ActionPrintSketch", shown && m_editor->HasSketch());
     enable("ActionPrintSketchToPdf", shown && m_editor->HasSketch());
     enable("ActionZoomIn", elementFocused);

@@ -6,6 +6,7 @@
 
 #include "cableski/TFormAudioSlalomRopes.h"
 #include "cableski/TFormTsk.h"
+#include "TFormDraw.h"
 
 #include <QAction>
 #include <QApplication>
@@ -145,6 +146,23 @@ TEST_F(SurveyWindowTest, StationsCommandChoosesStationPairs)
     Action("ActionCalcBestStations")->trigger();
     EXPECT_EQ(e.points[b5].stations, 3);
     EXPECT_EQ(editor->PointsGrid()->Cells(6, editor->RowOfPoint(b5)), "12");
+}
+
+TEST_F(SurveyWindowTest, SketchCommandOpensOneSchemaWindowPerEditor)
+{
+    form->UpdateActions();
+    EXPECT_FALSE(Action("ActionDisplaySketch")->isEnabled()); // no file open
+    OpenCourse("etClassicSlalomCourse", "Stations=XY\r\n");
+    form->UpdateActions();
+    QAction *sketch = Action("ActionDisplaySketch");
+    ASSERT_TRUE(sketch->isEnabled());
+    EXPECT_EQ(sketch->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
+    sketch->trigger();
+    sketch->trigger(); // a second time brings the same window to the front
+    const QList<TFormDraw *> windows = editor->findChildren<TFormDraw *>();
+    ASSERT_EQ(windows.size(), 1);
+    EXPECT_EQ(windows.front()->windowTitle(), "Homologation - Schema");
+    EXPECT_TRUE(windows.front()->isVisible());
 }
 
 TEST_F(SurveyWindowTest, CableskiDialogShowsDefaultsAndTables)
