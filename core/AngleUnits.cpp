@@ -115,7 +115,19 @@ std::string FormatFixed(int width, int decimals, int trim, long double x, char d
     return text;
 }
 
-std::string FormatStored(long double x) { return FormatFixed(0, 4, 5, x); }
+std::string FormatStored(long double x)
+{
+    std::string text = FormatFixed(0, 4, 5, x);
+    // A value within rounding of NoValue would be written as NoValue's text and read back as an
+    // empty cell: it gets the digits that keep it apart.
+    if (x != NoValue && text == "-0.00001") {
+        std::array<char, 128> buffer{};
+        const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x,
+                                       std::chars_format::fixed).ptr;
+        text.assign(buffer.data(), end);
+    }
+    return text;
+}
 
 std::string FormatCentimetres(long double metres, char decimalSeparator)
 {

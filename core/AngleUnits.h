@@ -32,6 +32,7 @@ std::string FormatFixed(int width, int decimals, int trim, long double x,
                         char decimalSeparator = '.');
 
 // The stored number pattern: at least four and at most nine decimals, full stop; NoValue empty.
+// A value that would round to NoValue's text gets as many decimals as it takes to read back.
 std::string FormatStored(long double x);
 
 // Buoy diameters and sight heights are held in metres and shown in centimetres ("20.0" for 0.2);

@@ -34,10 +34,15 @@ TNumberText ParseNumberText(std::string_view text, TNumberSeparators separators)
     std::string kept = "0";
     bool hasDigit = false;
     bool seenDecimal = false;
+    std::size_t integerDigits = 0; // without leading zeros
     for (; i < text.size(); ++i) {
         const char ch = text[i];
         if (IsDigit(ch)) {
-            kept += ch;
+            if (!seenDecimal && (integerDigits > 0 || ch != '0'))
+                ++integerDigits;
+            // Digits beyond the limit change nothing but the length of the text to convert.
+            if (integerDigits <= 16)
+                kept += ch;
             hasDigit = true;
         } else if (isDecimal(ch)) {
             if (seenDecimal)
@@ -55,7 +60,12 @@ TNumberText ParseNumberText(std::string_view text, TNumberSeparators separators)
     const auto [end, ec] = std::from_chars(kept.data(), kept.data() + kept.size(), value,
                                            std::chars_format::fixed);
     if (ec != std::errc() || end != kept.data() + kept.size())
-        value = 0;
+        value = 0; // what is left to fail is a number too small to hold: 0 is its value
+    if (integerDigits > 15 || value >= kNumberLimit) {
+        result.outOfRange = true;
+        result.value = NoValue;
+        return result;
+    }
     result.value = negative ? -value : value;
     return result;
 }

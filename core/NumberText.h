@@ -10,9 +10,15 @@
 
 namespace zandavo {
 
+// Numbers of this magnitude or more are no survey value (a typing slip, a damaged file): they are
+// read as no value, so that they never reach the computation, where they would overflow, nor a
+// saved file, whose number pattern could not write them back.
+inline constexpr long double kNumberLimit = 1e15L;
+
 struct TNumberText {
-    long double value = 0; // 0 when the text held no number
-    bool hasDigit = false; // whether the text held any digit; "abc" reads as 0 without one
+    long double value = 0;   // 0 when the text held no number; NoValue when out of range
+    bool hasDigit = false;   // whether the text held any digit; "abc" reads as 0 without one
+    bool outOfRange = false; // the number's magnitude is kNumberLimit or more
 };
 
 // Separators beyond the fixed ones: the full stop and the comma are always decimal separators and
@@ -25,10 +31,13 @@ struct TNumberSeparators {
 // Reads the first number in text: characters before the first digit, minus sign or decimal
 // separator are skipped; digits and group separators are taken up to any other character or a
 // second decimal separator. "1,5" is 1.5, "1 234.5" is 1234.5, "1,234.5" is 1.234, "12 m" is 12.
+// Never gives NaN or an infinity: "nan" and "-inf" hold no digit and read as 0, "1e308" reads as 1,
+// and a number too small to be held reads as 0.
 TNumberText ParseNumberText(std::string_view text, TNumberSeparators separators = {});
 
 // A field of the stored form: empty after trimming gives NoValue, else the tolerant number read
-// with the stored form's full stop (a field that is not a number reads as 0).
+// with the stored form's full stop (a field that is not a number reads as 0, one out of range as
+// NoValue).
 long double ReadNumberField(std::string_view field);
 
 // The stored Boolean: true for "1" and, in any letter case, "Ja", "Wahr", "Yes", "True", "Oui",

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "AngleUnits.h"
 
 using namespace zandavo;
@@ -88,6 +90,14 @@ TEST(AngleUnits, FormatStored)
     EXPECT_EQ(FormatStored(-3.5L), "-3.5000");
     EXPECT_EQ(FormatStored(0.1234567894L), "0.123456789");
     EXPECT_EQ(FormatStored(NoValue), "");
+    // Next to NoValue: written with the digits that keep it a value.
+    const long double nearNoValue = -0.000010000000001L;
+    EXPECT_EQ(FormatStored(nearNoValue), "-0.000010000000001");
+    EXPECT_EQ(ReadNumberField(FormatStored(nearNoValue)), nearNoValue);
+    // The largest value in range is written in full and reads back as itself.
+    const long double largest = std::nextafter(kNumberLimit, 0.0L);
+    EXPECT_EQ(ReadNumberField(FormatStored(largest)), largest);
+    EXPECT_EQ(ReadNumberField(FormatStored(-largest)), -largest);
 }
 
 TEST(AngleUnits, Centimetres)

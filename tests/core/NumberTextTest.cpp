@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "NumberText.h"
 #include "UnitHomo.h"
 
@@ -36,6 +38,36 @@ TEST(NumberText, TolerantReading)
         const TNumberText n = ParseNumberText(c.text, c.separators);
         EXPECT_EQ(n.value, c.value) << c.text;
         EXPECT_EQ(n.hasDigit, c.hasDigit) << c.text;
+    }
+}
+
+// Damaged files and typing slips: nothing reads as NaN or infinity, and a number too large for a
+// survey reads as no value instead of overflowing the computation or the stored pattern.
+TEST(NumberText, NeverNonFiniteAndOutOfRangeIsNoValue)
+{
+    struct Case {
+        std::string text;
+        long double value;
+        bool outOfRange;
+    };
+    const Case kCases[] = {
+        {"1e308", 1, false},
+        {"nan", 0, false},
+        {"-inf", 0, false},
+        {"999999999999999.9", 999999999999999.9L, false},
+        {"-999999999999999", -999999999999999.0L, false},
+        {"1000000000000000", NoValue, true},
+        {"-00001000000000000000.5", NoValue, true},
+        {"999999999999999.99999999", NoValue, true}, // rounds to the limit
+        {std::string(5000, '9'), NoValue, true},
+        {"0." + std::string(6000, '0') + "1", 0, false}, // too small to hold
+    };
+    for (const Case &c : kCases) {
+        const TNumberText n = ParseNumberText(c.text);
+        EXPECT_EQ(n.value, c.value) << c.text.substr(0, 30);
+        EXPECT_EQ(n.outOfRange, c.outOfRange) << c.text.substr(0, 30);
+        EXPECT_TRUE(n.hasDigit || c.value == 0) << c.text;
+        EXPECT_EQ(ReadNumberField(c.text), c.value) << c.text.substr(0, 30);
     }
 }
 

@@ -1,0 +1,134 @@
+#include "DossierProperties.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "FuzzCheck.h"
+#include "HomoDossier.h"
+#include "LineText.h"
+
+namespace zandavo::fuzz {
+
+namespace {
+
+struct TElementState
+{
+    TElementType kind;
+    std::string name;
+    std::vector<std::string> lines;
+    bool operator==(const TElementState &) const = default;
+};
+
+struct TDocumentState
+{
+    std::vector<TElementState> elements;
+    int viewStyle;
+    std::string activeElement;
+    bool operator==(const TDocumentState &) const = default;
+};
+
+void DropTrailingEmptyLines(std::vector<std::string> &lines)
+{
+    while (!lines.empty() && lines.back().empty())
+        lines.pop_back();
+}
+
+// The document as a reader sees it. Empty lines at the end of an element are not content (the
+// writer drops them, and the blank line after each written section reads back as one).
+TDocumentState State(const THomologationDossier &dossier)
+{
+    TDocumentState state{{}, dossier.ViewStyle(), dossier.ActiveElement()};
+    for (int i = 0; i < dossier.Count(); ++i) {
+        const THomologationElement &e = dossier.Element(i);
+        state.elements.push_back({e.Kind(), e.Name(), e.Lines()});
+        DropTrailingEmptyLines(state.elements.back().lines);
+    }
+    return state;
+}
+
+bool IsHeaderLike(std::string_view line)
+{
+    return line.size() >= 2 && line.front() == '[' && line.back() == ']';
+}
+
+// The document a written file must read back as: what was written, in save-group order, with the
+// changes the format forces on lines that only the legacy rule can bring in (it takes every line
+// of a file as content): a line that looks like a section header is written with a trailing
+// blank, and a second kind line in a section is dropped by the reader.
+TDocumentState ExpectedAfterRoundTrip(const TDocumentState &read, bool &linesDropped)
+{
+    linesDropped = false;
+    TDocumentState expected{{}, read.viewStyle, read.activeElement};
+    for (int group = 1; group <= 4; ++group) {
+        for (const TElementState &e : read.elements) {
+            if (SaveGroup(e.kind) != group)
+                continue;
+            TElementState written{e.kind, e.name, {}};
+            for (const std::string &line : e.lines) {
+                if (IsHeaderLike(line)) {
+                    written.lines.push_back(line + " ");
+                    continue;
+                }
+                const std::size_t equals = line.find('=');
+                std::string_view key = std::string_view(line).substr(0, equals);
+                while (!key.empty() && static_cast<unsigned char>(key.front()) <= 32)
+                    key.remove_prefix(1);
+                while (!key.empty() && static_cast<unsigned char>(key.back()) <= 32)
+                    key.remove_suffix(1);
+                const bool kindLine = equals != std::string::npos && key.size() == 7 &&
+                                      std::equal(key.begin(), key.end(), "element",
+                                                 [](char a, char b) { return (a | 0x20) == b; });
+                if (kindLine)
+                    linesDropped = true;
+                else
+                    written.lines.push_back(line);
+            }
+            DropTrailingEmptyLines(written.lines);
+            expected.elements.push_back(std::move(written));
+        }
+    }
+    return expected;
+}
+
+} // namespace
+
+void CheckDossierBytes(std::string_view bytes)
+{
+    THomologationDossier first;
+    first.ReadText(bytes, "input.hom");
+    const TDocumentState read = State(first);
+    for (const TElementState &e : read.elements) {
+        for (const std::string &line : e.lines)
+            Check(line.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos,
+                  "a content line holds a line break or NUL", line);
+    }
+
+    // The same bytes split into lines first (the path of ReadLines) give the same document.
+    {
+        THomologationDossier byLines;
+        byLines.ReadLines(SplitLines(DecodeText(bytes).text));
+        Check(State(byLines) == read, "ReadLines and ReadText disagree");
+    }
+
+    const std::string text = first.WriteText();
+    {
+        std::vector<std::string> lines;
+        first.WriteLines(lines);
+        Check(JoinLines(lines) == text, "WriteLines and WriteText disagree");
+    }
+    Check(DecodeText(text).nulOffset == std::string_view::npos, "a written file holds a NUL");
+
+    THomologationDossier second;
+    second.ReadText(text, "written.hom");
+    Check(second.Warnings().empty(), "reading a written file gives warnings");
+    bool linesDropped = false;
+    Check(State(second) == ExpectedAfterRoundTrip(read, linesDropped),
+          "a written file does not read back as the document");
+    Check(linesDropped || second.WriteText() == text,
+          "writing the reread document changes the file");
+}
+
+} // namespace zandavo::fuzz

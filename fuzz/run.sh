@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets (clang, AddressSanitizer, UndefinedBehaviorSanitizer) and runs one
+# of them for a number of seconds, starting from the seeds made of the test fixtures.
+#
+#   fuzz/run.sh TARGET [SECONDS]     TARGET: dossier, survey, or all (one after the other)
+#
+# The working corpus stays in build-fuzz/corpus/TARGET between runs; an input that crashes, hangs
+# (over 10 s) or breaks a checked property is written to build-fuzz/findings/TARGET/ and the script
+# exits with 1. Copy a finding into tests/fixtures/fuzz/TARGET/ once it is fixed: the test suite
+# replays that folder.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+usage() { echo "usage: fuzz/run.sh dossier|survey|all [SECONDS]" >&2; exit 2; }
+[ $# -ge 1 ] && [ $# -le 2 ] || usage
+target=$1
+seconds=${2:-60}
+[[ $seconds =~ ^[0-9]+$ ]] || usage
+case $target in
+    dossier|survey) targets=("$target") ;;
+    all) targets=(dossier survey) ;;
+    *) usage ;;
+esac
+
+packages=(clang libclang-rt-dev cmake ninja-build)
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    if [ "$(id -u)" = 0 ]; then
+        echo "Installing: ${missing[*]}"
+        export DEBIAN_FRONTEND=noninteractive
+        apt-get update -qq
+        apt-get install -y -qq "${missing[@]}" >/dev/null
+    else
+        echo "Missing system packages. Run:"
+        echo "  sudo apt-get install -y ${missing[*]}"
+        exit 1
+    fi
+fi
+
+build=build-fuzz
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DCMAKE_CXX_COMPILER=clang++ -DZANDAVO_FUZZ=ON >/dev/null
+cmake --build "$build" --parallel "$(nproc)" --target fuzz_dossier fuzz_survey fuzz_survey_seeds
+
+status=0
+for t in "${targets[@]}"; do
+    seeds=$build/seeds/$t
+    corpus=$build/corpus/$t
+    findings=$build/findings/$t
+    rm -rf "$seeds"
+    mkdir -p "$seeds" "$corpus" "$findings"
+    case $t in
+        dossier)
+            cp tests/fixtures/hom/*.hom "$seeds"/
+            cp tests/fixtures/damaged/* "$seeds"/ 2>/dev/null || true
+            max_len=16384 ;;
+        survey)
+            "$build/fuzz/fuzz_survey_seeds" "$seeds" tests/fixtures/survey "$seeds.dict" >/dev/null
+            max_len=8192 ;;
+    esac
+    cp tests/fixtures/fuzz/"$t"/* "$seeds"/ 2>/dev/null || true
+    dict=()
+    [ -f "fuzz/$t.dict" ] && dict+=("-dict=fuzz/$t.dict")
+    [ -f "$seeds.dict" ] && dict+=("-dict=$seeds.dict")
+
+    log=$build/fuzz-$t.log
+    echo "== fuzz_$t for $seconds s (log: $log)"
+    set +e
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+        "$build/fuzz/fuzz_$t" "$corpus" "$seeds" "${dict[@]}" \
+        -max_total_time="$seconds" -max_len="$max_len" -timeout=10 -rss_limit_mb=2048 \
+        -print_final_stats=1 -artifact_prefix="$findings/" >"$log" 2>&1
+    rc=$?
+    set -e
+    last=$(grep -E '^#[0-9]+' "$log" | tail -1 || true)
+    execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+    speed=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")
+    cov=$(sed -n 's/.* cov: \([0-9]*\) .*/\1/p' <<<"$last")
+    ft=$(sed -n 's/.* ft: \([0-9]*\) .*/\1/p' <<<"$last")
+    corp=$(sed -n 's/.* corp: \([0-9]*\/[0-9]*[a-zA-Z]*\) .*/\1/p' <<<"$last")
+    if [ $rc -eq 0 ]; then
+        echo "fuzz_$t: no finding in $seconds s; ${execs:-?} executions (${speed:-?}/s)," \
+             "coverage ${cov:-?} edges, ${ft:-?} features, corpus ${corp:-?}"
+    else
+        echo "fuzz_$t: FINDING after ${execs:-?} executions; see $log and $findings/"
+        grep -E 'PROPERTY BROKEN|ERROR: |runtime error|SUMMARY' "$log" | head -5 || true
+        status=1
+    fi
+done
+exit $status

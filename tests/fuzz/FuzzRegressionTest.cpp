@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "DossierProperties.h"
+#include "FuzzCheck.h"
+#include "HomoDossier.h"
+#include "LineText.h"
+#include "SurveyProperties.h"
+#include "UnitHomo.h"
+
+namespace fs = std::filesystem;
+using namespace zandavo;
+
+namespace {
+
+struct TPropertyBroken : std::runtime_error
+{
+    using std::runtime_error::runtime_error;
+};
+
+class FuzzRegression : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        fuzz::SetFailureHandler([](const std::string &what) { throw TPropertyBroken(what); });
+    }
+    void TearDown() override { fuzz::SetFailureHandler(nullptr); }
+};
+
+std::string ReadAll(const fs::path &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The files of the fixture folders, sorted; a missing folder has none.
+std::vector<fs::path> Files(std::initializer_list<const char *> folders)
+{
+    std::vector<fs::path> files;
+    for (const char *folder : folders) {
+        const fs::path dir = fs::path(ZANDAVO_TEST_FIXTURES) / folder;
+        if (!fs::is_directory(dir))
+            continue;
+        for (const auto &entry : fs::directory_iterator(dir)) {
+            if (entry.is_regular_file())
+                files.push_back(entry.path());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// The fuzz target's input for a survey element: course byte, defaults byte, lines.
+std::string SurveyInput(int courseType, const std::vector<std::string> &lines)
+{
+    return std::string(1, char(courseType)) + '\0' + JoinLines(lines);
+}
+
+} // namespace
+
+TEST_F(FuzzRegression, DossierFilesReadBackAsTheyWereWritten)
+{
+    const auto files = Files({"hom", "damaged", "fuzz/dossier"});
+    ASSERT_GT(files.size(), 10u);
+    for (const fs::path &file : files) {
+        try {
+            fuzz::CheckDossierBytes(ReadAll(file));
+        } catch (const TPropertyBroken &e) {
+            ADD_FAILURE() << file.filename() << ": " << e.what();
+        }
+    }
+}
+
+// Every survey element of the fixture files, every survey fixture under every course type, and
+// the kept findings: loading and saving settle, and no NaN or infinity reaches a result.
+TEST_F(FuzzRegression, SurveyElementsSettleAndStayFinite)
+{
+    std::vector<std::pair<std::string, std::string>> inputs;
+    for (const fs::path &file : Files({"hom", "damaged"})) {
+        THomologationDossier dossier;
+        dossier.ReadText(ReadAll(file));
+        for (int i = 0; i < dossier.Count(); ++i) {
+            const int course = CourseTypeOfElementOrdinal(dossier.Element(i).Kind());
+            if (course >= 0)
+                inputs.emplace_back(file.filename().string() + " [" + dossier.Element(i).Name() +
+                                        "]",
+                                    SurveyInput(course, dossier.Element(i).Lines()));
+        }
+    }
+    for (const fs::path &file : Files({"survey"})) {
+        const std::vector<std::string> lines = SplitLines(ReadAll(file));
+        for (int course = 0; course < kCourseTypeCount; ++course)
+            inputs.emplace_back(file.filename().string() + " as course " + std::to_string(course),
+                                SurveyInput(course, lines));
+    }
+    for (const fs::path &file : Files({"fuzz/survey"}))
+        inputs.emplace_back(file.filename().string(), ReadAll(file));
+    ASSERT_GT(inputs.size(), 200u);
+
+    for (const auto &[name, input] : inputs) {
+        try {
+            fuzz::CheckSurveyInput(input);
+        } catch (const TPropertyBroken &e) {
+            ADD_FAILURE() << name << ": " << e.what();
+        }
+    }
+}
