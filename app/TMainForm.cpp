@@ -813,12 +813,11 @@ void TMainForm::OpenFlow(const QString &fileName)
         if (m_list->count() > 0)
             FocusItem(m_list->item(activePosition));
     } catch (...) {
+        m_updatingList = true;
+        m_list->clear(); // before the elements its items point at
         m_updatingList = false;
         CloseShownEditor();
         m_dossier.reset();
-        m_updatingList = true;
-        m_list->clear();
-        m_updatingList = false;
         ShowListPanel(false);
         RefreshCaptions();
         throw;
@@ -854,13 +853,17 @@ void TMainForm::CloseFlow()
                 throw TSilentAbort();
             }
         }
-        m_dossier->Clear();
-        CloseShownEditor();
-        m_dossier.reset();
     }
+    // The list's items and the editor point at the elements: they go before the document does
+    // (clearing the list still reports the selection change, and reads the current item).
     m_updatingList = true;
     m_list->clear();
     m_updatingList = false;
+    CloseShownEditor();
+    if (m_dossier) {
+        m_dossier->Clear();
+        m_dossier.reset();
+    }
     RefreshCaptions();
     ShowListPanel(false);
 }

@@ -27,8 +27,12 @@ std::string ReadFileBytes(const std::string &fileName)
     };
     const std::filesystem::path path = PathFromUtf8(fileName);
     std::error_code ec;
-    if (std::filesystem::is_directory(path, ec))
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (std::filesystem::is_directory(status))
         throw fail("it is a folder");
+    // A pipe would wait for a writer for ever, a device could deliver bytes without end.
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        throw fail("it is not a regular file");
 
     errno = 0;
     std::ifstream in(path, std::ios::binary);

@@ -9,7 +9,7 @@ namespace zandavo {
 std::filesystem::path PathFromUtf8(const std::string &fileName);
 
 // The whole content of a file, in one read. Throws TFileError naming the file when it cannot be
-// read.
+// read, or when it is a folder, a pipe or a device rather than a regular file.
 std::string ReadFileBytes(const std::string &fileName);
 
 // The reason of a failed system call, as text.

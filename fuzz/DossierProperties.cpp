@@ -113,6 +113,34 @@ void CheckDossierBytes(std::string_view bytes)
         Check(State(byLines) == read, "ReadLines and ReadText disagree");
     }
 
+    // Pasted text (ParseLines without option lines) appends the same elements to a document and
+    // leaves its view style and active element alone. Where it finds no element in more than 40
+    // lines, the file was a legacy dossier: one element holding every line.
+    {
+        THomologationDossier pasted;
+        pasted.AddElement("Before", etNote);
+        pasted.SetViewStyle(2);
+        pasted.SetActiveElement("Before");
+        const std::vector<std::string> lines = SplitLines(DecodeText(bytes).text);
+        pasted.ParseLines(lines, olIgnore);
+        TDocumentState got = State(pasted);
+        Check(got.viewStyle == 2 && got.activeElement == "Before",
+              "pasting changed the view style or the active element");
+        Check(!got.elements.empty() && got.elements.front().name == "Before" &&
+                  got.elements.front().kind == etNote && got.elements.front().lines.empty(),
+              "pasting changed the elements already there");
+        got.elements.erase(got.elements.begin());
+        if (got.elements.empty() && lines.size() > 40) {
+            std::vector<std::string> all = lines;
+            DropTrailingEmptyLines(all);
+            Check(read.elements.size() == 1 && read.elements[0].kind == etClassicDossier &&
+                      read.elements[0].name == "Waterski Dossier" && read.elements[0].lines == all,
+                  "a file without elements is not read as one legacy dossier");
+        } else {
+            Check(got.elements == read.elements, "pasted text gives other elements than the file");
+        }
+    }
+
     const std::string text = first.WriteText();
     {
         std::vector<std::string> lines;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "FileBytes.h"
 #include "HomoDossier.h"
 #include "LineText.h"
@@ -115,6 +117,22 @@ TEST_F(DamagedFiles, CutOffAndInvalidBytesAreKeptAsRead)
     EXPECT_EQ(invalid.Element(1).Kind(), etClassicSlalomCourse);
     EXPECT_EQ(invalid.ActiveElement(), "\xFF\xFE\xC0\xC1");
     EXPECT_EQ(invalid.ViewStyle(), 0); // "\xB2" (a superscript two) is no number
+}
+
+// Opening a pipe would wait for a writer for ever, and a device could deliver bytes without end.
+TEST_F(DamagedFiles, PipesAndDevicesAreRefusedAtOnce)
+{
+    const std::string pipe = Path("pipe.hom");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::string &path : {pipe, std::string("/dev/zero")}) {
+        try {
+            THomologationDossier dossier(path);
+            ADD_FAILURE() << path << " was read";
+        } catch (const TFileError &e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "Cannot open file \"" + path + "\": it is not a regular file");
+        }
+    }
 }
 
 // A huge single line and a file of 100,000 elements: read whole, written whole.
