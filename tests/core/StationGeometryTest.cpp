@@ -104,6 +104,8 @@ TEST(StationGeometryTest, HalfChord)
     EXPECT_NEAR(HalfChord(0.05L, 0.22L), 0.098L, 0.0005L);
     EXPECT_NEAR(HalfChord(NoValue, 0.22L), 0.11L, kTight); // no sight height: the full radius
     EXPECT_EQ(HalfChord(0.12L, 0.22L), 0);                 // the beam passes above the buoy
+    EXPECT_EQ(HalfChord(-0.12L, 0.22L), 0);                // or below it (no NaN)
+    EXPECT_EQ(HalfChord(-3, -2), 0);                       // a negative diameter (no NaN)
 }
 
 // ---- station triangle ----
