@@ -136,7 +136,9 @@ TEST(SurveyPrint, EditBarsAndCircleMarks)
 
     const TPrintItem *mark = nullptr;
     const TPrintItem *circle = nullptr;
-    for (const TPrintItem &text : ItemsOfKind(items, TPrintItem::ikText)) {
+    // Kept in a variable: the pointers below must outlive the loop.
+    const std::vector<TPrintItem> texts = ItemsOfKind(items, TPrintItem::ikText);
+    for (const TPrintItem &text : texts) {
         if (std::abs(text.mm.top() - InCell(top)) > 1e-6)
             continue;
         if (text.text == "XX")
