@@ -109,6 +109,23 @@ std::vector<std::string> CheckSettles(const TSurveyElement &e, const TSurveyDefa
 
 } // namespace
 
+void CheckRecalculation(TSurveyElement &element, const TSurveyDefaults &defaults)
+{
+    CheckElementNumbers(element);
+    element.recalcNeeded = true;
+    Recalculate(element);
+    CheckElementNumbers(element);
+    CheckResultsTable(element);
+
+    // The best-station search (three stations only) may choose station pairs: still no non-finite
+    // anywhere, and the chosen pairs are saved and read back like any other data.
+    ComputePositions(element, kComputeBestStations);
+    FillResults(element);
+    CheckElementNumbers(element);
+    CheckResultsTable(element);
+    CheckSettles(element, defaults);
+}
+
 void CheckSurveyInput(std::string_view input)
 {
     if (input.size() < 2)
@@ -120,8 +137,7 @@ void CheckSurveyInput(std::string_view input)
     defaults.unit = TAngleUnit((data[1] >> 3) % 4);
     defaults.level = THomoLevel((data[1] >> 5) & 1);
     defaults.useBuoyRadius = (data[1] >> 6) & 1;
-    const std::vector<std::string> lines =
-        SplitLines(input.substr(2));
+    const std::vector<std::string> lines = SplitLines(input.substr(2));
 
     TSurveyElement element(courseType, defaults);
     element.LoadFromLines(lines);
@@ -137,17 +153,7 @@ void CheckSurveyInput(std::string_view input)
               "the saved lines read back as other settings");
     }
 
-    Recalculate(element);
-    CheckElementNumbers(element);
-    CheckResultsTable(element);
-
-    // The best-station search (three stations only) may choose station pairs: still no non-finite
-    // anywhere, and the chosen pairs are saved and read back like any other data.
-    ComputePositions(element, kComputeBestStations);
-    FillResults(element);
-    CheckElementNumbers(element);
-    CheckResultsTable(element);
-    CheckSettles(element, defaults);
+    CheckRecalculation(element, defaults);
 }
 
 } // namespace zandavo::fuzz

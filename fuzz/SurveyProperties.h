@@ -2,7 +2,14 @@
 
 #include <string_view>
 
+#include "SurveyElement.h"
+
 namespace zandavo::fuzz {
+
+// The element's recalculation and best-station search let no NaN or infinity reach a result, a
+// formatted number or a saved line, and its lines settle after one load and save. Calls Fail when a
+// property is broken.
+void CheckRecalculation(TSurveyElement &element, const TSurveyDefaults &defaults = {});
 
 // A survey element's stored lines, whatever they hold: loading and saving settles after one round
 // (load, save, load, save gives the same lines), and neither the recalculation nor the

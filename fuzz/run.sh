@@ -2,7 +2,7 @@
 # Builds the libFuzzer targets (clang, AddressSanitizer, UndefinedBehaviorSanitizer) and runs one
 # of them for a number of seconds, starting from the seeds made of the test fixtures.
 #
-#   fuzz/run.sh TARGET [SECONDS]     TARGET: dossier, survey, or all (one after the other)
+#   fuzz/run.sh TARGET [SECONDS]     TARGET: dossier, survey, points, or all (one after another)
 #
 # The working corpus stays in build-fuzz/corpus/TARGET between runs; an input that crashes, hangs
 # (over 10 s) or breaks a checked property is written to build-fuzz/findings/TARGET/ and the script
@@ -11,14 +11,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-usage() { echo "usage: fuzz/run.sh dossier|survey|all [SECONDS]" >&2; exit 2; }
+usage() { echo "usage: fuzz/run.sh dossier|survey|points|all [SECONDS]" >&2; exit 2; }
 [ $# -ge 1 ] && [ $# -le 2 ] || usage
 target=$1
 seconds=${2:-60}
 [[ $seconds =~ ^[0-9]+$ ]] || usage
 case $target in
-    dossier|survey) targets=("$target") ;;
-    all) targets=(dossier survey) ;;
+    dossier|survey|points) targets=("$target") ;;
+    all) targets=(dossier survey points) ;;
     *) usage ;;
 esac
 
@@ -43,23 +43,23 @@ fi
 build=build-fuzz
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DCMAKE_CXX_COMPILER=clang++ -DZANDAVO_FUZZ=ON >/dev/null
-cmake --build "$build" --parallel "$(nproc)" --target fuzz_dossier fuzz_survey fuzz_survey_seeds
+cmake --build "$build" --parallel "$(nproc)" --target fuzz_dossier fuzz_survey fuzz_points fuzz_seeds
+rm -rf "$build/seeds"
+"$build/fuzz/fuzz_seeds" "$build/seeds" tests/fixtures >/dev/null
 
 status=0
 for t in "${targets[@]}"; do
     seeds=$build/seeds/$t
     corpus=$build/corpus/$t
     findings=$build/findings/$t
-    rm -rf "$seeds"
     mkdir -p "$seeds" "$corpus" "$findings"
     case $t in
         dossier)
-            cp tests/fixtures/hom/*.hom "$seeds"/
-            cp tests/fixtures/damaged/* "$seeds"/ 2>/dev/null || true
+            find tests/fixtures -name '*.hom' -size -64k -exec cp {} "$seeds"/ \;
+            cp tests/fixtures/damaged/* "$seeds"/
             max_len=16384 ;;
-        survey)
-            "$build/fuzz/fuzz_survey_seeds" "$seeds" tests/fixtures/survey "$seeds.dict" >/dev/null
-            max_len=8192 ;;
+        survey) max_len=8192 ;;
+        points) max_len=8192 ;;
     esac
     cp tests/fixtures/fuzz/"$t"/* "$seeds"/ 2>/dev/null || true
     dict=()

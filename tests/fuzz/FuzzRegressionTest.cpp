@@ -11,6 +11,7 @@
 #include "FuzzCheck.h"
 #include "HomoDossier.h"
 #include "LineText.h"
+#include "PointFileProperties.h"
 #include "SurveyProperties.h"
 #include "UnitHomo.h"
 
@@ -107,6 +108,32 @@ TEST_F(FuzzRegression, SurveyElementsSettleAndStayFinite)
     for (const auto &[name, input] : inputs) {
         try {
             fuzz::CheckSurveyInput(input);
+        } catch (const TPropertyBroken &e) {
+            ADD_FAILURE() << name << ": " << e.what();
+        }
+    }
+}
+
+// The point-file fixtures under every course type, and the kept findings: read or refused with a
+// reason, and once applied, recalculated and saved without NaN or infinity.
+TEST_F(FuzzRegression, PointFilesAreReadOrRefusedAndStayFinite)
+{
+    std::vector<std::pair<std::string, std::string>> inputs;
+    for (const fs::path &file : Files({"editor"})) {
+        if (file.extension() != ".csv" && file.extension() != ".txt")
+            continue;
+        const std::string text = ReadAll(file);
+        for (int course = 0; course < kCourseTypeCount; ++course)
+            inputs.emplace_back(file.filename().string() + " as course " + std::to_string(course),
+                                std::string(1, char(course)) + text);
+    }
+    for (const fs::path &file : Files({"fuzz/points"}))
+        inputs.emplace_back(file.filename().string(), ReadAll(file));
+    ASSERT_GE(inputs.size(), 16u);
+
+    for (const auto &[name, input] : inputs) {
+        try {
+            fuzz::CheckPointFileInput(input);
         } catch (const TPropertyBroken &e) {
             ADD_FAILURE() << name << ": " << e.what();
         }
