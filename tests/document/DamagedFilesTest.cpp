@@ -111,7 +111,8 @@ TEST_F(DamagedFiles, CutOffAndInvalidBytesAreKeptAsRead)
     // Bytes that mean nothing in Windows-1252 or are broken UTF-8 are kept, not replaced.
     const THomologationDossier invalid(Damaged("invalid-bytes.hom"));
     EXPECT_EQ(invalid.Element(0).Name(), "Note \x81\x8D\x8F\x90\x9D");
-    EXPECT_EQ(invalid.Element(0).Lines()[0], "invalid UTF-8 \xC3( \xE2\x82 \xF0(\x8C\xBC and \xFF\xFE");
+    EXPECT_EQ(invalid.Element(0).Lines()[0],
+              "invalid UTF-8 \xC3( \xE2\x82 \xF0(\x8C\xBC and \xFF\xFE");
     EXPECT_EQ(invalid.Element(0).Lines()[1], "control \x01\x02\x1B[31m\x7F bytes");
     EXPECT_EQ(invalid.Element(1).Name(), "\xFF\xFE\xC0\xC1");
     EXPECT_EQ(invalid.Element(1).Kind(), etClassicSlalomCourse);
