@@ -22,14 +22,7 @@ namespace {
 // An 8-buoy slalom read from three stations: the course with the most points and measures.
 std::vector<std::string> LargestCourse()
 {
-    synth::TScene scene;
-    scene.station = {TPlanePoint{-30, -60}, TPlanePoint{170, -70},
-                     TPlanePoint{380, -55}};
-    scene.zero = {0.3L, 2.0L, 4.5L};
-    TSurveyElement e(ctClassicSlalom8);
-    e.mode = hm3Stations;
-    synth::ReadFromStations(e, scene, synth::CourseLayout(ctClassicSlalom8));
-    e.stationDistances = synth::StationDistances(scene);
+    const TSurveyElement e = synth::EightBuoyThreeStationSurvey();
     return e.SaveToLines();
 }
 

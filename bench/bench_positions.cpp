@@ -12,22 +12,9 @@ using namespace zandavo::synth;
 
 namespace {
 
-TSurveyElement EightBuoySurvey()
-{
-    TScene scene;
-    scene.station = {TPlanePoint{-30, -60}, TPlanePoint{170, -70}, TPlanePoint{380, -55}};
-    scene.zero = {0.3L, 2.0L, 4.5L};
-    TSurveyElement e(ctClassicSlalom8);
-    e.mode = hm3Stations;
-    e.unit = auGrades;
-    ReadFromStations(e, scene, CourseLayout(ctClassicSlalom8));
-    e.stationDistances = StationDistances(scene);
-    return e;
-}
-
 void BM_ComputePositionsThreeStations(benchmark::State &state)
 {
-    TSurveyElement e = EightBuoySurvey();
+    TSurveyElement e = EightBuoyThreeStationSurvey();
     for (auto _ : state) {
         ComputePositions(e);
         benchmark::DoNotOptimize(e.points[36].x);
@@ -37,7 +24,7 @@ BENCHMARK(BM_ComputePositionsThreeStations)->Unit(benchmark::kMicrosecond);
 
 void BM_BestStationsEveryCircleAbove10cm(benchmark::State &state)
 {
-    TSurveyElement e = EightBuoySurvey();
+    TSurveyElement e = EightBuoyThreeStationSurvey();
     // Station 3 misreads every point, each by what gives it an error circle of about 15 cm.
     const std::vector<int> points = PointsOfCourse(ctClassicSlalom8, false);
     TSurveyElement probe = e;

@@ -13,23 +13,9 @@ using namespace zandavo::synth;
 
 namespace {
 
-TSurveyElement EightBuoySurvey()
-{
-    TScene scene;
-    scene.station = {TPlanePoint{-30, -60}, TPlanePoint{170, -70}, TPlanePoint{380, -55}};
-    scene.zero = {0.3L, 2.0L, 4.5L};
-    TSurveyElement e(ctClassicSlalom8);
-    e.mode = hm3Stations;
-    e.unit = auGrades;
-    e.level = hlRanking;
-    ReadFromStations(e, scene, CourseLayout(ctClassicSlalom8));
-    e.stationDistances = StationDistances(scene);
-    return e;
-}
-
 void BM_RecalculateEightBuoyThreeStations(benchmark::State &state)
 {
-    TSurveyElement e = EightBuoySurvey();
+    TSurveyElement e = EightBuoyThreeStationSurvey();
     for (auto _ : state) {
         e.recalcNeeded = true;
         Recalculate(e);
@@ -44,7 +30,7 @@ BENCHMARK(BM_RecalculateEightBuoyThreeStations)->Unit(benchmark::kMicrosecond);
 // the statuses.
 void BM_EvaluateCourseAndFillResults(benchmark::State &state)
 {
-    TSurveyElement solved = EightBuoySurvey();
+    TSurveyElement solved = EightBuoyThreeStationSurvey();
     Recalculate(solved);
     TSurveyElement e = solved;
     for (auto _ : state) {
@@ -58,7 +44,7 @@ BENCHMARK(BM_EvaluateCourseAndFillResults)->Unit(benchmark::kMicrosecond);
 
 void BM_BuildResultsTable(benchmark::State &state)
 {
-    TSurveyElement e = EightBuoySurvey();
+    TSurveyElement e = EightBuoyThreeStationSurvey();
     Recalculate(e);
     for (auto _ : state) {
         TResultsTable table = BuildResultsTable(e);

@@ -10,13 +10,29 @@
 namespace zandavo::cli {
 
 TCommandLine::TCommandLine(const QString &command, const QString &summary, const QString &syntax)
-    : usage_(QStringLiteral("zandavo-cli %1 %2").arg(command, syntax))
+    : command_(command), usage_(QStringLiteral("zandavo-cli %1 %2").arg(command, syntax))
 {
     parser_.setApplicationDescription(summary);
     parser_.addHelpOption();
     // The command name is the first argument; declaring it puts it into the usage line.
     parser_.addPositionalArgument(command, QStringLiteral("The command."), command);
     parser_.addPositionalArgument(QString(), QString(), syntax);
+}
+
+void TCommandLine::AddOutputOption(const QString &description, const QString &valueName)
+{
+    output_ = QCommandLineOption({QStringLiteral("o"), QStringLiteral("output")}, description,
+                                 valueName);
+    parser_.addOption(output_);
+}
+
+QString TCommandLine::Output() const
+{
+    const QString target = parser_.value(output_);
+    if (target.isEmpty())
+        throw TCliError(QStringLiteral("%1 needs the output file: -o %2")
+                            .arg(command_, output_.valueName()));
+    return target;
 }
 
 bool TCommandLine::Parse(const QStringList &arguments, int minArguments, int maxArguments)

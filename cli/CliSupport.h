@@ -40,9 +40,16 @@ public:
     // The arguments after the command name.
     QStringList Arguments() const;
 
+    // The -o/--output option of a command that writes a file, and its value after Parse; the value
+    // is required: without it Output throws TCliError naming the command.
+    void AddOutputOption(const QString &description, const QString &valueName);
+    QString Output() const;
+
 private:
     QCommandLineParser parser_;
+    QString command_;
     QString usage_;
+    QCommandLineOption output_{QStringLiteral("output")};
 };
 
 // A file name as the operating system takes it.

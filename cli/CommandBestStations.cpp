@@ -26,16 +26,11 @@ int CommandBestStations(const QStringList &arguments)
     const QCommandLineOption elementOption({QStringLiteral("e"), QStringLiteral("element")},
                                            QStringLiteral("The survey element to work on."),
                                            QStringLiteral("NAME"));
-    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
-                                    QStringLiteral("The file to write."),
-                                    QStringLiteral("OUT.hom"));
     commandLine.AddOption(elementOption);
-    commandLine.AddOption(output);
+    commandLine.AddOutputOption(QStringLiteral("The file to write."), QStringLiteral("OUT.hom"));
     if (!commandLine.Parse(arguments, 1, 1))
         return 0;
-    const QString target = commandLine.Parser().value(output);
-    if (target.isEmpty())
-        throw TCliError(QStringLiteral("best-stations needs the output file: -o OUT.hom"));
+    const QString target = commandLine.Output();
     const QString elementName = commandLine.Parser().value(elementOption);
     if (elementName.isEmpty())
         throw TCliError(QStringLiteral("best-stations needs the element: --element NAME"));

@@ -26,23 +26,18 @@ int CommandPdf(const QStringList &arguments)
                        "warning. An existing OUT.pdf is replaced only once the new one is "
                        "complete."),
         QStringLiteral("FILE.hom -o OUT.pdf [--element NAME]... [--sketch]"));
-    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
-                                    QStringLiteral("The PDF file to write."),
-                                    QStringLiteral("OUT.pdf"));
     const QCommandLineOption element(
         {QStringLiteral("e"), QStringLiteral("element")},
         QStringLiteral("An element to print (repeat for several; letter case ignored)."),
         QStringLiteral("NAME"));
     const QCommandLineOption sketch(QStringLiteral("sketch"),
                                     QStringLiteral("Print the sketches of the course surveys only."));
-    commandLine.AddOption(output);
+    commandLine.AddOutputOption(QStringLiteral("The PDF file to write."), QStringLiteral("OUT.pdf"));
     commandLine.AddOption(element);
     commandLine.AddOption(sketch);
     if (!commandLine.Parse(arguments, 1, 1))
         return 0;
-    const QString target = commandLine.Parser().value(output);
-    if (target.isEmpty())
-        throw TCliError(QStringLiteral("pdf needs the output file: -o OUT.pdf"));
+    const QString target = commandLine.Output();
 
     const QString source = commandLine.Arguments().at(0);
     const auto dossier = OpenDossier(source);

@@ -17,15 +17,10 @@ int CommandResave(const QStringList &arguments)
                        "Keys an element lacks take the program's survey defaults. A survey date "
                        "that cannot be read is an error and nothing is written."),
         QStringLiteral("FILE.hom -o OUT.hom"));
-    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
-                                    QStringLiteral("The file to write."),
-                                    QStringLiteral("OUT.hom"));
-    commandLine.AddOption(output);
+    commandLine.AddOutputOption(QStringLiteral("The file to write."), QStringLiteral("OUT.hom"));
     if (!commandLine.Parse(arguments, 1, 1))
         return 0;
-    const QString target = commandLine.Parser().value(output);
-    if (target.isEmpty())
-        throw TCliError(QStringLiteral("resave needs the output file: -o OUT.hom"));
+    const QString target = commandLine.Output();
 
     const QString source = commandLine.Arguments().at(0);
     const auto dossier = OpenDossier(source);

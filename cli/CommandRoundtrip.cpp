@@ -11,15 +11,10 @@ int CommandRoundtrip(const QStringList &arguments)
         QStringLiteral(
             "Reads a file into the document and writes it back with the document writer."),
         QStringLiteral("FILE.hom -o OUT.hom"));
-    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
-                                    QStringLiteral("The file to write."),
-                                    QStringLiteral("OUT.hom"));
-    commandLine.AddOption(output);
+    commandLine.AddOutputOption(QStringLiteral("The file to write."), QStringLiteral("OUT.hom"));
     if (!commandLine.Parse(arguments, 1, 1))
         return 0;
-    const QString target = commandLine.Parser().value(output);
-    if (target.isEmpty())
-        throw TCliError(QStringLiteral("roundtrip needs the output file: -o OUT.hom"));
+    const QString target = commandLine.Output();
     const auto dossier = OpenDossier(commandLine.Arguments().at(0));
     dossier->SaveToFile(FileNameBytes(target));
     return 0;

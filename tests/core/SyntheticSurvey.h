@@ -85,6 +85,21 @@ inline std::array<long double, 3> StationDistances(const TScene &s)
     return {d(0, 1), d(0, 2), d(1, 2)};
 }
 
+// The largest course, for the benchmarks: an 8-buoy slalom with every point read from three
+// stations in grades, the station distances typed.
+inline TSurveyElement EightBuoyThreeStationSurvey()
+{
+    TScene scene;
+    scene.station = {TPlanePoint{-30, -60}, TPlanePoint{170, -70}, TPlanePoint{380, -55}};
+    scene.zero = {0.3L, 2.0L, 4.5L};
+    TSurveyElement e(ctClassicSlalom8);
+    e.mode = hm3Stations;
+    e.unit = auGrades;
+    ReadFromStations(e, scene, CourseLayout(ctClassicSlalom8));
+    e.stationDistances = StationDistances(scene);
+    return e;
+}
+
 // Polar readings from station 1: angle and distance.
 inline void ReadPolar(TSurveyElement &e, const TScene &s, const std::map<int, TPlanePoint> &layout)
 {
