@@ -6,6 +6,8 @@
 #include <cstdio>
 
 #include "HomoDossier.h"
+#include "IniHomologation.h"
+#include "QtSettingsStore.h"
 
 namespace zandavo::cli {
 
@@ -69,6 +71,14 @@ std::unique_ptr<THomologationDossier> OpenDossier(const QString &fileName)
     for (const std::string &warning : dossier->Warnings())
         PrintWarning(warning);
     return dossier;
+}
+
+TSurveyDefaults ProgramSurveyDefaults()
+{
+    TQtSettingsStore store;
+    TIniHomologation settings(store);
+    settings.Load();
+    return settings.SurveyDefaults();
 }
 
 void PrintWarning(std::string_view message)

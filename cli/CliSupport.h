@@ -10,6 +10,7 @@
 
 namespace zandavo {
 class THomologationDossier;
+struct TSurveyDefaults;
 }
 
 namespace zandavo::cli {
@@ -57,6 +58,10 @@ std::string FileNameBytes(const QString &fileName);
 
 // Reads an existing .hom file; its warnings go to stderr. Throws when it is missing or unreadable.
 std::unique_ptr<THomologationDossier> OpenDossier(const QString &fileName);
+
+// The survey defaults of the user's program settings, which a survey element takes for the keys its
+// lines lack, as in the editor.
+TSurveyDefaults ProgramSurveyDefaults();
 
 void PrintWarning(std::string_view message);
 void WriteStdout(std::string_view bytes);

@@ -5,9 +5,7 @@
 #include "Commands.h"
 #include "Cp1252.h"
 #include "HomoDossier.h"
-#include "IniHomologation.h"
 #include "PointsHomo.h"
-#include "QtSettingsStore.h"
 #include "SurveyElement.h"
 #include "SurveyPositions.h"
 #include "SurveyResults.h"
@@ -46,10 +44,7 @@ int CommandBestStations(const QStringList &arguments)
         throw TCliError(QStringLiteral("\"%1\" is not a course survey").arg(elementName));
 
     // The survey defaults of the program settings, as the editor takes them.
-    TQtSettingsStore store;
-    TIniHomologation settings(store);
-    settings.Load();
-    TSurveyElement survey(TCourseType(course), settings.SurveyDefaults());
+    TSurveyElement survey(TCourseType(course), ProgramSurveyDefaults());
     // Writing back an element that was not fully read would lose what was not understood.
     for (const std::string &warning : survey.LoadFromLines(element.Lines()))
         throw TCliError(QStringLiteral("\"%1\": %2 (nothing written)")

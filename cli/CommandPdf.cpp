@@ -7,10 +7,8 @@
 #include "Commands.h"
 #include "Cp1252.h"
 #include "HomoDossier.h"
-#include "IniHomologation.h"
 #include "PrintCommands.h"
 #include "SurveyElement.h"
-#include "QtSettingsStore.h"
 
 namespace zandavo::cli {
 
@@ -41,10 +39,7 @@ int CommandPdf(const QStringList &arguments)
 
     const QString source = commandLine.Arguments().at(0);
     const auto dossier = OpenDossier(source);
-    TQtSettingsStore store;
-    TIniHomologation settings(store);
-    settings.Load();
-    SetPrintSurveyDefaults(settings.SurveyDefaults());
+    SetPrintSurveyDefaults(ProgramSurveyDefaults());
 
     std::vector<int> indices;
     const QStringList names = commandLine.Parser().values(element);

@@ -1,9 +1,8 @@
 #include "CliSupport.h"
+#include "UnitHomo.h"
 #include "Commands.h"
 #include "Cp1252.h"
 #include "HomoDossier.h"
-#include "IniHomologation.h"
-#include "QtSettingsStore.h"
 #include "SurveyResave.h"
 
 namespace zandavo::cli {
@@ -24,11 +23,8 @@ int CommandResave(const QStringList &arguments)
 
     const QString source = commandLine.Arguments().at(0);
     const auto dossier = OpenDossier(source);
-    TQtSettingsStore store;
-    TIniHomologation settings(store);
-    settings.Load();
     const std::vector<std::string> problems =
-        ResaveSurveyElements(*dossier, settings.SurveyDefaults());
+        ResaveSurveyElements(*dossier, ProgramSurveyDefaults());
     if (!problems.empty()) {
         // The data would be stored without the survey date: the user decides, not this tool.
         std::string message = source.toStdString() + ": ";
