@@ -5,9 +5,13 @@ namespace {
 const fs::path kProfiles = fs::path(ZANDAVO_TEST_FIXTURES) / ".." / ".." / "data" / "Theodolites";
 const fs::path kStreams = fs::path(ZANDAVO_TEST_FIXTURES) / "theo";
 
+class CliDecode : public Cli
+{
+};
+
 // Every shipped profile decodes its sample stream, from a file and from the standard input, into
 // the readings worked out from the instrument's record.
-TEST_F(Cli, DecodePrintsTheReadingsOfEachShippedProfile)
+TEST_F(CliDecode, PrintsTheReadingsOfEachShippedProfile)
 {
     for (const char *name : {"Leica GSI-8", "Leica GSI-16", "Topcon GTS", "Nikon", "Sokkia SET"}) {
         const std::string profile = (kProfiles / (std::string(name) + ".theo")).string();
@@ -22,7 +26,7 @@ TEST_F(Cli, DecodePrintsTheReadingsOfEachShippedProfile)
     }
 }
 
-TEST_F(Cli, DecodeRefusesWhatCannotBeDecoded)
+TEST_F(CliDecode, RefusesWhatCannotBeDecoded)
 {
     WriteAll(Path("unframed.theo"), "[Data]\r\nStart={STX}\r\n[HorzAngle]\r\nStartPos=2\r\n");
     WriteAll(Path("empty.bin"), "");
