@@ -1,6 +1,7 @@
 #include "TMainForm.h"
 
 #include "TPrintCommands.h"
+#include "TSerialReadingWindow.h"
 
 #include "AsciiText.h"
 #include "HomoDossier.h"
@@ -152,6 +153,8 @@ TMainForm::TMainForm(TIniHomologation &ini, QSettings &places, TDialogs *dialogs
     setWindowIcon(TElementIcons::AppIcon());
     setAcceptDrops(true);
     m_print = std::make_unique<TPrintCommands>(*this);
+    m_serialReading = std::make_unique<TSerialReadingWindow>(this, m_ini, m_places, *m_dialogs,
+                                                             [this] { return ShownEditor(); });
 
     CreateWidgets();
     CreateActions();
@@ -175,6 +178,7 @@ TMainForm::TMainForm(TIniHomologation &ini, QSettings &places, TDialogs *dialogs
 TMainForm::~TMainForm()
 {
     qApp->removeEventFilter(this);
+    m_serialReading.reset();
     m_updatingList = true;
     if (m_editor)
         delete m_editor.data();
@@ -408,6 +412,11 @@ void TMainForm::CreateActions()
                    });
     a->setIcon(icon("best-stations", ""));
 
+    m_serialReadingAction = MakeAction("ActionSerialReading", "Rs232c",
+                                       "Read data with serial port",
+                                       [this] { m_serialReading->Show(); });
+    m_serialReadingAction->setIcon(icon("serial-reading", ""));
+
     a = MakeAction("ActionZoomIn", "Zoom in", "Zoom in", [this] {
         if (m_editor)
             m_editor->ZoomIn();
@@ -551,6 +560,7 @@ void TMainForm::CreateMenus()
     QMenu *display = menuBar()->addMenu(QStringLiteral("&Display"));
     add(display, "ActionDisplaySketch");
     add(display, "ActionCalcBestStations");
+    display->addAction(m_serialReadingAction);
     display->addSeparator();
     add(display, "ActionZoomIn");
     add(display, "ActionZoomOut");
@@ -618,6 +628,7 @@ void TMainForm::CreateToolBars()
     display->addAction(Action(QStringLiteral("ActionZoomOut")));
     display->addAction(Action(QStringLiteral("ActionDisplaySketch")));
     display->addAction(Action(QStringLiteral("ActionCalcBestStations")));
+    display->addAction(m_serialReadingAction);
 }
 
 // ---------------------------------------------------------------------------------------------

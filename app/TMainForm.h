@@ -28,6 +28,7 @@ class THomologationDossier;
 class THomologationElement;
 class TIniHomologation;
 class TPrintCommands;
+class TSerialReadingWindow;
 
 // The program's main window: it owns the open homologation file and the shown element editor,
 // lists the elements, offers every command through menus, tool bars, the element list's pop-up
@@ -92,6 +93,7 @@ public:
     QString ModifiedPanelText() const;
     TDialogs &Dialogs() const { return *m_dialogs; }
     TPrintCommands &Print() const { return *m_print; }
+    TSerialReadingWindow &SerialReading() const { return *m_serialReading; }
     // A command by its name ("ActionSaveDossier").
     QAction *Action(const QString &name) const;
 
@@ -147,6 +149,8 @@ private:
     std::unique_ptr<THomologationDossier> m_dossier;
     QPointer<TFormElement> m_editor;
     std::unique_ptr<TPrintCommands> m_print;
+    std::unique_ptr<TSerialReadingWindow> m_serialReading;
+    QAction *m_serialReadingAction = nullptr; // "Rs232c"
     THomologationElement *m_shownElement = nullptr;
 
     QString m_baseCaption;
