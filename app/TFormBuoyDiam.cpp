@@ -3,6 +3,7 @@
 #include "AngleUnits.h"
 #include "PointsHomo.h"
 #include "TFileText.h"
+#include "THelpWindow.h"
 
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -82,6 +83,7 @@ TFormBuoyDiam::TFormBuoyDiam(TPointKind kind, long double diameterCm, long doubl
 {
     setWindowTitle(QStringLiteral("Buoy diameter"));
     setObjectName(QStringLiteral("FormBuoyDiam"));
+    THelpWindow::InstallShortcut(this, THelpWindow::kReadings);
 
     auto *heading = new QLabel(TFileText::ToDisplay(PointKindPluralName(kind)), this);
     heading->setObjectName(QStringLiteral("LabelHeading"));
