@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <mutex>
+#include <tuple>
+#include <utility>
 
 namespace zandavo {
 
@@ -12,16 +16,75 @@ int DirectionIndex(QPoint d)
     return (std::clamp(d.x(), -1, 1) + 1) * 3 + std::clamp(d.y(), -1, 1) + 1;
 }
 
+// The candidate moves within reach, in steps, nearest first; a move along the preferred
+// direction counts half its length, so that a value written beside a point keeps to that side of
+// it when it can. Every sketch asks for the same lists: they are worked out once.
+const std::vector<QPoint> &CandidateSteps(QPoint reach, int directionIndex)
+{
+    static std::mutex guard;
+    static std::map<std::tuple<int, int, int>, std::vector<QPoint>> lists;
+    const std::lock_guard<std::mutex> lock(guard);
+    std::vector<QPoint> &list = lists[{reach.x(), reach.y(), directionIndex}];
+    if (!list.empty())
+        return list;
+    const QPoint direction(directionIndex / 3 - 1, directionIndex % 3 - 1);
+    std::vector<std::pair<double, QPoint>> ranked;
+    for (int y = -reach.y(); y <= reach.y(); ++y) {
+        for (int x = -reach.x(); x <= reach.x(); ++x) {
+            if (x == 0 && y == 0)
+                continue;
+            const double length = std::hypot(double(x), double(y));
+            const double along = x * direction.x() + y * direction.y();
+            const bool preferred = !direction.isNull() && along > 0.7 * length;
+            ranked.emplace_back(preferred ? length / 2 : length, QPoint(x, y));
+        }
+    }
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    list.reserve(ranked.size());
+    for (const auto &[cost, p] : ranked)
+        list.push_back(p);
+    return list;
+}
+
 } // namespace
 
 TSketchLabelPlacer::TSketchLabelPlacer(const QRect &area, int step, QPoint reach)
     : m_area(area), m_step(std::max(1, step)), m_reach(reach), m_candidates(9)
 {
+    constexpr int kStepsPerCell = 8;
+    m_cell = m_step * kStepsPerCell;
+    m_columns = std::max(1, area.width() / m_cell + 1);
+    m_rows = std::max(1, area.height() / m_cell + 1);
+    m_grid.resize(std::size_t(m_columns) * std::size_t(m_rows));
+}
+
+QRect TSketchLabelPlacer::Cells(const QRect &box) const
+{
+    const auto column = [&](int x) {
+        return std::clamp((x - m_area.left()) / m_cell, 0, m_columns - 1);
+    };
+    const auto row = [&](int y) { return std::clamp((y - m_area.top()) / m_cell, 0, m_rows - 1); };
+    return QRect(QPoint(column(box.left()), row(box.top())),
+                 QPoint(column(box.right()), row(box.bottom())));
+}
+
+void TSketchLabelPlacer::Take(const QRect &box)
+{
+    // Nothing outside the area can be in the way: every place taken lies inside it.
+    if (!box.intersects(m_area))
+        return;
+    const int index = static_cast<int>(m_taken.size());
+    m_taken.push_back(box);
+    const QRect cells = Cells(box);
+    for (int r = cells.top(); r <= cells.bottom(); ++r)
+        for (int c = cells.left(); c <= cells.right(); ++c)
+            m_grid[std::size_t(r) * m_columns + c].push_back(index);
 }
 
 void TSketchLabelPlacer::AddObstacle(const QRect &box)
 {
-    m_taken.push_back(box);
+    Take(box);
 }
 
 bool TSketchLabelPlacer::Free(const std::vector<QRect> &boxes, QPoint offset) const
@@ -30,9 +93,12 @@ bool TSketchLabelPlacer::Free(const std::vector<QRect> &boxes, QPoint offset) co
         const QRect moved = box.translated(offset);
         if (!m_area.contains(moved))
             return false;
-        for (const QRect &taken : m_taken)
-            if (taken.intersects(moved))
-                return false;
+        const QRect cells = Cells(moved);
+        for (int r = cells.top(); r <= cells.bottom(); ++r)
+            for (int c = cells.left(); c <= cells.right(); ++c)
+                for (const int i : m_grid[std::size_t(r) * m_columns + c])
+                    if (m_taken[i].intersects(moved))
+                        return false;
     }
     return true;
 }
@@ -40,22 +106,10 @@ bool TSketchLabelPlacer::Free(const std::vector<QRect> &boxes, QPoint offset) co
 const std::vector<QPoint> &TSketchLabelPlacer::Candidates(QPoint direction)
 {
     std::vector<QPoint> &list = m_candidates[DirectionIndex(direction)];
-    if (!list.empty())
-        return list;
-    // Nearest first; a move along the preferred direction counts half its length, so that a
-    // value written beside a point keeps to that side of it when it can.
-    const auto cost = [&](QPoint p) {
-        const double length = std::hypot(double(p.x()), double(p.y()));
-        const double along = p.x() * direction.x() + p.y() * direction.y();
-        const bool preferred = (direction.x() || direction.y()) && along > 0.7 * length;
-        return preferred ? length / 2 : length;
-    };
-    for (int y = -m_reach.y(); y <= m_reach.y(); ++y)
-        for (int x = -m_reach.x(); x <= m_reach.x(); ++x)
-            if (x || y)
-                list.emplace_back(x * m_step, y * m_step);
-    std::stable_sort(list.begin(), list.end(),
-                     [&](QPoint a, QPoint b) { return cost(a) < cost(b); });
+    if (list.empty()) {
+        for (const QPoint p : CandidateSteps(m_reach, DirectionIndex(direction)))
+            list.push_back(p * m_step);
+    }
     return list;
 }
 
@@ -73,7 +127,7 @@ bool TSketchLabelPlacer::Place(const std::vector<QRect> &boxes, QPoint direction
         }
     }
     for (const QRect &box : boxes)
-        m_taken.push_back(box.translated(found));
+        Take(box.translated(found));
     if (offset)
         *offset = found;
     return placed;

@@ -29,13 +29,22 @@ public:
 
 private:
     bool Free(const std::vector<QRect> &boxes, QPoint offset) const;
+    void Take(const QRect &box);
+    // The cells of the area a box touches (column and row ranges, inclusive).
+    QRect Cells(const QRect &box) const;
     const std::vector<QPoint> &Candidates(QPoint direction);
 
     QRect m_area;
     int m_step;
     QPoint m_reach;
+    // What is taken, and by cell of the area the indices of the boxes that touch the cell: a
+    // place is checked against its neighbours only.
     std::vector<QRect> m_taken;
-    std::vector<std::vector<QPoint>> m_candidates; // by direction, filled on first use
+    int m_cell = 1;
+    int m_columns = 1;
+    int m_rows = 1;
+    std::vector<std::vector<int>> m_grid;
+    std::vector<std::vector<QPoint>> m_candidates; // in pixels, by direction, on first use
 };
 
 } // namespace zandavo

@@ -545,8 +545,8 @@ std::vector<TSketchItem> TSurveySketch::PlainCourseItems(const QPaintDevice &dev
         items.push_back(value);
 
         const auto extraLine = [&](QPoint lineAt, const QString &line) {
-            TSketchItem extra = Item(TSketchItem::skMeasure, n, lineAt,
-                                     QRect(lineAt, QSize(metrics.horizontalAdvance(line), th)), line);
+            const QRect lineBox(lineAt, QSize(metrics.horizontalAdvance(line), th));
+            TSketchItem extra = Item(TSketchItem::skMeasure, n, lineAt, lineBox, line);
             extra.toward = value.toward;
             extra.anchor = value.anchor;
             items.push_back(extra);
@@ -815,9 +815,8 @@ void PrintSketchPage(THomologationPrint &page, const TSurveyElement &element,
                          - page.XPixels(24),
                      std::min(page.PhysicalHeightPixels(), page.PrintableHeightPixels())
                          - page.YPixels(36));
-    RecordSketch(page,
-                 TSurveySketch(element, decimalSeparator).DrawCourse(*page.Canvas(), area, fontSize),
-                 fontSize);
+    const TSurveySketch sketch(element, decimalSeparator);
+    RecordSketch(page, sketch.DrawCourse(*page.Canvas(), area, fontSize), fontSize);
     TPrintItem item;
     item.kind = TPrintItem::ikSketch;
     item.mm = QRectF(area.x() / page.PixelsPerMm(), area.y() / page.PixelsPerMm(),

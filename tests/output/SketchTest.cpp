@@ -353,8 +353,9 @@ void ExpectLegible(const std::vector<TSketchItem> &items, const std::string &whe
         else if (item.kind == TSketchItem::skMark)
             marks.push_back(&item);
     }
-    if (textsExpected)
+    if (textsExpected) {
         ASSERT_FALSE(texts.empty()) << where;
+    }
     for (std::size_t a = 0; a < texts.size(); ++a) {
         for (std::size_t b = a + 1; b < texts.size(); ++b)
             EXPECT_FALSE(texts[a]->box.intersects(texts[b]->box))

@@ -342,9 +342,11 @@ TEST(SurveyPrint, NothingOffThePageOrOverprinted)
             texts.insert(texts.end(), sketchTexts.begin(), sketchTexts.end());
             EXPECT_FALSE(sketchTexts.empty());
             for (const TPrintItem &mark : ItemsOfKind(items, TPrintItem::ikSketchMark))
-                for (const TPrintItem &text : texts)
-                    if (text.page == mark.page)
+                for (const TPrintItem &text : texts) {
+                    if (text.page == mark.page) {
                         EXPECT_FALSE(text.mm.intersects(mark.mm)) << text.text.toStdString();
+                    }
+                }
             for (std::size_t a = 0; a < texts.size(); ++a)
                 for (std::size_t b = a + 1; b < texts.size(); ++b)
                     if (texts[a].page == texts[b].page)
@@ -353,7 +355,8 @@ TEST(SurveyPrint, NothingOffThePageOrOverprinted)
             for (const TPrintItem &sketch : ItemsOfKind(items, TPrintItem::ikSketch))
                 for (const TPrintItem &item : items)
                     if (item.page == sketch.page && item.kind != TPrintItem::ikPage &&
-                        item.kind != TPrintItem::ikSketch && item.kind != TPrintItem::ikSketchText &&
+                        item.kind != TPrintItem::ikSketch &&
+                        item.kind != TPrintItem::ikSketchText &&
                         item.kind != TPrintItem::ikSketchMark && item.mm.top() > 18.5)
                         EXPECT_FALSE(sketch.mm.intersects(item.mm.normalized()))
                             << item.text.toStdString();
@@ -379,7 +382,8 @@ std::vector<std::pair<QString, QRectF>> PdfWords(const QString &pdf, int page)
                 QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
     text.waitForFinished(30000);
     static const QRegularExpression word(QStringLiteral(
-        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)<"));
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
+        "yMax=\"([0-9.]+)\">([^<]*)<"));
     std::vector<std::pair<QString, QRectF>> words;
     const QString out = QString::fromUtf8(text.readAllStandardOutput());
     constexpr double kMmPerPoint = 25.4 / 72;
@@ -458,8 +462,10 @@ TEST(SurveyPrint, SketchPagesLegibleAndRendered)
             for (int y = box.top(); y <= box.bottom(); ++y)
                 for (int x = box.left(); x <= box.right(); ++x) {
                     const QColor c = image.pixelColor(x, y);
-                    seen += std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
-                                std::abs(c.blue() - colour.blue()) < 90;
+                    const int difference = std::abs(c.red() - colour.red()) +
+                                           std::abs(c.green() - colour.green()) +
+                                           std::abs(c.blue() - colour.blue());
+                    seen += difference < 90;
                 }
             EXPECT_GE(seen, 4) << "the dot at " << mark.mm.left() << "," << mark.mm.top();
         }
