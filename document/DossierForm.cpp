@@ -137,7 +137,12 @@ void TDossierForm::Load(const TTextLines &elementLines, const TDossierTemplateSo
     m_readOnly = false;
     m_warning.clear();
     m_storedLines.clear();
-    if (elementLines.empty()) {
+    // Trailing empty lines do not count: the homologation file separates its sections by one.
+    auto end = elementLines.end();
+    while (end != elementLines.begin() && Trimmed(*(end - 1)).empty())
+        --end;
+    const int count = int(end - elementLines.begin());
+    if (count == 0) {
         StartFromTemplates(templates);
     } else {
         m_texts = {};
@@ -146,11 +151,11 @@ void TDossierForm::Load(const TTextLines &elementLines, const TDossierTemplateSo
             ++noticeStart;
         m_texts.dossier.assign(elementLines.begin(), noticeStart);
         m_texts.notice.assign(noticeStart, elementLines.end());
-        if (int(elementLines.size()) < m_form.fewestLines) {
+        if (count < m_form.fewestLines) {
             // Never replaced by the templates: shown as stored and saved back unchanged.
             m_readOnly = true;
             m_storedLines = elementLines;
-            m_warning = "This dossier has " + std::to_string(elementLines.size()) +
+            m_warning = "This dossier has " + std::to_string(count) +
                         " lines, fewer than the " + std::to_string(m_form.fewestLines) +
                         " of a complete form: it is shown as stored and cannot be edited.";
         }

@@ -42,8 +42,9 @@ public:
     bool IsDisabledKind() const { return m_kind == m_form.disabledKind; }
 
     // Fills the texts from the element's lines, split at the first line beginning "Homologation
-    // notice", or from the templates when the element has no lines, and reads the form. A stored
-    // dossier shorter than the form's fewest lines is kept as it is: read-only, saved unchanged.
+    // notice", or from the templates when the element has no lines (trailing empty lines do not
+    // count), and reads the form. A stored dossier shorter than the form's fewest lines is kept as
+    // it is: read-only, saved unchanged.
     void Load(const TTextLines &elementLines, const TDossierTemplateSource &templates);
     // A dossier text file in place of the dossier text; accepted when it has the form's fewest
     // lines and its first two lines name the federation and the dossier. Refused: the form starts

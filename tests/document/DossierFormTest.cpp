@@ -318,6 +318,8 @@ TEST(DossierFormTest, ShortStoredDossierOpensReadOnlyAndSavesUnchanged)
 
     for (const int count : {119, 120}) {
         TTextLines lines(stored.begin(), stored.begin() + count);
+        // As read from a file: the empty line that ends the section does not count.
+        lines.emplace_back();
         TDossierForm form(DossierForm2026(), etClassicDossier2026);
         form.Load(lines, [] () -> TDossierTexts { ADD_FAILURE() << "templates read"; return {}; });
         const int name = Field(form, "EditCompetitionName");
@@ -333,6 +335,15 @@ TEST(DossierFormTest, ShortStoredDossierOpensReadOnlyAndSavesUnchanged)
             EXPECT_EQ(saved, lines);
         }
     }
+}
+
+TEST(DossierFormTest, ElementOfEmptyLinesStartsFromTheTemplates)
+{
+    TDossierForm form(DossierForm2026(), etDisabledDossier2026);
+    form.Load({"", "  "}, ShippedTemplates(etDisabledDossier2026));
+    EXPECT_FALSE(form.ReadOnly());
+    EXPECT_EQ(form.TemplateYear(), 2026);
+    EXPECT_EQ(form.NoticeText().back(), "Remarks:");
 }
 
 TEST(DossierFormTest, NoticeStartsAtTheFirstLineBeginningWithItsTitle)
