@@ -2,8 +2,8 @@
 # Builds the libFuzzer targets (clang, AddressSanitizer, UndefinedBehaviorSanitizer) and runs one
 # of them for a number of seconds, starting from the seeds made of the test fixtures.
 #
-#   fuzz/run.sh TARGET [SECONDS]     TARGET: dossier, survey, points, version, or all (one after
-#                                    another)
+#   fuzz/run.sh TARGET [SECONDS]     TARGET: dossier, survey, points, theo, version, or all (one
+#                                    after another)
 #
 # The working corpus stays in build-fuzz/corpus/TARGET between runs; an input that crashes, hangs
 # (over 10 s) or breaks a checked property is written to build-fuzz/findings/TARGET/ and the script
@@ -12,14 +12,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-usage() { echo "usage: fuzz/run.sh dossier|survey|points|version|all [SECONDS]" >&2; exit 2; }
+usage() { echo "usage: fuzz/run.sh dossier|survey|points|theo|version|all [SECONDS]" >&2; exit 2; }
 [ $# -ge 1 ] && [ $# -le 2 ] || usage
 target=$1
 seconds=${2:-60}
 [[ $seconds =~ ^[0-9]+$ ]] || usage
 case $target in
-    dossier|survey|points|version) targets=("$target") ;;
-    all) targets=(dossier survey points version) ;;
+    dossier|survey|points|theo|version) targets=("$target") ;;
+    all) targets=(dossier survey points theo version) ;;
     *) usage ;;
 esac
 
@@ -30,7 +30,7 @@ build=build-fuzz
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DCMAKE_CXX_COMPILER=clang++ -DZANDAVO_FUZZ=ON >/dev/null
 cmake --build "$build" --parallel "$(nproc)" \
-      --target fuzz_dossier fuzz_survey fuzz_points fuzz_version fuzz_seeds
+      --target fuzz_dossier fuzz_survey fuzz_points fuzz_theo fuzz_version fuzz_seeds
 rm -rf "$build/seeds"
 "$build/fuzz/fuzz_seeds" "$build/seeds" tests/fixtures >/dev/null
 
@@ -47,6 +47,14 @@ for t in "${targets[@]}"; do
             max_len=16384 ;;
         survey) max_len=8192 ;;
         points) max_len=8192 ;;
+        theo)
+            # Each shipped profile, a NUL, and its sample stream.
+            for profile in data/Theodolites/*.theo; do
+                name=$(basename "$profile" .theo)
+                { cat "$profile"; printf '\0'; cat "tests/fixtures/theo/$name.stream"; } \
+                    >"$seeds/${name// /-}"
+            done
+            max_len=8192 ;;
         version)
             cp tests/fixtures/version/* "$seeds"/
             max_len=4096 ;;
