@@ -28,6 +28,7 @@ check_tree() {
              "Vantrel/Homologation/Theodolites" "Vantrel/Homologation/Classic"; do
         [ -e "$share/$f" ] || fail "$share/$f is missing"
     done
+    [ -f "$bin/../share/doc/zandavo/user-guide.md" ] || fail "the user guide is not beside $bin"
     [ -x "$bin/zandavo" ] && [ -x "$bin/zandavo-cli" ] || fail "programs missing in $bin"
 
     # The file type, as the desktop sees it once the MIME database is refreshed.
