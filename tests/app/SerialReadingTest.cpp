@@ -179,7 +179,9 @@ TEST_F(SerialReadingTest, MeasurementSendsTheCommandAndTheDataFollow)
     EXPECT_TRUE(window->IsWaiting());
     EXPECT_FALSE(window->MeasurementButton()->isEnabled());
     EXPECT_FALSE(window->StopButton()->isEnabled());
-    ASSERT_TRUE(WaitUntil([&] { return pair.Received() == "C067\x03"; }))
+    const QByteArray command("C067\x03");
+    const QByteArray ack("\x06" "006\x03");
+    ASSERT_TRUE(WaitUntil([&] { return pair.Received().startsWith(command); }))
         << pair.Received().toStdString();
     const QByteArray stream = SampleStream("Topcon GTS");
     // The answer and the record in one chunk: the answer still ends the wait.
@@ -189,8 +191,12 @@ TEST_F(SerialReadingTest, MeasurementSendsTheCommandAndTheDataFollow)
     EXPECT_EQ(Cell(2, "B4"), "43.5250");
     EXPECT_TRUE(window->MeasurementButton()->isEnabled());
     EXPECT_TRUE(window->StopButton()->isEnabled());
-    ASSERT_TRUE(WaitUntil([&] { return pair.Received().size() == 10; }));
-    EXPECT_EQ(pair.Received(), "C067\x03\x06" "006\x03") << "the command, then the acknowledgement";
+    // The command (again after each 250 ms without an answer, on a slow machine), then the
+    // acknowledgement of the record.
+    ASSERT_TRUE(WaitUntil([&] { return pair.Received().endsWith(ack); }));
+    const QByteArray commands = pair.Received().chopped(ack.size());
+    EXPECT_EQ(commands, command.repeated(commands.size() / command.size()));
+    EXPECT_LT(commands.size(), 5 * command.size() + 1);
     EXPECT_EQ(Errors(), QStringList());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the wait cursor is gone";
 }
