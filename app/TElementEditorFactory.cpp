@@ -3,6 +3,7 @@
 #include "HomologationElement.h"
 #include "TFormElement.h"
 #include "TFormH.h"
+#include "dossier/TFormDossier2026.h"
 
 #include <array>
 
@@ -31,6 +32,8 @@ void TElementEditorFactory::RegisterBuiltInEditors()
     BuiltInsRegistered() = true;
     // Each element editor adds its kinds here, for example
     //   Register(etNote, [](auto *e, auto *pane) { return new TFormNote(e, pane); });
+    for (const TElementType kind : {etClassicDossier2026, etDisabledDossier2026})
+        Register(kind, [](THomologationElement *e, QWidget *pane) { return new TFormDossier2026(e, pane); });
     for (int kind = etClassicSlalomCourse; kind <= etIndirectMethodTables; ++kind) {
         const TCourseType courseType = *CourseTypeOf(TElementType(kind));
         Register(TElementType(kind), [courseType](THomologationElement *e, QWidget *pane) {
