@@ -25,7 +25,8 @@ int CommandPdf(const QStringList &arguments)
                        "ones in the file's order; with --sketch only their sketches. Pages take "
                        "the paper of the user's locale (A4 or Letter); dossier forms print their "
                        "dossier text (an empty one the templates of the data folder). Elements "
-                       "this tool cannot print are left out with a warning. An existing OUT.pdf is replaced only once the new one is "
+                       "this tool cannot print are left out with a warning. An existing OUT.pdf "
+                       "is replaced only once the new one is "
                        "complete."),
         QStringLiteral("FILE.hom -o OUT.pdf [--element NAME]... [--sketch]"));
     const QCommandLineOption element(

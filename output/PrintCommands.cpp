@@ -7,6 +7,8 @@
 #include "Cp1252.h"
 #include "HomologationDossier.h"
 #include "HomologationElement.h"
+#include "NotePrint.h"
+#include "OfficialsPrint.h"
 #include "SurveyElement.h"
 #include "SurveyPrint.h"
 #include "SurveyResults.h"
@@ -34,6 +36,21 @@ void PrintSurveyElement(THomologationPrint &page, const THomologationElement &el
     PrintSurvey(page, content);
 }
 
+void PrintNoteElement(THomologationPrint &page, const THomologationElement &element)
+{
+    QStringList lines;
+    for (const std::string &line : element.Lines())
+        lines.append(Text(line));
+    PrintNote(page, Text(element.ElementCaption()), lines);
+}
+
+void PrintOfficialsElement(THomologationPrint &page, const THomologationElement &element)
+{
+    const auto info = OfficialsKindInfo(element.Kind());
+    PrintOfficialsReport(page, Text(element.ElementCaption()),
+                         LoadOfficialRows(info->variant, element.Lines()));
+}
+
 std::array<TElementPrinter, kElementTypeCount> &Printers()
 {
     static std::array<TElementPrinter, kElementTypeCount> printers = [] {
@@ -41,6 +58,10 @@ std::array<TElementPrinter, kElementTypeCount> &Printers()
         for (int kind = 0; kind < kElementTypeCount; ++kind)
             if (IsSurveyKind(TElementType(kind)))
                 builtIn[kind] = PrintSurveyElement;
+        builtIn[etNote] = PrintNoteElement;
+        for (TElementType kind :
+             {etOfficials, etDisabledOfficials, etCableskiOfficials, etBarefootOfficials})
+            builtIn[kind] = PrintOfficialsElement;
         return builtIn;
     }();
     return printers;
