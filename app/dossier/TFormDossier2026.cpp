@@ -10,6 +10,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QAbstractItemView>
+#include <QTabBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -131,6 +133,9 @@ void TFormDossier2026::BuildTabs()
 
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("PageControlDossier"));
+    // Captions are never shortened: a narrow pane scrolls the tab row instead.
+    m_tabs->tabBar()->setElideMode(Qt::ElideNone);
+    m_tabs->setUsesScrollButtons(true);
     layout->addWidget(m_tabs, 1);
     for (const TTabCaption &t : kFieldTabs)
         AddScrollTab(tr(t.caption), BuildFieldPage(t.tab));
@@ -185,7 +190,7 @@ QWidget *TFormDossier2026::BuildFieldPage(TDossierTab tab)
 {
     auto *page = new QWidget;
     auto *grid = new QGridLayout(page);
-    grid->setColumnStretch(2, 1);
+    grid->setColumnStretch(1, 1);
     int row = 0;
     for (int i = 0; i < m_form->FieldCount(); ++i) {
         const TDossierFieldDef &f = m_form->Field(i);
@@ -196,7 +201,11 @@ QWidget *TFormDossier2026::BuildFieldPage(TDossierTab tab)
         QWidget *control = MakeControl(i, page);
         caption->setBuddy(control);
         grid->addWidget(caption, row, 0);
-        grid->addWidget(control, row, 1);
+        grid->addWidget(control, row, 1, f.kind == TDossierFieldKind::fkChecklist ||
+                                                 f.kind == TDossierFieldKind::fkDate ||
+                                                 (f.kind == TDossierFieldKind::fkText && f.width <= 10)
+                                             ? Qt::AlignLeft
+                                             : Qt::Alignment());
         ++row;
     }
     if (tab == TDossierTab::dtCompetition)
@@ -228,7 +237,9 @@ void TFormDossier2026::BuildRounds(QGridLayout *grid, int row)
         group);
     legend->setWordWrap(true);
     rounds->addWidget(legend, 4, 0, 1, 5);
-    grid->addWidget(group, row, 0, 1, 3);
+    for (int r = 1; r <= 4; ++r)
+        rounds->setColumnStretch(r, 1);
+    grid->addWidget(group, row, 0, 1, 2);
 }
 
 QWidget *TFormDossier2026::MakeControl(int field, QWidget *parent)
@@ -241,7 +252,7 @@ QWidget *TFormDossier2026::MakeControl(int field, QWidget *parent)
     case TDossierFieldKind::fkText: {
         auto *edit = new QLineEdit(parent);
         edit->setMaxLength(f.width);
-        edit->setMinimumWidth(digit * (std::min(f.width, 60) + 3));
+        edit->setMinimumWidth(digit * (std::min(f.width, 30) + 3));
         if (f.width <= 10)
             edit->setMaximumWidth(digit * (f.width + 4));
         if (f.flags & ffComputed)
@@ -257,7 +268,15 @@ QWidget *TFormDossier2026::MakeControl(int field, QWidget *parent)
         auto *combo = new QComboBox(parent);
         for (const std::string_view choice : m_form->Choices(field))
             combo->addItem(FromFile(choice));
-        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        // Sized from the span, growing with the page; the list shows the choices in full.
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        combo->setMinimumContentsLength(f.kind == TDossierFieldKind::fkChecklist ? 4
+                                        : (f.flags & ffHomologation)           ? 12
+                                                                                : std::min(f.width, 26));
+        combo->view()->setMinimumWidth(combo->view()->sizeHintForColumn(0) +
+                                       combo->view()->verticalScrollBar()->sizeHint().width());
+        if (f.kind == TDossierFieldKind::fkChecklist)
+            combo->setMaximumWidth(combo->minimumSizeHint().width());
         if (f.kind == TDossierFieldKind::fkChoice) {
             // A value that is none of the choices is shown as typed.
             combo->setEditable(true);

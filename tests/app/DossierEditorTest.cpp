@@ -138,9 +138,18 @@ protected:
                     << tab.toStdString() << ": " << label->text().toStdString();
         }
         for (QComboBox *combo : page->findChildren<QComboBox *>()) {
-            if (combo->isVisible())
-                EXPECT_GE(combo->width(), combo->minimumSizeHint().width())
-                    << tab.toStdString() << ": " << combo->objectName().toStdString();
+            if (!combo->isVisible())
+                continue;
+            EXPECT_GE(combo->width(), combo->minimumSizeHint().width())
+                << tab.toStdString() << ": " << combo->objectName().toStdString();
+            // The shown value, beside the arrow.
+            EXPECT_LT(combo->fontMetrics().horizontalAdvance(combo->currentText()), combo->width() - 24)
+                << tab.toStdString() << ": " << combo->objectName().toStdString();
+        }
+        for (QLineEdit *edit : page->findChildren<QLineEdit *>()) {
+            if (edit->isVisible() && !qobject_cast<QComboBox *>(edit->parentWidget()))
+                EXPECT_LT(edit->fontMetrics().horizontalAdvance(edit->text()), edit->width() - 4)
+                    << tab.toStdString() << ": " << edit->objectName().toStdString();
         }
     }
 
@@ -201,16 +210,14 @@ TEST_F(DossierEditorTest, FilledFormSavesReopensAlikeAndTheToolReadsIt)
     EXPECT_EQ(Control<QLineEdit>("EditRightHeight180")->palette().color(QPalette::Text), QColor(Qt::red));
     EXPECT_EQ(editor->RatioCaption(rr180)->text(), "0.266 (0.261-0.271)");
 
-    for (const char *tab : {"&Competition", "&Slalom checklist", "&Ramp setting", "&Notice"}) {
-        ShowTab(QString::fromLatin1(tab));
-        ExpectNothingClipped(QString::fromLatin1(tab));
-        QString name = QString::fromLatin1(tab).remove(QLatin1Char('&')).toLower().replace(QLatin1Char(' '), QLatin1Char('-'));
-        test::SaveScreenshot(window.get(), QStringLiteral("dossier2026-%1.png").arg(name));
-    }
+    // Every tab, pictured (the Ramp setting tab with its red heights).
     for (int t = 0; t < editor->Tabs()->count(); ++t) {
         editor->Tabs()->setCurrentIndex(t);
         QApplication::processEvents();
-        ExpectNothingClipped(editor->Tabs()->tabText(t));
+        const QString tab = editor->Tabs()->tabText(t);
+        ExpectNothingClipped(tab);
+        const QString name = QString(tab).remove(QLatin1Char('&')).toLower().replace(QLatin1Char(' '), QLatin1Char('-'));
+        test::SaveScreenshot(window.get(), QStringLiteral("dossier2026-%1.png").arg(name));
     }
 
     editor->SaveToLines(element->Lines());
