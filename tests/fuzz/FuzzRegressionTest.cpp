@@ -16,6 +16,7 @@
 #include "SurveyProperties.h"
 #include "TheoProperties.h"
 #include "UnitHomo.h"
+#include "VersionFileProperties.h"
 
 namespace fs = std::filesystem;
 using namespace zandavo;
@@ -192,6 +193,19 @@ TEST_F(FuzzRegression, DossierFormReadersKeepTheirProperties)
             fuzz::CheckDossierFormInput(input);
         } catch (const TPropertyBroken &e) {
             ADD_FAILURE() << name << ": " << e.what();
+        }
+    }
+}
+
+TEST_F(FuzzRegression, VersionFilesReadCleanly)
+{
+    const std::vector<fs::path> files = Files({"version", "fuzz/version"});
+    ASSERT_GE(files.size(), 4u);
+    for (const fs::path &file : files) {
+        try {
+            fuzz::CheckVersionFileInput(ReadAll(file));
+        } catch (const TPropertyBroken &e) {
+            ADD_FAILURE() << file.filename() << ": " << e.what();
         }
     }
 }
