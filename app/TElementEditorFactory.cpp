@@ -3,6 +3,7 @@
 #include "HomologationElement.h"
 #include "TFormElement.h"
 #include "TFormH.h"
+#include "dossier/TFormFormattedDossier.h"
 #include "dossier/TFormNote.h"
 #include "officials/TFormJury.h"
 
@@ -33,6 +34,9 @@ void TElementEditorFactory::RegisterBuiltInEditors()
     BuiltInsRegistered() = true;
     // Each element editor adds its kinds here.
     Register(etNote, [](THomologationElement *e, QWidget *pane) { return new TFormNote(e, pane); });
+    Register(etFormattedDossier, [](THomologationElement *e, QWidget *pane) {
+        return new TFormFormattedDossier(e, pane);
+    });
     for (TElementType kind :
          {etOfficials, etDisabledOfficials, etCableskiOfficials, etBarefootOfficials})
         Register(kind,
