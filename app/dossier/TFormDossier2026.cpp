@@ -142,10 +142,18 @@ void TFormDossier2026::BuildTabs()
         bool any = t.tab == TDossierTab::dtCompetition;
         for (int i = 0; i < m_form->FieldCount() && !any; ++i)
             any = m_form->Field(i).tab == t.tab && m_form->Shown(i);
-        if (any)
+        if (!any)
+            continue;
+        // Only the first page is made now; the others when first shown (showing an element
+        // stays quick).
+        if (t.tab == TDossierTab::dtCompetition)
             AddScrollTab(tr(t.caption), BuildFieldPage(t.tab));
+        else
+            m_pendingPages.emplace(AddScrollTab(tr(t.caption), nullptr),
+                                   [this, tab = t.tab] { return BuildFieldPage(tab); });
     }
-    AddScrollTab(tr("&Ramp setting"), BuildRampSetting());
+    m_pendingPages.emplace(AddScrollTab(tr("&Ramp setting"), nullptr),
+                           [this] { return BuildRampSetting(); });
     m_tabs->addTab(BuildRemarks(), tr("&Remarks"));
     m_tabs->addTab(BuildNotice(), tr("&Notice"));
     m_tabs->addTab(BuildDossier(), tr("&Dossier"));
@@ -162,6 +170,7 @@ void TFormDossier2026::BuildTabs()
     connect(m_next, &QPushButton::clicked, this,
             [this] { m_tabs->setCurrentIndex(m_tabs->currentIndex() + 1); });
     connect(m_tabs, &QTabWidget::currentChanged, this, [this] {
+        MakePage(m_tabs->currentWidget());
         UpdateNavigation();
         ShowTexts();
     });
@@ -184,7 +193,8 @@ void TFormDossier2026::BuildTabs()
 QScrollArea *TFormDossier2026::AddScrollTab(const QString &caption, QWidget *page)
 {
     auto *scroll = new QScrollArea(m_tabs);
-    scroll->setWidget(page);
+    if (page)
+        scroll->setWidget(page);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     m_tabs->addTab(scroll, caption);
@@ -730,8 +740,39 @@ void TFormDossier2026::showEvent(QShowEvent *event)
         scroll->verticalScrollBar()->setValue(0);
 }
 
-QWidget *TFormDossier2026::Control(std::string_view fieldName) const
+void TFormDossier2026::MakePage(QWidget *tab)
 {
+    const auto pending = m_pendingPages.find(tab);
+    if (pending == m_pendingPages.end())
+        return;
+    auto *scroll = static_cast<QScrollArea *>(tab);
+    const auto build = std::move(pending->second);
+    m_pendingPages.erase(pending);
+    scroll->setWidget(build());
+    const bool loading = m_loading;
+    m_loading = true;
+    for (int i = 0; i < m_form->FieldCount(); ++i)
+        if (m_controls[std::size_t(i)] && scroll->widget()->isAncestorOf(m_controls[std::size_t(i)]))
+            ShowField(i);
+    m_loading = loading;
+    ShowStatuses();
+}
+
+void TFormDossier2026::MakeAllPages()
+{
+    while (!m_pendingPages.empty())
+        MakePage(m_pendingPages.begin()->first);
+}
+
+QLabel *TFormDossier2026::RatioCaption(TRampRow row)
+{
+    MakeAllPages();
+    return m_ratioCaptions[row];
+}
+
+QWidget *TFormDossier2026::Control(std::string_view fieldName)
+{
+    MakeAllPages();
     const int i = m_form->IndexOf(fieldName);
     return i >= 0 ? m_controls[std::size_t(i)] : nullptr;
 }
