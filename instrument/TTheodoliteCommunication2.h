@@ -52,7 +52,7 @@ public:
 
     // What the port's bytes-available event does with the bytes read (tests feed it directly).
     void ReceiveBytes(const QByteArray &chunk);
-    const std::string &ReceiveBuffer() const { return m_framer.Buffer(); }
+    std::string_view ReceiveBuffer() const { return m_framer.Buffer(); }
 
 signals:
     void RawDataReceived(const QByteArray &chunk);
