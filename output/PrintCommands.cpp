@@ -10,6 +10,7 @@
 #include "NotePrint.h"
 #include "OfficialsPrint.h"
 #include "SurveyElement.h"
+#include "SurveyLoading.h"
 #include "SurveyPrint.h"
 #include "SurveyResults.h"
 #include "SurveySketch.h"
@@ -112,16 +113,7 @@ void SetPrintSurveyDefaults(const TSurveyDefaults &defaults) { SurveyDefaults() 
 std::unique_ptr<TSurveyElement> LoadSurveyElement(const THomologationElement &element,
                                                   std::vector<std::string> *warnings)
 {
-    const int courseType = CourseTypeOfElementOrdinal(element.Kind());
-    if (courseType < 0)
-        return nullptr;
-    auto survey = std::make_unique<TSurveyElement>(TCourseType(courseType), SurveyDefaults());
-    std::vector<std::string> remarks = survey->LoadFromLines(element.Lines());
-    if (warnings)
-        warnings->insert(warnings->end(), remarks.begin(), remarks.end());
-    survey->recalcNeeded = true;
-    Recalculate(*survey);
-    return survey;
+    return ReadSurveyElement(element, SurveyDefaults(), warnings);
 }
 
 char DisplayDecimalSeparator()
