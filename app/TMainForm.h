@@ -22,6 +22,7 @@ class QToolButton;
 
 namespace zandavo {
 
+class TAssistantCommands;
 class TDialogs;
 class TElementListWidget;
 class THomologationDossier;
@@ -94,6 +95,10 @@ public:
     TDialogs &Dialogs() const { return *m_dialogs; }
     TPrintCommands &Print() const { return *m_print; }
     TSerialReadingWindow &SerialReading() const { return *m_serialReading; }
+    // The assistants, the update check and the mail commands.
+    TAssistantCommands &Assistants() const { return *m_assistants; }
+    // The save question for the modified open file.
+    QString ModifiedQuestion() const;
     // A command by its name ("ActionSaveDossier").
     QAction *Action(const QString &name) const;
 
@@ -154,6 +159,7 @@ private:
     std::unique_ptr<TPrintCommands> m_print;
     std::unique_ptr<TSerialReadingWindow> m_serialReading;
     QAction *m_serialReadingAction = nullptr; // "Rs232c"
+    TAssistantCommands *m_assistants = nullptr;
     THomologationElement *m_shownElement = nullptr;
 
     QString m_baseCaption;
