@@ -137,9 +137,23 @@ void TFormDossier2026::BuildTabs()
     m_tabs->tabBar()->setElideMode(Qt::ElideNone);
     m_tabs->setUsesScrollButtons(true);
     layout->addWidget(m_tabs, 1);
-    for (const TTabCaption &t : kFieldTabs)
-        AddScrollTab(tr(t.caption), BuildFieldPage(t.tab));
-    AddScrollTab(tr("&Ramp setting"), BuildRampSetting());
+    for (const TTabCaption &t : kFieldTabs) {
+        // A year without a tab's fields has no such tab (2023: no jump set-up).
+        bool any = t.tab == TDossierTab::dtCompetition;
+        for (int i = 0; i < m_form->FieldCount() && !any; ++i)
+            any = m_form->Field(i).tab == t.tab && m_form->Shown(i);
+        if (!any)
+            continue;
+        // Only the first page is made now; the others when first shown (showing an element
+        // stays quick).
+        if (t.tab == TDossierTab::dtCompetition)
+            AddScrollTab(tr(t.caption), BuildFieldPage(t.tab));
+        else
+            m_pendingPages.emplace(AddScrollTab(tr(t.caption), nullptr),
+                                   [this, tab = t.tab] { return BuildFieldPage(tab); });
+    }
+    m_pendingPages.emplace(AddScrollTab(tr("&Ramp setting"), nullptr),
+                           [this] { return BuildRampSetting(); });
     m_tabs->addTab(BuildRemarks(), tr("&Remarks"));
     m_tabs->addTab(BuildNotice(), tr("&Notice"));
     m_tabs->addTab(BuildDossier(), tr("&Dossier"));
@@ -156,6 +170,7 @@ void TFormDossier2026::BuildTabs()
     connect(m_next, &QPushButton::clicked, this,
             [this] { m_tabs->setCurrentIndex(m_tabs->currentIndex() + 1); });
     connect(m_tabs, &QTabWidget::currentChanged, this, [this] {
+        MakePage(m_tabs->currentWidget());
         UpdateNavigation();
         ShowTexts();
     });
@@ -178,7 +193,8 @@ void TFormDossier2026::BuildTabs()
 QScrollArea *TFormDossier2026::AddScrollTab(const QString &caption, QWidget *page)
 {
     auto *scroll = new QScrollArea(m_tabs);
-    scroll->setWidget(page);
+    if (page)
+        scroll->setWidget(page);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     m_tabs->addTab(scroll, caption);
@@ -196,14 +212,16 @@ QWidget *TFormDossier2026::BuildFieldPage(TDossierTab tab)
         const TDossierFieldDef &f = m_form->Field(i);
         if (f.tab != tab || !m_form->Shown(i) || (f.flags & ffHomologation))
             continue;
-        auto *caption = new QLabel(FromUtf8(f.caption), page);
+        // With a buddy an ampersand would be taken for a shortcut mark ("6.50m & 7.00m").
+        auto *caption = new QLabel(FromUtf8(f.caption).replace(QLatin1Char('&'), QStringLiteral("&&")), page);
         caption->setTextFormat(Qt::PlainText);
         QWidget *control = MakeControl(i, page);
         caption->setBuddy(control);
         grid->addWidget(caption, row, 0);
         grid->addWidget(control, row, 1, f.kind == TDossierFieldKind::fkChecklist ||
                                                  f.kind == TDossierFieldKind::fkDate ||
-                                                 (f.kind == TDossierFieldKind::fkText && f.width <= 10)
+                                                 (f.kind != TDossierFieldKind::fkListChoice &&
+                                                  f.width <= 10)
                                              ? Qt::AlignLeft
                                              : Qt::Alignment());
         ++row;
@@ -272,9 +290,12 @@ QWidget *TFormDossier2026::MakeControl(int field, QWidget *parent)
         combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         combo->setMinimumContentsLength(f.kind == TDossierFieldKind::fkChecklist ? 4
                                         : (f.flags & ffHomologation)           ? 12
+                                        : f.kind == TDossierFieldKind::fkListChoice ? 26
                                                                                 : std::min(f.width, 26));
-        combo->view()->setMinimumWidth(combo->view()->sizeHintForColumn(0) +
-                                       combo->view()->verticalScrollBar()->sizeHint().width());
+        int widest = 0;
+        for (int c = 0; c < combo->count(); ++c)
+            widest = std::max(widest, metrics.horizontalAdvance(combo->itemText(c)));
+        combo->view()->setMinimumWidth(widest + 4 * digit);
         if (f.kind == TDossierFieldKind::fkChecklist)
             combo->setMaximumWidth(combo->minimumSizeHint().width());
         if (f.kind == TDossierFieldKind::fkChoice) {
@@ -719,8 +740,39 @@ void TFormDossier2026::showEvent(QShowEvent *event)
         scroll->verticalScrollBar()->setValue(0);
 }
 
-QWidget *TFormDossier2026::Control(std::string_view fieldName) const
+void TFormDossier2026::MakePage(QWidget *tab)
 {
+    const auto pending = m_pendingPages.find(tab);
+    if (pending == m_pendingPages.end())
+        return;
+    auto *scroll = static_cast<QScrollArea *>(tab);
+    const auto build = std::move(pending->second);
+    m_pendingPages.erase(pending);
+    scroll->setWidget(build());
+    const bool loading = m_loading;
+    m_loading = true;
+    for (int i = 0; i < m_form->FieldCount(); ++i)
+        if (m_controls[std::size_t(i)] && scroll->widget()->isAncestorOf(m_controls[std::size_t(i)]))
+            ShowField(i);
+    m_loading = loading;
+    ShowStatuses();
+}
+
+void TFormDossier2026::MakeAllPages()
+{
+    while (!m_pendingPages.empty())
+        MakePage(m_pendingPages.begin()->first);
+}
+
+QLabel *TFormDossier2026::RatioCaption(TRampRow row)
+{
+    MakeAllPages();
+    return m_ratioCaptions[row];
+}
+
+QWidget *TFormDossier2026::Control(std::string_view fieldName)
+{
+    MakeAllPages();
     const int i = m_form->IndexOf(fieldName);
     return i >= 0 ? m_controls[std::size_t(i)] : nullptr;
 }
