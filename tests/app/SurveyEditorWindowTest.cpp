@@ -161,7 +161,7 @@ TEST_F(SurveyWindowTest, SketchCommandOpensOneSchemaWindowPerEditor)
     sketch->trigger(); // a second time brings the same window to the front
     const QList<TFormDraw *> windows = editor->findChildren<TFormDraw *>();
     ASSERT_EQ(windows.size(), 1);
-    EXPECT_EQ(windows.front()->windowTitle(), "Homologation - Schema");
+    EXPECT_EQ(windows.front()->windowTitle(), "Homologation - Schema - Course");
     EXPECT_TRUE(windows.front()->isVisible());
 }
 
