@@ -237,16 +237,19 @@ void TFormDossier2026::BuildRounds(QGridLayout *grid, int row)
     auto *group = new QGroupBox(
         tr("Homologator's and Chief Judge recommendation to Tournament Council"));
     auto *rounds = new QGridLayout(group);
-    for (int r = 0; r < 4; ++r)
-        rounds->addWidget(new QLabel(tr("Round %1").arg(r + 1), group), 0, r + 1);
+    // Rounds down, events across: three choices side by side fit a narrow pane.
     const char *events[] = {"Slalom", "Tricks", "Jump"};
     for (int e = 0; e < 3; ++e) {
-        rounds->addWidget(new QLabel(tr(events[e]), group), e + 1, 0);
-        for (int r = 0; r < 4; ++r) {
+        rounds->addWidget(new QLabel(tr(events[e]), group), 0, e + 1);
+        rounds->setColumnStretch(e + 1, 1);
+    }
+    for (int r = 0; r < 4; ++r) {
+        rounds->addWidget(new QLabel(tr("Round %1").arg(r + 1), group), r + 1, 0);
+        for (int e = 0; e < 3; ++e) {
             const std::string name = std::string("ComboBoxHomo") + events[e] + std::to_string(r + 1);
             const int i = m_form->IndexOf(name);
             if (i >= 0)
-                rounds->addWidget(MakeControl(i, group), e + 1, r + 1);
+                rounds->addWidget(MakeControl(i, group), r + 1, e + 1);
         }
     }
     auto *legend = new QLabel(
@@ -254,9 +257,7 @@ void TFormDossier2026::BuildRounds(QGridLayout *grid, int row)
            "X-Not homologated"),
         group);
     legend->setWordWrap(true);
-    rounds->addWidget(legend, 4, 0, 1, 5);
-    for (int r = 1; r <= 4; ++r)
-        rounds->setColumnStretch(r, 1);
+    rounds->addWidget(legend, 5, 0, 1, 4);
     grid->addWidget(group, row, 0, 1, 2);
 }
 
