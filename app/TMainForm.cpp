@@ -19,6 +19,7 @@
 #include "TFormElement.h"
 #include "TKeyLockState.h"
 #include "TSilentAbort.h"
+#include "assistants/TAssistantCommands.h"
 #include "dialogs/TMessageBoxDialogs.h"
 
 #include <QAction>
@@ -471,6 +472,8 @@ void TMainForm::CreateActions()
     });
     m_actionUserGuide->setShortcut(QKeySequence::HelpContents);
 
+    m_assistants = new TAssistantCommands(*this, m_ini, *m_dialogs);
+
     m_actionAbout = MakeAction("ActionAbout", "&About...", "", [this] {
         TAboutBox box(this);
         box.exec();
@@ -552,6 +555,9 @@ QMenu *TMainForm::MakePrintMenu()
 void TMainForm::CreateMenus()
 {
     QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->addAction(m_assistants->startAction);
+    file->addSeparator();
+    file->addAction(m_assistants->newFileWizardAction);
     file->addAction(m_actionNewDossier);
     file->addAction(m_actionOpenDossier);
     m_recentMenu = file->addMenu(QStringLiteral("Open recent file"));
@@ -560,6 +566,8 @@ void TMainForm::CreateMenus()
     file->addAction(m_actionCloseDossier);
     file->addAction(m_actionSaveDossier);
     file->addAction(m_actionSaveDossierAs);
+    file->addSeparator();
+    file->addMenu(m_assistants->mailMenu);
     file->addSeparator();
     file->addMenu(MakePrintMenu());
     file->addAction(m_actionPrinterSetup);
@@ -598,6 +606,8 @@ void TMainForm::CreateMenus()
     display->addAction(m_actionDisplayResetWindow);
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->addAction(m_assistants->checkUpdateAction);
+    help->addSeparator();
     help->addAction(m_actionUserGuide);
     help->addSeparator();
     help->addAction(m_actionAbout);
@@ -760,6 +770,8 @@ void TMainForm::RunCommandLine()
         candidate.clear();
     if (!candidate.isEmpty())
         RunCommand([&] { OpenFlow(candidate); });
+    else
+        m_assistants->ShowStartAssistant();
 }
 
 void TMainForm::closeEvent(QCloseEvent *event)
@@ -844,6 +856,7 @@ void TMainForm::OpenFlow(const QString &fileName)
     if (!fileName.isEmpty() && !QFileInfo::exists(fileName))
         throw std::runtime_error(ToUtf8(
             QStringLiteral("%1\r\n\r\nFile not found.").arg(QDir::toNativeSeparators(fileName))));
+    m_assistants->OpenFlowStarting();
     CloseFlow();
 
     // The document is read completely before the window takes it, so a file that cannot be read
@@ -890,16 +903,19 @@ void TMainForm::OpenFlow(const QString &fileName)
     }
 }
 
+QString TMainForm::ModifiedQuestion() const
+{
+    return QStringLiteral("File '%1' has been modified.\r\n\r\nDo you want to save the "
+                          "modifications ?")
+        .arg(m_dossier ? Utf8(m_dossier->FileTitleName()) : QString());
+}
+
 void TMainForm::CloseFlow()
 {
     if (m_dossier) {
         StoreShownEditor();
         if (m_dossier->IsModified()) {
-            const QString question =
-                QStringLiteral("File '%1' has been modified.\r\n\r\nDo you want to save the "
-                               "modifications ?")
-                    .arg(Utf8(m_dossier->FileTitleName()));
-            switch (m_dialogs->AskYesNoCancel(question)) {
+            switch (m_dialogs->AskYesNoCancel(ModifiedQuestion())) {
             case TDialogs::TAnswer::Yes:
                 // A Cancel in the Save As dialog or a failed save ends the calling command too,
                 // so the changes are never lost without the user choosing so.
@@ -1594,6 +1610,7 @@ void TMainForm::UpdateActions()
         m_actionNewElement[command.kind]->setEnabled(enabled);
     }
 
+    m_assistants->UpdateActions(fileOpen);
     m_modifiedPanel->setText(m_dossier && m_dossier->IsModified() ? QStringLiteral("Modified")
                                                                   : QString());
     const auto caps = TKeyLockState::CapsLock();
