@@ -33,6 +33,8 @@ const TCommand kCommands[] = {
     {"best-stations", "choose the best station pairs of a three-station survey",
      CommandBestStations},
     {"pdf", "print the elements of a file (or their sketches) into a PDF file", CommandPdf, true},
+    {"decode", "decode bytes received from a theodolite with a theodolite profile",
+     CommandDecode},
 };
 
 std::string Usage()

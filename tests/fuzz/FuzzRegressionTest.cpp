@@ -13,6 +13,7 @@
 #include "LineText.h"
 #include "PointFileProperties.h"
 #include "SurveyProperties.h"
+#include "TheoProperties.h"
 #include "UnitHomo.h"
 
 namespace fs = std::filesystem;
@@ -134,6 +135,33 @@ TEST_F(FuzzRegression, PointFilesAreReadOrRefusedAndStayFinite)
     for (const auto &[name, input] : inputs) {
         try {
             fuzz::CheckPointFileInput(input);
+        } catch (const TPropertyBroken &e) {
+            ADD_FAILURE() << name << ": " << e.what();
+        }
+    }
+}
+
+TEST_F(FuzzRegression, TheodoliteProfilesAndStreams)
+{
+    std::vector<std::pair<std::string, std::string>> inputs;
+    const fs::path profiles = fs::path(ZANDAVO_TEST_FIXTURES) / ".." / ".." / "data" / "Theodolites";
+    for (const fs::path &stream : Files({"theo"})) {
+        if (stream.extension() != ".stream")
+            continue;
+        const std::string name = stream.stem().string();
+        inputs.emplace_back(name, ReadAll(profiles / (name + ".theo")) + '\0' + ReadAll(stream));
+        // The stream with a profile that cannot cut records, and without any profile.
+        inputs.emplace_back(name + " unframed", "[Data]\nStart=?\n" + std::string(1, '\0') +
+                                                    ReadAll(stream));
+        inputs.emplace_back(name + " alone", ReadAll(stream));
+    }
+    for (const fs::path &file : Files({"fuzz/theo"}))
+        inputs.emplace_back(file.filename().string(), ReadAll(file));
+    ASSERT_GE(inputs.size(), 15u);
+
+    for (const auto &[name, input] : inputs) {
+        try {
+            fuzz::CheckTheoInput(input);
         } catch (const TPropertyBroken &e) {
             ADD_FAILURE() << name << ": " << e.what();
         }
