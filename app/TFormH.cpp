@@ -42,6 +42,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStyle>
 #include <QTextCursor>
@@ -489,7 +490,7 @@ void TFormH::ScaleZoom(long double ratio)
     for (TzqStringGrid *grid : {m_points, m_mesures})
         SizeRows(grid);
     FitPointColumns(false);
-    FitMesureColumns(false);
+    FitMesureColumns();
     FitPanel();
     if (m_pointsWidthApplied)
         ApplyPointsWidth();
@@ -515,25 +516,28 @@ void TFormH::FitPointColumns(bool growOnly)
     }
 }
 
-void TFormH::FitMesureColumns(bool growOnly)
+void TFormH::FitMesureColumns()
 {
-    m_mesures->FitColumn(0, Rounded(kMesureCaptionWidth * Zoom()), growOnly);
+    m_mesures->FitColumn(0, Rounded(kMesureCaptionWidth * Zoom()));
     for (int c = 1; c < kMesuresColumnCount; ++c)
-        m_mesures->FitColumn(c, Rounded(kMesureValueWidth * Zoom()), growOnly);
+        m_mesures->FitColumn(c, Rounded(kMesureValueWidth * Zoom()));
 }
 
 void TFormH::FitPanel()
 {
     // The panel is as wide as its widest shown control wants (the designed width at least), so
     // that no caption, list item or button text is cut.
-    for (QWidget *w : m_panel->findChildren<QWidget *>()) {
-        if (w->layout())
-            w->layout()->invalidate();
-    }
     // A list's least width would cut its longest item by a few pixels.
     for (QComboBox *box : m_panel->findChildren<QComboBox *>()) {
         box->setMinimumWidth(0);
         box->setMinimumWidth(box->sizeHint().width());
+    }
+    // The layouts, and what they hold of each control, keep the sizes of the former font until
+    // told.
+    for (QWidget *w : m_panel->findChildren<QWidget *>()) {
+        if (w->layout())
+            w->layout()->invalidate();
+        w->updateGeometry();
     }
     m_panel->layout()->invalidate();
     // The least each control needs: every caption and list item whole (the comments box and the
@@ -884,17 +888,21 @@ void TFormH::ShowMesures(const TResultsTable &table)
         model->EndUpdate();
         model->SetCellBackground(0, 0, StatusBackground(table.rows[0][0].colour));
         m_shownMesures = table.rowMesure;
-        FitMesureColumns(false);
+        FitMesureColumns();
         return;
     }
-    // The same measures: only what changed is written.
+    // The same measures: only what changed is written, and a column grows when a new text needs
+    // more room.
+    std::array<int, kMesuresColumnCount> wanted{};
     model->BeginUpdate();
     for (int r = 0; r < rows; ++r) {
         const TResultsTable::TRow &now = table.rows[r];
         const TResultsTable::TRow &shown = m_shownResults.rows[r];
         for (int c = 0; c < kMesuresColumnCount; ++c) {
-            if (now[c].text != shown[c].text)
-                model->SetCells(c, r, Display(now[c].text));
+            if (now[c].text == shown[c].text)
+                continue;
+            model->SetCells(c, r, Display(now[c].text));
+            wanted[c] = std::max(wanted[c], m_mesures->WantedCellWidth(c, r));
         }
         const int colourColumn = r == 0 ? 0 : 1;
         if (now[colourColumn].colour != shown[colourColumn].colour)
@@ -903,7 +911,10 @@ void TFormH::ShowMesures(const TResultsTable &table)
             model->SetCellHint(1, r, Display(now[1].hint));
     }
     model->EndUpdate();
-    FitMesureColumns(true);
+    for (int c = 0; c < kMesuresColumnCount; ++c) {
+        if (wanted[c] > m_mesures->ColWidths(c))
+            m_mesures->SetColWidths(c, wanted[c]);
+    }
 }
 
 void TFormH::ShowCircles()

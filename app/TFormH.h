@@ -119,7 +119,7 @@ private:
     void SetPointHighlight(int row, int column);
     void SizeRows(TzqStringGrid *grid);
     void FitPointColumns(bool growOnly);
-    void FitMesureColumns(bool growOnly);
+    void FitMesureColumns();
     void FitPanel();
     void ApplyPointsWidth();
     void MoveToFlaggedMesure(int step);

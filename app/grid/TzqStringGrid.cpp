@@ -245,27 +245,25 @@ int TzqStringGrid::HeaderWidth(Qt::Orientation orientation, const QString &capti
         .width();
 }
 
+int TzqStringGrid::WantedCellWidth(int col, int row) const
+{
+    if (!m_model->IsInside(col, row))
+        return 0;
+    if (col < FixedCols())
+        return row < FixedRows() ? 0 : HeaderWidth(Qt::Vertical, Cells(col, row));
+    if (row < FixedRows())
+        return HeaderWidth(Qt::Horizontal, Cells(col, row));
+    const QString text = m_model->DisplayText(col, row);
+    return text.isEmpty() ? 0 : fontMetrics().horizontalAdvance(text) + CellPadding();
+}
+
 int TzqStringGrid::WantedColWidth(int col) const
 {
-    if (col < 0 || col >= ColCount())
-        return 0;
     int wanted = 0;
-    if (col < FixedCols()) {
-        for (int r = FixedRows(); r < RowCount(); ++r)
-            if (!IsRowHidden(r))
-                wanted = std::max(wanted, HeaderWidth(Qt::Vertical, Cells(col, r)));
-        return wanted;
+    for (int r = 0; r < RowCount(); ++r) {
+        if (r < FixedRows() || !IsRowHidden(r))
+            wanted = std::max(wanted, WantedCellWidth(col, r));
     }
-    const QFontMetrics metrics = fontMetrics();
-    for (int r = FixedRows(); r < RowCount(); ++r) {
-        if (IsRowHidden(r))
-            continue;
-        const QString text = m_model->DisplayText(col, r);
-        if (!text.isEmpty())
-            wanted = std::max(wanted, metrics.horizontalAdvance(text) + CellPadding());
-    }
-    for (int r = 0; r < FixedRows(); ++r)
-        wanted = std::max(wanted, HeaderWidth(Qt::Horizontal, Cells(col, r)));
     return wanted;
 }
 

@@ -64,6 +64,8 @@ public:
     // Width the column needs to show every visible cell and its title whole in the grid's font;
     // for column 0, every label of the fixed column.
     int WantedColWidth(int col) const;
+    // Width one cell wants: its shown text with the padding, or the header section's caption.
+    int WantedCellWidth(int col, int row) const;
     // Sets the column to the larger of minimum and what it wants (grow: only when wider).
     void FitColumn(int col, int minimum, bool growOnly = false);
 

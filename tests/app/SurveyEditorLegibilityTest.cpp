@@ -131,6 +131,7 @@ TEST_F(SurveyEditorTest, ZoomInAndBackKeepsTheChosenPointsGridWidth)
     Open(etClassicSlalomCourse, FixtureLines("survey/classic-slalom-polar.lines"));
     QApplication::processEvents();
     EXPECT_EQ(Points()->width(), 400);
+    const int panel = Find<QWidget>("PanelOptionsScroll")->width();
     // At 16 points the grid wants more room than the window has: it is squeezed on screen only.
     for (int i = 0; i < 3; ++i) {
         editor->ZoomIn();
@@ -140,6 +141,7 @@ TEST_F(SurveyEditorTest, ZoomInAndBackKeepsTheChosenPointsGridWidth)
     editor->ZoomReset();
     QApplication::processEvents();
     EXPECT_EQ(Points()->width(), 400);
+    EXPECT_EQ(Find<QWidget>("PanelOptionsScroll")->width(), panel);
     editor->hide();
     EXPECT_EQ(store.ReadString("Window/StringGridPoints_Width", ""), "400");
 }
