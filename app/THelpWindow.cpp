@@ -94,6 +94,7 @@ THelpWindow::THelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
         // A local file: its pictures are found beside it.
         m_browser->setSource(QUrl::fromLocalFile(guide), QTextDocument::MarkdownResource);
         m_loaded = !m_browser->document()->isEmpty();
+        m_browser->document()->setDocumentMargin(12);
     }
     // About 90 characters of text a line, and most of a laptop screen's height.
     const QFontMetrics metrics(m_browser->font());

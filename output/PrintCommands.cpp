@@ -7,7 +7,10 @@
 #include "Cp1252.h"
 #include "HomologationDossier.h"
 #include "HomologationElement.h"
+#include "NotePrint.h"
+#include "OfficialsPrint.h"
 #include "SurveyElement.h"
+#include "SurveyLoading.h"
 #include "SurveyPrint.h"
 #include "SurveyResults.h"
 #include "SurveySketch.h"
@@ -34,6 +37,21 @@ void PrintSurveyElement(THomologationPrint &page, const THomologationElement &el
     PrintSurvey(page, content);
 }
 
+void PrintNoteElement(THomologationPrint &page, const THomologationElement &element)
+{
+    QStringList lines;
+    for (const std::string &line : element.Lines())
+        lines.append(Text(line));
+    PrintNote(page, Text(element.ElementCaption()), lines);
+}
+
+void PrintOfficialsElement(THomologationPrint &page, const THomologationElement &element)
+{
+    const auto info = OfficialsKindInfo(element.Kind());
+    PrintOfficialsReport(page, Text(element.ElementCaption()),
+                         LoadOfficialRows(info->variant, element.Lines()));
+}
+
 std::array<TElementPrinter, kElementTypeCount> &Printers()
 {
     static std::array<TElementPrinter, kElementTypeCount> printers = [] {
@@ -41,6 +59,10 @@ std::array<TElementPrinter, kElementTypeCount> &Printers()
         for (int kind = 0; kind < kElementTypeCount; ++kind)
             if (IsSurveyKind(TElementType(kind)))
                 builtIn[kind] = PrintSurveyElement;
+        builtIn[etNote] = PrintNoteElement;
+        for (TElementType kind :
+             {etOfficials, etDisabledOfficials, etCableskiOfficials, etBarefootOfficials})
+            builtIn[kind] = PrintOfficialsElement;
         return builtIn;
     }();
     return printers;
@@ -91,16 +113,7 @@ void SetPrintSurveyDefaults(const TSurveyDefaults &defaults) { SurveyDefaults() 
 std::unique_ptr<TSurveyElement> LoadSurveyElement(const THomologationElement &element,
                                                   std::vector<std::string> *warnings)
 {
-    const int courseType = CourseTypeOfElementOrdinal(element.Kind());
-    if (courseType < 0)
-        return nullptr;
-    auto survey = std::make_unique<TSurveyElement>(TCourseType(courseType), SurveyDefaults());
-    std::vector<std::string> remarks = survey->LoadFromLines(element.Lines());
-    if (warnings)
-        warnings->insert(warnings->end(), remarks.begin(), remarks.end());
-    survey->recalcNeeded = true;
-    Recalculate(*survey);
-    return survey;
+    return ReadSurveyElement(element, SurveyDefaults(), warnings);
 }
 
 char DisplayDecimalSeparator()

@@ -1,4 +1,5 @@
 #include "MainFormFixture.h"
+#include "SurveyEditorFixture.h"
 
 #include "THelpWindow.h"
 
@@ -41,6 +42,7 @@ TEST_F(MainFormTest, F1OpensTheGuideAtTheShownEditorsSection)
     QTest::qWait(0);
     EXPECT_EQ(OpenHelpWindow(), help) << "one help window serves the program";
     EXPECT_EQ(help->CurrentSection().toStdString(), THelpWindow::kSurvey.toStdString());
+    SaveScreenshot(help, QStringLiteral("help-window-survey.png"));
 }
 
 // Every section a window opens at is a heading of the shipped guide.

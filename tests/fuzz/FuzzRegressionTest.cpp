@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "DossierFormProperties.h"
 #include "DossierProperties.h"
 #include "FuzzCheck.h"
 #include "HomoDossier.h"
@@ -15,6 +16,7 @@
 #include "SurveyProperties.h"
 #include "TheoProperties.h"
 #include "UnitHomo.h"
+#include "VersionFileProperties.h"
 
 namespace fs = std::filesystem;
 using namespace zandavo;
@@ -164,6 +166,46 @@ TEST_F(FuzzRegression, TheodoliteProfilesAndStreams)
             fuzz::CheckTheoInput(input);
         } catch (const TPropertyBroken &e) {
             ADD_FAILURE() << name << ": " << e.what();
+        }
+    }
+}
+
+TEST_F(FuzzRegression, DossierFormReadersKeepTheirProperties)
+{
+    std::vector<std::pair<std::string, std::string>> inputs;
+    const fs::path data = fs::path(ZANDAVO_TEST_FIXTURES) / ".." / ".." / "data";
+    for (const char *file : {"Classic/Homo2026.txt", "Classic/Notice.txt", "Disabled/Dis2026.txt",
+                             "Classic/SiteCodes.txt"}) {
+        const std::string text = ReadAll(data / file);
+        for (int selector = 0; selector < 8; ++selector)
+            inputs.emplace_back(std::string(file) + " as " + std::to_string(selector),
+                                std::string(1, char(selector)) + text);
+    }
+    // A stored dossier with the notice, and the same cut short.
+    const std::string stored = ReadAll(data / "Classic/Homo2026.txt") + ReadAll(data / "Classic/Notice.txt");
+    inputs.emplace_back("stored", std::string(1, '\0') + stored);
+    inputs.emplace_back("stored, cut", std::string(1, '\0') + stored.substr(0, stored.size() / 2));
+    for (const fs::path &file : Files({"fuzz/dossierform"}))
+        inputs.emplace_back(file.filename().string(), ReadAll(file));
+
+    for (const auto &[name, input] : inputs) {
+        try {
+            fuzz::CheckDossierFormInput(input);
+        } catch (const TPropertyBroken &e) {
+            ADD_FAILURE() << name << ": " << e.what();
+        }
+    }
+}
+
+TEST_F(FuzzRegression, VersionFilesReadCleanly)
+{
+    const std::vector<fs::path> files = Files({"version", "fuzz/version"});
+    ASSERT_GE(files.size(), 4u);
+    for (const fs::path &file : files) {
+        try {
+            fuzz::CheckVersionFileInput(ReadAll(file));
+        } catch (const TPropertyBroken &e) {
+            ADD_FAILURE() << file.filename() << ": " << e.what();
         }
     }
 }
