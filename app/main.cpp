@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QStringList>
 
+#include "DossierPrint.h"
 #include "IniHomologation.h"
 #include "PlatformFolders.h"
 #include "ProductInfo.h"
@@ -20,6 +21,8 @@ int main(int argc, char *argv[])
     // The settings holder lives longer than the main window.
     zandavo::TQtSettingsStore store;
     zandavo::TIniHomologation ini(store, zandavo::PlatformDataFolderCandidates());
+    // Dossier elements print from their lines when they are not the shown one.
+    zandavo::RegisterDossierPrinters(ini.ClassicFolder(), ini.DisabledFolder());
     zandavo::TMainForm window(ini, store.Settings());
     window.SetCommandLine(QCoreApplication::arguments().mid(1));
     if (zandavo::TExitAfterFirstPaint::Requested())
