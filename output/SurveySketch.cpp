@@ -138,14 +138,14 @@ int Distance(QPoint a, QPoint b)
 // Moves the texts whose places are taken (by another text or a point mark) to free places, each
 // with a leader line back to its anchor when it went far; first adds the legend line, when there
 // is one, at the foot of the area.
-// markRoom: the room kept free around a point mark (pixels).
+// spacing: the room kept free around a point mark and between texts side by side (pixels).
 void PlaceTexts(std::vector<TSketchItem> &items, const QRect &area, const QFontMetrics &metrics,
-                const QString &note, int markRoom)
+                const QString &note, int spacing)
 {
     const int th = metrics.height();
     const int step = std::max(1, th / 4);
     TSketchLabelPlacer placer(area, step, QPoint(64, 40));
-    const int room = markRoom;
+    const int room = spacing;
     for (const TSketchItem &item : items) {
         if (item.kind == TSketchItem::skMark)
             placer.AddObstacle(item.box.adjusted(-room, -room, room, room));
@@ -154,12 +154,13 @@ void PlaceTexts(std::vector<TSketchItem> &items, const QRect &area, const QFontM
     }
 
     QPoint offset;
+    const int gap = spacing / 2;
     if (!note.isEmpty()) {
         const QPoint noteAt(area.left(), area.bottom() + 1 - th);
         TSketchItem legend = Item(TSketchItem::skNote, 0, noteAt,
                                   QRect(noteAt, QSize(metrics.horizontalAdvance(note), th)), note);
         legend.toward = QPoint(1, 0);
-        placer.Place({legend.box}, legend.toward, &offset);
+        placer.Place({legend.box.adjusted(-gap, 0, gap, 0)}, legend.toward, &offset);
         legend.at += offset;
         legend.box.translate(offset);
         items.push_back(legend);
@@ -184,11 +185,8 @@ void PlaceTexts(std::vector<TSketchItem> &items, const QRect &area, const QFontM
     std::vector<TSketchItem> leaders;
     for (const std::vector<std::size_t> &group : groups) {
         std::vector<QRect> boxes;
-        QRect all;
-        for (const std::size_t i : group) {
-            boxes.push_back(items[i].box);
-            all |= items[i].box;
-        }
+        for (const std::size_t i : group)
+            boxes.push_back(items[i].box.adjusted(-gap, 0, gap, 0));
         const TSketchItem &first = items[group.front()];
         // Without a free place within reach the text stays where the rules put it.
         placer.Place(boxes, first.toward, &offset);
@@ -198,9 +196,12 @@ void PlaceTexts(std::vector<TSketchItem> &items, const QRect &area, const QFontM
             items[i].at += offset;
             items[i].box.translate(offset);
         }
-        const QRect moved = all.translated(offset);
+        // The leader starts on the line of the block nearest to the anchor.
         const QPoint anchor = first.anchor;
-        const QPoint start = Nearest(moved, anchor);
+        QPoint start = Nearest(items[group.front()].box, anchor);
+        for (const std::size_t i : group)
+            if (Distance(Nearest(items[i].box, anchor), anchor) < Distance(start, anchor))
+                start = Nearest(items[i].box, anchor);
         if (Distance(start, anchor) <= th)
             continue;
         TSketchItem leader = Item(TSketchItem::skLeader, first.index, start,
@@ -571,30 +572,33 @@ std::vector<TSketchItem> TSurveySketch::CourseItems(const QPaintDevice &device, 
     // left out. Values written beside the outermost points may stick out of the area a little;
     // the plan is then drawn smaller until they fit, so that nothing runs into what surrounds
     // the sketch.
-    const QRect reach = area.adjusted(-area.width() / 4, -area.height() / 4, area.width() / 4,
-                                      area.height() / 4);
+    // The plan keeps the area's last line free for the legend.
+    const QFontMetrics metrics(SketchFont(fontSize), &device);
+    const QRect plan = area.adjusted(0, 0, 0, -metrics.height());
+    const QRect reach = plan.adjusted(-plan.width() / 4, -plan.height() / 4, plan.width() / 4,
+                                      plan.height() / 4);
     const auto layout = [&](const QRect &target) {
         std::vector<TSketchItem> items = PlainCourseItems(device, target, fontSize);
         std::erase_if(items, [&](const TSketchItem &item) { return !reach.contains(item.box); });
         return items;
     };
-    QRect target = area;
+    QRect target = plan;
     std::vector<TSketchItem> items = layout(target);
     for (int pass = 0; pass < 6; ++pass) {
         const QRect bounds = Bounds(items);
-        if (bounds.isNull() || area.contains(bounds))
+        if (bounds.isNull() || plan.contains(bounds))
             break;
-        target.adjust(std::max(0, area.left() - bounds.left()),
-                      std::max(0, area.top() - bounds.top()),
-                      -std::max(0, bounds.right() - area.right()),
-                      -std::max(0, bounds.bottom() - area.bottom()));
-        if (target.width() < area.width() / 3 || target.height() < area.height() / 3)
+        target.adjust(std::max(0, plan.left() - bounds.left()),
+                      std::max(0, plan.top() - bounds.top()),
+                      -std::max(0, bounds.right() - plan.right()),
+                      -std::max(0, bounds.bottom() - plan.bottom()));
+        if (target.width() < plan.width() / 3 || target.height() < plan.height() / 3)
             break;
         items = layout(target);
     }
-    // Marks keep a little room around them, so that no text touches a dot.
-    const QFontMetrics metrics(SketchFont(fontSize), &device);
-    PlaceTexts(items, area, metrics, DeviationNote(), std::max(1, metrics.height() / 8));
+    // Marks keep a little room around them, so that no text touches a dot, and texts side by
+    // side keep a little space between them.
+    PlaceTexts(items, area, metrics, DeviationNote(), std::max(2, metrics.height() / 8));
     return items;
 }
 
@@ -699,9 +703,12 @@ std::vector<TSketchItem> TSurveySketch::PositionItems(const QPaintDevice &device
         items.push_back(text);
     }
     // Points a metre or two apart share their label's place: the labels move apart.
-    const QRect reach = Bounds(items) | QRect(0, 0, width, 1);
-    // Here a label touches its mark.
-    PlaceTexts(items, reach.adjusted(0, 0, 0, 4 * metrics.height()), metrics, QString(), 0);
+    // Labels stay within the width: one that would start left of the view moves in. Here a
+    // label touches its mark.
+    const QRect bounds = Bounds(items);
+    const QRect reach(QPoint(0, std::min(0, bounds.top())),
+                      QPoint(width - 1, bounds.bottom() + 4 * metrics.height()));
+    PlaceTexts(items, reach, metrics, QString(), 0);
     return items;
 }
 
