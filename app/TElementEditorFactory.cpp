@@ -3,7 +3,9 @@
 #include "HomologationElement.h"
 #include "TFormElement.h"
 #include "TFormH.h"
+#include "DossierFormDef.h"
 #include "dossier/TFormDossier2026.h"
+#include "dossier/TFormFormattedDossier.h"
 #include "dossier/TFormNote.h"
 #include "officials/TFormJury.h"
 
@@ -34,13 +36,19 @@ void TElementEditorFactory::RegisterBuiltInEditors()
     BuiltInsRegistered() = true;
     // Each element editor adds its kinds here.
     Register(etNote, [](THomologationElement *e, QWidget *pane) { return new TFormNote(e, pane); });
+    Register(etFormattedDossier, [](THomologationElement *e, QWidget *pane) {
+        return new TFormFormattedDossier(e, pane);
+    });
     for (TElementType kind :
          {etOfficials, etDisabledOfficials, etCableskiOfficials, etBarefootOfficials})
         Register(kind,
                  [](THomologationElement *e, QWidget *pane) { return new TFormJury(e, pane); });
-    for (const TElementType kind : {etClassicDossier2026, etDisabledDossier2026})
-        Register(kind,
-                 [](THomologationElement *e, QWidget *pane) { return new TFormDossier2026(e, pane); });
+    // The dossier forms of the rules years 2023 to 2026 share one editor.
+    for (int kind = 0; kind < kElementTypeCount; ++kind)
+        if (DossierFormOf(TElementType(kind)))
+            Register(TElementType(kind), [](THomologationElement *e, QWidget *pane) {
+                return new TFormDossier2026(e, pane);
+            });
     for (int kind = etClassicSlalomCourse; kind <= etIndirectMethodTables; ++kind) {
         const TCourseType courseType = *CourseTypeOf(TElementType(kind));
         Register(TElementType(kind), [courseType](THomologationElement *e, QWidget *pane) {
