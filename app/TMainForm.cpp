@@ -704,12 +704,22 @@ void TMainForm::LoadSettings()
         m_panelWidth = kDesignedPanelWidth;
     const QByteArray place = m_places.value(kWindowPlace).toByteArray();
     if (place.isEmpty() || !restoreGeometry(place)) {
-        resize(kDesignedWidth, kDesignedHeight);
-        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-            const QRect area = screen->availableGeometry();
-            move(area.center() - rect().center());
-        }
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        setGeometry(FirstRunPlace(screen ? screen->availableGeometry() : QRect()));
     }
+}
+
+QRect TMainForm::FirstRunPlace(const QRect &area)
+{
+    // A survey editor shows its options, the points grid and the measures grid with their
+    // limits side by side from 1366 x 768 on; a smaller screen is filled, a larger one is not.
+    const QSize wanted(1366, 768);
+    const QSize designed(kDesignedWidth, kDesignedHeight);
+    if (!area.isValid())
+        return QRect(QPoint(0, 0), designed);
+    QRect place(QPoint(0, 0), wanted.boundedTo(area.size()).expandedTo(designed));
+    place.moveCenter(area.center());
+    return place;
 }
 
 void TMainForm::SaveSettings()

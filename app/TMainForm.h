@@ -81,6 +81,9 @@ public:
 
     // Whether clipboard text is one or more elements that may be pasted.
     static bool IsPasteAcceptable(const QString &text);
+    // Where the window opens when no place is stored (first run), on a screen whose free area
+    // is `area`: room for the element list and a survey editor with its grids whole.
+    static QRect FirstRunPlace(const QRect &area);
 
     THomologationDossier *Dossier() const { return m_dossier.get(); }
     TFormElement *ShownEditor() const { return m_editor; }
