@@ -22,6 +22,7 @@ class QToolButton;
 
 namespace zandavo {
 
+class TAssistantCommands;
 class TDialogs;
 class TElementListWidget;
 class THomologationDossier;
@@ -92,6 +93,10 @@ public:
     QString ModifiedPanelText() const;
     TDialogs &Dialogs() const { return *m_dialogs; }
     TPrintCommands &Print() const { return *m_print; }
+    // The assistants, the update check and the mail commands.
+    TAssistantCommands &Assistants() const { return *m_assistants; }
+    // The save question for the modified open file.
+    QString ModifiedQuestion() const;
     // A command by its name ("ActionSaveDossier").
     QAction *Action(const QString &name) const;
 
@@ -150,6 +155,7 @@ private:
     std::unique_ptr<THomologationDossier> m_dossier;
     QPointer<TFormElement> m_editor;
     std::unique_ptr<TPrintCommands> m_print;
+    TAssistantCommands *m_assistants = nullptr;
     THomologationElement *m_shownElement = nullptr;
 
     QString m_baseCaption;
