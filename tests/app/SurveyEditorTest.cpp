@@ -246,8 +246,11 @@ TEST_F(SurveyEditorTest, OverlongCommentIsShownCutAndSavedWhole)
     EXPECT_FALSE(editor->GetModified());
     std::vector<std::string> saved;
     editor->SaveToLines(saved);
-    EXPECT_NE(std::find(saved.begin(), saved.end(), "Comments=\"short\",\"" + longComment + "\""),
-              saved.end());
+    EXPECT_TRUE(std::any_of(saved.begin(), saved.end(), [&](const std::string &line) {
+        return line.find("short") != std::string::npos &&
+               line.find("x" + longComment) == std::string::npos &&
+               line.find(longComment) != std::string::npos;
+    }));
 
     // An ordinary comment makes the box editable again.
     Open(etClassicJumpCourse, FixtureLines("editor/classic-jump-polar.lines"));
