@@ -165,6 +165,15 @@ THomologationDossier::THomologationDossier(const std::string &fileName)
     LoadFromFile(fileName);
 }
 
+THomologationDossier::THomologationDossier(const std::string &fileName, std::string_view keptText)
+{
+    if (fileName.empty())
+        newFileNumber_ = ++gNewFileCounter;
+    ReadText(keptText);
+    fileName_ = fileName;
+    modified_ = true;
+}
+
 void THomologationDossier::LoadFromFile(const std::string &fileName)
 {
     bool exists = false;

@@ -25,6 +25,9 @@ public:
     // (and counts it for the "Homologation n" title). Throws TFileError when the file cannot be
     // read.
     explicit THomologationDossier(const std::string &fileName = std::string());
+    // A document's text kept while it had unsaved changes: opens modified under fileName, which
+    // is not read.
+    THomologationDossier(const std::string &fileName, std::string_view keptText);
     THomologationDossier(const THomologationDossier &) = delete;
     THomologationDossier &operator=(const THomologationDossier &) = delete;
 
