@@ -137,32 +137,34 @@ TEST(OlderDossierForm, WritesLeftAlignedKeepingTheRestOfTheLine)
     TTextLines text = Open(etClassicDossier).DossierText();
     const int item = FindLineBeginning(text, "1.");
     ASSERT_GT(item, 0);
-    text[std::size_t(item - 1)] = std::string(45, 'a') + "  " + std::string(33, 'b'); // 80
+    // 80 characters; the item keeps its label.
+    const std::string head = "1. " + std::string(42, 'a');
+    text[std::size_t(item - 1)] = head + "  " + std::string(33, 'b');
     TDossierForm form = Open(etClassicDossier, text);
     const int ok = Index(form, "ComboBoxOKXNAClassic1");
     ASSERT_TRUE(form.SetValue(ok, "OK"));
-    EXPECT_EQ(form.DossierText()[std::size_t(item - 1)],
-              std::string(45, 'a') + "OK" + std::string(33, 'b'));
+    EXPECT_EQ(form.DossierText()[std::size_t(item - 1)], head + "OK" + std::string(33, 'b'));
     // A short value is padded on the right even though the line goes on.
     ASSERT_TRUE(form.SetValue(ok, "X"));
-    EXPECT_EQ(form.DossierText()[std::size_t(item - 1)],
-              std::string(45, 'a') + "X " + std::string(33, 'b'));
+    EXPECT_EQ(form.DossierText()[std::size_t(item - 1)], head + "X " + std::string(33, 'b'));
 }
 
 TEST(OlderDossierForm, LabelsAreFoundFromTheTopOnlyWithTheChecklistHeading)
 {
     TTextLines text = Open(etClassicDossier).DossierText();
-    const int fixed3 = FindLineBeginning(text, "3.");
+    const int found15 = FindLineBeginning(text, "15.");
+    ASSERT_NE(found15, 67); // the stand-in's item 15 is not on the issued form's line
     text[5] = "3. A paragraph before the checklist that begins like an item";
     {
         const TDossierForm form = Open(etClassicDossier, text);
         EXPECT_EQ(form.Line(Index(form, "ComboBoxOKXNAClassic3")), 6);
+        EXPECT_EQ(form.Line(Index(form, "ComboBoxOKXNAClassic15")), found15);
     }
     // Without the heading nothing moves: every field keeps its fixed line.
     text[std::size_t(FindWholeLine(text, "HOMOLOGATOR'S CHECKLIST") - 1)] = "CHECKLIST";
     const TDossierForm form = Open(etClassicDossier, text);
     EXPECT_EQ(form.Line(Index(form, "ComboBoxOKXNAClassic3")), 48);
-    EXPECT_NE(fixed3, 48);
+    EXPECT_EQ(form.Line(Index(form, "ComboBoxOKXNAClassic15")), 67);
     EXPECT_EQ(form.Line(Index(form, "ComboBoxOKXNAClassic14d1ii")), 73);
 }
 
