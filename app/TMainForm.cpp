@@ -1,6 +1,7 @@
 #include "TMainForm.h"
 
 #include "TPrintCommands.h"
+#include "TSerialReadingWindow.h"
 #include "TRecoveryStore.h"
 
 #include "AsciiText.h"
@@ -157,6 +158,8 @@ TMainForm::TMainForm(TIniHomologation &ini, QSettings &places, TDialogs *dialogs
     setWindowIcon(TElementIcons::AppIcon());
     setAcceptDrops(true);
     m_print = std::make_unique<TPrintCommands>(*this);
+    m_serialReading = std::make_unique<TSerialReadingWindow>(this, m_ini, m_places, *m_dialogs,
+                                                             [this] { return ShownEditor(); });
 
     CreateWidgets();
     CreateActions();
@@ -192,6 +195,7 @@ TMainForm::TMainForm(TIniHomologation &ini, QSettings &places, TDialogs *dialogs
 TMainForm::~TMainForm()
 {
     qApp->removeEventFilter(this);
+    m_serialReading.reset();
     m_updatingList = true;
     if (m_editor)
         delete m_editor.data();
@@ -441,6 +445,11 @@ void TMainForm::CreateActions()
                    });
     m_actionCalcBestStations->setIcon(icon("best-stations", ""));
 
+    m_serialReadingAction = MakeAction("ActionSerialReading", "Rs232c",
+                                       "Read data with serial port",
+                                       [this] { m_serialReading->Show(); });
+    m_serialReadingAction->setIcon(icon("serial-reading", ""));
+
     m_actionZoomIn = MakeAction("ActionZoomIn", "Zoom in", "Zoom in", [this] {
         if (m_editor)
             m_editor->ZoomIn();
@@ -611,6 +620,7 @@ void TMainForm::CreateMenus()
     QMenu *display = menuBar()->addMenu(QStringLiteral("&Display"));
     display->addAction(m_actionDisplaySketch);
     display->addAction(m_actionCalcBestStations);
+    display->addAction(m_serialReadingAction);
     display->addSeparator();
     display->addAction(m_actionZoomIn);
     display->addAction(m_actionZoomOut);
@@ -696,6 +706,7 @@ void TMainForm::CreateToolBars()
     display->addAction(m_actionZoomOut);
     display->addAction(m_actionDisplaySketch);
     display->addAction(m_actionCalcBestStations);
+    display->addAction(m_serialReadingAction);
 }
 
 // ---------------------------------------------------------------------------------------------
