@@ -76,6 +76,9 @@ void TTheodoliteCommunication2::SetConnected(bool connected)
     if (!connected) {
         if (m_waiting)
             FinishTrigger(false);
+        // What was written (an acknowledgement, a command) still goes out.
+        if (m_port.isOpen())
+            m_port.flush();
         m_port.close();
         return;
     }
@@ -176,6 +179,7 @@ void TTheodoliteCommunication2::PortError(QSerialPort::SerialPortError error)
     if (error != QSerialPort::ResourceError || !m_port.isOpen())
         return;
     const QString reason = m_port.errorString();
+    m_port.close(); // nothing more goes to a lost device
     SetConnected(false);
     emit PortFailed(QStringLiteral("The connection with port '%1' was lost: %2")
                         .arg(m_portName, reason));

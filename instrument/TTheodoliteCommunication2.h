@@ -49,6 +49,9 @@ public:
     // (at once when no answer is expected or it had arrived already).
     void TriggerMeasurement();
     bool IsWaiting() const { return m_waiting; }
+    // The wait of each attempt (kTriggerWait); a test that answers the command lengthens it, so
+    // that a slow machine cannot make it miss the answer.
+    void SetTriggerWait(std::chrono::milliseconds wait) { m_triggerTimer.setInterval(wait); }
 
     // What the port's bytes-available event does with the bytes read (tests feed it directly).
     void ReceiveBytes(const QByteArray &chunk);

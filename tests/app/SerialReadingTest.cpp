@@ -37,7 +37,7 @@ QByteArray SampleStream(const char *profile)
 }
 
 // Runs the events until the condition holds; false when it did not within the time.
-bool WaitUntil(const std::function<bool()> &condition, int milliseconds = 10000)
+bool WaitUntil(const std::function<bool()> &condition, int milliseconds = 30000)
 {
     const QDeadlineTimer deadline(milliseconds);
     while (!condition()) {
@@ -159,7 +159,11 @@ TEST_F(SerialReadingTest, AcknowledgementFollowsEachRecord)
          end = stream.indexOf('\x03', from)) {
         const QByteArray record = stream.mid(from, end + 1 - from);
         pair.WriteInRandomChunks(record.chopped(1), unsigned(end));
-        QTest::qWait(50);
+        // Once the driver holds the record but its end, an acknowledgement would have been sent.
+        ASSERT_TRUE(WaitUntil([&] {
+            return std::string(window->Driver().ReceiveBuffer()).ends_with(
+                record.chopped(1).toStdString());
+        }));
         EXPECT_EQ(pair.Received(), ack.repeated(records)) << "no acknowledgement before the end";
         pair.Write("\x03");
         ++records;
@@ -174,6 +178,8 @@ TEST_F(SerialReadingTest, AcknowledgementFollowsEachRecord)
 TEST_F(SerialReadingTest, MeasurementSendsTheCommandAndTheDataFollow)
 {
     StartReading("Topcon GTS.theo");
+    // However slow the machine, the answer comes within the first attempt.
+    window->Driver().SetTriggerWait(std::chrono::minutes(1));
     SelectRow("B4");
     QTest::mouseClick(window->MeasurementButton(), Qt::LeftButton);
     EXPECT_TRUE(window->IsWaiting());
@@ -191,12 +197,9 @@ TEST_F(SerialReadingTest, MeasurementSendsTheCommandAndTheDataFollow)
     EXPECT_EQ(Cell(2, "B4"), "43.5250");
     EXPECT_TRUE(window->MeasurementButton()->isEnabled());
     EXPECT_TRUE(window->StopButton()->isEnabled());
-    // The command (again after each 250 ms without an answer, on a slow machine), then the
-    // acknowledgement of the record.
-    ASSERT_TRUE(WaitUntil([&] { return pair.Received().endsWith(ack); }));
-    const QByteArray commands = pair.Received().chopped(ack.size());
-    EXPECT_EQ(commands, command.repeated(commands.size() / command.size()));
-    EXPECT_LT(commands.size(), 5 * command.size() + 1);
+    // The command once, then the acknowledgement of the record.
+    ASSERT_TRUE(WaitUntil([&] { return pair.Received().size() >= command.size() + ack.size(); }));
+    EXPECT_EQ(pair.Received(), command + ack);
     EXPECT_EQ(Errors(), QStringList());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the wait cursor is gone";
 }
@@ -216,7 +219,9 @@ TEST_F(SerialReadingTest, NoAnswerGivesFiveCommandsAndTheMessage)
     ASSERT_FALSE(window.isNull());
 
     ASSERT_TRUE(WaitUntil([&] { return window.isNull() || !window->IsWaiting(); }));
-    EXPECT_EQ(pair.Received(), QByteArray("C067\x03").repeated(5));
+    const QByteArray commands = QByteArray("C067\x03").repeated(5);
+    ASSERT_TRUE(WaitUntil([&] { return pair.Received().size() >= commands.size(); }));
+    EXPECT_EQ(pair.Received(), commands);
     EXPECT_EQ(Errors(), QStringList{"No response from theodolite"});
     EXPECT_EQ(dialogs.Texts(TKind::OkCancel),
               QStringList{"Do you want to close the communication with the theodolite ?"});

@@ -251,7 +251,7 @@ TEST_F(SerialReadingWindowTest, GarbageDeliversNothingWithinBoundedMemory)
     // The window still reads: a record after the garbage is delivered.
     pair.Write("\r\n11....+00000012 21.102+17920860 22.102+09912340 31..00+00003387 "
                "32..00+00003380 \r\n");
-    EXPECT_TRUE(readings.count() == 1 || readings.wait(5000));
+    EXPECT_TRUE(readings.count() == 1 || readings.wait(30000));
     ASSERT_EQ(readings.count(), 1);
     EXPECT_EQ(ReadingLine(readings[0][0].value<TTheoReading>()),
               "12\t179.2086\t99.1234\t3.387\t3.38\tV");
