@@ -1,7 +1,10 @@
 #include "DossierFormDef.h"
 
 #include <array>
+#include <cstdio>
 #include <string>
+
+#include "DossierChecks.h"
 
 // The dossier form of the rule books before 2023 (classic and disabled kinds) and of the cableski
 // dossier: one checklist whose items are found by their labels, three blocks at fixed distances
@@ -110,7 +113,7 @@ void AddCompetition(std::vector<TDossierFieldDef> &out, bool cableski)
         {"cxLookupComboBoxSiteCode", "Site code :", K::fkSiteCode, kComp, kFix, {}, 0, 13, 51, 10},
         {"EditCompetitionName", "Name of competition:", K::fkText, kComp, kFix, {}, 0, 14, 21, 60,
          {}, C::dcNone, dvBoth, ffNone, 3, 17},
-        {"EditCompetitionDate1", "From :", K::fkTypedDate, kComp, kFix, {}, 0, 15, 6, 10, {},
+        {"EditCompetitionDate1", "Date: From : (dd/mm/yyyy)", K::fkTypedDate, kComp, kFix, {}, 0, 15, 6, 10, {},
          C::dcNone, dvBoth, ffNone, 4, 6},
         {"EditCompetitionDate2", "To :", K::fkTypedDate, kComp, kFix, {}, 0, 15, 20, 10, {},
          C::dcNone, dvBoth, ffNone, 4, 20},
@@ -248,6 +251,10 @@ void AddClassicChecklist(std::vector<TDossierFieldDef> &out)
         {"ComboBoxOKXNAClassic22", "22. The ramp surface is a flat plane (W10.02f)", ck, t3, kLab,
          "22.", 0, 78, 46},
     });
+    // Items 21a to 21d are the jump boat-path panel, which only the classic kind shows.
+    for (TDossierFieldDef &f : out)
+        if (f.label.size() == 4 && f.label.starts_with("21"))
+            f.variants = dvClassic;
 }
 
 void AddCableskiChecklist(std::vector<TDossierFieldDef> &out)
@@ -290,8 +297,21 @@ void AddCableskiChecklist(std::vector<TDossierFieldDef> &out)
     });
 }
 
+// "Top edge to 6.50m line (CTR 11.4b,h)": the cableski line captions follow its ramp table, the
+// 1m65 row's shortest and the 1m80 row's longest length.
+std::string CableskiLineCaption(long double length)
+{
+    char caption[64];
+    std::snprintf(caption, sizeof caption, "Top edge to %3.2fm line (CTR 11.4b,h)", double(length));
+    return caption;
+}
+
 void AddJumpRamp(std::vector<TDossierFieldDef> &out, bool cableski)
 {
+    static const std::string kCableLine650 =
+        CableskiLineCaption(RampLimits(etCableskiDossier, rr165).minLength) + ", left side (m)";
+    static const std::string kCableLine700 =
+        CableskiLineCaption(RampLimits(etCableskiDossier, rr180).maxLength) + ", left side (m)";
     constexpr T t = T::dtJump;
     constexpr S j = S::dsJumpRamp;
     constexpr K tx = K::fkText;
@@ -303,14 +323,12 @@ void AddJumpRamp(std::vector<TDossierFieldDef> &out, bool cableski)
          tx, t, j, {}, 1, 98, 54, 4, {}, C::dcRampWidth},
         {"EditRampWidthAtBottom", "at bottom (m)", tx, t, j, {}, 2, 99, 54, 4, {}, C::dcRampWidth},
         {"EditRampLength650Left",
-         c ? "Top edge to 6.50m line (CTR 11.4b,h), left side (m)"
-           : "Top edge to 6.50m line (W 10.02b,h), left side (m)",
+         c ? std::string_view(kCableLine650) : "Top edge to 6.50m line (W 10.02b,h), left side (m)",
          tx, t, j, {}, 3, 100, 54, 4, {}, C::dcLength650},
         {"EditRampLength650Right", "Right side (m)", tx, t, j, {}, 4, 101, 54, 4, {},
          C::dcLength650},
         {"EditRampLength700Left",
-         c ? "Top edge to 7.00m line (CTR 11.4b,h), left side (m)"
-           : "Top edge to 7,00m line (W 10.02b,h), left side (m)",
+         c ? std::string_view(kCableLine700) : "Top edge to 7,00m line (W 10.02b,h), left side (m)",
          tx, t, j, {}, 3, 100, 84, 4, {}, C::dcOldLength700},
         {"EditRampLength700Right", "Right side (m)", tx, t, j, {}, 4, 101, 84, 4, {},
          C::dcOldLength700},
@@ -386,7 +404,7 @@ void AddRampSetting(std::vector<TDossierFieldDef> &out, std::vector<std::string>
             TDossierFieldDef f;
             f.name = names.back();
             f.kind = K::fkText;
-            f.tab = T::dtJump;
+            f.tab = T::dtRampSetting;
             f.section = S::dsRampSetting;
             f.offset = row.offset;
             f.fixedLine = row.fixedLine;
@@ -436,6 +454,7 @@ TDossierFormDef MakeOlderForm(bool cableski)
     form.classicTemplate = cableski ? "Cab2026.txt" : "Homo2022.txt";
     form.disabledTemplate = cableski ? "" : "Dis2022.txt";
     form.noticeTemplate = "Notice.txt";
+    form.siteCodeFile = cableski ? "CableSiteCodes.txt" : "SiteCodes.txt";
     form.fewestLines = cableski ? 126 : 200;
     form.classicHomologation = cableski ? TDossierChoices(kHomologationCableski)
                                         : TDossierChoices(kHomologationClassic);

@@ -6,6 +6,7 @@
 #include "AsciiText.h"
 #include "DossierTestSupport.h"
 #include "FileBytes.h"
+#include "HomologationDossier.h"
 #include "LineText.h"
 
 namespace zandavo {
@@ -284,6 +285,53 @@ TEST(OlderDossierForm, ShortStoredDossierIsReadOnlyAndSavedUnchanged)
     lines.push_back("");
     lines.back() = "x";
     EXPECT_FALSE(Open(etCableskiDossier, lines).ReadOnly());
+}
+
+// A file with an empty section of each kind these forms serve: every element opens from its
+// templates and, saved without edits, stores its template followed by its notice, byte for byte.
+TEST(OlderDossierFile, EmptySectionsOfEveryKindStoreTheirTemplates)
+{
+    struct TKindFiles {
+        TElementType kind;
+        const char *dossierFile;
+        const char *noticeFile;
+    };
+    const TKindFiles kinds[] = {
+        {etClassicDossier2025, "Classic/Homo2025.txt", "Classic/Notice.txt"},
+        {etClassicDossier2024, "Classic/Homo2024.txt", "Classic/Notice.txt"},
+        {etClassicDossier2023, "Classic/Homo2023.txt", "Classic/Notice.txt"},
+        {etDisabledDossier2025, "Disabled/Dis2025.txt", "Disabled/Notice.txt"},
+        {etDisabledDossier2024, "Disabled/Dis2024.txt", "Disabled/Notice.txt"},
+        {etDisabledDossier2023, "Disabled/Dis2023.txt", "Disabled/Notice.txt"},
+        {etClassicDossier, "Classic/Homo2022.txt", "Classic/Notice.txt"},
+        {etDisabledDossier, "Disabled/Dis2022.txt", "Disabled/Notice.txt"},
+        {etCableskiDossier, "Cableski/Cab2026.txt", "Cableski/Notice.txt"},
+    };
+    std::string text;
+    for (const TKindFiles &k : kinds)
+        text += "[" + std::string(KindName(k.kind)) + "]\r\nElement=" +
+                std::string(KindName(k.kind)) + "\r\n\r\n";
+    THomologationDossier file;
+    file.ReadText(text);
+    ASSERT_EQ(file.Count(), int(std::size(kinds)));
+    const std::string data = ShippedDataFolder();
+    for (int e = 0; e < file.Count(); ++e) {
+        const TKindFiles &k = kinds[e];
+        const THomologationElement &element = file.Element(e);
+        SCOPED_TRACE(KindName(k.kind));
+        ASSERT_EQ(element.Kind(), k.kind);
+        const TDossierFormDef &def = *DossierFormOf(k.kind);
+        TDossierForm form(def, k.kind);
+        form.Load(element.Lines(), [&] {
+            return ReadDossierTemplates(def, k.kind, data + "Classic/", data + "Disabled/",
+                                        data + "Cableski/");
+        });
+        EXPECT_FALSE(form.ReadOnly());
+        TTextLines stored;
+        ASSERT_TRUE(form.Save(stored));
+        EXPECT_EQ(JoinLines(stored),
+                  ReadFileBytes(data + k.dossierFile) + ReadFileBytes(data + k.noticeFile));
+    }
 }
 
 } // namespace
