@@ -455,6 +455,7 @@ TDossierFormDef MakeOlderForm(bool cableski)
     form.disabledTemplate = cableski ? "" : "Dis2022.txt";
     form.noticeTemplate = "Notice.txt";
     form.siteCodeFile = cableski ? "CableSiteCodes.txt" : "SiteCodes.txt";
+    form.federationMark = "International Water Ski Federation";
     form.fewestLines = cableski ? 126 : 200;
     form.classicHomologation = cableski ? TDossierChoices(kHomologationCableski)
                                         : TDossierChoices(kHomologationClassic);
