@@ -2,6 +2,7 @@
 
 #include "TEditHistory.h"
 #include "TPrintCommands.h"
+#include "TSerialReadingWindow.h"
 #include "TRecoveryStore.h"
 
 #include "AsciiText.h"
@@ -164,6 +165,8 @@ TMainForm::TMainForm(TIniHomologation &ini, QSettings &places, TDialogs *dialogs
                                 const std::string &shownName) { RestoreList(snapshot, shownName); },
                          this);
     connect(m_history, &TEditHistory::HistoryChanged, this, &TMainForm::UpdateActions);
+    m_serialReading = std::make_unique<TSerialReadingWindow>(this, m_ini, m_places, *m_dialogs,
+                                                             [this] { return ShownEditor(); });
 
     CreateWidgets();
     CreateActions();
@@ -199,6 +202,7 @@ TMainForm::TMainForm(TIniHomologation &ini, QSettings &places, TDialogs *dialogs
 TMainForm::~TMainForm()
 {
     qApp->removeEventFilter(this);
+    m_serialReading.reset();
     m_updatingList = true;
     m_history->EditorClosed();
     if (m_editor)
@@ -457,6 +461,11 @@ void TMainForm::CreateActions()
                    });
     m_actionCalcBestStations->setIcon(icon("best-stations", ""));
 
+    m_serialReadingAction = MakeAction("ActionSerialReading", "Rs232c",
+                                       "Read data with serial port",
+                                       [this] { m_serialReading->Show(); });
+    m_serialReadingAction->setIcon(icon("serial-reading", ""));
+
     m_actionZoomIn = MakeAction("ActionZoomIn", "Zoom in", "Zoom in", [this] {
         if (m_editor)
             m_editor->ZoomIn();
@@ -630,6 +639,7 @@ void TMainForm::CreateMenus()
     QMenu *display = menuBar()->addMenu(QStringLiteral("&Display"));
     display->addAction(m_actionDisplaySketch);
     display->addAction(m_actionCalcBestStations);
+    display->addAction(m_serialReadingAction);
     display->addSeparator();
     display->addAction(m_actionZoomIn);
     display->addAction(m_actionZoomOut);
@@ -717,6 +727,7 @@ void TMainForm::CreateToolBars()
     display->addAction(m_actionZoomOut);
     display->addAction(m_actionDisplaySketch);
     display->addAction(m_actionCalcBestStations);
+    display->addAction(m_serialReadingAction);
 }
 
 // ---------------------------------------------------------------------------------------------

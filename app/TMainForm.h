@@ -32,6 +32,7 @@ class THomologationDossier;
 class THomologationElement;
 class TIniHomologation;
 class TPrintCommands;
+class TSerialReadingWindow;
 class TRecoveryStore;
 
 // The program's main window: it owns the open homologation file and the shown element editor,
@@ -108,6 +109,7 @@ public:
     QString ModifiedPanelText() const;
     TDialogs &Dialogs() const { return *m_dialogs; }
     TPrintCommands &Print() const { return *m_print; }
+    TSerialReadingWindow &SerialReading() const { return *m_serialReading; }
     // The assistants, the update check and the mail commands.
     TAssistantCommands &Assistants() const { return *m_assistants; }
     // The save question for the modified open file.
@@ -182,6 +184,8 @@ private:
     std::unique_ptr<THomologationDossier> m_dossier;
     QPointer<TFormElement> m_editor;
     std::unique_ptr<TPrintCommands> m_print;
+    std::unique_ptr<TSerialReadingWindow> m_serialReading;
+    QAction *m_serialReadingAction = nullptr; // "Rs232c"
     std::unique_ptr<TRecoveryStore> m_recovery;
     TEditHistory *m_history = nullptr;
     TAssistantCommands *m_assistants = nullptr;

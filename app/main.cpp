@@ -22,7 +22,7 @@ int main(int argc, char *argv[])
     zandavo::TQtSettingsStore store;
     zandavo::TIniHomologation ini(store, zandavo::PlatformDataFolderCandidates());
     // Dossier elements print from their lines when they are not the shown one.
-    zandavo::RegisterDossierPrinters(ini.ClassicFolder(), ini.DisabledFolder());
+    zandavo::RegisterDossierPrinters(ini.ClassicFolder(), ini.DisabledFolder(), ini.CableskiFolder());
     zandavo::TMainForm window(ini, store.Settings());
     window.SetCommandLine(QCoreApplication::arguments().mid(1));
     if (zandavo::TExitAfterFirstPaint::Requested())

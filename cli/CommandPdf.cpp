@@ -48,7 +48,7 @@ int CommandPdf(const QStringList &arguments)
     {
         TQtSettingsStore store;
         const TIniHomologation ini(store, PlatformDataFolderCandidates());
-        RegisterDossierPrinters(ini.ClassicFolder(), ini.DisabledFolder());
+        RegisterDossierPrinters(ini.ClassicFolder(), ini.DisabledFolder(), ini.CableskiFolder());
     }
 
     std::vector<int> indices;
