@@ -4,18 +4,22 @@
 // survey's error circles do not come out, so the search would do no work; its time is measured
 // by bench_positions instead.
 // Usage: zandavo_workload NAME [SCALE]   (SCALE multiplies the bytes of the framing workloads)
-//        zandavo_workload --list | --write-large FOLDER
+//        zandavo_workload --list | --write-large FOLDER | --write-ten-elements FILE.hom
 
 #include <valgrind/callgrind.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <random>
 #include <string>
 
 #include "../BenchData.h"
+#include "DossierForm.h"
+#include "DossierFormDef.h"
+#include "DossierTemplates.h"
 #include "SurveyResults.h"
 #include "TheoFramer.h"
 
@@ -86,6 +90,59 @@ int WriteLargeFiles(const std::string &folder)
     return 0;
 }
 
+
+// The file printed by the whole-file PDF measure (bench/fixtures/ten-elements.hom): a note, seven
+// course surveys read from the test fixtures, a 2026 dossier filled in with its notice, and an
+// officials list.
+int WriteTenElements(const std::string &file)
+{
+    const std::string source = ZANDAVO_SOURCE_DIR;
+    const std::pair<const char *, TElementType> surveys[] = {
+        {"classic-slalom8-3stations", etClassicSlalomCourse8},
+        {"classic-slalom-polar", etClassicSlalomCourse},
+        {"classic-jump-xy", etClassicJumpCourse},
+        {"trick-polar", etClassicTrickCourse},
+        {"cableski-3stations", etCableskiCourse},
+        {"video-jump-xy", etVideoJump},
+        {"disabled-slalom-stations12", etDisabledSlalomCourse},
+    };
+    THomologationDossier dossier;
+    dossier.AddElement("About", etNote)->Lines() = {
+        "Lake Varese, course surveys of the 2026 season.", "Printed as one file."};
+    for (const auto &[name, kind] : surveys) {
+        std::ifstream in(source + "/tests/fixtures/survey/" + name + ".lines", std::ios::binary);
+        THomologationElement *survey = dossier.AddElement(name, kind);
+        for (std::string line; std::getline(in, line);) {
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            survey->Lines().push_back(line);
+        }
+    }
+
+    const std::string data = source + "/data/";
+    TDossierForm form(DossierForm2026(), etClassicDossier2026);
+    form.Load({}, [&] {
+        return ReadDossierTemplates(DossierForm2026(), etClassicDossier2026, data + "Classic/",
+                                    data + "Disabled/");
+    });
+    for (int i = 0; i < form.FieldCount(); ++i) {
+        const TDossierFieldDef &f = form.Field(i);
+        if (f.kind == TDossierFieldKind::fkText && !(f.flags & ffComputed))
+            form.SetValue(i, f.width >= 10 ? "Lakeside" : "1.80");
+        else if (f.kind != TDossierFieldKind::fkText && f.kind != TDossierFieldKind::fkDate)
+            form.SetChoice(i, 0);
+    }
+    form.SetMemo(dmRemarks, {"Calm water all week.", "Ramp checked twice."});
+    form.SetMemo(dmNoticeRemarks, {"Buoys replaced on the second day."});
+    form.Save(dossier.AddElement("Dossier 2026", etClassicDossier2026)->Lines());
+
+    dossier.AddElement("Officials", etOfficials)->Lines() = {
+        "CJ=SMITH;Anna;GBR;J1;E;Yes;No;Yes;12345;", "Judge1=ROSSI;Marco;ITA;J2;E;Yes;No;No;23456;",
+        "Judge2=MARTIN;Lea;FRA;J3;E;No;No;No;34567;", "Scorer=NOVAK;Jan;CZE;S1;E;Yes;No;No;45678;"};
+    dossier.SaveToFile(file);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -124,6 +181,8 @@ int main(int argc, char *argv[])
         {"frame-garbage-1B", [&] { Frame(Garbage(frameBytes), 1); }},
         {"frame-garbage-4KiB", [&] { Frame(Garbage(frameBytes), 4096); }},
     };
+    if (name == "--write-ten-elements" && argc > 2)
+        return WriteTenElements(argv[2]);
     if (name == "--write-large" && argc > 2)
         return WriteLargeFiles(argv[2]);
     if (name == "--list") {
