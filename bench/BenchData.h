@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "../tests/core/SyntheticSurvey.h"
+#include "DossierForm.h"
+#include "DossierFormDef.h"
+#include "DossierTemplates.h"
 #include "HomoDossier.h"
 #include "PointsHomo.h"
 #include "SurveyPositions.h"
@@ -62,6 +65,28 @@ inline std::string TenMegabyteDossierText()
         }
     }
     return dossier.WriteText();
+}
+
+// A 2026 dossier filled in as a homologator does, in its stored form (dossier and notice lines),
+// its templates read from the data folder given (ending in a slash).
+inline std::vector<std::string> FilledDossier2026(const std::string &dataFolder)
+{
+    TDossierForm form(DossierForm2026(), etClassicDossier2026);
+    form.Load({}, [&] {
+        return ReadDossierTemplates(DossierForm2026(), etClassicDossier2026, dataFolder + "Classic/",
+                                    dataFolder + "Disabled/");
+    });
+    for (int i = 0; i < form.FieldCount(); ++i) {
+        const TDossierFieldDef &f = form.Field(i);
+        if (f.kind == TDossierFieldKind::fkText && !(f.flags & ffComputed))
+            form.SetValue(i, f.width >= 10 ? "Lakeside" : "1.80");
+        else if (f.kind != TDossierFieldKind::fkText && f.kind != TDossierFieldKind::fkDate)
+            form.SetChoice(i, 0);
+    }
+    form.SetMemo(dmRemarks, {"Calm water all week.", "Ramp checked twice."});
+    std::vector<std::string> lines;
+    form.Save(lines);
+    return lines;
 }
 
 } // namespace zandavo::bench

@@ -4,8 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchData.h"
 #include "DossierForm.h"
-#include "DossierTemplates.h"
 #include "HomologationElement.h"
 #include "IniHomologation.h"
 #include "MemorySettingsStore.h"
@@ -22,25 +22,9 @@ namespace {
 
 const std::string kData = ZANDAVO_SOURCE_DATA "/";
 
-// A dossier filled in as a homologator does, in its stored form.
 std::vector<std::string> FilledDossier()
 {
-    TDossierForm form(DossierForm2026(), etClassicDossier2026);
-    form.Load({}, [] {
-        return ReadDossierTemplates(DossierForm2026(), etClassicDossier2026, kData + "Classic/",
-                                    kData + "Disabled/");
-    });
-    for (int i = 0; i < form.FieldCount(); ++i) {
-        const TDossierFieldDef &f = form.Field(i);
-        if (f.kind == TDossierFieldKind::fkText && !(f.flags & ffComputed))
-            form.SetValue(i, f.width >= 10 ? "Lakeside" : "1.80");
-        else if (f.kind != TDossierFieldKind::fkText && f.kind != TDossierFieldKind::fkDate)
-            form.SetChoice(i, 0);
-    }
-    form.SetMemo(dmRemarks, {"Calm water all week.", "Ramp checked twice."});
-    std::vector<std::string> lines;
-    form.Save(lines);
-    return lines;
+    return bench::FilledDossier2026(kData);
 }
 
 void BM_ShowDossierElement(benchmark::State &state)

@@ -17,9 +17,6 @@
 #include <string>
 
 #include "../BenchData.h"
-#include "DossierForm.h"
-#include "DossierFormDef.h"
-#include "DossierTemplates.h"
 #include "SurveyResults.h"
 #include "TheoFramer.h"
 
@@ -119,22 +116,8 @@ int WriteTenElements(const std::string &file)
         }
     }
 
-    const std::string data = source + "/data/";
-    TDossierForm form(DossierForm2026(), etClassicDossier2026);
-    form.Load({}, [&] {
-        return ReadDossierTemplates(DossierForm2026(), etClassicDossier2026, data + "Classic/",
-                                    data + "Disabled/");
-    });
-    for (int i = 0; i < form.FieldCount(); ++i) {
-        const TDossierFieldDef &f = form.Field(i);
-        if (f.kind == TDossierFieldKind::fkText && !(f.flags & ffComputed))
-            form.SetValue(i, f.width >= 10 ? "Lakeside" : "1.80");
-        else if (f.kind != TDossierFieldKind::fkText && f.kind != TDossierFieldKind::fkDate)
-            form.SetChoice(i, 0);
-    }
-    form.SetMemo(dmRemarks, {"Calm water all week.", "Ramp checked twice."});
-    form.SetMemo(dmNoticeRemarks, {"Buoys replaced on the second day."});
-    form.Save(dossier.AddElement("Dossier 2026", etClassicDossier2026)->Lines());
+    dossier.AddElement("Dossier 2026", etClassicDossier2026)->Lines() =
+        bench::FilledDossier2026(source + "/data/");
 
     dossier.AddElement("Officials", etOfficials)->Lines() = {
         "CJ=SMITH;Anna;GBR;J1;E;Yes;No;Yes;12345;", "Judge1=ROSSI;Marco;ITA;J2;E;Yes;No;No;23456;",
