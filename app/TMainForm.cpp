@@ -44,6 +44,7 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
@@ -52,6 +53,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <bitset>
 #include <stdexcept>
 
 namespace zandavo {
@@ -90,6 +92,13 @@ QString BaseNameOf(const QString &fileName)
 bool IsHomologationFile(const QString &fileName)
 {
     return QFileInfo(fileName).suffix().compare(QLatin1String("hom"), Qt::CaseInsensitive) == 0;
+}
+
+void SetUpListItem(QListWidgetItem *item, THomologationElement *element)
+{
+    item->setIcon(TElementIcons::Icon(element->Kind()));
+    item->setFlags(item->flags() | Qt::ItemIsEditable);
+    TElementListWidget::SetElement(item, element);
 }
 
 struct TNewElementCommand {
@@ -1428,10 +1437,8 @@ QListWidgetItem *TMainForm::AppendListItem(THomologationElement *element)
 {
     const bool updating = m_updatingList;
     m_updatingList = true;
-    auto *item = new QListWidgetItem(TElementIcons::Icon(element->Kind()),
-                                     TFileText::ToDisplay(element->Name()));
-    item->setFlags(item->flags() | Qt::ItemIsEditable);
-    TElementListWidget::SetElement(item, element);
+    auto *item = new QListWidgetItem(TFileText::ToDisplay(element->Name()));
+    SetUpListItem(item, element);
     m_list->addItem(item);
     m_updatingList = updating;
     return item;
@@ -1443,11 +1450,21 @@ int TMainForm::FillList()
     m_list->clear();
     ApplyViewStyle(m_dossier->ViewStyle());
     int activePosition = 0;
+    QStringList names;
+    names.reserve(m_dossier->Count());
     for (int i = 0; i < m_dossier->Count(); ++i) {
-        THomologationElement &element = m_dossier->Element(i);
-        AppendListItem(&element);
+        const THomologationElement &element = m_dossier->Element(i);
+        names << TFileText::ToDisplay(element.Name());
         if (EqualsNoCase(element.Name(), m_dossier->ActiveElement()))
             activePosition = i;
+    }
+    // All rows in one insertion: inserted one at a time, 100,000 elements took seconds. The view
+    // lays the new rows out later, so setting up their items needs no change signals.
+    m_list->addItems(names);
+    {
+        const QSignalBlocker blocker(m_list->model());
+        for (int i = 0; i < m_list->count(); ++i)
+            SetUpListItem(m_list->item(i), &m_dossier->Element(i));
     }
     m_updatingList = false;
     return activePosition;
@@ -1725,7 +1742,11 @@ void TMainForm::UpdateActions()
     m_actionDisplayNormalIcons->setEnabled(fileOpen);
     m_actionDisplaySmallIcons->setEnabled(fileOpen);
 
-    auto hasKind = [this](TElementType kind) { return m_dossier && m_dossier->HasKind(kind); };
+    // The kinds present, found in one pass: a file may hold 100,000 elements.
+    std::bitset<kElementTypeCount> kinds;
+    for (int i = 0; m_dossier && i < m_dossier->Count(); ++i)
+        kinds.set(std::size_t(m_dossier->Element(i).Kind()));
+    auto hasKind = [&kinds](TElementType kind) { return kinds.test(std::size_t(kind)); };
     for (const TNewElementCommand &command : kNewElementCommands) {
         bool enabled = fileOpen;
         switch (command.kind) {
