@@ -3,12 +3,14 @@
 #include <QFile>
 #include <QFont>
 #include <QHash>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QSvgRenderer>
 
 #include <array>
+#include <optional>
 
 // Resources of a static library must be registered by hand.
 static void InitIconResources() { Q_INIT_RESOURCE(icons); }
@@ -113,8 +115,8 @@ void DrawBadge(QPainter &painter, int size, const QString &text, const QColor &c
 
 const QList<int> kIconSizes = {16, 24, 32, 48, 64, 96};
 
-QIcon RenderIcon(const QByteArray &svg, const QString &badge, const QColor &badgeColor,
-                 const QList<int> &sizes = kIconSizes)
+QIcon DrawIcon(const QByteArray &svg, const QString &badge, const QColor &badgeColor,
+               const QList<int> &sizes)
 {
     QSvgRenderer renderer(svg);
     QIcon icon;
@@ -134,6 +136,65 @@ QIcon RenderIcon(const QByteArray &svg, const QString &badge, const QColor &badg
         icon.addPixmap(pixmap);
     }
     return icon;
+}
+
+// An icon whose pictures are drawn the first time one is asked for: the program makes icons for
+// dozens of commands whose menus may never open, and drawing them all delayed the first paint.
+class TLazyIconEngine : public QIconEngine
+{
+public:
+    TLazyIconEngine(QByteArray svg, QString badge, QColor badgeColor, QList<int> sizes)
+        : m_svg(std::move(svg)), m_badge(std::move(badge)), m_badgeColor(badgeColor),
+          m_sizes(std::move(sizes))
+    {
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        Drawn().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Drawn().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override
+    {
+        return Drawn().pixmap(size, scale, mode, state);
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Drawn().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return Drawn().availableSizes(mode, state);
+    }
+    bool isNull() override { return m_svg.isEmpty(); }
+    QString key() const override { return QStringLiteral("zandavo-lazy"); }
+    QIconEngine *clone() const override { return new TLazyIconEngine(*this); }
+
+private:
+    const QIcon &Drawn()
+    {
+        if (!m_drawn)
+            m_drawn = DrawIcon(m_svg, m_badge, m_badgeColor, m_sizes);
+        return *m_drawn;
+    }
+
+    QByteArray m_svg;
+    QString m_badge;
+    QColor m_badgeColor;
+    QList<int> m_sizes;
+    std::optional<QIcon> m_drawn;
+};
+
+QIcon RenderIcon(const QByteArray &svg, const QString &badge, const QColor &badgeColor,
+                 const QList<int> &sizes = kIconSizes)
+{
+    if (svg.isEmpty())
+        return {};
+    return QIcon(new TLazyIconEngine(svg, badge, badgeColor, sizes));
 }
 
 } // namespace
