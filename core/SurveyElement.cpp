@@ -1,5 +1,6 @@
 #include "SurveyElement.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "AngleUnits.h"
@@ -459,21 +460,23 @@ std::string JoinCommaText(const std::vector<std::string> &lines)
         if (k)
             text += ',';
         const std::string &line = lines[k];
-        bool quote = false;
-        for (char ch : line) {
+        const bool quote = std::any_of(line.begin(), line.end(), [](char ch) {
             const auto code = static_cast<unsigned char>(ch);
-            if ((code >= 1 && code <= 32) || ch == '"' || ch == ',')
-                quote = true;
-        }
+            return (code >= 1 && code <= 32) || ch == '"' || ch == ',';
+        });
         if (!quote) {
             text += line;
             continue;
         }
+        // Whole runs are copied, not single characters: a comment may be megabytes long.
         text += '"';
-        for (char ch : line) {
-            if (ch == '"')
-                text += '"';
-            text += ch;
+        for (std::size_t from = 0;;) {
+            const std::size_t mark = line.find('"', from);
+            text.append(line, from, mark == std::string::npos ? std::string::npos : mark + 1 - from);
+            if (mark == std::string::npos)
+                break;
+            text += '"';
+            from = mark + 1;
         }
         text += '"';
     }
@@ -497,20 +500,24 @@ std::vector<std::string> SplitCommaText(std::string_view text)
         if (text[i] == '"') {
             ++i;
             while (i < text.size()) {
-                if (text[i] == '"') {
-                    if (i + 1 < text.size() && text[i + 1] == '"') {
-                        item += '"';
-                        i += 2;
-                        continue;
-                    }
-                    ++i;
+                const std::size_t mark = std::min(text.find('"', i), text.size());
+                item.append(text.substr(i, mark - i));
+                i = mark;
+                if (i == text.size())
                     break;
+                if (i + 1 < text.size() && text[i + 1] == '"') {
+                    item += '"';
+                    i += 2;
+                    continue;
                 }
-                item += text[i++];
+                ++i;
+                break;
             }
         } else {
+            const std::size_t start = i;
             while (i < text.size() && static_cast<unsigned char>(text[i]) > 32 && text[i] != ',')
-                item += text[i++];
+                ++i;
+            item.assign(text.substr(start, i - start));
         }
         lines.push_back(std::move(item));
         while (i < text.size() && isBlank(i))
