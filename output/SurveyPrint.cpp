@@ -12,6 +12,7 @@
 #include "HomologationPrint.h"
 #include "LocaleTexts.h"
 #include "RopeTablesPrint.h"
+#include "SurveyRules.h"
 #include "SurveySketch.h"
 
 namespace zandavo {
@@ -261,7 +262,8 @@ void TSurveyLayout::DrawPointsRow(const TPlacedRow &placed)
         const double right = left + width;
         m_page.RectangleMm(left, y, right, y + kRowHeight);
         const QString text = Text(row[c]);
-        const bool marked = placed.row >= 1 && c == kPointsColumnCircle && point.circle > 0.1L;
+        const bool marked =
+            placed.row >= 1 && c == kPointsColumnCircle && point.circle > kMaxErrorCircle;
         if (c == 0) {
             FittedText(1, 1, left, y, m_page.SmallFont, text, width - 0.5);
         } else {
