@@ -148,14 +148,16 @@ TEST_F(CliPdf, WholeFileHoldsEverySurvey)
 
         const TSurveyPanelTexts panel = BuildPanelTexts(survey);
         for (const TPanelField *field : {&panel.level, &panel.mode, &panel.unit, &panel.axis})
-            if (field->shown)
+            if (field->shown) {
                 EXPECT_TRUE(HasRow(table.text, {field->caption, field->text}))
                     << field->caption;
+            }
         EXPECT_TRUE(table.text.contains("Survey date & time"));
         for (const TPanelField &distance : panel.distances)
-            if (distance.shown)
+            if (distance.shown) {
                 EXPECT_TRUE(HasRow(table.text, {distance.caption, distance.text}))
                     << distance.caption;
+            }
 
         const TSurveyPointsTable points = BuildPointsTable(survey);
         for (const auto &row : points.rows) {
