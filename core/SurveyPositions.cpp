@@ -344,7 +344,7 @@ void ReduceAndSolvePoints(TSurveyElement &e)
                 if (HasValue(p.working[j]))
                     p.working[j] -= e.stationOrientations[j];
         }
-        if (index >= 1 && index <= 3)
+        if (index >= kPointSt1 && index <= kPointSt3)
             continue;
         SolvePoint(e, p, stations);
     }
@@ -385,10 +385,11 @@ int ComputePositions(TSurveyElement &element, int callKind)
     return ComputePositionsImpl(element, callKind, nullptr);
 }
 
-std::string StationListing(TSurveyElement &element)
+std::string StationListing(const TSurveyElement &element)
 {
+    TSurveyElement working = element; // the computation works in place
     std::string text;
-    ComputePositionsImpl(element, kComputeListing, &text);
+    ComputePositionsImpl(working, kComputeListing, &text);
     return text;
 }
 

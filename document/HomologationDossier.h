@@ -51,7 +51,8 @@ public:
     THomologationElementList &Elements() { return elements_; }
     const THomologationElementList &Elements() const { return elements_; }
     int Count() const { return elements_.Count(); }
-    THomologationElement &Element(int index) const { return elements_.Element(index); }
+    THomologationElement &Element(int index) { return elements_.Element(index); }
+    const THomologationElement &Element(int index) const { return elements_.Element(index); }
 
     // First element whose name equals the given one, ASCII letters compared without case; -1 if
     // none.
