@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QSettings>
 
+#include "AppSettingsKeys.h"
 #include "PrintCommands.h"
 #include "SurveySketch.h"
 #include "TFormH.h"
@@ -14,7 +15,6 @@ namespace zandavo {
 
 namespace {
 
-const QString kPlaceKey = QStringLiteral("Sketch/Place");
 constexpr int kFontSize = 8;
 
 } // namespace
@@ -47,7 +47,7 @@ TFormDraw::TFormDraw(TFormH &editor) : QWidget(&editor, Qt::Window), m_editor(ed
     setFont(SketchFont(kFontSize));
     resize(900, 500);
     if (QSettings *places = editor.Services().places)
-        restoreGeometry(places->value(kPlaceKey).toByteArray());
+        restoreGeometry(places->value(kSettingSketchPlace).toByteArray());
     connect(&editor, &TFormH::SketchChanged, this, qOverload<>(&QWidget::update));
 }
 
@@ -76,7 +76,7 @@ void TFormDraw::mousePressEvent(QMouseEvent *event)
 void TFormDraw::StorePlace()
 {
     if (QSettings *places = m_editor.Services().places)
-        places->setValue(kPlaceKey, saveGeometry());
+        places->setValue(kSettingSketchPlace, saveGeometry());
 }
 
 void TFormDraw::closeEvent(QCloseEvent *event)

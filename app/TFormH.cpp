@@ -1,18 +1,19 @@
 #include "TFormH.h"
 
 #include "AngleUnits.h"
+#include "AppSettingsKeys.h"
+#include "Cp1252.h"
 #include "IniHomologation.h"
 #include "PointFileImport.h"
 #include "PointsHomo.h"
+#include "PrintCommands.h"
+#include "SelectedPrinter.h"
 #include "SurveyDateTime.h"
 #include "SurveyEditing.h"
 #include "SurveyEvaluation.h"
 #include "SurveyPanelTexts.h"
 #include "SurveyPointsTable.h"
 #include "SurveyPositions.h"
-#include "Cp1252.h"
-#include "PrintCommands.h"
-#include "SelectedPrinter.h"
 #include "SurveyPrint.h"
 #include "SurveySketch.h"
 #include "TBusyCursor.h"
@@ -51,7 +52,6 @@ namespace zandavo {
 
 namespace {
 
-constexpr const char *kPointsGridWidthKey = "Window/StringGridPoints_Width";
 constexpr int kPanelWidth = 160;
 constexpr int kSplitterMinimum = 32;
 constexpr int kGridColumnWidth = 56;
@@ -401,7 +401,7 @@ void TFormH::LoadSettings()
 {
     if (!Services().ini)
         return;
-    const long long width = Services().ini->Store().ReadInteger(kPointsGridWidthKey,
+    const long long width = Services().ini->Store().ReadInteger(kSettingPointsGridWidth,
                                                                 kDesignedPointsGridWidth);
     m_pointsWidth = width >= kSplitterMinimum && width < 100000 ? int(width)
                                                                  : kDesignedPointsGridWidth;
@@ -418,7 +418,7 @@ void TFormH::SaveSettings()
         return;
     if (m_pointsWidthApplied)
         m_pointsWidth = m_splitter->sizes().value(0, m_pointsWidth);
-    Services().ini->Store().WriteString(kPointsGridWidthKey, std::to_string(m_pointsWidth));
+    Services().ini->Store().WriteString(kSettingPointsGridWidth, std::to_string(m_pointsWidth));
 }
 
 void TFormH::ResetPanelSizes(int pixelsPerInch)
