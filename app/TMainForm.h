@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ElementType.h"
+#include "NewFileCounter.h"
 #include "TFormElement.h"
 
 #include <QMainWindow>
@@ -144,6 +145,7 @@ private:
     std::unique_ptr<TDialogs> m_ownDialogs;
     TDialogs *m_dialogs;
 
+    TNewFileCounter m_newFiles; // numbers the files started without a name in this run
     std::unique_ptr<THomologationDossier> m_dossier;
     QPointer<TFormElement> m_editor;
     std::unique_ptr<TPrintCommands> m_print;

@@ -1,6 +1,5 @@
 #include "HomologationDossier.h"
 
-#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -14,8 +13,6 @@
 namespace zandavo {
 
 namespace {
-
-std::atomic<int> gNewFileCounter{0};
 
 // A file of more than this many lines without any element is a legacy dossier file.
 constexpr std::size_t kLegacyLineLimit = 40;
@@ -160,7 +157,9 @@ private:
 
 } // namespace
 
-THomologationDossier::THomologationDossier(const std::string &fileName)
+THomologationDossier::THomologationDossier(const std::string &fileName,
+                                           TNewFileCounter *newFiles)
+    : newFiles_(newFiles)
 {
     LoadFromFile(fileName);
 }
@@ -177,7 +176,7 @@ void THomologationDossier::LoadFromFile(const std::string &fileName)
         // Throws before anything changes.
         ReadShared(std::make_shared<const std::string>(ReadFileBytes(fileName)), fileName);
     } else {
-        newFileNumber_ = ++gNewFileCounter;
+        newFileNumber_ = newFiles_ ? newFiles_->Next() : 1;
         warnings_.clear();
         ReadLines({});
     }
@@ -379,7 +378,7 @@ std::string THomologationDossier::FileTitle() const
 {
     if (!fileName_.empty())
         return fileName_;
-    const int number = newFileNumber_ > 0 ? newFileNumber_ : gNewFileCounter.load();
+    const int number = newFileNumber_ > 0 ? newFileNumber_ : (newFiles_ ? newFiles_->Count() : 0);
     return "Homologation " + std::to_string(number);
 }
 
@@ -420,16 +419,6 @@ void THomologationDossier::Clear()
     fileName_.clear();
     elements_.Clear();
     modified_ = false;
-}
-
-int THomologationDossier::NewFileCounter()
-{
-    return gNewFileCounter.load();
-}
-
-void THomologationDossier::ResetNewFileCounterForTesting()
-{
-    gNewFileCounter.store(0);
 }
 
 } // namespace zandavo

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "HomologationElementList.h"
+#include "NewFileCounter.h"
 
 namespace zandavo {
 
@@ -22,9 +23,10 @@ class THomologationDossier
 {
 public:
     // Reads the file; an empty name, or a name of a file that does not exist, starts a new document
-    // (and counts it for the "Homologation n" title). Throws TFileError when the file cannot be
-    // read.
-    explicit THomologationDossier(const std::string &fileName = std::string());
+    // and counts it on newFiles for the "Homologation n" title (without a counter it is the first).
+    // Throws TFileError when the file cannot be read.
+    explicit THomologationDossier(const std::string &fileName = std::string(),
+                                  TNewFileCounter *newFiles = nullptr);
     THomologationDossier(const THomologationDossier &) = delete;
     THomologationDossier &operator=(const THomologationDossier &) = delete;
 
@@ -88,11 +90,6 @@ public:
     // the user to see.
     const std::vector<std::string> &Warnings() const { return warnings_; }
 
-    // New documents created during this run; the title of the n-th is "Homologation n".
-    static int NewFileCounter();
-    // Tests only: starts the count again.
-    static void ResetNewFileCounterForTesting();
-
 private:
     template <class Source> void Parse(Source &&source, TOptionLines options);
     void ReadShared(std::shared_ptr<const std::string> bytes, const std::string &sourceName);
@@ -106,6 +103,7 @@ private:
     std::uint8_t viewStyle_ = 0;
     std::string activeElement_;
     std::vector<std::string> warnings_;
+    TNewFileCounter *newFiles_ = nullptr; // the counter of the run, if the document was given one
     int newFileNumber_ = 0; // this document's number in the run when it was started without a file
 };
 
