@@ -7,7 +7,7 @@
 #include "PointFileImport.h"
 #include "PointsHomo.h"
 #include "PrintCommands.h"
-#include "SelectedPrinter.h"
+#include "PrintSettings.h"
 #include "SurveyDateTime.h"
 #include "SurveyEditing.h"
 #include "SurveyEvaluation.h"
@@ -545,7 +545,7 @@ void TFormH::PrintSketch(TPrintTarget target, const QString &pdfFileName)
 {
     TBusyCursor busy;
     Recalculate();
-    THomologationPrint page(target, pdfFileName, &SelectedPrinter());
+    THomologationPrint page(target, pdfFileName, &PrintSettings().Printer());
     const QString caption =
         Element() ? TFileText::ToDisplay(Element()->ElementCaption()) : Caption();
     page.SetTitle(caption);

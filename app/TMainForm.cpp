@@ -930,7 +930,7 @@ void TMainForm::ShowElement(THomologationElement *element)
         return;
     }
     m_editor = editor;
-    editor->SetServices({&m_ini, &m_places, m_dialogs});
+    editor->SetServices({&m_ini, &m_places, m_dialogs, &m_printSettings});
     connect(editor, &TFormElement::ElementModified, this, &TMainForm::UpdateActions);
     try {
         editor->LoadFromLines(element->Lines());

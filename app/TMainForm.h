@@ -2,6 +2,7 @@
 
 #include "ElementType.h"
 #include "NewFileCounter.h"
+#include "PrintSettings.h"
 #include "TFormElement.h"
 
 #include <QMainWindow>
@@ -93,6 +94,8 @@ public:
     QString ModifiedPanelText() const;
     TDialogs &Dialogs() const { return *m_dialogs; }
     TPrintCommands &Print() const { return *m_print; }
+    // The selected printer and the survey defaults of printing from stored lines, for this run.
+    TPrintSettings &PrintSettings() { return m_printSettings; }
     // A command by its name ("ActionSaveDossier").
     QAction *Action(const QString &name) const;
 
@@ -146,6 +149,7 @@ private:
     TDialogs *m_dialogs;
 
     TNewFileCounter m_newFiles; // numbers the files started without a name in this run
+    TPrintSettings m_printSettings;
     std::unique_ptr<THomologationDossier> m_dossier;
     QPointer<TFormElement> m_editor;
     std::unique_ptr<TPrintCommands> m_print;

@@ -39,7 +39,8 @@ int CommandPdf(const QStringList &arguments)
 
     const QString source = commandLine.Arguments().at(0);
     const auto dossier = OpenDossier(source);
-    SetPrintSurveyDefaults(ProgramSurveyDefaults());
+    TPrintSettings settings;
+    settings.surveyDefaults = ProgramSurveyDefaults();
 
     std::vector<int> indices;
     const QStringList names = commandLine.Parser().values(element);
@@ -77,11 +78,11 @@ int CommandPdf(const QStringList &arguments)
     destination.pdfFileName = QFileInfo(target).absoluteFilePath();
     for (const int index : printable) {
         std::vector<std::string> warnings;
-        if (LoadSurveyElement(dossier->Element(index), &warnings))
+        if (LoadSurveyElement(dossier->Element(index), settings.surveyDefaults, &warnings))
             for (const std::string &warning : warnings)
                 PrintWarning(Cp1252ToUtf8(dossier->Element(index).Name() + ": " + warning));
     }
-    PrintFileDocument(destination, *dossier, printable, sketches);
+    PrintFileDocument(destination, *dossier, printable, settings, sketches);
     return 0;
 }
 

@@ -18,29 +18,23 @@ namespace {
 
 QString Text(const std::string &cp1252) { return QString::fromStdString(Cp1252ToUtf8(cp1252)); }
 
-TSurveyDefaults &SurveyDefaults()
-{
-    static TSurveyDefaults defaults;
-    return defaults;
-}
-
 bool IsSurveyKind(TElementType kind) { return CourseTypeOfElementOrdinal(kind) >= 0; }
 
-void PrintSurveyElement(THomologationPrint &page, const THomologationElement &element)
+void PrintSurveyElement(THomologationPrint &page, const THomologationElement &element,
+                        const TSurveyDefaults &defaults)
 {
-    const std::unique_ptr<TSurveyElement> survey = LoadSurveyElement(element);
+    const std::unique_ptr<TSurveyElement> survey = LoadSurveyElement(element, defaults);
     const TSurveyPrintContent content = MakeSurveyPrintContent(
         *survey, Text(element.ElementCaption()), DisplayDecimalSeparator());
     PrintSurvey(page, content);
 }
 
-std::array<TElementPrinter, kElementTypeCount> &Printers()
+// The printers of the kinds other than the survey courses (which print with the survey defaults);
+// built once and never changed.
+const std::array<TElementPrinter, kElementTypeCount> &Printers()
 {
-    static std::array<TElementPrinter, kElementTypeCount> printers = [] {
+    static const std::array<TElementPrinter, kElementTypeCount> printers = [] {
         std::array<TElementPrinter, kElementTypeCount> builtIn;
-        for (int kind = 0; kind < kElementTypeCount; ++kind)
-            if (IsSurveyKind(TElementType(kind)))
-                builtIn[kind] = PrintSurveyElement;
         return builtIn;
     }();
     return printers;
@@ -59,42 +53,40 @@ void Document(const TPrintDestination &destination, const QString &title,
 
 } // namespace
 
-void RegisterElementPrinter(TElementType kind, TElementPrinter printer)
-{
-    if (int(kind) < kElementTypeCount)
-        Printers()[kind] = std::move(printer);
-}
-
 bool CanPrintElement(TElementType kind)
 {
-    return int(kind) < kElementTypeCount && bool(Printers()[kind]);
+    return IsSurveyKind(kind) || (int(kind) < kElementTypeCount && bool(Printers()[kind]));
 }
 
-void PrintElementTo(THomologationPrint &page, const THomologationElement &element)
+void PrintElementTo(THomologationPrint &page, const THomologationElement &element,
+                    const TPrintSettings &settings)
 {
-    if (CanPrintElement(element.Kind()))
+    if (IsSurveyKind(element.Kind()))
+        PrintSurveyElement(page, element, settings.surveyDefaults);
+    else if (CanPrintElement(element.Kind()))
         Printers()[element.Kind()](page, element);
 }
 
 bool HasSketch(TElementType kind) { return IsSurveyKind(kind); }
 
-void PrintSketchTo(THomologationPrint &page, const THomologationElement &element)
+void PrintSketchTo(THomologationPrint &page, const THomologationElement &element,
+                   const TPrintSettings &settings)
 {
     if (!HasSketch(element.Kind()))
         return;
-    const std::unique_ptr<TSurveyElement> survey = LoadSurveyElement(element);
+    const std::unique_ptr<TSurveyElement> survey =
+        LoadSurveyElement(element, settings.surveyDefaults);
     PrintSketchPage(page, *survey, Text(element.ElementCaption()), DisplayDecimalSeparator());
 }
 
-void SetPrintSurveyDefaults(const TSurveyDefaults &defaults) { SurveyDefaults() = defaults; }
-
 std::unique_ptr<TSurveyElement> LoadSurveyElement(const THomologationElement &element,
+                                                  const TSurveyDefaults &defaults,
                                                   std::vector<std::string> *warnings)
 {
     const int courseType = CourseTypeOfElementOrdinal(element.Kind());
     if (courseType < 0)
         return nullptr;
-    auto survey = std::make_unique<TSurveyElement>(TCourseType(courseType), SurveyDefaults());
+    auto survey = std::make_unique<TSurveyElement>(TCourseType(courseType), defaults);
     std::vector<std::string> remarks = survey->LoadFromLines(element.Lines());
     if (warnings)
         warnings->insert(warnings->end(), remarks.begin(), remarks.end());
@@ -109,30 +101,31 @@ char DisplayDecimalSeparator()
     return point == QLatin1String(",") ? ',' : '.';
 }
 
-void PrintElementDocument(const TPrintDestination &destination,
-                          const THomologationElement &element)
+void PrintElementDocument(const TPrintDestination &destination, const THomologationElement &element,
+                          const TPrintSettings &settings)
 {
     Document(destination, Text(element.ElementCaption()),
-             [&](THomologationPrint &page) { PrintElementTo(page, element); });
+             [&](THomologationPrint &page) { PrintElementTo(page, element, settings); });
 }
 
-void PrintSketchDocument(const TPrintDestination &destination,
-                         const THomologationElement &element)
+void PrintSketchDocument(const TPrintDestination &destination, const THomologationElement &element,
+                         const TPrintSettings &settings)
 {
     Document(destination, Text(element.ElementCaption()),
-             [&](THomologationPrint &page) { PrintSketchTo(page, element); });
+             [&](THomologationPrint &page) { PrintSketchTo(page, element, settings); });
 }
 
 void PrintFileDocument(const TPrintDestination &destination, const THomologationDossier &dossier,
-                       const std::vector<int> &indices, bool sketches)
+                       const std::vector<int> &indices, const TPrintSettings &settings,
+                       bool sketches)
 {
     Document(destination, Text(dossier.FileTitleName()), [&](THomologationPrint &page) {
         for (const int index : indices) {
             const THomologationElement &element = dossier.Element(index);
             if (sketches)
-                PrintSketchTo(page, element);
+                PrintSketchTo(page, element, settings);
             else
-                PrintElementTo(page, element);
+                PrintElementTo(page, element, settings);
         }
     });
 }

@@ -6,7 +6,7 @@
 #include "Cp1252.h"
 #include "PrintCommands.h"
 #include "RopeTablesPrint.h"
-#include "SelectedPrinter.h"
+#include "PrintSettings.h"
 #include "SurveyEditing.h"
 #include "TBusyCursor.h"
 #include "TFileText.h"
@@ -191,7 +191,7 @@ void TFormTsk::PrintTables(bool toPdf)
     for (int i = 0; i < kFieldCount; ++i)
         FieldExit(i);
     TPrintDestination destination;
-    destination.printer = &SelectedPrinter();
+    destination.printer = &m_editor.PrintSettings().Printer();
     destination.target = toPdf ? TPrintTarget::Pdf : TPrintTarget::Printer;
     if (toPdf) {
         TFileDialogOptions options;
