@@ -3,6 +3,8 @@
 #include "HomologationElement.h"
 #include "TFormElement.h"
 #include "TFormH.h"
+#include "dossier/TFormNote.h"
+#include "officials/TFormJury.h"
 
 #include <array>
 
@@ -29,8 +31,12 @@ void TElementEditorFactory::RegisterBuiltInEditors()
     if (BuiltInsRegistered())
         return;
     BuiltInsRegistered() = true;
-    // Each element editor adds its kinds here, for example
-    //   Register(etNote, [](auto *e, auto *pane) { return new TFormNote(e, pane); });
+    // Each element editor adds its kinds here.
+    Register(etNote, [](THomologationElement *e, QWidget *pane) { return new TFormNote(e, pane); });
+    for (TElementType kind :
+         {etOfficials, etDisabledOfficials, etCableskiOfficials, etBarefootOfficials})
+        Register(kind,
+                 [](THomologationElement *e, QWidget *pane) { return new TFormJury(e, pane); });
     for (int kind = etClassicSlalomCourse; kind <= etIndirectMethodTables; ++kind) {
         const TCourseType courseType = *CourseTypeOf(TElementType(kind));
         Register(TElementType(kind), [courseType](THomologationElement *e, QWidget *pane) {

@@ -2,6 +2,7 @@
 
 #include "PointsHomo.h"
 #include "TFileText.h"
+#include "THelpWindow.h"
 
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -81,6 +82,7 @@ TFormBuoyDiam::TFormBuoyDiam(TPointKind kind, long double diameterCm, long doubl
 {
     setWindowTitle(QStringLiteral("Buoy diameter"));
     setObjectName(QStringLiteral("FormBuoyDiam"));
+    THelpWindow::InstallShortcut(this, THelpWindow::kReadings);
 
     auto *heading = new QLabel(TFileText::ToDisplay(PointKindPluralName(kind)), this);
     heading->setObjectName(QStringLiteral("LabelHeading"));

@@ -10,6 +10,7 @@
 #include "PrintCommands.h"
 #include "SurveySketch.h"
 #include "TFormH.h"
+#include "THelpWindow.h"
 
 namespace zandavo {
 
@@ -49,6 +50,7 @@ TFormDraw::TFormDraw(TFormH &editor) : QWidget(&editor, Qt::Window), m_editor(ed
     if (QSettings *places = editor.Services().places)
         restoreGeometry(places->value(kSettingSketchPlace).toByteArray());
     connect(&editor, &TFormH::SketchChanged, this, qOverload<>(&QWidget::update));
+    THelpWindow::InstallShortcut(this, THelpWindow::kSketch);
 }
 
 TFormDraw::~TFormDraw() = default;

@@ -9,6 +9,7 @@
 #include "LineText.h"
 #include "ProductInfo.h"
 #include "TAboutBox.h"
+#include "THelpWindow.h"
 #include "TBusyCursor.h"
 #include "TElementEditorFactory.h"
 #include "TElementIcons.h"
@@ -438,6 +439,12 @@ void TMainForm::CreateActions()
     a->setCheckable(true);
     m_viewStyleGroup->addAction(a);
 
+    a = MakeAction("ActionUserGuide", "&User guide", "Open the user guide", [this] {
+        THelpWindow::Open(this, m_shownElement ? THelpWindow::SectionFor(m_shownElement->Kind())
+                                               : THelpWindow::kStart);
+    });
+    a->setShortcut(QKeySequence::HelpContents);
+
     a = MakeAction("ActionAbout", "&About...", "", [this] {
         TAboutBox box(this);
         box.exec();
@@ -554,6 +561,8 @@ void TMainForm::CreateMenus()
     add(display, "ActionDisplayResetWindow");
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
+    add(help, "ActionUserGuide");
+    help->addSeparator();
     add(help, "ActionAbout");
 
     m_listPopup = new QMenu(this);

@@ -5,6 +5,7 @@
 #include "PlatformFolders.h"
 #include "ProductInfo.h"
 #include "QtSettingsStore.h"
+#include "TExitAfterFirstPaint.h"
 #include "TMainForm.h"
 
 int main(int argc, char *argv[])
@@ -13,12 +14,16 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Vantrel"));
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
     QApplication::setApplicationVersion(QString::fromStdString(zandavo::ProductVersion()));
+    // Ties the windows to the installed desktop entry (task bar icon and grouping).
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.vantrel.Zandavo"));
 
     // The settings holder lives longer than the main window.
     zandavo::TQtSettingsStore store;
     zandavo::TIniHomologation ini(store, zandavo::PlatformDataFolderCandidates());
     zandavo::TMainForm window(ini, store.Settings());
     window.SetCommandLine(QCoreApplication::arguments().mid(1));
+    if (zandavo::TExitAfterFirstPaint::Requested())
+        new zandavo::TExitAfterFirstPaint(&window);
     window.show();
     return app.exec();
 }

@@ -20,7 +20,7 @@ int CommandPdf(const QStringList &arguments)
                        "the program's \"Print file to PDF...\" does: every element, or the named "
                        "ones in the file's order; with --sketch only their sketches. Pages take "
                        "the paper of the user's locale (A4 or Letter). Elements this tool cannot "
-                       "print (dossier forms, notes, officials lists) are left out with a "
+                       "print (the dossier forms for now) are left out with a "
                        "warning. An existing OUT.pdf is replaced only once the new one is "
                        "complete."),
         QStringLiteral("FILE.hom -o OUT.pdf [--element NAME]... [--sketch]"));

@@ -14,5 +14,7 @@ int CommandRoundtrip(const QStringList &arguments);
 int CommandResave(const QStringList &arguments);
 int CommandBestStations(const QStringList &arguments);
 int CommandPdf(const QStringList &arguments);
+int CommandDecode(const QStringList &arguments);
+int CommandDossier(const QStringList &arguments);
 
 } // namespace zandavo::cli

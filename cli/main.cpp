@@ -32,7 +32,10 @@ const TCommand kCommands[] = {
     {"resave", "read every survey element and store it back as the editor does", CommandResave},
     {"best-stations", "choose the best station pairs of a three-station survey",
      CommandBestStations},
+    {"dossier", "print the fields and memos of the dossier form elements", CommandDossier},
     {"pdf", "print the elements of a file (or their sketches) into a PDF file", CommandPdf, true},
+    {"decode", "decode bytes received from a theodolite with a theodolite profile",
+     CommandDecode},
 };
 
 std::string Usage()

@@ -41,7 +41,9 @@ public:
             return;
         }
         if (current_) {
-            if (MayBeKindLine(line)) {
+            // Once the section's kind is set, a line keyed "Element" is content like any other
+            // (a note may hold "Element = 3").
+            if (current_->Kind() == etUnknown && MayBeKindLine(line)) {
                 const std::size_t equals = line.find('=');
                 if (equals != std::string_view::npos &&
                     EqualsNoCase(Trimmed(line.substr(0, equals)), "Element")) {
@@ -117,9 +119,7 @@ private:
 
     void KindLine(std::string_view kindName)
     {
-        // Only the first kind line of a section counts; none is kept among the content lines.
-        if (current_->Kind() != etUnknown)
-            return;
+        // The first kind line of a section sets its kind and is not kept among the content lines.
         const TElementType kind = KindFromName(kindName);
         if (kind == etUnknown) {
             // A kind this program does not know: the section is dropped with its content.

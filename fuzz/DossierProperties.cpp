@@ -55,37 +55,19 @@ bool IsHeaderLike(std::string_view line)
 }
 
 // The document a written file must read back as: what was written, in save-group order, with the
-// changes the format forces on lines that only the legacy rule can bring in (it takes every line
+// change the format forces on lines that only the legacy rule can bring in (it takes every line
 // of a file as content): a line that looks like a section header is written with a trailing
-// blank, and a second kind line in a section is dropped by the reader.
-TDocumentState ExpectedAfterRoundTrip(const TDocumentState &read, bool &linesDropped)
+// blank. A line keyed "Element" after the kind line stays a content line.
+TDocumentState ExpectedAfterRoundTrip(const TDocumentState &read)
 {
-    linesDropped = false;
     TDocumentState expected{{}, read.viewStyle, read.activeElement};
     for (int group = 1; group <= 4; ++group) {
         for (const TElementState &e : read.elements) {
             if (SaveGroup(e.kind) != group)
                 continue;
             TElementState written{e.kind, e.name, {}};
-            for (const std::string &line : e.lines) {
-                if (IsHeaderLike(line)) {
-                    written.lines.push_back(line + " ");
-                    continue;
-                }
-                const std::size_t equals = line.find('=');
-                std::string_view key = std::string_view(line).substr(0, equals);
-                while (!key.empty() && static_cast<unsigned char>(key.front()) <= 32)
-                    key.remove_prefix(1);
-                while (!key.empty() && static_cast<unsigned char>(key.back()) <= 32)
-                    key.remove_suffix(1);
-                const bool kindLine = equals != std::string::npos && key.size() == 7 &&
-                                      std::equal(key.begin(), key.end(), "element",
-                                                 [](char a, char b) { return (a | 0x20) == b; });
-                if (kindLine)
-                    linesDropped = true;
-                else
-                    written.lines.push_back(line);
-            }
+            for (const std::string &line : e.lines)
+                written.lines.push_back(IsHeaderLike(line) ? line + " " : line);
             DropTrailingEmptyLines(written.lines);
             expected.elements.push_back(std::move(written));
         }
@@ -152,10 +134,9 @@ void CheckDossierBytes(std::string_view bytes)
     THomologationDossier second;
     second.ReadText(text, "written.hom");
     Check(second.Warnings().empty(), "reading a written file gives warnings");
-    bool linesDropped = false;
-    Check(State(second) == ExpectedAfterRoundTrip(read, linesDropped),
+    Check(State(second) == ExpectedAfterRoundTrip(read),
           "a written file does not read back as the document");
-    Check(linesDropped || second.WriteText() == text,
+    Check(second.WriteText() == text,
           "writing the reread document changes the file");
 }
 

@@ -2,7 +2,8 @@
 # Builds the libFuzzer targets (clang, AddressSanitizer, UndefinedBehaviorSanitizer) and runs one
 # of them for a number of seconds, starting from the seeds made of the test fixtures.
 #
-#   fuzz/run.sh TARGET [SECONDS]     TARGET: dossier, survey, points, or all (one after another)
+#   fuzz/run.sh TARGET [SECONDS]     TARGET: dossier, survey, points, theo, dossierform, version,
+#                                    or all (one after another)
 #
 # The working corpus stays in build-fuzz/corpus/TARGET between runs; an input that crashes, hangs
 # (over 10 s) or breaks a checked property is written to build-fuzz/findings/TARGET/ and the script
@@ -11,14 +12,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-usage() { echo "usage: fuzz/run.sh dossier|survey|points|all [SECONDS]" >&2; exit 2; }
+usage() { echo "usage: fuzz/run.sh dossier|survey|points|theo|dossierform|version|all [SECONDS]" >&2; exit 2; }
 [ $# -ge 1 ] && [ $# -le 2 ] || usage
 target=$1
 seconds=${2:-60}
 [[ $seconds =~ ^[0-9]+$ ]] || usage
 case $target in
-    dossier|survey|points) targets=("$target") ;;
-    all) targets=(dossier survey points) ;;
+    dossier|survey|points|theo|dossierform|version) targets=("$target") ;;
+    all) targets=(dossier survey points theo dossierform version) ;;
     *) usage ;;
 esac
 
@@ -29,7 +30,8 @@ build=build-fuzz
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DCMAKE_CXX_COMPILER=clang++ -DZANDAVO_FUZZ=ON >/dev/null
 cmake --build "$build" --parallel "$(nproc)" \
-      --target fuzz_dossier fuzz_survey fuzz_points fuzz_seeds
+      --target fuzz_dossier fuzz_survey fuzz_points fuzz_theo fuzz_dossierform fuzz_version \
+      fuzz_seeds
 rm -rf "$build/seeds"
 "$build/fuzz/fuzz_seeds" "$build/seeds" tests/fixtures >/dev/null
 
@@ -46,6 +48,25 @@ for t in "${targets[@]}"; do
             max_len=16384 ;;
         survey) max_len=8192 ;;
         points) max_len=8192 ;;
+        theo)
+            # Each shipped profile, a NUL, and its sample stream.
+            for profile in data/Theodolites/*.theo; do
+                name=$(basename "$profile" .theo)
+                { cat "$profile"; printf '\0'; cat "tests/fixtures/theo/$name.stream"; } \
+                    >"$seeds/${name// /-}"
+            done
+            max_len=8192 ;;
+        dossierform)
+            # Selector byte, then a stored dossier, a template or a site code list.
+            for k in 0 1; do
+                { printf "\\$(printf %o $k)"; cat data/Classic/Homo2026.txt data/Classic/Notice.txt; } >"$seeds/stored-$k"
+                { printf "\\$(printf %o $((k + 2)))"; cat data/Disabled/Dis2026.txt; } >"$seeds/template-$k"
+            done
+            { printf '\004'; cat data/Classic/SiteCodes.txt; } >"$seeds/sitecodes"
+            max_len=16384 ;;
+        version)
+            cp tests/fixtures/version/* "$seeds"/
+            max_len=4096 ;;
     esac
     cp tests/fixtures/fuzz/"$t"/* "$seeds"/ 2>/dev/null || true
     dict=()

@@ -93,6 +93,8 @@ public:
     int XPixels(double mm) const;
     int YPixels(double mm) const;
     void MoveToMm(double x, double y);
+    // Where the last drawing call left the pen, in millimetres of the printable area.
+    QPointF PenMm() const { return m_pen / m_pixelsPerMm; }
     // Text with its top-left corner one pixel right of and below (x, y); a negative x writes it
     // right-aligned so that it ends one pixel left of |x|. dx, dy: extra offsets in pixels.
     void TextOutMm(int dx, int dy, double x, double y, const TPrintFont &font, const QString &text);

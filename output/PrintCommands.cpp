@@ -7,6 +7,8 @@
 #include "Cp1252.h"
 #include "HomologationDossier.h"
 #include "HomologationElement.h"
+#include "NotePrint.h"
+#include "OfficialsPrint.h"
 #include "SurveyElement.h"
 #include "SurveyPrint.h"
 #include "SurveyResults.h"
@@ -29,12 +31,31 @@ void PrintSurveyElement(THomologationPrint &page, const THomologationElement &el
     PrintSurvey(page, content);
 }
 
+void PrintNoteElement(THomologationPrint &page, const THomologationElement &element)
+{
+    QStringList lines;
+    for (const std::string &line : element.Lines())
+        lines.append(Text(line));
+    PrintNote(page, Text(element.ElementCaption()), lines);
+}
+
+void PrintOfficialsElement(THomologationPrint &page, const THomologationElement &element)
+{
+    const auto info = OfficialsKindInfo(element.Kind());
+    PrintOfficialsReport(page, Text(element.ElementCaption()),
+                         LoadOfficialRows(info->variant, element.Lines()));
+}
+
 // The printers of the kinds other than the survey courses (which print with the survey defaults);
 // built once and never changed.
 const std::array<TElementPrinter, kElementTypeCount> &Printers()
 {
     static const std::array<TElementPrinter, kElementTypeCount> printers = [] {
         std::array<TElementPrinter, kElementTypeCount> builtIn;
+        builtIn[etNote] = PrintNoteElement;
+        for (TElementType kind :
+             {etOfficials, etDisabledOfficials, etCableskiOfficials, etBarefootOfficials})
+            builtIn[kind] = PrintOfficialsElement;
         return builtIn;
     }();
     return printers;

@@ -7,7 +7,8 @@ cd "$(dirname "$0")/.."
 packages=(cmake ninja-build g++ pkg-config
           qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-svg-dev libgl-dev
           libgtest-dev libgmock-dev libbenchmark-dev
-          poppler-utils socat)
+          poppler-utils socat openssl
+          desktop-file-utils appstream shared-mime-info dpkg-dev file)
 scripts/install-packages.sh "${packages[@]}"
 
 build_dir=$1; build_type=$2; shift 2

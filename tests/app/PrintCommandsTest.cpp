@@ -65,8 +65,9 @@ TEST_F(PrintCommandsTest, FileToPdfPrintsEveryOrTheSelectedElements)
     EXPECT_EQ(dialogs.Texts(TKind::Information),
               QStringList({QDir::toNativeSeparators(Path("all.pdf")) + "\n\nFile saved."}));
     EXPECT_EQ(PageHeaders(Path("all.pdf")),
-              QStringList({"courses.hom - Slalom 3 stations", "courses.hom - Slalom 8 buoys",
-                           "courses.hom - Slalom 8 buoys", "courses.hom - Jump",
+              QStringList({"courses.hom - About", "courses.hom - Slalom 3 stations",
+                           "courses.hom - Slalom 8 buoys", "courses.hom - Slalom 8 buoys",
+                           "courses.hom - Jump",
                            "courses.hom - Cableski", "courses.hom - Cableski"}));
     EXPECT_TRUE(form->ElementList()->selectedItems().isEmpty());
     EXPECT_EQ(form->ElementList()->currentItem(), Item(3));

@@ -112,10 +112,12 @@ TEST_F(CliPdf, WholeFileHoldsEverySurvey)
 {
     const TRun run = Run({"pdf", input_, "-o", Path("out.pdf")});
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_NE(run.err.find("About: cannot be printed by this tool; left out"), std::string::npos)
-        << run.err;
     const std::vector<TPage> pages = Pages(Path("out.pdf"));
-    ASSERT_EQ(pages.size(), 6u);
+    ASSERT_EQ(pages.size(), 7u);
+    // The note first, on a portrait page of its own with its lines.
+    EXPECT_FALSE(pages[0].landscape);
+    EXPECT_TRUE(pages[0].text.contains("Zandavo - courses.hom - About"));
+    EXPECT_TRUE(pages[0].text.contains("rounded to 4 decimals, with a few points moved."));
 
     struct TElementPages {
         const char *name;
@@ -123,10 +125,10 @@ TEST_F(CliPdf, WholeFileHoldsEverySurvey)
         int sketchPage; // 0: on the table page
     };
     const TElementPages expected[] = {
-        {"Slalom 3 stations", 1, 0},
-        {"Slalom 8 buoys", 2, 3},
-        {"Jump", 4, 0},
-        {"Cableski", 5, 6},
+        {"Slalom 3 stations", 2, 0},
+        {"Slalom 8 buoys", 3, 4},
+        {"Jump", 5, 0},
+        {"Cableski", 6, 7},
     };
     THomologationDossier dossier(input_);
     for (const TElementPages &e : expected) {
@@ -177,8 +179,8 @@ TEST_F(CliPdf, WholeFileHoldsEverySurvey)
                 << "[" << row[0].text << "][" << row[1].text << "][" << row[2].text << "]";
         }
     }
-    EXPECT_TRUE(pages[0].text.contains("14/07/2025") || pages[0].text.contains("7/14/25") ||
-                pages[0].text.contains("2025"));
+    EXPECT_TRUE(pages[1].text.contains("14/07/2025") || pages[1].text.contains("7/14/25") ||
+                pages[1].text.contains("2025"));
 
     // Pictures of the pages, to look at.
     const QString folder = QStringLiteral(ZANDAVO_TEST_BINARY_DIR) + "/rendered";
@@ -217,7 +219,7 @@ TEST_F(CliPdf, ErrorsLeaveTheOutputAlone)
     const std::string out = Path("out.pdf");
     const TCase cases[] = {
         {{"pdf", input_, "-o", out, "--element", "Nowhere"}, "no element named \"Nowhere\""},
-        {{"pdf", input_, "-o", out, "--element", "About"}, "nothing to print"},
+        {{"pdf", input_, "-o", out, "--element", "About", "--sketch"}, "nothing to print"},
         {{"pdf", input_}, "needs the output file"},
         {{"pdf", Path("missing.hom"), "-o", out}, "file not found"},
         {{"pdf", input_, "-o", Path("no/such/folder/x.pdf")}, "no/such/folder/x.pdf"},
@@ -233,6 +235,81 @@ TEST_F(CliPdf, ErrorsLeaveTheOutputAlone)
         EXPECT_EQ(errors, 1) << run.err;
         EXPECT_EQ(ReadAll(out), "previous") << c.message;
     }
+}
+
+// A long note continues on further pages under the page header, and every line is printed.
+TEST_F(CliPdf, LongNoteContinuesOnSeveralPages)
+{
+    std::string hom = "[Remarks]\r\nElement=etNote\r\n";
+    std::vector<std::string> lines;
+    for (int i = 1; i <= 200; ++i) {
+        lines.push_back("Remark " + std::to_string(i) + (i % 2 ? "\tafter a tab" : " \xE9t\xE9"));
+        hom += lines.back() + "\r\n";
+    }
+    WriteAll(Path("note.hom"), hom);
+    const TRun run = Run({"pdf", Path("note.hom"), "-o", Path("note.pdf")});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<TPage> pages = Pages(Path("note.pdf"));
+    ASSERT_GE(pages.size(), 3u);
+    QString all;
+    for (const TPage &page : pages) {
+        EXPECT_FALSE(page.landscape);
+        EXPECT_TRUE(page.text.contains("Zandavo - note.hom - Remarks"));
+        all += page.text;
+    }
+    // Each line whole: "Remark 2" is not found inside "Remark 20".
+    const QString words = all.simplified() + ' ';
+    for (const std::string &line : lines) {
+        const QString text = Utf8(line).replace('\t', "        ").simplified();
+        EXPECT_TRUE(words.contains(text + ' ')) << text.toStdString();
+    }
+    const QString folder = QStringLiteral(ZANDAVO_TEST_BINARY_DIR) + "/rendered";
+    QDir().mkpath(folder);
+    Tool("pdftoppm", {"-r", "60", "-png", "-f", "1", "-l", "1",
+                      QString::fromStdString(Path("note.pdf")), folder + "/note"});
+}
+
+// An officials list of 30 named rows: the report holds every name and continues on a second
+// page under the headings again.
+TEST_F(CliPdf, OfficialsReportHoldsEveryNamedRow)
+{
+    std::string hom = "[Officials]\r\nElement=etOfficials\r\n";
+    const char *codes[] = {"CJ", "ACJ", "Homolog", "AHomolog", "Techician", "Scorer", "AScorer",
+                           "AScorer2", "AScorer3"};
+    std::vector<std::string> keys(std::begin(codes), std::end(codes));
+    for (int i = 1; i <= 15; ++i)
+        keys.push_back("Judge" + std::to_string(i));
+    for (int i = 1; i <= 6; ++i)
+        keys.push_back("Driver" + std::to_string(i));
+    ASSERT_EQ(keys.size(), 30u);
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        names.push_back("Name" + std::to_string(i + 1) + " FAMILY" + std::to_string(i + 1));
+        hom += keys[i] + "=FAMILY" + std::to_string(i + 1) + ";Name" + std::to_string(i + 1) +
+               ";FRA;J3;R" + std::to_string(i + 1) + ";Yes;No;;ID;\r\n";
+    }
+    WriteAll(Path("officials.hom"), hom);
+    const TRun run = Run({"pdf", Path("officials.hom"), "-o", Path("officials.pdf")});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<TPage> pages = Pages(Path("officials.pdf"));
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_TRUE(pages[0].text.contains("CHIEF JUDGE and OFFICIALS REPORT"));
+    EXPECT_FALSE(pages[1].text.contains("CHIEF JUDGE and OFFICIALS REPORT"));
+    for (const TPage &page : pages) {
+        EXPECT_FALSE(page.landscape);
+        EXPECT_TRUE(page.text.contains("Zandavo - officials.hom - Officials"));
+        EXPECT_TRUE(HasRow(page.text, {"Position", "Official name", "Country", "Qual.",
+                                       "License/Id", "Slalom", "Tricks", "Jump", "Signature"}));
+    }
+    const QString all = pages[0].text + pages[1].text;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        EXPECT_TRUE(HasRow(all, {names[i], "FRA", "J3", "R" + std::to_string(i + 1), "Yes", "No"}))
+            << names[i];
+    EXPECT_TRUE(HasRow(pages[0].text, {"Chief Judge", "Name1 FAMILY1"}));
+    const QString folder = QStringLiteral(ZANDAVO_TEST_BINARY_DIR) + "/rendered";
+    QDir().mkpath(folder);
+    Tool("pdftoppm", {"-r", "60", "-png", QString::fromStdString(Path("officials.pdf")),
+                      folder + "/officials-report"});
 }
 
 } // namespace

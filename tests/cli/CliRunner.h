@@ -70,7 +70,8 @@ protected:
     std::string Path(const std::string &name) const { return (folder_ / name).string(); }
 
     // Runs the real program with the arguments; output is caught in files, so nothing can block.
-    TRun Run(const std::vector<std::string> &arguments) const
+    // The standard input is the given file, if any.
+    TRun Run(const std::vector<std::string> &arguments, const std::string &input = {}) const
     {
         const std::string outFile = Path(".stdout");
         const std::string errFile = Path(".stderr");
@@ -88,6 +89,8 @@ protected:
             const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             dup2(out, 1);
             dup2(err, 2);
+            if (!input.empty())
+                dup2(open(input.c_str(), O_RDONLY), 0);
             execv(program.c_str(), argv.data());
             _exit(127);
         }

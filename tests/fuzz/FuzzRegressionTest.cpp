@@ -7,13 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "DossierFormProperties.h"
 #include "DossierProperties.h"
 #include "FuzzCheck.h"
 #include "HomoDossier.h"
 #include "LineText.h"
 #include "PointFileProperties.h"
 #include "SurveyProperties.h"
+#include "TheoProperties.h"
 #include "UnitHomo.h"
+#include "VersionFileProperties.h"
 
 namespace fs = std::filesystem;
 using namespace zandavo;
@@ -136,6 +139,73 @@ TEST_F(FuzzRegression, PointFilesAreReadOrRefusedAndStayFinite)
             fuzz::CheckPointFileInput(input);
         } catch (const TPropertyBroken &e) {
             ADD_FAILURE() << name << ": " << e.what();
+        }
+    }
+}
+
+TEST_F(FuzzRegression, TheodoliteProfilesAndStreams)
+{
+    std::vector<std::pair<std::string, std::string>> inputs;
+    const fs::path profiles = fs::path(ZANDAVO_TEST_FIXTURES) / ".." / ".." / "data" / "Theodolites";
+    for (const fs::path &stream : Files({"theo"})) {
+        if (stream.extension() != ".stream")
+            continue;
+        const std::string name = stream.stem().string();
+        inputs.emplace_back(name, ReadAll(profiles / (name + ".theo")) + '\0' + ReadAll(stream));
+        // The stream with a profile that cannot cut records, and without any profile.
+        inputs.emplace_back(name + " unframed", "[Data]\nStart=?\n" + std::string(1, '\0') +
+                                                    ReadAll(stream));
+        inputs.emplace_back(name + " alone", ReadAll(stream));
+    }
+    for (const fs::path &file : Files({"fuzz/theo"}))
+        inputs.emplace_back(file.filename().string(), ReadAll(file));
+    ASSERT_GE(inputs.size(), 15u);
+
+    for (const auto &[name, input] : inputs) {
+        try {
+            fuzz::CheckTheoInput(input);
+        } catch (const TPropertyBroken &e) {
+            ADD_FAILURE() << name << ": " << e.what();
+        }
+    }
+}
+
+TEST_F(FuzzRegression, DossierFormReadersKeepTheirProperties)
+{
+    std::vector<std::pair<std::string, std::string>> inputs;
+    const fs::path data = fs::path(ZANDAVO_TEST_FIXTURES) / ".." / ".." / "data";
+    for (const char *file : {"Classic/Homo2026.txt", "Classic/Notice.txt", "Disabled/Dis2026.txt",
+                             "Classic/SiteCodes.txt"}) {
+        const std::string text = ReadAll(data / file);
+        for (int selector = 0; selector < 8; ++selector)
+            inputs.emplace_back(std::string(file) + " as " + std::to_string(selector),
+                                std::string(1, char(selector)) + text);
+    }
+    // A stored dossier with the notice, and the same cut short.
+    const std::string stored = ReadAll(data / "Classic/Homo2026.txt") + ReadAll(data / "Classic/Notice.txt");
+    inputs.emplace_back("stored", std::string(1, '\0') + stored);
+    inputs.emplace_back("stored, cut", std::string(1, '\0') + stored.substr(0, stored.size() / 2));
+    for (const fs::path &file : Files({"fuzz/dossierform"}))
+        inputs.emplace_back(file.filename().string(), ReadAll(file));
+
+    for (const auto &[name, input] : inputs) {
+        try {
+            fuzz::CheckDossierFormInput(input);
+        } catch (const TPropertyBroken &e) {
+            ADD_FAILURE() << name << ": " << e.what();
+        }
+    }
+}
+
+TEST_F(FuzzRegression, VersionFilesReadCleanly)
+{
+    const std::vector<fs::path> files = Files({"version", "fuzz/version"});
+    ASSERT_GE(files.size(), 4u);
+    for (const fs::path &file : files) {
+        try {
+            fuzz::CheckVersionFileInput(ReadAll(file));
+        } catch (const TPropertyBroken &e) {
+            ADD_FAILURE() << file.filename() << ": " << e.what();
         }
     }
 }

@@ -1,0 +1,175 @@
+#include "TOfficialsDelegate.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <algorithm>
+
+#include "Cp1252.h"
+#include "OfficialList.h"
+#include "TFileText.h"
+#include "TLastNameEditor.h"
+#include "TOfficialsModel.h"
+
+namespace zandavo {
+
+namespace {
+
+constexpr int kPickListWidth = 200; // pixels at 96 dots per inch
+constexpr int kCountryRowsShown = 16;
+
+std::string Bytes(const QString &text)
+{
+    return Utf8ToCp1252(text.toStdString()).bytes;
+}
+
+QStringList Display(const std::vector<std::string> &texts)
+{
+    QStringList list;
+    for (const std::string &t : texts)
+        list.append(TFileText::ToDisplay(t));
+    return list;
+}
+
+QStringList SortedCountries()
+{
+    std::vector<std::string> countries(Countries().begin(), Countries().end());
+    QStringList list = Display(countries);
+    list.sort(Qt::CaseInsensitive);
+    return list;
+}
+
+// A pick list that offers only its choices, the empty one first, and the cell's own text when it
+// is none of them (a stored country the list lacks).
+QComboBox *PickList(QWidget *parent, const QStringList &choices)
+{
+    auto *box = new QComboBox(parent);
+    box->addItems(choices);
+    int width = kPickListWidth * box->logicalDpiX() / 96;
+    for (const QString &c : choices)
+        width = std::max(width, box->fontMetrics().horizontalAdvance(c) +
+                                    box->fontMetrics().averageCharWidth() * 4);
+    box->view()->setMinimumWidth(width);
+    return box;
+}
+
+void FilterSeparators(QLineEdit *edit, const TOfficialsDelegate *delegate)
+{
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, delegate](const QString &text) {
+        QString kept = text;
+        kept.remove(QLatin1Char(';')).remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+        if (kept != text) {
+            edit->setText(kept);
+            emit const_cast<TOfficialsDelegate *>(delegate)->TextRefused();
+        }
+    });
+}
+
+} // namespace
+
+TOfficialsDelegate::TOfficialsDelegate(TOfficialsModel *model, const TOfficialList *officials,
+                                       QObject *parent)
+    : QStyledItemDelegate(parent), m_model(model), m_officials(officials)
+{}
+
+QStringList TOfficialsDelegate::Suggestions(int row, const QString &typed) const
+{
+    if (row < 0 || row >= m_model->rowCount())
+        return {};
+    return Display(m_officials->Suggestions(m_model->Row(row).Group(), Bytes(typed)));
+}
+
+bool TOfficialsDelegate::ChooseOfficial(int row, int column, const QString &text) const
+{
+    if (row < 0 || row >= m_model->rowCount())
+        return false;
+    const TOfficial *official =
+        OfficialForNameCell(*m_officials, m_model->Row(row), TOfficialColumn(column), Bytes(text));
+    if (!official)
+        return false;
+    m_model->FillRow(row, *official);
+    return true;
+}
+
+QWidget *TOfficialsDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,
+                                          const QModelIndex &index) const
+{
+    const int row = index.row();
+    QWidget *editor = nullptr;
+    switch (index.column()) {
+    case ocFamilyName: {
+        auto *names = new TLastNameEditor(
+            [this, row](const QString &typed) { return Suggestions(row, typed); }, parent);
+        connect(names, &TLastNameEditor::TextRefused, this, &TOfficialsDelegate::TextRefused);
+        connect(names, &TLastNameEditor::SuggestionChosen, this,
+                [this, names, row](const QString &text) {
+                    if (ChooseOfficial(row, ocFamilyName, text))
+                        names->setEditText(TFileText::ToDisplay(m_model->Row(row)[ocFamilyName]));
+                });
+        editor = names;
+        break;
+    }
+    case ocCountry: {
+        QComboBox *box = PickList(parent, QStringList{QString()} + SortedCountries());
+        box->setMaxVisibleItems(kCountryRowsShown);
+        editor = box;
+        break;
+    }
+    case ocQualification:
+        editor = PickList(parent, Display(QualificationChoices(m_model->Row(row).Group())));
+        break;
+    default: {
+        auto *edit = new QLineEdit(parent);
+        FilterSeparators(edit, this);
+        editor = edit;
+        break;
+    }
+    }
+    editor->setFont(parent->font());
+    m_openEditor = editor;
+    return editor;
+}
+
+void TOfficialsDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
+{
+    const QString text = index.data(Qt::EditRole).toString();
+    if (auto *names = qobject_cast<TLastNameEditor *>(editor)) {
+        names->setEditText(text);
+    } else if (auto *box = qobject_cast<QComboBox *>(editor)) {
+        int at = box->findText(text);
+        if (at < 0) {
+            box->addItem(text);
+            at = box->count() - 1;
+        }
+        box->setCurrentIndex(at);
+    } else if (auto *edit = qobject_cast<QLineEdit *>(editor)) {
+        edit->setText(text);
+    }
+}
+
+void TOfficialsDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
+                                      const QModelIndex &index) const
+{
+    QString text;
+    if (auto *box = qobject_cast<QComboBox *>(editor))
+        text = box->currentText();
+    else if (auto *edit = qobject_cast<QLineEdit *>(editor))
+        text = edit->text();
+    else
+        return;
+    const int column = index.column();
+    if ((column == ocFamilyName || column == ocFirstName) &&
+        ChooseOfficial(index.row(), column, text))
+        return;
+    model->setData(index, text, Qt::EditRole);
+}
+
+void TOfficialsDelegate::CommitOpenEditor()
+{
+    if (m_openEditor)
+        emit commitData(m_openEditor);
+}
+
+} // namespace zandavo

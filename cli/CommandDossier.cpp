@@ -1,0 +1,176 @@
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "CliSupport.h"
+#include "Commands.h"
+#include "Cp1252.h"
+#include "DossierForm.h"
+#include "DossierTemplates.h"
+#include "HomoDossier.h"
+#include "IniHomologation.h"
+#include "PlatformFolders.h"
+#include "QtSettingsStore.h"
+
+namespace zandavo::cli {
+
+namespace {
+
+constexpr std::array<const char *, kDossierMemoCount> kMemoKeys = {
+    "remarks", "homologator", "chiefJudge", "scorer", "noticeRemarks"};
+
+QString Text(std::string_view cp1252)
+{
+    return QString::fromStdString(Cp1252ToUtf8(cp1252));
+}
+
+const char *StatusText(TFieldStatus status)
+{
+    return status == TFieldStatus::fsRed ? "red" : "normal";
+}
+
+// The element's form as the editor shows it after loading.
+std::unique_ptr<TDossierForm> OpenForm(const THomologationElement &element,
+                                       const TIniHomologation &ini)
+{
+    const TDossierFormDef &def = *DossierFormOf(element.Kind());
+    auto form = std::make_unique<TDossierForm>(def, element.Kind());
+    form->Load(element.Lines(), [&] {
+        return ReadDossierTemplates(def, element.Kind(), ini.ClassicFolder(), ini.DisabledFolder());
+    });
+    return form;
+}
+
+QJsonObject ElementJson(const THomologationElement &element, const TDossierForm &form)
+{
+    QJsonArray fields;
+    for (int i = 0; i < form.FieldCount(); ++i) {
+        if (!form.Shown(i))
+            continue;
+        const TDossierFieldDef &f = form.Field(i);
+        QJsonObject field{{"name", QString::fromUtf8(f.name.data(), qsizetype(f.name.size()))},
+                          {"line", form.Line(i)},
+                          {"column", f.column},
+                          {"width", f.width},
+                          {"value", Text(form.Value(i))},
+                          {"enabled", form.Enabled(i)},
+                          {"status", StatusText(form.Status(i))}};
+        if (f.noticeLine > 0) {
+            field.insert("noticeLine", f.noticeLine);
+            field.insert("noticeColumn", f.noticeColumn);
+        }
+        fields.append(field);
+    }
+    QJsonObject memos;
+    for (int m = 0; m < kDossierMemoCount; ++m) {
+        QJsonArray lines;
+        for (const std::string &line : form.Memo(TDossierMemo(m)))
+            lines.append(Text(line));
+        memos.insert(kMemoKeys[std::size_t(m)], lines);
+    }
+    return {{"name", Text(element.Name())},
+            {"kind", Text(KindName(element.Kind()))},
+            {"heading", Text(form.Heading())},
+            {"templateYear", form.TemplateYear()},
+            {"readOnly", form.ReadOnly()},
+            {"warning", Text(form.Warning())},
+            {"fields", fields},
+            {"memos", memos}};
+}
+
+std::string ElementText(const THomologationElement &element, const TDossierForm &form)
+{
+    std::string out = "== " + Cp1252ToUtf8(element.Name()) + " (" +
+                      std::string(KindName(element.Kind())) + ")\n" +
+                      Cp1252ToUtf8(form.Heading()) + "\n";
+    if (form.ReadOnly())
+        out += "read-only: " + Cp1252ToUtf8(form.Warning()) + "\n";
+    out += "field\tline\tcolumn\twidth\tvalue\tenabled\tcheck\n";
+    for (int i = 0; i < form.FieldCount(); ++i) {
+        if (!form.Shown(i))
+            continue;
+        const TDossierFieldDef &f = form.Field(i);
+        out += std::string(f.name) + "\t" + std::to_string(form.Line(i)) + "\t" +
+               std::to_string(f.column) + "\t" + std::to_string(f.width) + "\t" +
+               Cp1252ToUtf8(form.Value(i)) + "\t" + (form.Enabled(i) ? "yes" : "no") + "\t" +
+               StatusText(form.Status(i)) + "\n";
+    }
+    for (int m = 0; m < kDossierMemoCount; ++m) {
+        out += std::string("memo ") + kMemoKeys[std::size_t(m)] + ":\n";
+        for (const std::string &line : form.Memo(TDossierMemo(m)))
+            out += "\t" + Cp1252ToUtf8(line) + "\n";
+    }
+    return out;
+}
+
+} // namespace
+
+int CommandDossier(const QStringList &arguments)
+{
+    TCommandLine commandLine(
+        QStringLiteral("dossier"),
+        QStringLiteral("Prints every bound field of the dossier form elements of a file (or of the "
+                       "named ones) as the program's dossier editor reads them: name, dossier "
+                       "line, column, width, value, whether it can be edited and its check "
+                       "colour, then the memos. An element without lines shows the templates of "
+                       "the data folder."),
+        QStringLiteral("FILE.hom [--element NAME]... [--json]"));
+    const QCommandLineOption element(
+        {QStringLiteral("e"), QStringLiteral("element")},
+        QStringLiteral("A dossier element to print (repeat for several; letter case ignored)."),
+        QStringLiteral("NAME"));
+    const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Write JSON."));
+    commandLine.AddOption(element);
+    commandLine.AddOption(json);
+    if (!commandLine.Parse(arguments, 1, 1))
+        return 0;
+    const QString source = commandLine.Arguments().at(0);
+    const auto dossier = OpenDossier(source);
+
+    std::vector<int> indices;
+    const QStringList names = commandLine.Parser().values(element);
+    for (const QString &name : names) {
+        const int index = dossier->IndexOfName(Utf8ToCp1252(name.toStdString()).bytes);
+        if (index < 0)
+            throw TCliError(QStringLiteral("%1: no element named \"%2\"").arg(source, name));
+        if (!DossierFormOf(dossier->Element(index).Kind()))
+            throw TCliError(
+                QStringLiteral("%1: \"%2\" is no dossier form of these years").arg(source, name));
+        indices.push_back(index);
+    }
+    if (names.isEmpty()) {
+        for (int i = 0; i < dossier->Count(); ++i)
+            if (DossierFormOf(dossier->Element(i).Kind()))
+                indices.push_back(i);
+        if (indices.empty())
+            throw TCliError(QStringLiteral("%1: no dossier form element").arg(source));
+    }
+    std::sort(indices.begin(), indices.end());
+    indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
+
+    TQtSettingsStore store;
+    const TIniHomologation ini(store, PlatformDataFolderCandidates());
+    QJsonArray elements;
+    std::string text;
+    for (const int index : indices) {
+        const THomologationElement &e = dossier->Element(index);
+        const auto form = OpenForm(e, ini);
+        if (commandLine.Parser().isSet(json))
+            elements.append(ElementJson(e, *form));
+        else
+            text += ElementText(e, *form);
+    }
+    if (commandLine.Parser().isSet(json))
+        text = QJsonDocument(QJsonObject{{"file", source}, {"elements", elements}})
+                   .toJson(QJsonDocument::Indented)
+                   .toStdString();
+    WriteStdout(text);
+    return 0;
+}
+
+} // namespace zandavo::cli

@@ -1,0 +1,121 @@
+#include "DossierFormProperties.h"
+
+#include <algorithm>
+
+#include "DossierForm.h"
+#include "FuzzCheck.h"
+#include "LineText.h"
+#include "NumberText.h"
+#include "SiteCodes.h"
+
+namespace zandavo::fuzz {
+
+namespace {
+
+TDossierForm Open(TElementType kind, const TTextLines &lines, const TDossierTemplateSource &templates)
+{
+    TDossierForm form(*DossierFormOf(kind), kind);
+    form.SetCurrentYear(2026);
+    form.Load(lines, templates);
+    return form;
+}
+
+void CheckFieldValues(const TDossierForm &form)
+{
+    for (int i = 0; i < form.FieldCount(); ++i) {
+        const TDossierFieldDef &f = form.Field(i);
+        if (f.kind == TDossierFieldKind::fkText && !(f.flags & ffComputed))
+            Check(int(form.Value(i).size()) <= f.width, "a text value longer than its span",
+                  f.name);
+    }
+}
+
+// Opening and saving settles after one round.
+void CheckSettles(TElementType kind, const TTextLines &first)
+{
+    TDossierForm again = Open(kind, first, {});
+    TTextLines second;
+    again.Save(second);
+    Check(second == first, "a saved dossier changes when opened and saved again");
+}
+
+void CheckStoredDossier(TElementType kind, const TTextLines &lines)
+{
+    if (lines.empty())
+        return; // the templates' case
+    TDossierForm form = Open(kind, lines, {});
+    CheckFieldValues(form);
+    TTextLines saved;
+    form.Save(saved);
+    if (form.ReadOnly()) {
+        Check(saved == lines, "a short dossier is not saved unchanged");
+        return;
+    }
+    CheckSettles(kind, saved);
+
+    // A memo with marker lines reads back as set, once defused.
+    if (!form.HasMemoSection(dmRemarks) || !form.HasMemoSection(dmScorer))
+        return;
+    TTextLines remarks = {"Scorer:", "Homologation notice", "[x]", "Element=etNote", "text"};
+    form.SetMemo(dmRemarks, remarks);
+    DefuseMarkerLines(remarks);
+    form.Save(saved);
+    const TDossierForm reopened = Open(kind, saved, {});
+    Check(reopened.Memo(dmRemarks) == remarks, "a remarks memo does not read back");
+}
+
+void CheckTemplate(TElementType kind, const TTextLines &lines)
+{
+    TTextLines notice = {"Homologation notice"};
+    notice.insert(notice.end(), lines.begin(), lines.end());
+    TDossierForm form = Open(kind, {}, [&] { return TDossierTexts{lines, notice}; });
+    CheckFieldValues(form);
+    TTextLines saved;
+    form.Save(saved);
+    // A template with a notice line of its own is no template: the stored dossier splits there.
+    const bool splits = std::any_of(lines.begin(), lines.end(), [](const std::string &line) {
+        return BeginsNoCase(line, "Homologation notice");
+    });
+    if (!splits && int(saved.size()) >= form.Form().fewestLines)
+        CheckSettles(kind, saved);
+}
+
+void CheckSiteCodes(std::string_view bytes)
+{
+    const auto sites = ReadSiteCodes(bytes);
+    for (const TSiteCode &s : sites) {
+        Check(!s.code.empty() && s.code.size() <= 10, "a site code's size", s.code);
+        Check(s.name.size() <= 120 && s.city.size() <= 40 && s.state.size() <= 24 &&
+                  s.country.size() <= 3,
+              "a site field's size", s.code);
+    }
+    Check(std::is_sorted(sites.begin(), sites.end(),
+                         [](const TSiteCode &a, const TSiteCode &b) {
+                             return UpperAscii(a.code) < UpperAscii(b.code);
+                         }),
+          "site codes out of order");
+}
+
+} // namespace
+
+void CheckDossierFormInput(std::string_view input)
+{
+    if (input.empty())
+        return;
+    const unsigned char selector = static_cast<unsigned char>(input[0]);
+    const std::string_view rest = input.substr(1);
+    const TElementType kind = selector & 1 ? etDisabledDossier2026 : etClassicDossier2026;
+    switch ((selector >> 1) & 3) {
+    case 0:
+        CheckStoredDossier(kind, SplitLines(DecodeText(rest).text));
+        break;
+    case 1:
+        CheckTemplate(kind, SplitLines(DecodeText(rest).text));
+        break;
+    default:
+        CheckSiteCodes(rest);
+        break;
+    }
+}
+
+} // namespace zandavo::fuzz

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+namespace zandavo::fuzz {
+
+// The readers of the dossier forms, whatever bytes they get. Byte 0 picks the reader: its low bit
+// the classic or disabled 2026 kind, bits 1 and 2 what the rest is:
+// - 0: a stored dossier element's lines: it opens (read-only when short, then saved unchanged),
+//   saves, and opens and saves again to the same lines; a memo set on it reads back as set;
+// - 2: a dossier template for a new element (the notice is the rest again): it opens and saves
+//   to the same lines on a second round;
+// - 4: a site code list: every site has a code of at most 10 characters, sizes hold, codes sorted.
+// Calls Fail when a property is broken.
+void CheckDossierFormInput(std::string_view input);
+
+} // namespace zandavo::fuzz

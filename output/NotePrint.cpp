@@ -1,0 +1,39 @@
+#include "NotePrint.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+
+#include "TextPrint.h"
+
+namespace zandavo {
+
+namespace {
+
+constexpr int kPrintPointSize = 10;
+
+// Where the family is not installed, the system's fixed-pitch family keeps the columns.
+QFont FixedPitch(QFont font)
+{
+    font.setStyleHint(QFont::Monospace);
+    font.setFixedPitch(true);
+    if (!QFontInfo(font).fixedPitch())
+        font.setFamily(QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
+    return font;
+}
+
+} // namespace
+
+QFont NoteFont(int pixelSize)
+{
+    QFont font(QStringLiteral("Lucida Console"));
+    font.setPixelSize(pixelSize);
+    return FixedPitch(font);
+}
+
+void PrintNote(THomologationPrint &page, const QString &caption, const QStringList &lines)
+{
+    QFont font(QStringLiteral("Lucida Console"), kPrintPointSize);
+    TTextPrint(FixedPitch(font), TTextPrint::NoteOptions()).Print(page, caption, lines);
+}
+
+} // namespace zandavo

@@ -1,0 +1,81 @@
+#include "MainFormFixture.h"
+#include "SurveyEditorFixture.h"
+
+#include "THelpWindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+
+namespace zandavo::test {
+
+namespace {
+
+THelpWindow *OpenHelpWindow()
+{
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (auto *help = qobject_cast<THelpWindow *>(top); help && help->isVisible())
+            return help;
+    return nullptr;
+}
+
+// F1 opens the guide at the section of what is shown: the survey editor, or the start.
+TEST_F(MainFormTest, F1OpensTheGuideAtTheShownEditorsSection)
+{
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    QTest::keyClick(form.get(), Qt::Key_F1);
+    THelpWindow *help = OpenHelpWindow();
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(help->HasGuide());
+    QTest::qWait(0);
+    EXPECT_EQ(help->CurrentSection().toStdString(), THelpWindow::kStart.toStdString());
+
+    ASSERT_TRUE(form->NewFile());
+    ASSERT_TRUE(form->AddElement(etClassicSlalomCourse));
+    // Closed, the guide gives the keyboard back to the main window; F1 there opens it again.
+    help->close();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    ASSERT_EQ(QApplication::activeWindow(), form.get());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    QTest::qWait(0);
+    EXPECT_EQ(OpenHelpWindow(), help) << "one help window serves the program";
+    EXPECT_EQ(help->CurrentSection().toStdString(), THelpWindow::kSurvey.toStdString());
+    SaveScreenshot(help, QStringLiteral("help-window-survey.png"));
+}
+
+// Every section a window opens at is a heading of the shipped guide.
+TEST(HelpWindow, EverySectionAWindowOpensAtExists)
+{
+    THelpWindow help;
+    help.resize(600, 300);
+    help.show();
+    ASSERT_TRUE(help.HasGuide());
+    for (const QString &section :
+         {THelpWindow::kStart, THelpWindow::kSurvey, THelpWindow::kReadings, THelpWindow::kColours,
+          THelpWindow::kSketch, THelpWindow::kPrinting, THelpWindow::kInstrument,
+          THelpWindow::kDossier}) {
+        EXPECT_TRUE(help.ShowSection(section)) << section.toStdString();
+        EXPECT_EQ(help.CurrentSection().toStdString(), section.toStdString());
+    }
+}
+
+// The installed guide lies beside the program, in share/doc/zandavo of its prefix.
+TEST(HelpWindow, FindsTheGuideInstalledBesideTheProgram)
+{
+    QTemporaryDir prefix;
+    ASSERT_TRUE(QDir(prefix.path()).mkpath("bin") && QDir(prefix.path()).mkpath("share/doc/zandavo"));
+    QFile guide(prefix.filePath("share/doc/zandavo/user-guide.md"));
+    ASSERT_TRUE(guide.open(QIODevice::WriteOnly));
+    guide.write("# Guide\n");
+    guide.close();
+    EXPECT_EQ(THelpWindow::GuidePath(prefix.filePath("bin")), QFileInfo(guide).canonicalFilePath());
+    // A program outside the build tree with no guide installed has none.
+    QTemporaryDir bare;
+    EXPECT_TRUE(THelpWindow::GuidePath(bare.path()).isEmpty());
+}
+
+} // namespace
+
+} // namespace zandavo::test

@@ -1,0 +1,107 @@
+// zandavo-cli dossier: the fields and memos of dossier form elements.
+
+#include "CliRunner.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "DossierForm.h"
+#include "DossierTemplates.h"
+#include "LineText.h"
+
+namespace {
+
+using namespace zandavo;
+
+TDossierTexts ShippedTemplates(TElementType kind)
+{
+    const std::string data = (fs::path(ZANDAVO_TEST_FIXTURES) / ".." / ".." / "data").string() + "/";
+    return ReadDossierTemplates(*DossierFormOf(kind), kind, data + "Classic/", data + "Disabled/");
+}
+
+// A section of a .hom file.
+std::string Section(const std::string &name, const char *kind, const TTextLines &lines)
+{
+    return "[" + name + "]\r\nElement=" + kind + "\r\n" + JoinLines(lines) + "\r\n";
+}
+
+QJsonObject FieldNamed(const QJsonObject &element, const QString &name)
+{
+    for (const QJsonValue &f : element["fields"].toArray())
+        if (f["name"].toString() == name)
+            return f.toObject();
+    ADD_FAILURE() << "no field " << name.toStdString();
+    return {};
+}
+
+class CliDossier : public Cli
+{};
+
+TEST_F(CliDossier, ListsFieldsValuesChecksAndMemos)
+{
+    TDossierForm form(*DossierFormOf(etClassicDossier2026), etClassicDossier2026);
+    form.Load({}, [] { return ShippedTemplates(etClassicDossier2026); });
+    form.SetValue(form.IndexOf("EditCompetitionName"), "Lakeside Open \xE9t\xE9");
+    form.SetChoice(form.IndexOf("ComboBoxOKXNABoat1"), 0);
+    form.SetValue(form.IndexOf("EditRampWidthAtTop"), "4.4");
+    form.SetMemo(dmScorer, {"S. Scorer"});
+    TTextLines filled;
+    form.Save(filled);
+    TTextLines shortLines(filled.begin(), filled.begin() + 119);
+
+    const std::string file = Path("dossiers.hom");
+    WriteAll(file, Section("Filled", "etClassicDossier2026", filled) +
+                       Section("New disabled", "etDisabledDossier2026", {}) +
+                       Section("Short", "etClassicDossier2026", shortLines) +
+                       Section("Note", "etNote", {"a note"}));
+
+    const TRun run = Run({"dossier", file, "--json"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const QJsonArray elements =
+        QJsonDocument::fromJson(QByteArray::fromStdString(run.out))["elements"].toArray();
+    ASSERT_EQ(elements.size(), 3);
+    const QJsonObject filledJson = elements[0].toObject();
+    EXPECT_EQ(filledJson["templateYear"].toInt(), 2026);
+    EXPECT_FALSE(filledJson["readOnly"].toBool());
+    const QJsonObject name = FieldNamed(filledJson, "EditCompetitionName");
+    EXPECT_EQ(name["value"].toString(), QString::fromUtf8("Lakeside Open \u00e9t\u00e9"));
+    EXPECT_EQ(name["line"].toInt(), 4);
+    EXPECT_EQ(name["column"].toInt(), 22);
+    EXPECT_EQ(name["width"].toInt(), 60);
+    EXPECT_EQ(FieldNamed(filledJson, "ComboBoxOKXNABoat1")["value"].toString(), "OK");
+    EXPECT_EQ(FieldNamed(filledJson, "EditRampWidthAtTop")["status"].toString(), "red");
+    EXPECT_EQ(FieldNamed(filledJson, "EditRampWidthAtBottom")["status"].toString(), "red");
+    EXPECT_EQ(FieldNamed(filledJson, "EditRightRatio180")["value"].toString(), "");
+    EXPECT_EQ(filledJson["memos"]["scorer"].toArray().at(0).toString(), "S. Scorer");
+
+    const QJsonObject disabled = elements[1].toObject();
+    EXPECT_EQ(disabled["kind"].toString(), "etDisabledDossier2026");
+    EXPECT_TRUE(FieldNamed(disabled, "EditRightHeight100")["enabled"].toBool());
+    const QJsonObject shortJson = elements[2].toObject();
+    EXPECT_TRUE(shortJson["readOnly"].toBool());
+    EXPECT_FALSE(FieldNamed(shortJson, "EditCompetitionName")["enabled"].toBool());
+
+    const TRun text = Run({"dossier", file, "--element", "filled"});
+    ASSERT_EQ(text.exitCode, 0) << text.err;
+    EXPECT_NE(text.out.find("EditCompetitionName\t4\t22\t60\tLakeside Open \u00e9t\u00e9\tyes\tnormal\n"),
+              std::string::npos)
+        << text.out;
+    EXPECT_NE(text.out.find("memo scorer:\n\tS. Scorer\n"), std::string::npos);
+}
+
+TEST_F(CliDossier, WrongElementsEndWithExitCode2)
+{
+    const std::string file = Path("note.hom");
+    WriteAll(file, Section("Note", "etNote", {"a note"}));
+    for (const std::vector<std::string> &arguments :
+         {std::vector<std::string>{"dossier", file}, {"dossier", file, "--element", "Note"},
+          {"dossier", file, "--element", "Missing"}, {"dossier", Path("absent.hom")}}) {
+        const TRun run = Run(arguments);
+        EXPECT_EQ(run.exitCode, 2) << arguments.back();
+        EXPECT_EQ(LineCount(run.err), 1) << run.err;
+        EXPECT_TRUE(run.out.empty());
+    }
+}
+
+} // namespace
