@@ -15,5 +15,8 @@ inline constexpr char kSettingPointsGridWidth[] = "Window/StringGridPoints_Width
 // Places of the sketch window and of the cableski dialog.
 inline constexpr char kSettingSketchPlace[] = "Sketch/Place";
 inline constexpr char kSettingCableskiPlace[] = "CableskiWindow/Place";
+// Officials lists: whether names are suggested from the officials file, in the group of the
+// element's kind ("etOfficials/UseOfficialList").
+inline constexpr char kSettingUseOfficialList[] = "UseOfficialList";
 
 } // namespace zandavo
