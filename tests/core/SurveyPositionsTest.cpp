@@ -505,11 +505,13 @@ TEST(SurveyPositionsTest, StationListing)
     EXPECT_EQ(listing.back(), '\n');
     EXPECT_EQ(std::count(listing.begin(), listing.end(), '\n'), 4);
 
-    // The listing does not change the results.
-    TSurveyElement plain = MakeSurvey(kModes[2], scene, CourseLayout(ctClassicSlalom8));
-    ComputePositions(plain);
-    EXPECT_EQ(plain.points[kPointB5].x, e.points[kPointB5].x);
-    EXPECT_EQ(plain.points[kPointB5].y, e.points[kPointB5].y);
+    // The listing leaves the element as it was, and an earlier computation does not change it.
+    EXPECT_FALSE(HasValue(e.points[kPointB5].x));
+    TSurveyElement computed = MakeSurvey(kModes[2], scene, CourseLayout(ctClassicSlalom8));
+    ComputePositions(computed);
+    const long double x = computed.points[kPointB5].x;
+    EXPECT_EQ(StationListing(computed), listing);
+    EXPECT_EQ(computed.points[kPointB5].x, x);
 }
 
 } // namespace
