@@ -1,5 +1,6 @@
 #include "TFormBuoyDiam.h"
 
+#include "AngleUnits.h"
 #include "PointsHomo.h"
 #include "TFileText.h"
 #include "THelpWindow.h"
@@ -221,7 +222,8 @@ void TFormBuoyDiam::ComputeRadius()
     if (IsCylindrical() && m_sightHeight->value() != 0)
         m_sightHeight->setValue(0);
     const long double radius = RadiusAtSightHeight(IsCylindrical(), Diameter(), SightHeight());
-    m_radius->setText(QString::asprintf("%4.2f cm", double(radius)));
+    // A radius that rounds to zero is written without a sign.
+    m_radius->setText(QString::fromStdString(FormatFixed(4, 2, 0, radius)) + QStringLiteral(" cm"));
 }
 
 } // namespace zandavo

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QStringList>
 
+#include "DossierPrint.h"
 #include "IniHomologation.h"
 #include "PlatformFolders.h"
 #include "ProductInfo.h"
@@ -21,6 +22,9 @@ int main(int argc, char *argv[])
     zandavo::TQtSettingsStore store;
     zandavo::TIniHomologation ini(store, zandavo::PlatformDataFolderCandidates());
     zandavo::TMainForm window(ini, store.Settings());
+    // Dossier elements print from their lines when they are not the shown one.
+    zandavo::RegisterDossierPrinters(window.PrintSettings(), ini.ClassicFolder(),
+                                     ini.DisabledFolder());
     window.SetCommandLine(QCoreApplication::arguments().mid(1));
     if (zandavo::TExitAfterFirstPaint::Requested())
         new zandavo::TExitAfterFirstPaint(&window);

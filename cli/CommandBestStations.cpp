@@ -1,5 +1,7 @@
 #include <cstdio>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "CliSupport.h"
 #include "Commands.h"
@@ -7,6 +9,7 @@
 #include "HomoDossier.h"
 #include "PointsHomo.h"
 #include "SurveyElement.h"
+#include "SurveyLoading.h"
 #include "SurveyPositions.h"
 #include "SurveyResults.h"
 
@@ -43,10 +46,13 @@ int CommandBestStations(const QStringList &arguments)
     if (course < 0)
         throw TCliError(QStringLiteral("\"%1\" is not a course survey").arg(elementName));
 
-    // The survey defaults of the program settings, as the editor takes them.
-    TSurveyElement survey(TCourseType(course), ProgramSurveyDefaults());
+    // Read as the editor reads it, with the survey defaults of the program settings.
+    std::vector<std::string> warnings;
+    const std::unique_ptr<TSurveyElement> read =
+        ReadSurveyElement(element, ProgramSurveyDefaults(), &warnings);
+    TSurveyElement &survey = *read;
     // Writing back an element that was not fully read would lose what was not understood.
-    for (const std::string &warning : survey.LoadFromLines(element.Lines()))
+    for (const std::string &warning : warnings)
         throw TCliError(QStringLiteral("\"%1\": %2 (nothing written)")
                             .arg(elementName, QString::fromStdString(Cp1252ToUtf8(warning))));
     if (survey.mode != hm3Stations)

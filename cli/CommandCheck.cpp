@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "AngleUnits.h"
 #include "AsciiText.h"
 #include "CliSupport.h"
 #include "Commands.h"
@@ -17,6 +18,7 @@
 #include "PointsHomo.h"
 #include "SurveyElement.h"
 #include "SurveyEvaluation.h"
+#include "SurveyLoading.h"
 #include "SurveyResults.h"
 
 namespace zandavo::cli {
@@ -35,14 +37,15 @@ QJsonValue Number(long double x)
 
 QString Text(std::string_view cp1252) { return QString::fromStdString(Cp1252ToUtf8(cp1252)); }
 
-// The element as the editor shows it after loading: its lines read, then recalculated.
-std::unique_ptr<TSurveyElement> LoadSurvey(const THomologationElement &element, TCourseType c)
+// The element as the editor shows it after loading: its lines read with the program's survey
+// defaults, then recalculated.
+std::unique_ptr<TSurveyElement> LoadSurvey(const THomologationElement &element,
+                                           const TSurveyDefaults &defaults)
 {
-    auto survey = std::make_unique<TSurveyElement>(c);
-    for (const std::string &warning : survey->LoadFromLines(element.Lines()))
+    std::vector<std::string> warnings;
+    std::unique_ptr<TSurveyElement> survey = ReadSurveyElement(element, defaults, &warnings);
+    for (const std::string &warning : warnings)
         PrintWarning(Cp1252ToUtf8(element.Name() + ": " + warning));
-    survey->recalcNeeded = true;
-    Recalculate(*survey);
     return survey;
 }
 
@@ -74,9 +77,7 @@ std::string Fixed(long double x, int decimals = 3)
 {
     if (!HasValue(x))
         return "";
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*Lf", decimals, x);
-    return buffer;
+    return FormatFixed(0, decimals, 0, x);
 }
 
 std::string TextReport(const THomologationElement &element, const TSurveyElement &e)
@@ -228,6 +229,7 @@ int CommandCheck(const QStringList &arguments)
             throw TCliError(QStringLiteral("%1: %2 is not a survey element").arg(fileName, name));
         chosen.push_back(found);
     }
+    const TSurveyDefaults defaults = ProgramSurveyDefaults();
     std::vector<TCheckedElement> checked;
     for (int i = 0; i < dossier->Count(); ++i) {
         const THomologationElement &element = dossier->Element(i);
@@ -236,7 +238,7 @@ int CommandCheck(const QStringList &arguments)
             continue;
         if (!names.isEmpty() && std::find(chosen.begin(), chosen.end(), &element) == chosen.end())
             continue;
-        checked.push_back({&element, LoadSurvey(element, TCourseType(course))});
+        checked.push_back({&element, LoadSurvey(element, defaults)});
     }
 
     bool failed = false;

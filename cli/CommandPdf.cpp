@@ -6,6 +6,10 @@
 #include "CliSupport.h"
 #include "Commands.h"
 #include "Cp1252.h"
+#include "DossierPrint.h"
+#include "IniHomologation.h"
+#include "PlatformFolders.h"
+#include "QtSettingsStore.h"
 #include "HomoDossier.h"
 #include "PrintCommands.h"
 #include "SurveyElement.h"
@@ -19,9 +23,10 @@ int CommandPdf(const QStringList &arguments)
         QStringLiteral("Prints the elements of a file into one PDF file, each on its own pages, as "
                        "the program's \"Print file to PDF...\" does: every element, or the named "
                        "ones in the file's order; with --sketch only their sketches. Pages take "
-                       "the paper of the user's locale (A4 or Letter). Elements this tool cannot "
-                       "print (the dossier forms for now) are left out with a "
-                       "warning. An existing OUT.pdf is replaced only once the new one is "
+                       "the paper of the user's locale (A4 or Letter); dossier forms print their "
+                       "dossier text (an empty one the templates of the data folder). Elements "
+                       "this tool cannot print are left out with a warning. An existing OUT.pdf "
+                       "is replaced only once the new one is "
                        "complete."),
         QStringLiteral("FILE.hom -o OUT.pdf [--element NAME]... [--sketch]"));
     const QCommandLineOption element(
@@ -41,6 +46,11 @@ int CommandPdf(const QStringList &arguments)
     const auto dossier = OpenDossier(source);
     TPrintSettings settings;
     settings.surveyDefaults = ProgramSurveyDefaults();
+    {
+        TQtSettingsStore store;
+        const TIniHomologation ini(store, PlatformDataFolderCandidates());
+        RegisterDossierPrinters(settings, ini.ClassicFolder(), ini.DisabledFolder());
+    }
 
     std::vector<int> indices;
     const QStringList names = commandLine.Parser().values(element);
@@ -62,7 +72,7 @@ int CommandPdf(const QStringList &arguments)
     std::vector<int> printable;
     for (const int index : indices) {
         const THomologationElement &e = dossier->Element(index);
-        const bool can = sketches ? HasSketch(e.Kind()) : CanPrintElement(e.Kind());
+        const bool can = sketches ? HasSketch(e.Kind()) : CanPrintElement(e.Kind(), settings);
         if (can)
             printable.push_back(index);
         else if (!names.isEmpty() || !sketches)

@@ -226,12 +226,11 @@ void ComputeGpsOrigin(TSurveyElement &e)
 
 // ---- 4. diagnostic listing ----
 
-void AppendFormatted(std::string &text, const char *format, long double x)
+// x right-aligned in width characters with four decimals; blanks for no value.
+void AppendFixed(std::string &text, int width, long double x)
 {
-    char buffer[64];
-    const int n = std::snprintf(buffer, sizeof buffer, format, x);
-    if (n > 0)
-        text.append(buffer, std::min<std::size_t>(std::size_t(n), sizeof buffer - 1));
+    const std::string number = FormatFixed(width, 4, 0, x);
+    text += number.empty() ? std::string(std::size_t(width), ' ') : number;
 }
 
 std::string BuildStationListing(const TSurveyElement &e)
@@ -241,15 +240,15 @@ std::string BuildStationListing(const TSurveyElement &e)
         const TPointData &p = e.points[k];
         text += PointLabel(k);
         text += ':';
-        AppendFormatted(text, "%9.4Lf", p.x);
-        AppendFormatted(text, "%10.4Lf", p.y);
+        AppendFixed(text, 9, p.x);
+        AppendFixed(text, 10, p.y);
         for (long double w : p.working) {
             if (HasValue(w))
-                AppendFormatted(text, "%9.4Lf", FromRadians(e.unit, w));
+                AppendFixed(text, 9, FromRadians(e.unit, w));
             else
                 text.append(10, ' ');
         }
-        AppendFormatted(text, "%9.4Lf", FromRadians(e.unit, e.stationOrientations[k - 1]));
+        AppendFixed(text, 9, FromRadians(e.unit, e.stationOrientations[k - 1]));
         text += '\n';
     }
     return text;

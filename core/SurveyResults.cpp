@@ -89,17 +89,10 @@ bool FailsGuideLineCheck(const TSurveyElement &e, const TGuideLines &lines, int 
     return std::fabs(e.mesureResults[number].value2 - reference.value2) > kGuideLineTolerance;
 }
 
+// Limits are computed and never NoValue; a limit that rounds to zero is written without a sign.
 std::string Fixed93(long double x, char decimalSeparator)
 {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%9.3Lf", x);
-    std::string text(buffer);
-    if (decimalSeparator != '.') {
-        for (char &c : text)
-            if (c == '.')
-                c = decimalSeparator;
-    }
-    return text;
+    return FormatFixed(9, 3, 0, x, decimalSeparator);
 }
 
 std::string ValueText(long double x, std::string_view unit, char decimalSeparator)

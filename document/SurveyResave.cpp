@@ -1,7 +1,7 @@
 #include "SurveyResave.h"
 
 #include "HomologationDossier.h"
-#include "SurveyElement.h"
+#include "SurveyLoading.h"
 
 namespace zandavo {
 
@@ -11,13 +11,13 @@ std::vector<std::string> ResaveSurveyElements(THomologationDossier &dossier,
     std::vector<std::string> problems;
     for (int i = 0; i < dossier.Count(); ++i) {
         THomologationElement &element = dossier.Element(i);
-        const int course = CourseTypeOfElementOrdinal(element.Kind());
-        if (course < 0)
+        std::vector<std::string> warnings;
+        const std::unique_ptr<TSurveyElement> survey = ReadSurveyElement(element, defaults, &warnings);
+        if (!survey)
             continue;
-        TSurveyElement survey(TCourseType(course), defaults);
-        for (const std::string &warning : survey.LoadFromLines(element.Lines()))
+        for (const std::string &warning : warnings)
             problems.push_back(element.Name() + ": " + warning);
-        std::vector<std::string> lines = survey.SaveToLines();
+        std::vector<std::string> lines = survey->SaveToLines();
         // The section's empty last lines are not content: they are dropped when writing anyway.
         std::vector<std::string> old = element.Lines();
         while (!old.empty() && old.back().empty())

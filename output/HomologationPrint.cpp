@@ -278,9 +278,8 @@ void THomologationPrint::TextOutMm(int dx, int dy, double x, double y, const TPr
     }
 }
 
-void THomologationPrint::TextOutMmFitted(int dx, int dy, double x, double y,
-                                         const TPrintFont &font, const QString &text,
-                                         double maxWidth)
+TPrintFont THomologationPrint::FittedFont(const TPrintFont &font, const QString &text,
+                                          double maxWidth) const
 {
     constexpr double kSmallest = 4, kStep = 0.5; // points
     TPrintFont fitted = font;
@@ -288,7 +287,14 @@ void THomologationPrint::TextOutMmFitted(int dx, int dy, double x, double y,
     for (double size = font.font.pointSizeF(); size > kSmallest && TextWidth(fitted, text) > limit;
          size -= kStep)
         fitted.font.setPointSizeF(size - kStep);
-    TextOutMm(dx, dy, x, y, fitted, text);
+    return fitted;
+}
+
+void THomologationPrint::TextOutMmFitted(int dx, int dy, double x, double y,
+                                         const TPrintFont &font, const QString &text,
+                                         double maxWidth)
+{
+    TextOutMm(dx, dy, x, y, FittedFont(font, text, maxWidth), text);
 }
 
 void THomologationPrint::LineMm(double x1, double y1, double x2, double y2)
@@ -319,8 +325,19 @@ void THomologationPrint::PrintHeader(const QString &title)
 {
     UpdateScale();
     const int right = static_cast<int>(std::nearbyint(PhysicalWidthPixels() / m_pixelsPerMm - 12));
-    TextOutMm(0, 0, 12, 12, TitleFont, QStringLiteral("Zandavo - ") + title);
-    TextOutMm(0, 0, -right, 12, SmallFont, ShortDateLongTime(QDateTime::currentDateTime()));
+    const QString date = ShortDateLongTime(QDateTime::currentDateTime());
+    // A long title keeps clear of the date: smaller first, then shortened in the middle.
+    constexpr double kGapMm = 4, kSmallestTitle = 10; // points
+    const int room = XPixels(right - 12 - kGapMm) - TextWidth(SmallFont, date) - 2;
+    TPrintFont font = TitleFont;
+    QString text = QStringLiteral("Zandavo - ") + title;
+    while (TextWidth(font, text) > room && font.font.pointSizeF() > kSmallestTitle)
+        font.font.setPointSizeF(font.font.pointSizeF() - 0.5);
+    if (TextWidth(font, text) > room)
+        text = QFontMetrics(font.font, Painter().device()).elidedText(text, Qt::ElideMiddle,
+                                                                       std::max(room, 1));
+    TextOutMm(0, 0, 12, 12, font, text);
+    TextOutMm(0, 0, -right, 12, SmallFont, date);
     LineMm(12, 18, right, 18);
     MoveToMm(12, 19);
 }

@@ -41,7 +41,10 @@ struct TPrintFont {
 
 // What was drawn through the page model, in millimetres of the page: for checking layouts.
 struct TPrintItem {
-    enum TKind : std::uint8_t { ikPage, ikText, ikLine, ikRectangle, ikSketch };
+    // ikSketchText, ikSketchMark: what the sketch wrote and the point marks it drew.
+    enum TKind : std::uint8_t {
+        ikPage, ikText, ikLine, ikRectangle, ikSketch, ikSketchText, ikSketchMark
+    };
     TKind kind = ikText;
     int page = 0;  // 1 for the first page
     QRectF mm;     // page: its printable area; text: the text's box; line: from topLeft to
@@ -102,6 +105,9 @@ public:
     // millimetres, so that it keeps inside its cell.
     void TextOutMmFitted(int dx, int dy, double x, double y, const TPrintFont &font,
                          const QString &text, double maxWidth);
+    // The font, made smaller where the text would be wider than maxWidth millimetres (the size
+    // TextOutMmFitted writes the text in).
+    TPrintFont FittedFont(const TPrintFont &font, const QString &text, double maxWidth) const;
     void LineMm(double x1, double y1, double x2, double y2);
     // A rectangle with the canvas pen and brush.
     void RectangleMm(double x1, double y1, double x2, double y2);

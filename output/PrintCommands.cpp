@@ -10,6 +10,7 @@
 #include "NotePrint.h"
 #include "OfficialsPrint.h"
 #include "SurveyElement.h"
+#include "SurveyLoading.h"
 #include "SurveyPrint.h"
 #include "SurveyResults.h"
 #include "SurveySketch.h"
@@ -46,8 +47,8 @@ void PrintOfficialsElement(THomologationPrint &page, const THomologationElement 
                          LoadOfficialRows(info->variant, element.Lines()));
 }
 
-// The printers of the kinds other than the survey courses (which print with the survey defaults);
-// built once and never changed.
+// The built-in printers of the kinds other than the survey courses (which print with the survey
+// defaults); built once and never changed. Printers registered in the print settings come first.
 const std::array<TElementPrinter, kElementTypeCount> &Printers()
 {
     static const std::array<TElementPrinter, kElementTypeCount> printers = [] {
@@ -74,18 +75,22 @@ void Document(const TPrintDestination &destination, const QString &title,
 
 } // namespace
 
-bool CanPrintElement(TElementType kind)
+bool CanPrintElement(TElementType kind, const TPrintSettings &settings)
 {
-    return IsSurveyKind(kind) || (int(kind) < kElementTypeCount && bool(Printers()[kind]));
+    return IsSurveyKind(kind) || bool(settings.PrinterOf(kind))
+           || (int(kind) < kElementTypeCount && bool(Printers()[kind]));
 }
 
 void PrintElementTo(THomologationPrint &page, const THomologationElement &element,
                     const TPrintSettings &settings)
 {
-    if (IsSurveyKind(element.Kind()))
+    const TElementType kind = element.Kind();
+    if (IsSurveyKind(kind))
         PrintSurveyElement(page, element, settings.surveyDefaults);
-    else if (CanPrintElement(element.Kind()))
-        Printers()[element.Kind()](page, element);
+    else if (const TElementPrinter &printer = settings.PrinterOf(kind))
+        printer(page, element);
+    else if (int(kind) < kElementTypeCount && Printers()[kind])
+        Printers()[kind](page, element);
 }
 
 bool HasSketch(TElementType kind) { return IsSurveyKind(kind); }
@@ -104,16 +109,7 @@ std::unique_ptr<TSurveyElement> LoadSurveyElement(const THomologationElement &el
                                                   const TSurveyDefaults &defaults,
                                                   std::vector<std::string> *warnings)
 {
-    const int courseType = CourseTypeOfElementOrdinal(element.Kind());
-    if (courseType < 0)
-        return nullptr;
-    auto survey = std::make_unique<TSurveyElement>(TCourseType(courseType), defaults);
-    std::vector<std::string> remarks = survey->LoadFromLines(element.Lines());
-    if (warnings)
-        warnings->insert(warnings->end(), remarks.begin(), remarks.end());
-    survey->recalcNeeded = true;
-    Recalculate(*survey);
-    return survey;
+    return ReadSurveyElement(element, defaults, warnings);
 }
 
 char DisplayDecimalSeparator()

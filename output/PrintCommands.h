@@ -21,15 +21,12 @@ class THomologationElement;
 class TSurveyElement;
 
 // Printing elements without their editors: each element kind that can print from its stored lines
-// has a printer here (the survey courses, and the kinds added to the table of built-in printers).
-// The main window prints through the shown editor, which by default uses these as well; the
-// command-line tool uses them directly. The print settings give the survey defaults.
+// has a printer here (the survey courses, notes and officials lists built in; other kinds register
+// theirs in the print settings). The main window prints through the shown editor, which by default
+// uses these as well; the command-line tool uses them directly. The print settings also give the
+// survey defaults.
 
-// Draws the element's pages into the open document; each starts its own page(s).
-using TElementPrinter =
-    std::function<void(THomologationPrint &page, const THomologationElement &element)>;
-
-bool CanPrintElement(TElementType kind);
+bool CanPrintElement(TElementType kind, const TPrintSettings &settings);
 // Nothing for a kind without printer.
 void PrintElementTo(THomologationPrint &page, const THomologationElement &element,
                     const TPrintSettings &settings);

@@ -15,4 +15,16 @@ QPrinter &TPrintSettings::Printer()
     return *m_printer;
 }
 
+void TPrintSettings::RegisterPrinter(TElementType kind, TElementPrinter printer)
+{
+    if (int(kind) < kElementTypeCount)
+        m_printers[kind] = std::move(printer);
+}
+
+const TElementPrinter &TPrintSettings::PrinterOf(TElementType kind) const
+{
+    static const TElementPrinter kNone;
+    return int(kind) < kElementTypeCount ? m_printers[kind] : kNone;
+}
+
 } // namespace zandavo

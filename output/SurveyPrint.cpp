@@ -31,6 +31,7 @@ constexpr double kBottomMargin = 12;
 constexpr int kTwoBlockRows = 36;        // from this many rows the measures print in two blocks
 constexpr double kSketchTop = 180;
 constexpr double kSketchHeight = 100;
+constexpr int kSketchFontSize = 8;       // points
 constexpr double kSmallestSketch = 40;   // a sketch lower than this goes to a page of its own
 constexpr double kOwnPageSketchTop = 24;
 constexpr double kRopeTableLeft = 105;
@@ -110,6 +111,14 @@ public:
 private:
     void Settings();
     void PlaceTables();
+    // Where the text of a points cell whose left edge is at left is written (negative:
+    // right-aligned to end there), and how wide it may be.
+    struct TCellPlace {
+        double x = 0;
+        double room = 0;
+    };
+    TCellPlace PointsCell(int row, int column, double left) const;
+    TPrintFont PointsFont() const;
     void DrawPointsRow(const TPlacedRow &placed);
     void DrawMeasuresRow(const TPlacedRow &placed, int columns);
     void PlaceRopeTable(int lastPage);
@@ -127,6 +136,7 @@ private:
     const TSurveyElement &m_element;
     double m_bottom = 285;
     TWidths m_widths{};
+    TPrintFont m_pointsFont;
     std::vector<TPlacedRow> m_points;
     std::vector<TPlacedRow> m_measures;
     int m_measureColumns = TResultsTable::kColumnCount;
@@ -215,6 +225,21 @@ void TSurveyLayout::PlaceTables()
     // In the station modes and the meter tables the points table would reach under the measures:
     // its reading columns are narrowed until it ends before them.
     m_widths = PointsWidths(m_element.mode);
+    // Columns the editor hides (the meter tables show only "Up" and "Down") give their width to
+    // the readings shown.
+    double freed = 0;
+    int readings = 0;
+    for (int c = 1; c < TSurveyPointsTable::kColumnCount; ++c) {
+        if (m_content.points.columns[c].hidden) {
+            freed += m_widths[c];
+            m_widths[c] = 0;
+        } else if (c <= 3 && m_widths[c] > 0) {
+            ++readings;
+        }
+    }
+    for (int c = 1; c <= 3 && readings > 0; ++c)
+        if (m_widths[c] > 0)
+            m_widths[c] += freed / readings;
     const double total = std::accumulate(m_widths.begin(), m_widths.end(), 0.0);
     const double limit = kMeasuresLeft - kTableGap - kLeft;
     if (total > limit) {
@@ -224,6 +249,7 @@ void TSurveyLayout::PlaceTables()
     }
     const int pointRows = static_cast<int>(m_content.points.rows.size());
     m_points = FlowRows(pointRows, kPointsTop, m_bottom, {kLeft});
+    m_pointsFont = PointsFont();
 
     const int n = static_cast<int>(m_content.measures.rows.size());
     if (n < kTwoBlockRows) {
@@ -246,6 +272,42 @@ void TSurveyLayout::PlaceTables()
     m_measures = FlowRows(n, kMeasuresTop, m_bottom, {kMeasuresLeft, kSecondBlockLeft});
 }
 
+TSurveyLayout::TCellPlace TSurveyLayout::PointsCell(int row, int column, double left) const
+{
+    const double right = left + m_widths[column];
+    if (column == 0)
+        return {left, right - left - 0.5};
+    // A circle marked "XX" ends before the mark.
+    double end = right - 2;
+    const int index = row == 0 ? 0 : m_content.points.rowPoint[row];
+    if (row >= 1 && column == kPointsColumnCircle && m_element.points[index].circle > kMaxErrorCircle) {
+        const double mark =
+            (m_page.TextWidth(m_page.SmallFont, QStringLiteral("XX")) + 2) / m_page.PixelsPerMm();
+        end = std::min(end, right - mark - 0.6);
+    }
+    return {-end, end - left - 0.5};
+}
+
+TPrintFont TSurveyLayout::PointsFont() const
+{
+    // One size for the whole table: the smallest any of its cells needs.
+    TPrintFont font = m_page.SmallFont;
+    for (int r = 0; r < static_cast<int>(m_content.points.rows.size()); ++r) {
+        double left = kLeft;
+        for (int c = 0; c < TSurveyPointsTable::kColumnCount; ++c) {
+            if (m_widths[c] <= 0)
+                continue;
+            const TCellPlace place = PointsCell(r, c, left);
+            const TPrintFont fitted =
+                m_page.FittedFont(m_page.SmallFont, Text(m_content.points.rows[r][c]), place.room);
+            if (fitted.font.pointSizeF() < font.font.pointSizeF())
+                font = fitted;
+            left += m_widths[c];
+        }
+    }
+    return font;
+}
+
 void TSurveyLayout::DrawPointsRow(const TPlacedRow &placed)
 {
     const TSurveyPointsTable::TRow &row = m_content.points.rows[placed.row];
@@ -261,29 +323,15 @@ void TSurveyLayout::DrawPointsRow(const TPlacedRow &placed)
             continue;
         const double right = left + width;
         m_page.RectangleMm(left, y, right, y + kRowHeight);
-        const QString text = Text(row[c]);
-        const bool marked =
-            placed.row >= 1 && c == kPointsColumnCircle && point.circle > kMaxErrorCircle;
-        if (c == 0) {
-            FittedText(1, 1, left, y, m_page.SmallFont, text, width - 0.5);
-        } else {
-            // A circle marked "XX" ends before the mark.
-            double end = right - 2;
-            if (marked) {
-                const double mark =
-                    (m_page.TextWidth(m_page.SmallFont, QStringLiteral("XX")) + 2) /
-                    m_page.PixelsPerMm();
-                end = std::min(end, right - mark - 0.6);
-            }
-            FittedText(1, 1, -end, y, m_page.SmallFont, text, end - left - 0.5);
-        }
+        const TCellPlace place = PointsCell(placed.row, c, left);
+        m_page.TextOutMm(1, 1, place.x, y, m_pointsFont, Text(row[c]));
         if (placed.row >= 1 && c >= 1 && c <= 3) {
             // A bar of 0.5 mm for every change of the reading after the first.
             const int changes = point.editCounters[c - 1] - 1;
             if (changes > 0)
                 m_page.LineMm(left, y + 3.8, std::min(right, left + 0.5 * changes), y + 3.8);
         }
-        if (marked)
+        if (placed.row >= 1 && c == kPointsColumnCircle && point.circle > kMaxErrorCircle)
             m_page.TextOutMm(-1, 1, -right, y, m_page.SmallFont, QStringLiteral("XX"));
         left = right;
     }
@@ -376,7 +424,10 @@ void TSurveyLayout::Sketch()
                                 m_page.PrintableHeightPixels() - m_page.YPixels(kBottomMargin) -
                                     topPixels);
     const QRect area(left, topPixels, width, height);
-    TSurveySketch(m_element, m_content.decimalSeparator).DrawCourse(*m_page.Canvas(), area, 8);
+    RecordSketch(m_page,
+                 TSurveySketch(m_element, m_content.decimalSeparator)
+                     .DrawCourse(*m_page.Canvas(), area, kSketchFontSize),
+                 kSketchFontSize);
     TPrintItem item;
     item.kind = TPrintItem::ikSketch;
     const double ppmm = m_page.PixelsPerMm();

@@ -9,12 +9,14 @@
 #include <cstdio>
 #include <limits>
 
+#include "AngleUnits.h"
 #include "Cp1252.h"
 #include "HomologationPrint.h"
 #include "MesuresHomo.h"
 #include "NumberText.h"
 #include "PointsHomo.h"
 #include "SurveyEvaluation.h"
+#include "SketchLabelPlacer.h"
 #include "SurveyResults.h"
 
 namespace zandavo {
@@ -99,6 +101,115 @@ TSketchItem Item(TSketchItem::TKind kind, int index, QPoint at, QRect box, QStri
     item.box = box;
     item.text = std::move(text);
     return item;
+}
+
+// The side a measure's value is written on, from its sketch codes: where it moves to first when
+// its place is taken.
+QPoint CodeDirection(int xCode, int yCode, long double y2)
+{
+    int x = 0, y = 0;
+    if ((xCode >= 5 && xCode <= 6) || (xCode >= 9 && xCode <= 12))
+        x = 1;
+    else if ((xCode >= 7 && xCode <= 8) || (xCode >= 13 && xCode <= 16))
+        x = -1;
+    if (yCode == 3 || (yCode >= 11 && yCode <= 19) || yCode == 22 || yCode == 23 || yCode == 25
+        || yCode == 29)
+        y = -1;
+    else if (yCode == 4 || (yCode >= 8 && yCode <= 10) || yCode == 20 || yCode == 21
+             || yCode == 26 || yCode == 30)
+        y = 1;
+    else if (yCode == 7)
+        y = y2 < 0 ? 1 : -1;
+    return QPoint(x, y);
+}
+
+// The point of the rectangle nearest to p.
+QPoint Nearest(const QRect &r, QPoint p)
+{
+    return QPoint(std::clamp(p.x(), r.left(), r.right()), std::clamp(p.y(), r.top(), r.bottom()));
+}
+
+int Distance(QPoint a, QPoint b)
+{
+    return Round(std::hypot(static_cast<long double>(a.x() - b.x()),
+                            static_cast<long double>(a.y() - b.y())));
+}
+
+// Moves the texts whose places are taken (by another text or a point mark) to free places, each
+// with a leader line back to its anchor when it went far; first adds the legend line, when there
+// is one, at the foot of the area.
+// spacing: the room kept free around a point mark and between texts side by side (pixels).
+void PlaceTexts(std::vector<TSketchItem> &items, const QRect &area, const QFontMetrics &metrics,
+                const QString &note, int spacing)
+{
+    const int th = metrics.height();
+    const int step = std::max(1, th / 4);
+    TSketchLabelPlacer placer(area, step, QPoint(64, 40));
+    const int room = spacing;
+    for (const TSketchItem &item : items) {
+        if (item.kind == TSketchItem::skMark)
+            placer.AddObstacle(item.box.adjusted(-room, -room, room, room));
+        else if (item.kind == TSketchItem::skCross)
+            placer.AddObstacle(item.box);
+    }
+
+    QPoint offset;
+    const int gap = spacing / 2;
+    if (!note.isEmpty()) {
+        const QPoint noteAt(area.left(), area.bottom() + 1 - th);
+        TSketchItem legend = Item(TSketchItem::skNote, 0, noteAt,
+                                  QRect(noteAt, QSize(metrics.horizontalAdvance(note), th)), note);
+        legend.toward = QPoint(1, 0);
+        placer.Place({legend.box.adjusted(-gap, 0, gap, 0)}, legend.toward, &offset);
+        legend.at += offset;
+        legend.box.translate(offset);
+        items.push_back(legend);
+    }
+
+    // Groups of texts that move together: a label, or a measure's value with its further lines.
+    std::vector<std::vector<std::size_t>> groups;
+    for (const TSketchItem::TKind kind : {TSketchItem::skLabel, TSketchItem::skMeasure}) {
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (items[i].kind != kind)
+                continue;
+            const bool joins = kind == TSketchItem::skMeasure && !groups.empty()
+                               && items[groups.back().front()].kind == kind
+                               && items[groups.back().front()].index == items[i].index
+                               && groups.back().back() + 1 == i;
+            if (joins)
+                groups.back().push_back(i);
+            else
+                groups.push_back({i});
+        }
+    }
+    std::vector<TSketchItem> leaders;
+    for (const std::vector<std::size_t> &group : groups) {
+        std::vector<QRect> boxes;
+        for (const std::size_t i : group)
+            boxes.push_back(items[i].box.adjusted(-gap, 0, gap, 0));
+        const TSketchItem &first = items[group.front()];
+        // Without a free place within reach the text stays where the rules put it.
+        placer.Place(boxes, first.toward, &offset);
+        if (offset.isNull())
+            continue;
+        for (const std::size_t i : group) {
+            items[i].at += offset;
+            items[i].box.translate(offset);
+        }
+        // The leader starts on the line of the block nearest to the anchor.
+        const QPoint anchor = first.anchor;
+        QPoint start = Nearest(items[group.front()].box, anchor);
+        for (const std::size_t i : group)
+            if (Distance(Nearest(items[i].box, anchor), anchor) < Distance(start, anchor))
+                start = Nearest(items[i].box, anchor);
+        if (Distance(start, anchor) <= th)
+            continue;
+        TSketchItem leader = Item(TSketchItem::skLeader, first.index, start,
+                                  QRect(start, anchor).normalized());
+        leader.anchor = anchor;
+        leaders.push_back(leader);
+    }
+    items.insert(items.end(), leaders.begin(), leaders.end());
 }
 
 QRect Bounds(const std::vector<TSketchItem> &items)
@@ -310,8 +421,11 @@ std::vector<TSketchItem> TSurveySketch::PlainCourseItems(const QPaintDevice &dev
             }
             // Without an origin the deviation is unknown: the mark stays on its spot.
             if (known && HasBoth(p)) {
-                const long double dx = std::clamp(signX * (p.x - xo) - h.theoreticalX, -1.0L, 1.0L);
-                const long double dy = std::clamp(signY * (p.y - yo) - h.theoreticalY, -1.0L, 1.0L);
+                const auto [tx, ty] = commonOrigin
+                                          ? std::pair(h.theoreticalX, h.theoreticalY)
+                                          : TheoreticalPlace(i, signY);
+                const long double dx = std::clamp(signX * (p.x - xo) - tx, -1.0L, 1.0L);
+                const long double dy = std::clamp(signY * (p.y - yo) - ty, -1.0L, 1.0L);
                 m = QPoint(Round(dx * drawnPerMetre + t.x()), Round(dy * drawnPerMetre + t.y()));
             }
         }
@@ -334,19 +448,18 @@ std::vector<TSketchItem> TSurveySketch::PlainCourseItems(const QPaintDevice &dev
         const int width = metrics.horizontalAdvance(label);
         const bool above = h.labelSide == 2 || (h.labelSide == 0 && y < 0);
         const QPoint at(m.x() - width / 2, above ? m.y() - h2 - th : m.y() + h2);
-        items.push_back(Item(TSketchItem::skLabel, i, at, QRect(at, QSize(width, th)), label));
+        TSketchItem text = Item(TSketchItem::skLabel, i, at, QRect(at, QSize(width, th)), label);
+        text.toward = QPoint(0, above ? -1 : 1);
+        text.anchor = m;
+        items.push_back(text);
     }
 
     const long double ys1 = PointsHomo[16].labelY, ys6 = PointsHomo[21].labelY;
     const long double ysi1 = PointsHomo[24].labelY, ysi6 = PointsHomo[29].labelY;
     const int valueWidth = metrics.horizontalAdvance(QStringLiteral("259.000"));
     const auto valueText = [&](long double value, std::string_view unit) {
-        char buffer[64];
-        std::snprintf(buffer, sizeof buffer, "%7.3Lf", value);
-        QString text = QString::fromLatin1(buffer);
-        if (m_decimal != '.')
-            text.replace(QLatin1Char('.'), QLatin1Char(m_decimal));
-        return text + Text(unit);
+        // A value that rounds to zero is written without a sign.
+        return QString::fromLatin1(FormatFixed(7, 3, 0, value, m_decimal)) + Text(unit);
     };
     for (const int n : MesuresOfCourse(c)) {
         const TMesureHomo &m = MesuresHomo[n];
@@ -428,11 +541,16 @@ std::vector<TSketchItem> TSurveySketch::PlainCourseItems(const QPaintDevice &dev
         value.colour = VerdictColour(r.status);
         if (value.colour.isValid())
             value.box = QRect(at.x() - 1, at.y() - 1, width + 2, th + 2);
+        value.toward = CodeDirection(m.sketchX, m.sketchY, ys[1]);
+        value.anchor = value.box.center();
         items.push_back(value);
 
         const auto extraLine = [&](QPoint lineAt, const QString &line) {
-            items.push_back(Item(TSketchItem::skMeasure, n, lineAt,
-                                 QRect(lineAt, QSize(metrics.horizontalAdvance(line), th)), line));
+            const QRect lineBox(lineAt, QSize(metrics.horizontalAdvance(line), th));
+            TSketchItem extra = Item(TSketchItem::skMeasure, n, lineAt, lineBox, line);
+            extra.toward = value.toward;
+            extra.anchor = value.anchor;
+            items.push_back(extra);
         };
         if (m.kind == mkCoordinates) {
             extraLine(QPoint(at.x() + width - h2, at.y() + th),
@@ -454,36 +572,92 @@ std::vector<TSketchItem> TSurveySketch::CourseItems(const QPaintDevice &device, 
     // left out. Values written beside the outermost points may stick out of the area a little;
     // the plan is then drawn smaller until they fit, so that nothing runs into what surrounds
     // the sketch.
-    const QRect reach = area.adjusted(-area.width() / 4, -area.height() / 4, area.width() / 4,
-                                      area.height() / 4);
+    // The plan keeps the area's last line free for the legend.
+    const QFontMetrics metrics(SketchFont(fontSize), &device);
+    const QRect plan = area.adjusted(0, 0, 0, -metrics.height());
+    const QRect reach = plan.adjusted(-plan.width() / 4, -plan.height() / 4, plan.width() / 4,
+                                      plan.height() / 4);
     const auto layout = [&](const QRect &target) {
         std::vector<TSketchItem> items = PlainCourseItems(device, target, fontSize);
         std::erase_if(items, [&](const TSketchItem &item) { return !reach.contains(item.box); });
         return items;
     };
-    QRect target = area;
+    QRect target = plan;
     std::vector<TSketchItem> items = layout(target);
     for (int pass = 0; pass < 6; ++pass) {
         const QRect bounds = Bounds(items);
-        if (bounds.isNull() || area.contains(bounds))
+        if (bounds.isNull() || plan.contains(bounds))
             break;
-        target.adjust(std::max(0, area.left() - bounds.left()),
-                      std::max(0, area.top() - bounds.top()),
-                      -std::max(0, bounds.right() - area.right()),
-                      -std::max(0, bounds.bottom() - area.bottom()));
-        if (target.width() < area.width() / 3 || target.height() < area.height() / 3)
+        target.adjust(std::max(0, plan.left() - bounds.left()),
+                      std::max(0, plan.top() - bounds.top()),
+                      -std::max(0, bounds.right() - plan.right()),
+                      -std::max(0, bounds.bottom() - plan.bottom()));
+        if (target.width() < plan.width() / 3 || target.height() < plan.height() / 3)
             break;
         items = layout(target);
     }
+    // Marks keep a little room around them, so that no text touches a dot, and texts side by
+    // side keep a little space between them.
+    PlaceTexts(items, area, metrics, DeviationNote(), std::max(2, metrics.height() / 8));
     return items;
 }
 
-void TSurveySketch::DrawCourse(QPainter &painter, const QRect &area, int fontSize) const
+std::vector<TSketchItem> TSurveySketch::DrawCourse(QPainter &painter, const QRect &area,
+                                                   int fontSize) const
 {
+    std::vector<TSketchItem> items = CourseItems(*painter.device(), area, fontSize);
     painter.save();
     painter.setClipRect(area.adjusted(-1, -1, 1, 1), Qt::IntersectClip);
-    Paint(painter, CourseItems(*painter.device(), area, fontSize), SketchFont(fontSize));
+    Paint(painter, items, SketchFont(fontSize));
     painter.restore();
+    return items;
+}
+
+QString TSurveySketch::DeviationNote()
+{
+    return QStringLiteral("Deviations from the theoretical places are drawn 10 times larger "
+                          "(1 m as 10 mm).");
+}
+
+std::pair<long double, long double> TSurveySketch::TheoreticalPlace(int index,
+                                                                    int signY) const
+{
+    // The catalogue's place fits most courses. Where the course's own exact length from the
+    // sketch link says otherwise (a place measured from another point, or the place of another
+    // course of the family), the place comes from the course's exact length and offset, so that
+    // the drawn deviation is the one the measures find.
+    const TSurveyElement &e = m_element;
+    const TPointHomo &h = PointsHomo[index];
+    const int link = h.sketchLink;
+    long double tx = h.theoreticalX, ty = h.theoreticalY;
+    bool lengthFits = true;
+    for (const int n : MesuresOfCourse(e.courseType)) {
+        const TMesureHomo &m = MesuresHomo[n];
+        if (m.kind == mkLength && m.p1 == link && m.p2 == index && HasValue(m.exact)
+            && MeasureApplies(e, n) && std::fabs(std::fabs(tx) - m.exact) > 1e-6L) {
+            const int along = Sign(h.labelX - PointsHomo[link].labelX);
+            tx = (along == 0 ? 1 : along) * m.exact;
+            lengthFits = false;
+        }
+    }
+    if (lengthFits)
+        return {tx, ty};
+    for (const int n : MesuresOfCourse(e.courseType)) {
+        const TMesureHomo &m = MesuresHomo[n];
+        if (m.kind != mkOffset || m.p2 != index || !HasValue(m.exact) || !MeasureApplies(e, n))
+            continue;
+        const int from = m.p1;
+        int side = Sign(h.theoreticalY);
+        if (side == 0)
+            side = Sign(h.labelY - PointsHomo[from].labelY);
+        if (from == link) {
+            ty = side * m.exact;
+        } else if (HasValue(e.points[from].y) && HasValue(e.points[link].y)) {
+            // Offset from another point than the link: counted from that point's place.
+            ty = signY * (e.points[from].y - e.points[link].y) + side * m.exact;
+        }
+    }
+    return {tx, ty};
 }
 
 std::vector<TSketchItem> TSurveySketch::PositionItems(const QPaintDevice &device,
@@ -522,9 +696,19 @@ std::vector<TSketchItem> TSurveySketch::PositionItems(const QPaintDevice &device
         const QString label = Text(Trimmed(PointSketchLabel(i)));
         const int labelWidth = metrics.horizontalAdvance(label);
         const QPoint at(c.x() - radius - labelWidth, c.y() - metrics.height() / 2);
-        items.push_back(Item(TSketchItem::skLabel, i, at,
-                             QRect(at, QSize(labelWidth, metrics.height())), label));
+        TSketchItem text = Item(TSketchItem::skLabel, i, at,
+                                QRect(at, QSize(labelWidth, metrics.height())), label);
+        text.toward = QPoint(-1, 0);
+        text.anchor = c;
+        items.push_back(text);
     }
+    // Points a metre or two apart share their label's place: the labels move apart.
+    // Labels stay within the width: one that would start left of the view moves in. Here a
+    // label touches its mark.
+    const QRect bounds = Bounds(items);
+    const QRect reach(QPoint(0, std::min(0, bounds.top())),
+                      QPoint(width - 1, bounds.bottom() + 4 * metrics.height()));
+    PlaceTexts(items, reach, metrics, QString(), 0);
     return items;
 }
 
@@ -554,7 +738,7 @@ void TSurveySketch::Paint(QPainter &painter, const std::vector<TSketchItem> &ite
     painter.setFont(font);
     const QFontMetrics metrics(font, painter.device());
     const int lineWidth = LineWidth(*painter.device());
-    for (const TSketchItem &item : items) {
+    const auto draw = [&](const TSketchItem &item) {
         switch (item.kind) {
         case TSketchItem::skCross:
             painter.setPen(QPen(QColor(128, 128, 128), lineWidth));
@@ -562,6 +746,10 @@ void TSurveySketch::Paint(QPainter &painter, const std::vector<TSketchItem> &ite
                              item.at.y());
             painter.drawLine(item.at.x(), item.at.y() - item.radius, item.at.x(),
                              item.at.y() + item.radius);
+            break;
+        case TSketchItem::skLeader:
+            painter.setPen(QPen(QColor(96, 96, 96), lineWidth));
+            painter.drawLine(item.at, item.anchor);
             break;
         case TSketchItem::skMark:
             DrawPointMark(painter, item.at.x(), item.at.y(), item.colour, item.radius);
@@ -574,13 +762,50 @@ void TSurveySketch::Paint(QPainter &painter, const std::vector<TSketchItem> &ite
             }
             [[fallthrough]];
         case TSketchItem::skLabel:
+        case TSketchItem::skNote:
             painter.setPen(Qt::black);
             painter.setBrush(Qt::NoBrush);
             painter.drawText(QPoint(item.at.x(), item.at.y() + metrics.ascent()), item.text);
             break;
         }
-    }
+    };
+    // Point marks last: nothing drawn hides a point's dot.
+    for (const TSketchItem::TKind pass :
+         {TSketchItem::skCross, TSketchItem::skLeader, TSketchItem::skMeasure,
+          TSketchItem::skLabel, TSketchItem::skNote, TSketchItem::skMark})
+        for (const TSketchItem &item : items)
+            if (item.kind == pass)
+                draw(item);
     painter.restore();
+}
+
+void RecordSketch(THomologationPrint &page, const std::vector<TSketchItem> &items, int fontSize)
+{
+    const QPainter *canvas = page.Canvas();
+    if (!canvas)
+        return;
+    const QFontMetrics metrics(SketchFont(fontSize), canvas->device());
+    const double ppmm = page.PixelsPerMm();
+    const auto mm = [&](const QRectF &r) {
+        return QRectF(r.topLeft() / ppmm, r.size() / ppmm);
+    };
+    for (const TSketchItem &item : items) {
+        TPrintItem note;
+        if (item.IsText()) {
+            note.kind = TPrintItem::ikSketchText;
+            note.text = item.text;
+            note.mm = mm(item.box);
+            note.ink = mm(QRectF(metrics.tightBoundingRect(item.text))
+                              .translated(item.at.x(), item.at.y() + metrics.ascent()));
+        } else if (item.kind == TSketchItem::skMark) {
+            note.kind = TPrintItem::ikSketchMark;
+            note.mm = mm(item.box);
+            note.colour = item.colour;
+        } else {
+            continue;
+        }
+        page.Record(note);
+    }
 }
 
 void PrintSketchPage(THomologationPrint &page, const TSurveyElement &element,
@@ -597,7 +822,8 @@ void PrintSketchPage(THomologationPrint &page, const TSurveyElement &element,
                          - page.XPixels(24),
                      std::min(page.PhysicalHeightPixels(), page.PrintableHeightPixels())
                          - page.YPixels(36));
-    TSurveySketch(element, decimalSeparator).DrawCourse(*page.Canvas(), area, fontSize);
+    const TSurveySketch sketch(element, decimalSeparator);
+    RecordSketch(page, sketch.DrawCourse(*page.Canvas(), area, fontSize), fontSize);
     TPrintItem item;
     item.kind = TPrintItem::ikSketch;
     item.mm = QRectF(area.x() / page.PixelsPerMm(), area.y() / page.PixelsPerMm(),

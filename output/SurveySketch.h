@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QString>
 
+#include <utility>
 #include <vector>
 
 #include "SurveyElement.h"
@@ -19,14 +20,19 @@ class THomologationPrint;
 
 // One thing the sketch draws, in device pixels.
 struct TSketchItem {
-    enum TKind : std::uint8_t { skCross, skMark, skLabel, skMeasure };
+    // skNote: the legend line; skLeader: a thin line from a moved text back to its anchor.
+    enum TKind : std::uint8_t { skCross, skMark, skLabel, skMeasure, skNote, skLeader };
     TKind kind = skLabel;
     int index = 0;  // catalogue point (cross, mark, label) or measure number
-    QPoint at;      // cross and mark: centre; label and measure text: top-left corner
+    QPoint at;      // cross and mark: centre; texts: top-left corner; leader: its start
     QRect box;      // what it covers (a measure's verdict box when it has one)
     QString text;
     QColor colour;  // mark: the point's colour; measure: its verdict colour, invalid for none
     int radius = 0; // cross: half its arm; mark: its radius
+    QPoint toward;  // texts: the side they move to when their place is taken (-1, 0, 1 each)
+    QPoint anchor;  // texts: what they belong to (a label's mark); leader: its end
+
+    bool IsText() const { return kind == skLabel || kind == skMeasure || kind == skNote; }
 };
 
 // The course sketch of a survey element: a schematic plan in which every catalogue point stands at
@@ -41,9 +47,10 @@ public:
     explicit TSurveySketch(const TSurveyElement &element, char decimalSeparator = '.');
 
     // The course view in the area (device pixels of the device the painter draws on); Arial of
-    // fontSize points. Items that would stick out of the area are brought inside by drawing the
-    // plan smaller.
-    void DrawCourse(QPainter &painter, const QRect &area, int fontSize) const;
+    // fontSize points; returns what was drawn. Items that would stick out of the area are
+    // brought inside by drawing the plan smaller; a text whose place is taken by another text or
+    // a point mark moves to the nearest free place, with a leader line back to its anchor.
+    std::vector<TSketchItem> DrawCourse(QPainter &painter, const QRect &area, int fontSize) const;
     std::vector<TSketchItem> CourseItems(const QPaintDevice &device, const QRect &area,
                                          int fontSize) const;
     // The layout exactly as the plan's rules place it in the area, nothing brought inside.
@@ -70,7 +77,14 @@ public:
     static QColor PointColour(int index);
     static QColor VerdictColour(int status);
 
+    // The legend line under the plan.
+    static QString DeviationNote();
+
 private:
+    // Where the rules place a linked point, relative to its sketch link, in the frame of the
+    // axis signs.
+    std::pair<long double, long double> TheoreticalPlace(int index, int signY) const;
+
     const TSurveyElement &m_element;
     char m_decimal;
 };
@@ -81,5 +95,8 @@ void PrintSketchPage(THomologationPrint &page, const TSurveyElement &element,
 
 // The font the sketch writes with.
 QFont SketchFont(int pointSize);
+
+// Notes what the sketch drew on a page of the page model: its texts and marks, in millimetres.
+void RecordSketch(THomologationPrint &page, const std::vector<TSketchItem> &items, int fontSize);
 
 } // namespace zandavo

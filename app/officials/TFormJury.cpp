@@ -91,7 +91,10 @@ TFormJury::TFormJury(THomologationElement *element, QWidget *pane)
 
     connect(m_checkBoxUseOfficialList, &QCheckBox::clicked, this,
             &TFormJury::CheckBoxUseOfficialListClick);
-    connect(m_model, &TOfficialsModel::CellEdited, this, [this] { SetModified(true); });
+    connect(m_model, &TOfficialsModel::CellEdited, this, [this] {
+        SetModified(true);
+        SetColumnWidths(m_columnScale);
+    });
     connect(m_model, &TOfficialsModel::TextRefused, this, [] { QApplication::beep(); });
     connect(m_delegate, &TOfficialsDelegate::TextRefused, this, [] { QApplication::beep(); });
 }
@@ -181,16 +184,26 @@ void TFormJury::ReopenEditor()
 
 void TFormJury::SetColumnWidths(long double scale)
 {
-    const QFontMetrics metrics(m_treeListJury->horizontalHeader()->font());
-    const int padding = metrics.averageCharWidth() * 2;
+    // The designed width is the least; a caption or a value that needs more gets it.
+    const QFontMetrics header(m_treeListJury->horizontalHeader()->font());
+    QFont boldFont = m_treeListJury->font();
+    boldFont.setBold(true);
+    const QFontMetrics plain(m_treeListJury->font());
+    const QFontMetrics bold(boldFont);
+    const int padding = plain.averageCharWidth() * 2;
     for (int c = 0; c < kOfficialColumnCount; ++c) {
-        const int designed = int(kColumnWidths[static_cast<std::size_t>(c)] *
-                                 m_treeListJury->logicalDpiX() / 96.0L * scale);
-        const int caption = metrics.horizontalAdvance(TOfficialsModel::Caption(c)) + padding;
-        m_treeListJury->setColumnWidth(c, std::max(designed, caption));
+        int width = int(kColumnWidths[static_cast<std::size_t>(c)] * m_treeListJury->logicalDpiX() /
+                        96.0L * scale);
+        width = std::max({width, header.horizontalAdvance(TOfficialsModel::Caption(c)) + padding,
+                          m_treeListJury->horizontalHeader()->sectionSizeHint(c)});
+        for (int row = 0; row < m_model->rowCount(); ++row) {
+            const QString text = m_model->index(row, c).data(Qt::DisplayRole).toString();
+            const QFontMetrics &metrics = c == ocPosition ? bold : plain;
+            width = std::max(width, metrics.horizontalAdvance(text) + padding);
+        }
+        m_treeListJury->setColumnWidth(c, width);
     }
-    m_treeListJury->verticalHeader()->setDefaultSectionSize(
-        QFontMetrics(m_treeListJury->font()).height() * 3 / 2 + 2);
+    m_treeListJury->verticalHeader()->setDefaultSectionSize(plain.height() * 3 / 2 + 2);
 }
 
 void TFormJury::ScaleZoom(long double ratio)

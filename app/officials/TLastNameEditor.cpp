@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QStringListModel>
 
 namespace zandavo {
@@ -27,10 +28,12 @@ TLastNameEditor::TLastNameEditor(TSuggest suggest, QWidget *parent)
     m_completer->setCaseSensitivity(Qt::CaseInsensitive);
     setCompleter(m_completer);
     connect(lineEdit(), &QLineEdit::textEdited, this, &TLastNameEditor::LastNameChange);
+    // Reported once the line edit has taken the chosen text, so that the row's filling comes last.
     connect(m_completer, qOverload<const QString &>(&QCompleter::activated), this,
-            &TLastNameEditor::SuggestionChosen);
-    connect(this, &QComboBox::activated, this,
-            [this](int index) { emit SuggestionChosen(itemText(index)); });
+            &TLastNameEditor::SuggestionChosen, Qt::QueuedConnection);
+    connect(
+        this, &QComboBox::activated, this,
+        [this](int index) { emit SuggestionChosen(itemText(index)); }, Qt::QueuedConnection);
 }
 
 QStringList TLastNameEditor::TypedSuggestions() const
@@ -59,7 +62,13 @@ void TLastNameEditor::RefillSuggestions()
         return;
     }
     m_completer->setCompletionPrefix(typed);
-    m_completer->complete();
+    // As wide as the longest suggestion, and at least as the drop-down.
+    QAbstractItemView *list = m_completer->popup();
+    int width = view()->minimumWidth();
+    for (const QString &entry : m_typed->stringList())
+        width = std::max(width, list->fontMetrics().horizontalAdvance(entry));
+    width += list->verticalScrollBar()->sizeHint().width() + 4 * list->frameWidth();
+    m_completer->complete(QRect(0, 0, std::max(width, this->width()), height()));
 }
 
 } // namespace zandavo

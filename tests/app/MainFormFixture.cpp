@@ -4,6 +4,8 @@
 #include "TFileText.h"
 
 #include <QApplication>
+
+#include <filesystem>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -74,7 +76,11 @@ void MainFormTest::Restart()
     }
     ini.reset();
     store = std::make_unique<TQtSettingsStore>(dir.filePath("settings.ini"));
-    ini = std::make_unique<TIniHomologation>(*store);
+    // The data folder the program ships: the dossier editors read their templates there.
+    TDataFolderCandidates where;
+    where.buildTreeDataFolder =
+        (std::filesystem::path(ZANDAVO_TEST_FIXTURES) / ".." / ".." / "data").lexically_normal().string();
+    ini = std::make_unique<TIniHomologation>(*store, where);
     form = std::make_unique<TMainForm>(*ini, store->Settings(), &dialogs);
     form->show();
     form->activateWindow();

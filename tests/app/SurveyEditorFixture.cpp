@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPixmap>
 #include <QTest>
 #include <QTimer>
@@ -35,6 +36,34 @@ void SaveScreenshot(QWidget *widget, const QString &name)
     const QString folder = QStringLiteral(ZANDAVO_TEST_BINARY_DIR "/screenshots");
     ASSERT_TRUE(QDir().mkpath(folder));
     EXPECT_TRUE(image.save(folder + QLatin1Char('/') + name));
+}
+
+void SaveScreenshotWithPopup(QWidget *widget, QWidget *popup, const QString &name)
+{
+    QImage image = widget->grab().toImage();
+    ASSERT_FALSE(image.isNull());
+    {
+        QPainter painter(&image);
+        painter.drawPixmap(widget->mapFromGlobal(popup->mapToGlobal(QPoint(0, 0))), popup->grab());
+    }
+    const QString folder = QStringLiteral(ZANDAVO_TEST_BINARY_DIR "/screenshots");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    EXPECT_TRUE(image.save(folder + QLatin1Char('/') + name));
+}
+
+TFormElement *ShowEditor(THomologationElement &element, std::unique_ptr<QWidget> &window,
+                         QSize size, const TEditorServices &services)
+{
+    window = std::make_unique<QWidget>();
+    window->resize(size);
+    TFormElement *editor = TElementEditorFactory::Create(&element, window.get());
+    if (!editor)
+        return nullptr;
+    editor->SetServices(services);
+    editor->LoadFromLines(element.Lines());
+    window->show();
+    window->activateWindow();
+    return editor;
 }
 
 void WhenModal(const std::function<void(QWidget *)> &act)
@@ -67,14 +96,8 @@ void SurveyEditorTest::Open(TElementType kind, const std::vector<std::string> &l
     element = std::make_unique<THomologationElement>(nullptr, "Course");
     element->SetKind(kind);
     element->Lines() = lines;
-    window = std::make_unique<QWidget>();
-    window->resize(1000, 640);
-    editor = static_cast<TFormH *>(TElementEditorFactory::Create(element.get(), window.get()));
+    editor = static_cast<TFormH *>(ShowEditor(*element, window, {1000, 640}, {&ini, nullptr, &dialogs}));
     ASSERT_NE(editor, nullptr);
-    editor->SetServices({&ini, nullptr, &dialogs});
-    editor->LoadFromLines(lines);
-    window->show();
-    window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
 }
 

@@ -25,6 +25,12 @@ std::vector<std::string> FixtureLines(const char *path);
 QString FixturePath(const char *path);
 // Saves a picture of the widget under build/screenshots.
 void SaveScreenshot(QWidget *widget, const QString &name);
+// The same with a pop-up list drawn where it stands over the widget.
+void SaveScreenshotWithPopup(QWidget *widget, QWidget *popup, const QString &name);
+// The element's editor in a new window of the size: created by the factory, given the services,
+// loaded from the element's lines and shown. Null when the kind has no editor.
+TFormElement *ShowEditor(THomologationElement &element, std::unique_ptr<QWidget> &window,
+                         QSize size, const TEditorServices &services);
 // Runs `act` on the modal dialog that the next call opens, from inside its event loop.
 void WhenModal(const std::function<void(QWidget *)> &act);
 // "%.10Lg", or "none" for NoValue.

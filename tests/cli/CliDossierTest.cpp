@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 
 #include "DossierForm.h"
 #include "DossierTemplates.h"
@@ -88,6 +89,45 @@ TEST_F(CliDossier, ListsFieldsValuesChecksAndMemos)
               std::string::npos)
         << text.out;
     EXPECT_NE(text.out.find("memo scorer:\n\tS. Scorer\n"), std::string::npos);
+}
+
+// The text of pages first..last of a PDF file.
+std::string PdfText(const std::string &file, int first, int last)
+{
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"),
+               {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(first),
+                QStringLiteral("-l"), QString::number(last), QString::fromStdString(file),
+                QStringLiteral("-")});
+    text.waitForFinished(30000);
+    return text.readAllStandardOutput().toStdString();
+}
+
+TEST_F(CliDossier, PdfPrintsTheFilledDossierOverSeveralPages)
+{
+    TDossierForm form(*DossierFormOf(etClassicDossier2026), etClassicDossier2026);
+    form.Load({}, [] { return ShippedTemplates(etClassicDossier2026); });
+    form.SetValue(form.IndexOf("EditCompetitionName"), "Lakeside Open");
+    form.SetChoice(form.IndexOf("ComboBoxOKXNABoat1"), 0);
+    form.SetChoice(form.IndexOf("ComboBoxOKXNAJumpSetup9"), 0);
+    form.SetMemo(dmRemarks, {"Calm water all week."});
+    TTextLines filled;
+    form.Save(filled);
+    const std::string file = Path("filled.hom");
+    WriteAll(file, Section("Filled", "etClassicDossier2026", filled) +
+                       Section("Empty", "etDisabledDossier2026", {}));
+    const std::string pdf = Path("filled.pdf");
+    const TRun run = Run({"pdf", file, "-o", pdf});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const std::string first = PdfText(pdf, 1, 1);
+    EXPECT_NE(first.find("Lakeside Open"), std::string::npos) << first;
+    EXPECT_NE(first.find("[OK]"), std::string::npos);
+    // The filled dossier runs over three pages; the empty one starts on its own.
+    const std::string third = PdfText(pdf, 3, 3);
+    EXPECT_NE(third.find("Calm water all week."), std::string::npos) << third;
+    EXPECT_NE(PdfText(pdf, 2, 3).find("[OK]"), std::string::npos);
+    EXPECT_NE(PdfText(pdf, 4, 4).find("2026 Homologation Dossier - disabled skiers"), std::string::npos);
 }
 
 TEST_F(CliDossier, WrongElementsEndWithExitCode2)

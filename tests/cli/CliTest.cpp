@@ -134,6 +134,21 @@ TEST_F(Cli, ResaveWritesOlderSurveyLinesInTheCurrentForm)
     EXPECT_EQ(ReadAll(output), Fixture("surveys-older.expected.hom"));
 }
 
+// Stored as the editor stores it after its recalculation: a meter-tables target read with its
+// "Up" reading only is written with its "Down" reading too.
+TEST_F(Cli, ResaveStoresWhatTheRecalculationCompletes)
+{
+    const std::string input = Path("tables.hom");
+    const std::string output = Path("out.hom");
+    WriteAll(input, "[Tables]\r\nElement=etDirectMethodTables\r\nStations=Tables\r\n"
+                    "Ramp T1=7.25\r\nRamp T2=8\r\n");
+    const TRun run = Run({"resave", input, "-o", output});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const std::string written = ReadAll(output);
+    EXPECT_NE(written.find("Ramp T1=7.2500;7.2500;;;;\r\n"), std::string::npos) << written;
+    EXPECT_NE(written.find("Ramp T2=8.0000;8.0000;;;;\r\n"), std::string::npos) << written;
+}
+
 // A survey date that cannot be read would be lost by the save: nothing is written.
 TEST_F(Cli, ResaveRefusesUnreadableSurveyDates)
 {

@@ -54,3 +54,25 @@ TEST(SurveyResave, DateProblemsNameTheElement)
     EXPECT_EQ(ResaveSurveyElements(dossier, TSurveyDefaults{}),
               std::vector<std::string>{"Jump 2: '14-07-2025' is not a valid date and time"});
 }
+
+// What the editor's recalculation completes is stored too: a meter-tables target read with one of
+// its two readings gets the other.
+TEST(SurveyResave, MeterTablesTargetsGetTheirOtherReading)
+{
+    THomologationDossier dossier;
+    dossier.ReadText(Crlf({
+        "[Tables]", "Element=etDirectMethodTables", "Stations=Tables", "Ramp T1=7", "Ramp T2=;8.5",
+        "Ramp T3=9;10", "",
+    }));
+    EXPECT_TRUE(ResaveSurveyElements(dossier, TSurveyDefaults{}).empty());
+    const std::vector<std::string> &lines = dossier.Element(0).Lines();
+    const auto line = [&](const std::string &start) {
+        for (const std::string &l : lines)
+            if (l.starts_with(start))
+                return l;
+        return std::string();
+    };
+    EXPECT_EQ(line("Ramp T1="), "Ramp T1=7.0000;7.0000;;;;");
+    EXPECT_EQ(line("Ramp T2="), "Ramp T2=8.5000;8.5000;;;;");
+    EXPECT_EQ(line("Ramp T3="), "Ramp T3=9.0000;10.0000;;;;");
+}

@@ -71,6 +71,26 @@ TEST_F(PageModel, HeaderTitleDateAndRule)
     EXPECT_LT(texts[0].mm.right(), texts[1].mm.left());
 }
 
+// A long title never reaches the date: it is written smaller, then shortened in its middle,
+// keeping its start and its end.
+TEST_F(PageModel, LongHeaderTitlesKeepClearOfTheDate)
+{
+    for (const int length : {60, 90, 400}) {
+        std::vector<TPrintItem> items;
+        THomologationPrint page(TPrintTarget::Pdf, File("t.pdf"), nullptr);
+        page.SetRecorder(&items);
+        page.BeginDoc();
+        page.StartPage(TPageOrientation::Portrait);
+        const QString title = "start " + QString(length, QLatin1Char('W')) + " end";
+        page.PrintHeader(title);
+        const auto texts = test::ItemsOfKind(items, TPrintItem::ikText);
+        ASSERT_EQ(texts.size(), 2u);
+        EXPECT_LT(texts[0].mm.right() + 3, texts[1].mm.left()) << length;
+        EXPECT_TRUE(texts[0].text.startsWith("Zandavo - start")) << length;
+        EXPECT_TRUE(texts[0].text.endsWith(length > 60 ? "W end" : " end")) << length;
+    }
+}
+
 TEST_F(PageModel, PagesTakeTheirOrientationAndTheLocalePaper)
 {
     const QString file = File("pages.pdf");

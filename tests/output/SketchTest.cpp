@@ -6,7 +6,9 @@
 #include <QPainter>
 
 #include <cmath>
+#include <fstream>
 #include <map>
+#include <string>
 
 #include "CourseLayouts.h"
 #include "MesuresHomo.h"
@@ -266,6 +268,213 @@ TEST(Sketch, EveryCourseFitsItsArea)
                     << item.text.toStdString();
         }
     }
+}
+
+// The survey fixtures, each in its own course type and mode.
+std::vector<std::pair<std::string, TSurveyElement>> FixtureSurveys()
+{
+    const std::pair<const char *, TCourseType> files[] = {
+        {"classic-slalom-polar.lines", ctClassicSlalom},
+        {"classic-slalom8-3stations.lines", ctClassicSlalom8},
+        {"disabled-slalom-stations12.lines", ctDisabledSlalom},
+        {"disabled-slalom8-stations13.lines", ctDisabledSlalom8},
+        {"audio-slalom-stations23.lines", ctAudioSlalom},
+        {"classic-jump-xy.lines", ctClassicJump},
+        {"ski-flying-gps.lines", ctSkiFlying},
+        {"disabled-jump-3stations.lines", ctDisabledJump},
+        {"trick-polar.lines", ctClassicTrick},
+        {"barefoot-jump-stations12.lines", ctBarefootJump},
+        {"cableski-3stations.lines", ctCableski},
+        {"cableski4-polar.lines", ctCableski4},
+        {"direct-tables.lines", ctDirectMethodTables},
+        {"indirect-tables-3stations.lines", ctIndirectMethodTables},
+        {"video-jump-xy.lines", ctVideoJump},
+        {"barefoot-video-jump-polar.lines", ctBarefootVideoJump},
+    };
+    std::vector<std::pair<std::string, TSurveyElement>> surveys;
+    for (const auto &[file, course] : files) {
+        std::ifstream in(std::string(ZANDAVO_TEST_FIXTURES) + "/survey/" + file, std::ios::binary);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);) {
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            lines.push_back(line);
+        }
+        EXPECT_FALSE(lines.empty()) << file;
+        TSurveyElement e(course);
+        e.LoadFromLines(lines);
+        surveys.emplace_back(file, Recalculated(e));
+    }
+    return surveys;
+}
+
+// Every course laid out by the rules, and again with points off their places by up to a metre
+// (failing measures, marks away from their crosses), in both jump and cable directions.
+std::vector<std::pair<std::string, TSurveyElement>> LayoutSurveys()
+{
+    std::vector<std::pair<std::string, TSurveyElement>> surveys;
+    for (const test::TCourseCase &c : test::EveryCourseCase()) {
+        for (const bool displaced : {false, true}) {
+            TSurveyElement e = ElementAtLayout(c.courseType, c.variant, hlRanking);
+            if (displaced) {
+                int k = 0;
+                for (const int i : PointsOfCourse(c.courseType, false)) {
+                    if (e.mode != hmXY || !HasValue(e.points[i].reading[0]))
+                        continue;
+                    const long double shift[] = {0.3L, -1.0L, 0.6L, 0, -0.15L};
+                    e.points[i].reading[0] += shift[k % 5];
+                    e.points[i].reading[1] += shift[(k + 2) % 5];
+                    ++k;
+                }
+            }
+            e = Recalculated(e);
+            for (const int direction : {0, 1}) {
+                e.jumpDirection = direction;
+                e.cableDirection = direction;
+                surveys.emplace_back("course " + std::to_string(c.courseType) + " variant "
+                                         + std::to_string(c.variant)
+                                         + (displaced ? " displaced" : "") + " direction "
+                                         + std::to_string(direction),
+                                     e);
+            }
+        }
+    }
+    return surveys;
+}
+
+// No text written over another text or over a point mark.
+void ExpectLegible(const std::vector<TSketchItem> &items, const std::string &where,
+                   bool textsExpected = true)
+{
+    std::vector<const TSketchItem *> texts, marks;
+    for (const TSketchItem &item : items) {
+        if (item.IsText())
+            texts.push_back(&item);
+        else if (item.kind == TSketchItem::skMark)
+            marks.push_back(&item);
+    }
+    if (textsExpected) {
+        ASSERT_FALSE(texts.empty()) << where;
+    }
+    for (std::size_t a = 0; a < texts.size(); ++a) {
+        for (std::size_t b = a + 1; b < texts.size(); ++b)
+            EXPECT_FALSE(texts[a]->box.intersects(texts[b]->box))
+                << where << ": \"" << texts[a]->text.toStdString() << "\" over \""
+                << texts[b]->text.toStdString() << "\"";
+        for (const TSketchItem *mark : marks)
+            EXPECT_FALSE(texts[a]->box.intersects(mark->box))
+                << where << ": \"" << texts[a]->text.toStdString() << "\" over the mark of "
+                << mark->index;
+    }
+}
+
+// In the sketch window (both views), on the sketch page and at the foot of the survey print:
+// whatever the course, mode, direction or deviations, no text covers another or a point mark.
+TEST(Sketch, NoTextOverprintsAnotherOrAMark)
+{
+    const QImage screen = Device(96);
+    const QImage paper = Device(600);
+    struct TPlace {
+        const char *name;
+        const QImage *device;
+        QRect area;
+        int font; // 0: the sketch page's size for the course
+    };
+    const TPlace places[] = {
+        {"window", &screen, QRect(2, 0, 898, 500), 8},
+        {"sketch page", &paper, kArea, 0},
+        {"survey print", &paper, QRect(236, 4252, 4488, 2362), 8},
+    };
+    auto surveys = FixtureSurveys();
+    for (auto &layout : LayoutSurveys())
+        surveys.push_back(std::move(layout));
+    for (const auto &[name, e] : surveys) {
+        const TCourseType c = e.courseType;
+        for (const TPlace &place : places) {
+            const int font = place.font ? place.font
+                                        : (c == ctClassicSlalom8 || c == ctDisabledSlalom8
+                                               ? 9
+                                               : (c == ctCableski ? 10 : 12));
+            ExpectLegible(TSurveySketch(e).CourseItems(*place.device, place.area, font),
+                          name + " in the " + place.name);
+        }
+        ExpectLegible(TSurveySketch(e).PositionItems(screen, SketchFont(8), 898),
+                      name + " in the position view", false);
+    }
+}
+
+// Texts that had to move far keep a thin line back to what they belong to; the legend says how
+// deviations are drawn.
+TEST(Sketch, MovedTextsHaveLeadersAndTheLegendIsThere)
+{
+    const QImage device = Device(600);
+    const QRect printArea(236, 4252, 4488, 2362); // the foot of a portrait survey page, crowded
+    int leaders = 0;
+    for (const auto &[name, e] : LayoutSurveys()) {
+        const auto placed = TSurveySketch(e).CourseItems(device, printArea, 8);
+        int notes = 0;
+        for (const TSketchItem &item : placed) {
+            if (item.kind == TSketchItem::skNote) {
+                ++notes;
+                EXPECT_EQ(item.text, TSurveySketch::DeviationNote());
+            }
+            if (item.kind != TSketchItem::skLeader)
+                continue;
+            ++leaders;
+            // A leader starts on its text's box and ends at the text's anchor.
+            bool onText = false;
+            for (const TSketchItem &text : placed)
+                onText = onText
+                         || (text.IsText() && text.index == item.index && text.anchor == item.anchor
+                             && text.box.adjusted(-1, -1, 1, 1).contains(item.at));
+            EXPECT_TRUE(onText) << name << " " << item.index;
+        }
+        EXPECT_EQ(notes, 1) << name;
+    }
+    EXPECT_GT(leaders, 0);
+    EXPECT_TRUE(TSurveySketch::DeviationNote().contains("10 times larger"));
+}
+
+// Points laid out exactly where the course's own exact values put them stand on their crosses,
+// also where the catalogue's place belongs to another course or to another reference point.
+TEST(Sketch, CorrectlyPlacedPointsShowOnTheirCrosses)
+{
+    const QImage device = Device(600);
+    for (const TCourseType c : {ctClassicSlalom, ctClassicSlalom8, ctCableski, ctCableski4}) {
+        const TSurveyElement e = Recalculated(ElementAtLayout(c, 0, hlNormal));
+        const auto items = TSurveySketch(e).PlainCourseItems(device, kArea, 10);
+        int checked = 0;
+        for (const TSketchItem &mark : items) {
+            if (mark.kind != TSketchItem::skMark)
+                continue;
+            const TSketchItem *cross = Find(items, TSketchItem::skCross, mark.index);
+            if (!cross)
+                continue;
+            ++checked;
+            EXPECT_LE((mark.at - cross->at).manhattanLength(), 2)
+                << "course " << int(c) << " point " << mark.index << " ("
+                << PointsHomo[mark.index].name << ")";
+        }
+        EXPECT_GT(checked, 10) << int(c);
+    }
+}
+
+// A value that rounds to zero is written without a sign.
+TEST(Sketch, NoNegativeZero)
+{
+    TSurveyElement e = Recalculated(ElementAtLayout(ctClassicSlalom, 0, hlNormal));
+    int drawn = 0;
+    for (const int n : MesuresOfCourse(ctClassicSlalom))
+        if (HasValue(e.mesureResults[n].value))
+            e.mesureResults[n].value = -0.0004L;
+    const QImage device = Device(600);
+    for (const TSketchItem &item : TSurveySketch(e).PlainCourseItems(device, kArea, 12)) {
+        if (item.kind != TSketchItem::skMeasure)
+            continue;
+        EXPECT_FALSE(item.text.contains("-0.000")) << item.text.toStdString();
+        drawn += item.text.contains("0.000");
+    }
+    EXPECT_GT(drawn, 0);
 }
 
 TEST(Sketch, PositionViewToScale)

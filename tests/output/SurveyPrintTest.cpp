@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <set>
 
 #include "CourseLayouts.h"
 #include "HomologationPrint.h"
@@ -12,6 +13,11 @@
 #include "PrintTestSupport.h"
 #include "SurveyDateTime.h"
 #include "SurveyPrint.h"
+#include "SurveySketch.h"
+
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
 
 namespace zandavo {
 namespace {
@@ -149,6 +155,43 @@ TEST(SurveyPrint, EditBarsAndCircleMarks)
     ASSERT_TRUE(mark && circle);
     EXPECT_NEAR(mark->mm.right(), At(103) - 3 * kPixel, 1e-6); // two pixels inside the table
     EXPECT_LT(circle->mm.right(), mark->mm.left());
+}
+
+// The points table is written in one size, the smallest any of its cells needs; the meter
+// tables give the room of the columns they do not show to "Up" and "Down".
+TEST(SurveyPrint, PointsTableInOneSizeAndTablesColumns)
+{
+    TSurveyElement e = Recalculated(ElementAtLayout(ctClassicSlalom, 0, hlNormal));
+    e.mode = hm3Stations;
+    e.points[4].reading[0] = 1234567.891L; // one long reading needs a smaller size
+    const TSurveyPrintContent content = MakeSurveyPrintContent(e, "f - e");
+    const auto items = Printed(content);
+    std::set<long> heights;
+    int cells = 0;
+    for (const TPrintItem &text : ItemsOfKind(items, TPrintItem::ikText, 1)) {
+        if (text.mm.left() < 12 || text.mm.right() > 103 || text.mm.top() < 40 || text.text.isEmpty())
+            continue;
+        ++cells;
+        heights.insert(std::lround(text.mm.height() * 1000));
+    }
+    EXPECT_GT(cells, 100);
+    EXPECT_EQ(heights.size(), 1u);
+    const TPrintItem *station = Text(items, "Station 1");
+    ASSERT_NE(station, nullptr);
+    EXPECT_LT(station->mm.height(), 3.4); // smaller than Arial 8 (3.7 mm)
+
+    const auto cellWidths = [](const std::vector<TPrintItem> &printed, double top) {
+        std::vector<double> widths;
+        for (const TPrintItem &cell : ItemsOfKind(printed, TPrintItem::ikRectangle, 1))
+            if (std::abs(cell.mm.top() - top) < 1e-6 && cell.mm.left() < 100)
+                widths.push_back(cell.mm.width());
+        return widths;
+    };
+    const TSurveyElement tables = Recalculated(ElementAtLayout(ctDirectMethodTables, 0, hlNormal));
+    const std::vector<double> widths = cellWidths(Printed(tables), 44);
+    ASSERT_EQ(widths.size(), 3u); // point, Up, Down
+    EXPECT_NEAR(widths[1], widths[2], 1e-6);
+    EXPECT_NEAR(widths[0] + widths[1] + widths[2], 105 - 2 - 12, 1e-6);
 }
 
 // A measures grid of n rows with texts naming each row.
@@ -295,7 +338,17 @@ TEST(SurveyPrint, NothingOffThePageOrOverprinted)
                     << item.mm.left() << "," << item.mm.top() << " " << item.mm.width() << "x"
                     << item.mm.height();
             }
-            const auto texts = ItemsOfKind(items, TPrintItem::ikText);
+            // The sketch's texts count too: none over another text or over a point mark.
+            auto texts = ItemsOfKind(items, TPrintItem::ikText);
+            const auto sketchTexts = ItemsOfKind(items, TPrintItem::ikSketchText);
+            texts.insert(texts.end(), sketchTexts.begin(), sketchTexts.end());
+            EXPECT_FALSE(sketchTexts.empty());
+            for (const TPrintItem &mark : ItemsOfKind(items, TPrintItem::ikSketchMark))
+                for (const TPrintItem &text : texts) {
+                    if (text.page == mark.page) {
+                        EXPECT_FALSE(text.mm.intersects(mark.mm)) << text.text.toStdString();
+                    }
+                }
             for (std::size_t a = 0; a < texts.size(); ++a)
                 for (std::size_t b = a + 1; b < texts.size(); ++b)
                     if (texts[a].page == texts[b].page) {
@@ -305,7 +358,9 @@ TEST(SurveyPrint, NothingOffThePageOrOverprinted)
             for (const TPrintItem &sketch : ItemsOfKind(items, TPrintItem::ikSketch))
                 for (const TPrintItem &item : items)
                     if (item.page == sketch.page && item.kind != TPrintItem::ikPage
-                        && item.kind != TPrintItem::ikSketch && item.mm.top() > 18.5) {
+                        && item.kind != TPrintItem::ikSketch
+                        && item.kind != TPrintItem::ikSketchText
+                        && item.kind != TPrintItem::ikSketchMark && item.mm.top() > 18.5) {
                         EXPECT_FALSE(sketch.mm.intersects(item.mm.normalized()))
                             << item.text.toStdString();
                     }
@@ -319,6 +374,106 @@ TEST(SurveyPrint, NothingOffThePageOrOverprinted)
             }
             EXPECT_LT(pointsRight, measuresLeft);
         }
+    }
+}
+
+// The words of a page as pdftotext -bbox finds them, in millimetres.
+std::vector<std::pair<QString, QRectF>> PdfWords(const QString &pdf, int page)
+{
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"),
+               {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page),
+                QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
+    text.waitForFinished(30000);
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
+        "yMax=\"([0-9.]+)\">([^<]*)<"));
+    std::vector<std::pair<QString, QRectF>> words;
+    const QString out = QString::fromUtf8(text.readAllStandardOutput());
+    constexpr double kMmPerPoint = 25.4 / 72;
+    for (auto it = word.globalMatch(out); it.hasNext();) {
+        const auto m = it.next();
+        words.emplace_back(m.captured(5),
+                           QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                  QPointF(m.captured(3).toDouble(), m.captured(4).toDouble())));
+        QRectF &r = words.back().second;
+        r = QRectF(r.topLeft() * kMmPerPoint, r.size() * kMmPerPoint);
+    }
+    return words;
+}
+
+// The sketch pages of the classic slalom, the 8-buoy slalom and the cableski course, with points
+// off their places and failing measures, rendered for a look (build/rendered). In the PDF no two
+// words overlap (pdftotext -bbox), and every coloured dot of a surveyed point can be seen on the
+// rendered page: no verdict box or text hides it.
+TEST(SurveyPrint, SketchPagesLegibleAndRendered)
+{
+    const QString folder = QStringLiteral(ZANDAVO_TEST_BINARY_DIR) + "/rendered";
+    QDir().mkpath(folder);
+    const std::pair<TCourseType, const char *> courses[] = {
+        {ctClassicSlalom, "slalom"}, {ctClassicSlalom8, "slalom8"}, {ctCableski, "cableski"}};
+    for (const auto &[course, name] : courses) {
+        TSurveyElement e = ElementAtLayout(course, 0, hlRanking);
+        // Buoys off their places: a skier buoy a metre across, guide buoys a little along.
+        int k = 0;
+        for (const int i : PointsOfCourse(course, false)) {
+            if (PointsHomo[i].kind == pkSkierBuoy && k++ < 2)
+                e.points[i].reading[1] += k == 1 ? 1.0L : -0.4L;
+            else if (PointsHomo[i].kind == pkGuideBuoy && k++ < 6)
+                e.points[i].reading[0] += 0.3L;
+        }
+        e = Recalculated(e);
+        ASSERT_GT(e.failedCount, 0) << name;
+        const QString pdf = folder + QStringLiteral("/sketch-page-%1.pdf").arg(name);
+        std::vector<TPrintItem> items;
+        {
+            THomologationPrint page(TPrintTarget::Pdf, pdf, nullptr);
+            page.SetRecorder(&items);
+            page.BeginDoc();
+            PrintSketchPage(page, e, QStringLiteral("courses.hom - ") + name);
+            page.EndDoc();
+        }
+        SCOPED_TRACE(name);
+        const auto words = PdfWords(pdf, 1);
+        ASSERT_GT(words.size(), 20u);
+        for (std::size_t a = 0; a < words.size(); ++a)
+            for (std::size_t b = a + 1; b < words.size(); ++b) {
+                // Font boxes reach above and below the glyphs: lines of a block touch.
+                const QRectF ra = words[a].second.adjusted(0, 0.3, 0, -0.3);
+                const QRectF rb = words[b].second.adjusted(0, 0.3, 0, -0.3);
+                EXPECT_FALSE(ra.intersects(rb))
+                    << words[a].first.toStdString() << " / " << words[b].first.toStdString();
+            }
+
+        constexpr int kDpi = 100;
+        const QString png = folder + QStringLiteral("/sketch-page-%1").arg(name);
+        QProcess render;
+        render.start(QStringLiteral("pdftoppm"),
+                     {QStringLiteral("-r"), QString::number(kDpi), QStringLiteral("-png"),
+                      QStringLiteral("-singlefile"), pdf, png});
+        ASSERT_TRUE(render.waitForFinished(60000));
+        const QImage image(png + ".png");
+        ASSERT_FALSE(image.isNull());
+        int marks = 0;
+        for (const TPrintItem &mark : ItemsOfKind(items, TPrintItem::ikSketchMark)) {
+            const QColor colour = mark.colour;
+            if (colour == QColor(Qt::white) || colour == QColor(Qt::black))
+                continue;
+            ++marks;
+            const QRect box((mark.mm.topLeft() * kDpi / 25.4).toPoint(),
+                            (mark.mm.bottomRight() * kDpi / 25.4).toPoint());
+            int seen = 0;
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                for (int x = box.left(); x <= box.right(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    const int difference = std::abs(c.red() - colour.red()) +
+                                           std::abs(c.green() - colour.green()) +
+                                           std::abs(c.blue() - colour.blue());
+                    seen += difference < 90;
+                }
+            EXPECT_GE(seen, 4) << "the dot at " << mark.mm.left() << "," << mark.mm.top();
+        }
+        EXPECT_GT(marks, 10);
     }
 }
 

@@ -1,0 +1,728 @@
+#include "TFormDossier2026.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFile>
+#include <QFontDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QAbstractItemView>
+#include <QTabBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "Cp1252.h"
+#include "DossierPrint.h"
+#include "DossierTemplates.h"
+#include "FileBytes.h"
+#include "FileError.h"
+#include "HomologationDossier.h"
+#include "IniHomologation.h"
+#include "MemorySettingsStore.h"
+#include "PlatformFolders.h"
+#include "SelectedPrinter.h"
+#include "SiteCodes.h"
+#include "TBusyCursor.h"
+#include "TFileText.h"
+#include "TSiteCodeBox.h"
+#include "TSurveyDateTimeEdit.h"
+#include "dialogs/TDialogs.h"
+
+namespace zandavo {
+
+namespace {
+
+struct TTabCaption {
+    TDossierTab tab;
+    const char *caption;
+};
+constexpr TTabCaption kFieldTabs[] = {
+    {TDossierTab::dtCompetition, "&Competition"},   {TDossierTab::dtBoat, "&Boat checklist"},
+    {TDossierTab::dtSlalom, "&Slalom checklist"},   {TDossierTab::dtTricks, "&Tricks checkList"},
+    {TDossierTab::dtJump, "&Jump checklist"},       {TDossierTab::dtJumpSetup, "Jump setup"},
+};
+
+constexpr std::array<const char *, kDossierMemoCount> kMemoNames = {
+    "MemoRemarks", "MemoHomologator", "MemoChiefJudge", "MemoScorer", "MemoNoticeRemarks"};
+
+QString FromFile(std::string_view bytes)
+{
+    return QString::fromStdString(Cp1252ToUtf8(bytes));
+}
+
+QString FromUtf8(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+}
+
+std::string ToFile(const QString &text)
+{
+    return Utf8ToCp1252(text.toStdString()).bytes;
+}
+
+QString Joined(const TTextLines &lines)
+{
+    QStringList shown;
+    shown.reserve(qsizetype(lines.size()));
+    for (const std::string &line : lines)
+        shown << FromFile(line);
+    return shown.join(QLatin1Char('\n'));
+}
+
+TTextLines Split(const QString &text)
+{
+    TTextLines lines;
+    if (text.isEmpty())
+        return lines;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        lines.push_back(ToFile(line));
+    return lines;
+}
+
+QPlainTextEdit *TextView(QWidget *parent, const QFont &font)
+{
+    auto *view = new QPlainTextEdit(parent);
+    view->setReadOnly(true);
+    view->setLineWrapMode(QPlainTextEdit::NoWrap);
+    view->setFont(font);
+    return view;
+}
+
+} // namespace
+
+TFormDossier2026::TFormDossier2026(THomologationElement *element, QWidget *pane)
+    : TFormElement(element, pane), m_dossierFont(DossierTextFont()), m_noticeFont(DossierTextFont())
+{
+    const TElementType kind = element ? element->Kind() : etClassicDossier2026;
+    const TDossierFormDef *def = DossierFormOf(kind);
+    m_form = std::make_unique<TDossierForm>(def ? *def : DossierForm2026(),
+                                            def ? kind : etClassicDossier2026);
+    m_controls.assign(std::size_t(m_form->FieldCount()), nullptr);
+    BuildTabs();
+}
+
+TFormDossier2026::~TFormDossier2026() = default;
+
+void TFormDossier2026::BuildTabs()
+{
+    auto *layout = new QVBoxLayout(this);
+    m_heading = new QLabel(this);
+    m_heading->setObjectName(QStringLiteral("LabelDossierName"));
+    m_heading->setTextFormat(Qt::PlainText); // line 2 of a file
+    QFont bold = m_heading->font();
+    bold.setBold(true);
+    m_heading->setFont(bold);
+    layout->addWidget(m_heading);
+    m_warning = new QLabel(this);
+    m_warning->setTextFormat(Qt::PlainText);
+    m_warning->setWordWrap(true);
+    QPalette red = m_warning->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    m_warning->setPalette(red);
+    m_warning->hide();
+    layout->addWidget(m_warning);
+
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("PageControlDossier"));
+    // Captions are never shortened: a narrow pane scrolls the tab row instead.
+    m_tabs->tabBar()->setElideMode(Qt::ElideNone);
+    m_tabs->setUsesScrollButtons(true);
+    layout->addWidget(m_tabs, 1);
+    for (const TTabCaption &t : kFieldTabs)
+        AddScrollTab(tr(t.caption), BuildFieldPage(t.tab));
+    AddScrollTab(tr("&Ramp setting"), BuildRampSetting());
+    m_tabs->addTab(BuildRemarks(), tr("&Remarks"));
+    m_tabs->addTab(BuildNotice(), tr("&Notice"));
+    m_tabs->addTab(BuildDossier(), tr("&Dossier"));
+
+    auto *buttons = new QHBoxLayout;
+    m_previous = new QPushButton(tr("&< Previous"), this);
+    m_next = new QPushButton(tr("Next &>"), this);
+    buttons->addStretch(1);
+    buttons->addWidget(m_previous);
+    buttons->addWidget(m_next);
+    layout->addLayout(buttons);
+    connect(m_previous, &QPushButton::clicked, this,
+            [this] { m_tabs->setCurrentIndex(m_tabs->currentIndex() - 1); });
+    connect(m_next, &QPushButton::clicked, this,
+            [this] { m_tabs->setCurrentIndex(m_tabs->currentIndex() + 1); });
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this] {
+        UpdateNavigation();
+        ShowTexts();
+    });
+    for (const auto &[key, step] : {std::pair{Qt::Key_PageUp, -1}, std::pair{Qt::Key_PageDown, 1}}) {
+        auto *shortcut = new QShortcut(QKeySequence(key), this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, key, step] {
+            // The dossier text keeps its own paging.
+            if (focusWidget() == m_dossierView) {
+                QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+                QCoreApplication::sendEvent(m_dossierView, &press);
+                return;
+            }
+            m_tabs->setCurrentIndex(std::clamp(m_tabs->currentIndex() + step, 0, m_tabs->count() - 1));
+        });
+    }
+    UpdateNavigation();
+}
+
+QScrollArea *TFormDossier2026::AddScrollTab(const QString &caption, QWidget *page)
+{
+    auto *scroll = new QScrollArea(m_tabs);
+    scroll->setWidget(page);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    m_tabs->addTab(scroll, caption);
+    m_scrollAreas.push_back(scroll);
+    return scroll;
+}
+
+QWidget *TFormDossier2026::BuildFieldPage(TDossierTab tab)
+{
+    auto *page = new QWidget;
+    auto *grid = new QGridLayout(page);
+    grid->setColumnStretch(1, 1);
+    int row = 0;
+    for (int i = 0; i < m_form->FieldCount(); ++i) {
+        const TDossierFieldDef &f = m_form->Field(i);
+        if (f.tab != tab || !m_form->Shown(i) || (f.flags & ffHomologation))
+            continue;
+        auto *caption = new QLabel(FromUtf8(f.caption), page);
+        caption->setTextFormat(Qt::PlainText);
+        QWidget *control = MakeControl(i, page);
+        caption->setBuddy(control);
+        grid->addWidget(caption, row, 0);
+        grid->addWidget(control, row, 1, f.kind == TDossierFieldKind::fkChecklist ||
+                                                 f.kind == TDossierFieldKind::fkDate ||
+                                                 (f.kind == TDossierFieldKind::fkText && f.width <= 10)
+                                             ? Qt::AlignLeft
+                                             : Qt::Alignment());
+        ++row;
+    }
+    if (tab == TDossierTab::dtCompetition)
+        BuildRounds(grid, row++);
+    grid->setRowStretch(row, 1);
+    return page;
+}
+
+void TFormDossier2026::BuildRounds(QGridLayout *grid, int row)
+{
+    auto *group = new QGroupBox(
+        tr("Homologator's and Chief Judge recommendation to Tournament Council"));
+    auto *rounds = new QGridLayout(group);
+    for (int r = 0; r < 4; ++r)
+        rounds->addWidget(new QLabel(tr("Round %1").arg(r + 1), group), 0, r + 1);
+    const char *events[] = {"Slalom", "Tricks", "Jump"};
+    for (int e = 0; e < 3; ++e) {
+        rounds->addWidget(new QLabel(tr(events[e]), group), e + 1, 0);
+        for (int r = 0; r < 4; ++r) {
+            const std::string name = std::string("ComboBoxHomo") + events[e] + std::to_string(r + 1);
+            const int i = m_form->IndexOf(name);
+            if (i >= 0)
+                rounds->addWidget(MakeControl(i, group), e + 1, r + 1);
+        }
+    }
+    auto *legend = new QLabel(
+        tr("R-Record,  L-Ranking List,  N-Normal (Not list capable),  F-Federal,  G-Regional,  "
+           "X-Not homologated"),
+        group);
+    legend->setWordWrap(true);
+    rounds->addWidget(legend, 4, 0, 1, 5);
+    for (int r = 1; r <= 4; ++r)
+        rounds->setColumnStretch(r, 1);
+    grid->addWidget(group, row, 0, 1, 2);
+}
+
+QWidget *TFormDossier2026::MakeControl(int field, QWidget *parent)
+{
+    const TDossierFieldDef &f = m_form->Field(field);
+    const QFontMetrics metrics(font());
+    const int digit = metrics.horizontalAdvance(QLatin1Char('0'));
+    QWidget *control = nullptr;
+    switch (f.kind) {
+    case TDossierFieldKind::fkText: {
+        auto *edit = new QLineEdit(parent);
+        edit->setMaxLength(f.width);
+        edit->setMinimumWidth(digit * (std::min(f.width, 30) + 3));
+        if (f.width <= 10)
+            edit->setMaximumWidth(digit * (f.width + 4));
+        if (f.flags & ffComputed)
+            edit->setReadOnly(true);
+        connect(edit, &QLineEdit::textEdited, this,
+                [this, field](const QString &text) { UserChanged(field, text); });
+        control = edit;
+        break;
+    }
+    case TDossierFieldKind::fkChoice:
+    case TDossierFieldKind::fkChecklist:
+    case TDossierFieldKind::fkListChoice: {
+        auto *combo = new QComboBox(parent);
+        for (const std::string_view choice : m_form->Choices(field))
+            combo->addItem(FromFile(choice));
+        // Sized from the span, growing with the page; the list shows the choices in full.
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        combo->setMinimumContentsLength(f.kind == TDossierFieldKind::fkChecklist ? 4
+                                        : (f.flags & ffHomologation)           ? 12
+                                                                                : std::min(f.width, 26));
+        combo->view()->setMinimumWidth(combo->view()->sizeHintForColumn(0) +
+                                       combo->view()->verticalScrollBar()->sizeHint().width());
+        if (f.kind == TDossierFieldKind::fkChecklist)
+            combo->setMaximumWidth(combo->minimumSizeHint().width());
+        if (f.kind == TDossierFieldKind::fkChoice) {
+            // A value that is none of the choices is shown as typed.
+            combo->setEditable(true);
+            combo->setInsertPolicy(QComboBox::NoInsert);
+            connect(combo, &QComboBox::currentTextChanged, this, [this, field](const QString &text) {
+                if (!m_loading)
+                    UserChanged(field, text);
+            });
+        } else {
+            connect(combo, &QComboBox::currentIndexChanged, this, [this, field, combo](int index) {
+                if (!m_loading)
+                    UserChanged(field, index >= 0 ? combo->itemText(index) : QString());
+            });
+        }
+        control = combo;
+        break;
+    }
+    case TDossierFieldKind::fkDate: {
+        auto *date = new TSurveyDateTimeEdit(parent);
+        date->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+        date->setMinimumWidth(digit * 14);
+        date->setMaximumWidth(digit * 18);
+        connect(date, &QDateTimeEdit::dateTimeChanged, this, [this, field, date] {
+            if (!m_loading)
+                UserChanged(field, date->IsEmpty() ? QString()
+                                                   : date->date().toString(QStringLiteral("yyyy-MM-dd")));
+        });
+        control = date;
+        break;
+    }
+    case TDossierFieldKind::fkSiteCode: {
+        m_siteCodes = new TSiteCodeBox(parent);
+        m_siteCodes->setMinimumWidth(digit * 16);
+        connect(m_siteCodes, &QComboBox::currentTextChanged, this, [this, field](const QString &text) {
+            if (!m_loading)
+                UserChanged(field, text);
+        });
+        control = m_siteCodes;
+        break;
+    }
+    }
+    control->setObjectName(FromUtf8(f.name));
+    m_controls[std::size_t(field)] = control;
+    return control;
+}
+
+QWidget *TFormDossier2026::BuildRampSetting()
+{
+    auto *page = new QWidget;
+    auto *grid = new QGridLayout(page);
+    const QFontMetrics metrics(font());
+    const int valueWidth = metrics.horizontalAdvance(QStringLiteral("00.00000")) + 12;
+    grid->addWidget(new QLabel(tr("Ramp Setting Right side"), page), 0, 1, 1, 3, Qt::AlignHCenter);
+    grid->addWidget(new QLabel(tr("Ramp Setting Left side"), page), 0, 4, 1, 3, Qt::AlignHCenter);
+    const char *columns[] = {"Height", "Length", "Ratio", "Height", "Length", "Ratio"};
+    for (int c = 0; c < kRampValueCount; ++c)
+        grid->addWidget(new QLabel(tr(columns[c]), page), 1, c + 1, Qt::AlignHCenter);
+    int row = 2;
+    for (const TRampRow r : {rr180, rr165, rr150, rr135, rr125, rr100}) {
+        bool shown = false;
+        for (int i = 0; i < m_form->FieldCount(); ++i) {
+            const TDossierFieldDef &f = m_form->Field(i);
+            if (f.rampRow != r || !m_form->Shown(i))
+                continue;
+            shown = true;
+            QWidget *control = MakeControl(i, page);
+            control->setMinimumWidth(valueWidth);
+            control->setMaximumWidth(valueWidth);
+            grid->addWidget(control, row, f.rampValue + 1);
+        }
+        if (!shown)
+            continue;
+        grid->addWidget(new QLabel(FromUtf8(RampRowCaption(r)), page), row, 0);
+        auto *tolerance = new QLabel(page);
+        tolerance->setObjectName(QStringLiteral("LabelRatioTolerances") +
+                                 FromUtf8(RampRowCaption(r)).mid(0, 1) +
+                                 FromUtf8(RampRowCaption(r)).mid(2));
+        tolerance->setText(QString::fromStdString(m_form->RatioCaption(r)));
+        m_ratioCaptions[r] = tolerance;
+        grid->addWidget(tolerance, row, kRampValueCount + 1);
+        ++row;
+    }
+    grid->setColumnStretch(kRampValueCount + 2, 1);
+    grid->setRowStretch(row, 1);
+    return page;
+}
+
+QWidget *TFormDossier2026::BuildRemarks()
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(new QLabel(tr("HOMOLOGATOR'S REMARKS"), page));
+    const auto memo = [&](TDossierMemo m, QWidget *parent) {
+        auto *edit = new QPlainTextEdit(parent);
+        edit->setObjectName(QLatin1String(kMemoNames[m]));
+        edit->installEventFilter(this);
+        connect(edit, &QPlainTextEdit::textChanged, this, [this] {
+            if (!m_loading)
+                SetModified(true);
+        });
+        m_memos[m] = edit;
+        return edit;
+    };
+    layout->addWidget(memo(dmRemarks, page), 2);
+    auto *officials = new QHBoxLayout;
+    officials->setSpacing(4);
+    const std::pair<TDossierMemo, const char *> columns[] = {
+        {dmHomologator, "Homologator's name and E-mail"},
+        {dmChiefJudge, "Chief Judge's name and E-mail"},
+        {dmScorer, "Scorer's name and E-mail"}};
+    for (const auto &[m, caption] : columns) {
+        auto *column = new QVBoxLayout;
+        column->addWidget(new QLabel(tr(caption), page));
+        column->addWidget(memo(m, page));
+        officials->addLayout(column, 1);
+    }
+    layout->addLayout(officials, 1);
+    return page;
+}
+
+QWidget *TFormDossier2026::BuildNotice()
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(new QLabel(tr("Remarks :"), page));
+    auto *memo = new QPlainTextEdit(page);
+    memo->setObjectName(QLatin1String(kMemoNames[dmNoticeRemarks]));
+    memo->setMaximumHeight(QFontMetrics(font()).lineSpacing() * 6);
+    memo->installEventFilter(this);
+    connect(memo, &QPlainTextEdit::textChanged, this, [this] {
+        if (!m_loading)
+            SetModified(true);
+    });
+    m_memos[dmNoticeRemarks] = memo;
+    layout->addWidget(memo);
+    auto *buttons = new QHBoxLayout;
+    auto *print = new QPushButton(tr("Print notice"), page);
+    print->setObjectName(QStringLiteral("ButtomImprimerNotice"));
+    auto *pdf = new QPushButton(tr("Export notice to PDF..."), page);
+    pdf->setObjectName(QStringLiteral("ButtonExportToPDF"));
+    auto *fontButton = new QPushButton(tr("Font..."), page);
+    fontButton->setObjectName(QStringLiteral("ButtonPoliceNotice"));
+    buttons->addWidget(print);
+    buttons->addWidget(pdf);
+    buttons->addWidget(fontButton);
+    buttons->addStretch(1);
+    layout->addLayout(buttons);
+    m_noticeView = TextView(page, m_noticeFont);
+    m_noticeView->setObjectName(QStringLiteral("MemoNotice"));
+    m_noticeView->installEventFilter(this);
+    layout->addWidget(m_noticeView, 1);
+    connect(print, &QPushButton::clicked, this, [this] { PrintNotice(TPrintTarget::Printer, {}); });
+    connect(pdf, &QPushButton::clicked, this, [this] {
+        const QString file = Dialogs().AskSaveFileName(
+            {tr("Export notice to PDF"), tr("PDF files (*.pdf)"), QStringLiteral("pdf"), {}});
+        if (!file.isEmpty())
+            PrintNotice(TPrintTarget::Pdf, file);
+    });
+    connect(fontButton, &QPushButton::clicked, this, [this] { ChooseFont(m_noticeFont, m_noticeView); });
+    return page;
+}
+
+QWidget *TFormDossier2026::BuildDossier()
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    auto *fontButton = new QPushButton(tr("Font..."), page);
+    fontButton->setObjectName(QStringLiteral("ButtonPoliceDossier"));
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(fontButton);
+    buttons->addStretch(1);
+    layout->addLayout(buttons);
+    m_dossierView = TextView(page, m_dossierFont);
+    m_dossierView->setObjectName(QStringLiteral("MemoDossier"));
+    layout->addWidget(m_dossierView, 1);
+    connect(fontButton, &QPushButton::clicked, this,
+            [this] { ChooseFont(m_dossierFont, m_dossierView); });
+    return page;
+}
+
+void TFormDossier2026::ChooseFont(QFont &font, QPlainTextEdit *view)
+{
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, font, this);
+    if (!ok)
+        return;
+    font = chosen;
+    view->setFont(chosen);
+}
+
+TFormDossier2026::TFolders TFormDossier2026::DataFolders() const
+{
+    if (const TIniHomologation *ini = Services().ini)
+        return {ini->ClassicFolder(), ini->DisabledFolder()};
+    TMemorySettingsStore store;
+    const TIniHomologation own(store, PlatformDataFolderCandidates());
+    return {own.ClassicFolder(), own.DisabledFolder()};
+}
+
+TDossierTemplateSource TFormDossier2026::Templates() const
+{
+    const TElementType kind = m_form->Kind();
+    const TDossierFormDef &def = m_form->Form();
+    return [&def, kind, folders = DataFolders()] {
+        return ReadDossierTemplates(def, kind, folders.classic, folders.disabled);
+    };
+}
+
+void TFormDossier2026::LoadSiteCodes()
+{
+    if (m_siteCodesLoaded || !m_siteCodes)
+        return;
+    m_siteCodesLoaded = true;
+    try {
+        m_siteCodes->SetSites(
+            ReadSiteCodes(ReadFileBytes(FindDataFile(DataFolders().classic, "SiteCodes.txt"))));
+    } catch (const TFileError &error) {
+        // Without the list a code can still be typed; the reason shows over the field.
+        m_siteCodes->setToolTip(QString::fromStdString(error.what()));
+    }
+}
+
+void TFormDossier2026::LoadFromLines(const std::vector<std::string> &lines)
+{
+    TFormElement::LoadFromLines(lines);
+    TBusyCursor busy;
+    m_loading = true;
+    try {
+        LoadSiteCodes();
+        m_form->Load(lines, Templates());
+    } catch (...) {
+        m_loading = false;
+        throw;
+    }
+    ShowAll();
+}
+
+void TFormDossier2026::ImportFile(const QString &fileName)
+{
+    TBusyCursor busy;
+    TTextLines lines;
+    bool readable = true;
+    try {
+        lines = ReadTextFileLines(QFile::encodeName(fileName).toStdString());
+    } catch (const TFileError &) {
+        readable = false;
+    }
+    const bool accepted = m_form->Import(readable ? lines : TTextLines(), Templates()) && readable;
+    ShowAll();
+    if (!accepted) {
+        Dialogs().ShowError(QStringLiteral("File Reading error: Invalid format\n") + fileName);
+        return;
+    }
+    // The imported text replaces the element's: it must be saved like any change.
+    SetModified(true);
+}
+
+void TFormDossier2026::StoreMemos()
+{
+    for (int m = 0; m < kDossierMemoCount; ++m)
+        MemoLeft(TDossierMemo(m));
+}
+
+void TFormDossier2026::SaveToLines(std::vector<std::string> &lines)
+{
+    StoreMemos();
+    m_form->Save(lines);
+    TFormElement::SaveToLines(lines);
+}
+
+void TFormDossier2026::PrintTo(THomologationPrint &page)
+{
+    const QString caption = Element() ? TFileText::ToDisplay(Element()->ElementCaption()) : QString();
+    PrintDossierText(page, caption, m_form->DossierText(), m_dossierFont);
+}
+
+void TFormDossier2026::PrintNotice(TPrintTarget target, const QString &pdfFileName)
+{
+    MemoLeft(dmNoticeRemarks);
+    TBusyCursor busy;
+    THomologationPrint page(target, pdfFileName, &SelectedPrinter());
+    const THomologationDossier *file = Element() ? Element()->Owner() : nullptr;
+    const QString title = file ? TFileText::ToDisplay(file->FileTitleName()) : QString();
+    page.SetTitle(QStringLiteral("%1 - Homologation notice").arg(title));
+    page.BeginDoc();
+    const QString caption = Element() ? TFileText::ToDisplay(Element()->ElementCaption()) : QString();
+    PrintDossierText(page, caption, m_form->NoticeText(), m_noticeFont);
+    page.EndDoc();
+}
+
+void TFormDossier2026::UserChanged(int field, const QString &text)
+{
+    if (m_loading)
+        return;
+    if (!m_form->SetValue(field, ToFile(text))) {
+        ShowField(field);
+        return;
+    }
+    SetModified(true);
+    ShowStatuses();
+    ShowTexts();
+}
+
+void TFormDossier2026::ShowField(int field)
+{
+    QWidget *control = m_controls[std::size_t(field)];
+    if (!control)
+        return;
+    const QSignalBlocker blocker(control);
+    const TDossierFieldDef &f = m_form->Field(field);
+    const QString value = FromFile(m_form->Value(field));
+    switch (f.kind) {
+    case TDossierFieldKind::fkText:
+        static_cast<QLineEdit *>(control)->setText(value);
+        break;
+    case TDossierFieldKind::fkChoice:
+    case TDossierFieldKind::fkChecklist:
+    case TDossierFieldKind::fkListChoice: {
+        auto *combo = static_cast<QComboBox *>(control);
+        const int index = m_form->ChoiceIndex(field);
+        combo->setCurrentIndex(index);
+        if (combo->isEditable()) {
+            combo->setEditText(index >= 0 ? combo->itemText(index) : value);
+        } else {
+            // A value that is none of the choices shows as typed, greyed.
+            combo->setPlaceholderText(index >= 0 ? QString() : value);
+        }
+        break;
+    }
+    case TDossierFieldKind::fkDate: {
+        auto *date = static_cast<TSurveyDateTimeEdit *>(control);
+        const QDate d = QDate::fromString(value, QStringLiteral("yyyy-MM-dd"));
+        if (d.isValid())
+            date->setDate(d);
+        else
+            date->Clear();
+        break;
+    }
+    case TDossierFieldKind::fkSiteCode:
+        static_cast<TSiteCodeBox *>(control)->SetCode(value);
+        break;
+    }
+    control->setEnabled(m_form->Enabled(field));
+}
+
+void TFormDossier2026::ShowStatuses()
+{
+    for (int i = 0; i < m_form->FieldCount(); ++i) {
+        QWidget *control = m_controls[std::size_t(i)];
+        if (!control)
+            continue;
+        const TDossierFieldDef &f = m_form->Field(i);
+        if (f.flags & ffComputed) {
+            const QSignalBlocker blocker(control);
+            static_cast<QLineEdit *>(control)->setText(FromFile(m_form->Value(i)));
+        }
+        const bool red = m_form->Status(i) == TFieldStatus::fsRed;
+        QPalette p = control->palette();
+        const QColor wanted = red ? QColor(Qt::red) : palette().color(QPalette::Text);
+        if (p.color(QPalette::Text) != wanted) {
+            p.setColor(QPalette::Text, wanted);
+            control->setPalette(p);
+        }
+    }
+}
+
+void TFormDossier2026::ShowTexts()
+{
+    // The read-only views follow the texts when they are looked at.
+    QWidget *current = m_tabs->currentWidget();
+    if (current == m_dossierView->parentWidget())
+        m_dossierView->setPlainText(Joined(m_form->DossierText()));
+    if (current == m_noticeView->parentWidget())
+        m_noticeView->setPlainText(Joined(m_form->NoticeText()));
+}
+
+void TFormDossier2026::ShowAll()
+{
+    m_loading = true;
+    for (int i = 0; i < m_form->FieldCount(); ++i)
+        ShowField(i);
+    ShowStatuses();
+    for (int m = 0; m < kDossierMemoCount; ++m) {
+        const QSignalBlocker blocker(m_memos[m]);
+        m_memos[m]->setPlainText(Joined(m_form->Memo(TDossierMemo(m))));
+        m_memos[m]->setReadOnly(m_form->ReadOnly() || !m_form->HasMemoSection(TDossierMemo(m)));
+    }
+    m_heading->setText(FromFile(m_form->Heading()));
+    m_warning->setText(FromFile(m_form->Warning()));
+    m_warning->setVisible(m_form->ReadOnly());
+    m_dossierView->setPlainText(Joined(m_form->DossierText()));
+    m_noticeView->setPlainText(Joined(m_form->NoticeText()));
+    m_loading = false;
+}
+
+void TFormDossier2026::MemoLeft(TDossierMemo memo)
+{
+    QPlainTextEdit *edit = m_memos[memo];
+    if (m_form->ReadOnly() || edit->isReadOnly())
+        return;
+    const TTextLines lines = Split(edit->toPlainText());
+    if (m_form->SetMemo(memo, lines)) {
+        {
+            const QSignalBlocker blocker(edit);
+            edit->setPlainText(Joined(m_form->Memo(memo)));
+        }
+        if (!m_toldDefused) {
+            m_toldDefused = true;
+            Dialogs().ShowInformation(
+                tr("Some lines of the text read like the dossier's own marks (\"Homologator:\", "
+                   "\"Homologation notice\" and the like). A blank was added to them so that they "
+                   "stay in the text when the dossier is opened again."));
+        }
+    }
+    ShowTexts();
+}
+
+void TFormDossier2026::UpdateNavigation()
+{
+    m_previous->setEnabled(m_tabs->currentIndex() > 0);
+    m_next->setEnabled(m_tabs->currentIndex() < m_tabs->count() - 1);
+}
+
+bool TFormDossier2026::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusOut) {
+        for (int m = 0; m < kDossierMemoCount; ++m)
+            if (watched == m_memos[m])
+                MemoLeft(TDossierMemo(m));
+        if (watched == m_noticeView)
+            MemoLeft(dmNoticeRemarks);
+    }
+    return TFormElement::eventFilter(watched, event);
+}
+
+void TFormDossier2026::showEvent(QShowEvent *event)
+{
+    TFormElement::showEvent(event);
+    for (QScrollArea *scroll : m_scrollAreas)
+        scroll->verticalScrollBar()->setValue(0);
+}
+
+QWidget *TFormDossier2026::Control(std::string_view fieldName) const
+{
+    const int i = m_form->IndexOf(fieldName);
+    return i >= 0 ? m_controls[std::size_t(i)] : nullptr;
+}
+
+} // namespace zandavo

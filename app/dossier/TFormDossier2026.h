@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QFont>
+
+#include <array>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "DossierForm.h"
+#include "TFormElement.h"
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollArea;
+class QTabWidget;
+class QGridLayout;
+
+namespace zandavo {
+
+class TSiteCodeBox;
+
+// The editor of the homologation dossier forms (the 2026 form; the form of the element's kind is
+// taken from its parameters): one control per bound field on the checklist tabs, the memos, the
+// notice and the dossier text. It is a view over TDossierForm, which reads, writes and checks.
+class TFormDossier2026 : public TFormElement
+{
+    Q_OBJECT
+
+public:
+    TFormDossier2026(THomologationElement *element, QWidget *pane);
+    ~TFormDossier2026() override;
+
+    void LoadFromLines(const std::vector<std::string> &lines) override;
+    void SaveToLines(std::vector<std::string> &lines) override;
+    void ImportFile(const QString &fileName) override;
+    void PrintTo(THomologationPrint &page) override;
+
+    // "Print notice" and "Export notice to PDF...": the notice alone, titled
+    // "<file title> - Homologation notice".
+    void PrintNotice(TPrintTarget target, const QString &pdfFileName);
+
+    TDossierForm &Form() { return *m_form; }
+    QWidget *Control(std::string_view fieldName) const;
+    QTabWidget *Tabs() const { return m_tabs; }
+    QPlainTextEdit *MemoEdit(TDossierMemo memo) const { return m_memos[memo]; }
+    QPlainTextEdit *DossierView() const { return m_dossierView; }
+    QPlainTextEdit *NoticeView() const { return m_noticeView; }
+    QLabel *RatioCaption(TRampRow row) const { return m_ratioCaptions[row]; }
+    QLabel *Heading() const { return m_heading; }
+    QLabel *WarningLabel() const { return m_warning; }
+    TSiteCodeBox *SiteCodes() const { return m_siteCodes; }
+    QFont DossierFont() const { return m_dossierFont; }
+    QFont NoticeFont() const { return m_noticeFont; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void BuildTabs();
+    QScrollArea *AddScrollTab(const QString &caption, QWidget *page);
+    QWidget *BuildFieldPage(TDossierTab tab);
+    void BuildRounds(QGridLayout *grid, int row);
+    QWidget *BuildRampSetting();
+    QWidget *BuildRemarks();
+    QWidget *BuildNotice();
+    QWidget *BuildDossier();
+    QWidget *MakeControl(int field, QWidget *parent);
+
+    struct TFolders {
+        std::string classic;
+        std::string disabled;
+    };
+    TFolders DataFolders() const;
+    TDossierTemplateSource Templates() const;
+    void LoadSiteCodes();
+    void UserChanged(int field, const QString &text);
+    void ShowField(int field);
+    void ShowAll();
+    void ShowStatuses();
+    void ShowTexts();
+    void MemoLeft(TDossierMemo memo);
+    void StoreMemos();
+    void ChooseFont(QFont &font, QPlainTextEdit *view);
+    void UpdateNavigation();
+
+    std::unique_ptr<TDossierForm> m_form;
+    std::vector<QWidget *> m_controls; // per field; null when the kind does not show it
+    std::array<QPlainTextEdit *, kDossierMemoCount> m_memos{};
+    std::array<QLabel *, kRampRowCount> m_ratioCaptions{};
+    std::vector<QScrollArea *> m_scrollAreas;
+    QTabWidget *m_tabs = nullptr;
+    QLabel *m_heading = nullptr;
+    QLabel *m_warning = nullptr;
+    QPushButton *m_previous = nullptr;
+    QPushButton *m_next = nullptr;
+    QPlainTextEdit *m_dossierView = nullptr;
+    QPlainTextEdit *m_noticeView = nullptr;
+    TSiteCodeBox *m_siteCodes = nullptr;
+    QFont m_dossierFont;
+    QFont m_noticeFont;
+    bool m_loading = false;
+    bool m_siteCodesLoaded = false;
+    bool m_toldDefused = false;
+};
+
+} // namespace zandavo

@@ -1,0 +1,90 @@
+// Showing a 2026 dossier element as the user does: the editor made, its tabs built, the stored
+// dossier read into it (binding the items, reading every field, the checks and ratios), shown.
+// The binding model alone is measured too.
+
+#include <benchmark/benchmark.h>
+
+#include "DossierForm.h"
+#include "DossierTemplates.h"
+#include "HomologationElement.h"
+#include "IniHomologation.h"
+#include "MemorySettingsStore.h"
+#include "dossier/TFormDossier2026.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include <memory>
+
+using namespace zandavo;
+
+namespace {
+
+const std::string kData = ZANDAVO_SOURCE_DATA "/";
+
+// A dossier filled in as a homologator does, in its stored form.
+std::vector<std::string> FilledDossier()
+{
+    TDossierForm form(DossierForm2026(), etClassicDossier2026);
+    form.Load({}, [] {
+        return ReadDossierTemplates(DossierForm2026(), etClassicDossier2026, kData + "Classic/",
+                                    kData + "Disabled/");
+    });
+    for (int i = 0; i < form.FieldCount(); ++i) {
+        const TDossierFieldDef &f = form.Field(i);
+        if (f.kind == TDossierFieldKind::fkText && !(f.flags & ffComputed))
+            form.SetValue(i, f.width >= 10 ? "Lakeside" : "1.80");
+        else if (f.kind != TDossierFieldKind::fkText && f.kind != TDossierFieldKind::fkDate)
+            form.SetChoice(i, 0);
+    }
+    form.SetMemo(dmRemarks, {"Calm water all week.", "Ramp checked twice."});
+    std::vector<std::string> lines;
+    form.Save(lines);
+    return lines;
+}
+
+void BM_ShowDossierElement(benchmark::State &state)
+{
+    const std::vector<std::string> lines = FilledDossier();
+    TMemorySettingsStore store;
+    TDataFolderCandidates where;
+    where.buildTreeDataFolder = ZANDAVO_SOURCE_DATA;
+    TIniHomologation ini(store, where);
+    THomologationElement element(nullptr, "Dossier");
+    element.SetKind(etClassicDossier2026);
+    for (auto _ : state) {
+        auto window = std::make_unique<QWidget>();
+        window->resize(1000, 640);
+        auto *editor = new TFormDossier2026(&element, window.get());
+        editor->SetServices({&ini, nullptr, nullptr});
+        editor->LoadFromLines(lines);
+        window->show();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(editor->Form().Value(0));
+    }
+}
+BENCHMARK(BM_ShowDossierElement)->Unit(benchmark::kMillisecond);
+
+void BM_ReadDossierForm(benchmark::State &state)
+{
+    const std::vector<std::string> lines = FilledDossier();
+    for (auto _ : state) {
+        TDossierForm form(DossierForm2026(), etClassicDossier2026);
+        form.Load(lines, {});
+        benchmark::DoNotOptimize(form.Value(0));
+    }
+}
+BENCHMARK(BM_ReadDossierForm)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

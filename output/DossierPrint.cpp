@@ -1,0 +1,45 @@
+#include "DossierPrint.h"
+
+#include "Cp1252.h"
+#include "DossierForm.h"
+#include "DossierTemplates.h"
+#include "HomologationElement.h"
+#include "TextPrint.h"
+
+namespace zandavo {
+
+QFont DossierTextFont()
+{
+    QFont font(QStringLiteral("Courier New"), 10);
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    return font;
+}
+
+void PrintDossierText(THomologationPrint &page, const QString &caption,
+                      const std::vector<std::string> &lines, const QFont &font)
+{
+    TTextPrint(font, TTextPrint::DossierOptions()).Print(page, caption, lines);
+}
+
+void RegisterDossierPrinters(TPrintSettings &settings, const std::string &classicFolder,
+                             const std::string &disabledFolder)
+{
+    for (int k = 0; k < kElementTypeCount; ++k) {
+        const TElementType kind = TElementType(k);
+        const TDossierFormDef *def = DossierFormOf(kind);
+        if (!def)
+            continue;
+        settings.RegisterPrinter(kind, [def, classicFolder, disabledFolder](
+                                         THomologationPrint &page, const THomologationElement &e) {
+            TDossierForm form(*def, e.Kind());
+            form.Load(e.Lines(), [&] {
+                return ReadDossierTemplates(*def, e.Kind(), classicFolder, disabledFolder);
+            });
+            PrintDossierText(page, QString::fromStdString(Cp1252ToUtf8(e.ElementCaption())),
+                             form.DossierText());
+        });
+    }
+}
+
+} // namespace zandavo

@@ -1,0 +1,316 @@
+// The 2026 dossier editor on the offscreen platform: filling, saving and reopening, the command-line
+// tool's view of the saved file, the notice print, the read-only short dossier, navigation, and
+// pictures of the tabs.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <filesystem>
+#include <memory>
+
+#include "../output/PrintTestSupport.h"
+#include "DossierForm.h"
+#include "HomologationDossier.h"
+#include "IniHomologation.h"
+#include "MemorySettingsStore.h"
+#include "SurveyEditorFixture.h"
+#include "TElementEditorFactory.h"
+#include "TSurveyDateTimeEdit.h"
+#include "dialogs/TScriptedDialogs.h"
+#include "dossier/TFormDossier2026.h"
+#include "dossier/TSiteCodeBox.h"
+
+namespace zandavo {
+namespace {
+
+TDataFolderCandidates SourceData()
+{
+    TDataFolderCandidates where;
+    where.buildTreeDataFolder =
+        (std::filesystem::path(ZANDAVO_TEST_FIXTURES) / ".." / ".." / "data").lexically_normal().string();
+    return where;
+}
+
+class DossierEditorTest : public testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(folder.isValid()); }
+    void TearDown() override
+    {
+        window.reset();
+        file.reset();
+    }
+
+    // An editor of the element in a window, as the main window makes it.
+    TFormDossier2026 *Open(THomologationElement *element, QWidget *parent)
+    {
+        auto *editor = static_cast<TFormDossier2026 *>(TElementEditorFactory::Create(element, parent));
+        EXPECT_NE(editor, nullptr);
+        editor->SetServices({&ini, nullptr, &dialogs});
+        editor->LoadFromLines(element->Lines());
+        return editor;
+    }
+
+    void OpenNew(TElementType kind)
+    {
+        file = std::make_unique<THomologationDossier>();
+        element = file->AddElement("Dossier 2026", kind);
+        window = std::make_unique<QWidget>();
+        window->resize(1100, 680);
+        editor = Open(element, window.get());
+        editor->resize(window->size());
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    template <class T> T *Control(const char *name) const
+    {
+        auto *control = qobject_cast<T *>(editor->Control(name));
+        EXPECT_NE(control, nullptr) << name;
+        return control;
+    }
+
+    void Type(const char *name, const QString &text)
+    {
+        auto *edit = Control<QLineEdit>(name);
+        edit->setFocus();
+        edit->selectAll();
+        for (const QChar c : text) {
+            if (c.unicode() < 128)
+                QTest::keyClick(edit, c.toLatin1());
+            else
+                QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+
+    void Choose(const char *name, const QString &choice)
+    {
+        auto *combo = Control<QComboBox>(name);
+        const int index = combo->findText(choice);
+        ASSERT_GE(index, 0) << name << " " << choice.toStdString();
+        combo->setCurrentIndex(index);
+    }
+
+    void TypeMemo(TDossierMemo memo, const QString &text)
+    {
+        QPlainTextEdit *edit = editor->MemoEdit(memo);
+        editor->Tabs()->setCurrentWidget(edit->parentWidget());
+        edit->setFocus();
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        for (qsizetype l = 0; l < lines.size(); ++l) {
+            if (l > 0)
+                QTest::keyClick(edit, Qt::Key_Return);
+            QTest::keyClicks(edit, lines[l]);
+        }
+        Control<QLineEdit>("EditCompetitionName")->setFocus(); // leaving it stores it
+        QApplication::processEvents();
+    }
+
+    void ShowTab(const QString &caption)
+    {
+        for (int t = 0; t < editor->Tabs()->count(); ++t)
+            if (editor->Tabs()->tabText(t) == caption)
+                editor->Tabs()->setCurrentIndex(t);
+        QApplication::processEvents();
+    }
+
+    // Every label and drop-down of the shown tab gets the width its text needs.
+    void ExpectNothingClipped(const QString &tab)
+    {
+        QWidget *page = editor->Tabs()->currentWidget();
+        for (QLabel *label : page->findChildren<QLabel *>()) {
+            if (label->isVisible() && !label->wordWrap())
+                EXPECT_GE(label->width(), label->sizeHint().width())
+                    << tab.toStdString() << ": " << label->text().toStdString();
+        }
+        for (QComboBox *combo : page->findChildren<QComboBox *>()) {
+            if (!combo->isVisible())
+                continue;
+            EXPECT_GE(combo->width(), combo->minimumSizeHint().width())
+                << tab.toStdString() << ": " << combo->objectName().toStdString();
+            // The shown value, beside the arrow.
+            EXPECT_LT(combo->fontMetrics().horizontalAdvance(combo->currentText()), combo->width() - 24)
+                << tab.toStdString() << ": " << combo->objectName().toStdString();
+        }
+        for (QLineEdit *edit : page->findChildren<QLineEdit *>()) {
+            if (edit->isVisible() && !qobject_cast<QComboBox *>(edit->parentWidget()))
+                EXPECT_LT(edit->fontMetrics().horizontalAdvance(edit->text()), edit->width() - 4)
+                    << tab.toStdString() << ": " << edit->objectName().toStdString();
+        }
+    }
+
+    QTemporaryDir folder;
+    TMemorySettingsStore store;
+    TIniHomologation ini{store, SourceData()};
+    TScriptedDialogs dialogs;
+    std::unique_ptr<THomologationDossier> file;
+    THomologationElement *element = nullptr;
+    std::unique_ptr<QWidget> window;
+    TFormDossier2026 *editor = nullptr;
+};
+
+QJsonObject CliJson(const QString &homFile)
+{
+    QProcess cli;
+    cli.start(QStringLiteral(ZANDAVO_CLI), {QStringLiteral("dossier"), homFile, QStringLiteral("--json")});
+    EXPECT_TRUE(cli.waitForFinished(30000));
+    EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+    return QJsonDocument::fromJson(cli.readAllStandardOutput())["elements"][0].toObject();
+}
+
+QJsonObject CliField(const QJsonObject &element, const char *name)
+{
+    for (const QJsonValue &f : element["fields"].toArray())
+        if (f["name"].toString() == QLatin1String(name))
+            return f.toObject();
+    ADD_FAILURE() << name;
+    return {};
+}
+
+TEST_F(DossierEditorTest, FilledFormSavesReopensAlikeAndTheToolReadsIt)
+{
+    OpenNew(etClassicDossier2026);
+    EXPECT_EQ(editor->Heading()->text().left(4), "2026");
+    EXPECT_FALSE(editor->GetModified());
+    Type("EditCompetitionName", QStringLiteral("Lakeside Open \u00c9t\u00e9"));
+    Control<TSurveyDateTimeEdit>("cxDateEditBeginningCompetitionDate")->setDate(QDate(2026, 7, 3));
+    Choose("ComboBoxOrganizingCountry", QStringLiteral("FRA - France"));
+    editor->SiteCodes()->setEditText(QStringLiteral("gra07"));
+    Choose("ComboBoxHomoSlalom1", QStringLiteral("R= Record Capability"));
+    Choose("ComboBoxOKXNABoat1", QStringLiteral("NA"));
+    Choose("ComboBoxOKXNASlalom3", QStringLiteral("OK"));
+    Choose("ComboBoxSlalomOfficials",
+           QStringLiteral("c) One Centre Tower / Live Boat Video / Two Gate Cameras - (5 Judges)"));
+    Type("EditRightHeight180", QStringLiteral("1.80"));
+    Type("EditRightLength180", QStringLiteral("6.80"));
+    Type("EditLeftHeight180", QStringLiteral("1.83"));
+    Type("EditApronHeight", QStringLiteral("1.0"));
+    Type("EditApronLength", QStringLiteral("2.0"));
+    TypeMemo(dmRemarks, QStringLiteral("Calm water all week.\nScorer:"));
+    TypeMemo(dmScorer, QStringLiteral("S. Scorer"));
+    EXPECT_TRUE(editor->GetModified());
+    EXPECT_EQ(dialogs.Texts(TScriptedDialogs::TKind::Information).size(), 1);
+    EXPECT_EQ(editor->MemoEdit(dmRemarks)->toPlainText(), "Calm water all week.\nScorer :");
+    EXPECT_EQ(Control<QLineEdit>("EditRightRatio180")->text(), "0.2647");
+    EXPECT_EQ(Control<QLineEdit>("EditApronRatio")->text(), "0.500");
+    EXPECT_EQ(Control<QLineEdit>("EditRightHeight180")->palette().color(QPalette::Text), QColor(Qt::red));
+    EXPECT_EQ(editor->RatioCaption(rr180)->text(), "0.266 (0.261-0.271)");
+
+    // Every tab, pictured (the Ramp setting tab with its red heights).
+    for (int t = 0; t < editor->Tabs()->count(); ++t) {
+        editor->Tabs()->setCurrentIndex(t);
+        QApplication::processEvents();
+        const QString tab = editor->Tabs()->tabText(t);
+        ExpectNothingClipped(tab);
+        const QString name = QString(tab).remove(QLatin1Char('&')).toLower().replace(QLatin1Char(' '), QLatin1Char('-'));
+        test::SaveScreenshot(window.get(), QStringLiteral("dossier2026-%1.png").arg(name));
+    }
+
+    editor->SaveToLines(element->Lines());
+    const std::string path = (folder.path() + QStringLiteral("/filled.hom")).toStdString();
+    file->SaveToFile(path);
+
+    // Reopened from the file, the form shows the same.
+    THomologationDossier reread(path);
+    QWidget other;
+    TFormDossier2026 *again = Open(&reread.Element(0), &other);
+    for (int i = 0; i < editor->Form().FieldCount(); ++i) {
+        EXPECT_EQ(again->Form().Value(i), editor->Form().Value(i)) << editor->Form().Field(i).name;
+        EXPECT_EQ(again->Form().Status(i), editor->Form().Status(i)) << editor->Form().Field(i).name;
+    }
+    for (int m = 0; m < kDossierMemoCount; ++m)
+        EXPECT_EQ(again->MemoEdit(TDossierMemo(m))->toPlainText(),
+                  editor->MemoEdit(TDossierMemo(m))->toPlainText());
+    EXPECT_EQ(qobject_cast<QComboBox *>(again->Control("ComboBoxSlalomOfficials"))->currentIndex(), 2);
+    EXPECT_EQ(again->SiteCodes()->Code(), "GRA07");
+
+    const QJsonObject cli = CliJson(QString::fromStdString(path));
+    EXPECT_EQ(CliField(cli, "EditCompetitionName")["value"].toString(),
+              QStringLiteral("Lakeside Open \u00c9t\u00e9"));
+    EXPECT_EQ(CliField(cli, "cxDateEditBeginningCompetitionDate")["value"].toString(), "2026-07-03");
+    EXPECT_EQ(CliField(cli, "ComboBoxOKXNABoat1")["value"].toString(), "NA");
+    EXPECT_EQ(CliField(cli, "ComboBoxHomoSlalom1")["value"].toString(), "R= Record Capability");
+    EXPECT_EQ(CliField(cli, "EditRightRatio180")["value"].toString(), "0.2647");
+    EXPECT_EQ(CliField(cli, "EditLeftHeight180")["status"].toString(), "red");
+    EXPECT_EQ(cli["memos"]["remarks"].toArray().last().toString(), "Scorer :");
+    EXPECT_EQ(cli["memos"]["scorer"].toArray().first().toString(), "S. Scorer");
+}
+
+TEST_F(DossierEditorTest, NoticeWithHyphenLineExportsOnTwoPages)
+{
+    OpenNew(etDisabledDossier2026);
+    Type("EditCompetitionName", QStringLiteral("Notice Cup"));
+    TypeMemo(dmNoticeRemarks, QStringLiteral("Before the mark\n") + QString(40, QLatin1Char('-')) +
+                                  QStringLiteral("\nAfter the mark"));
+    const QString pdf = folder.path() + QStringLiteral("/notice.pdf");
+    dialogs.QueueFileName(pdf);
+    ShowTab(QStringLiteral("&Notice"));
+    editor->findChild<QPushButton *>(QStringLiteral("ButtonExportToPDF"))->click();
+    ASSERT_EQ(test::PdfPages(pdf).size(), 2u);
+    const QString first = test::PdfText(pdf, 1, 1);
+    const QString second = test::PdfText(pdf, 2, 2);
+    EXPECT_TRUE(first.contains(QStringLiteral("Notice Cup")));
+    EXPECT_TRUE(first.contains(QStringLiteral("Before the mark")));
+    EXPECT_TRUE(second.contains(QStringLiteral("After the mark")));
+    EXPECT_FALSE((first + second).contains(QStringLiteral("----------")));
+    EXPECT_TRUE(editor->NoticeView()->toPlainText().contains(QStringLiteral("After the mark")));
+}
+
+TEST_F(DossierEditorTest, ShortStoredDossierIsShownReadOnlyAndSavedUnchanged)
+{
+    OpenNew(etClassicDossier2026);
+    Type("EditCompetitionName", QStringLiteral("Short Cup"));
+    std::vector<std::string> lines;
+    editor->SaveToLines(lines);
+    lines.resize(119);
+    THomologationElement shortOne(nullptr, "Short");
+    shortOne.SetKind(etClassicDossier2026);
+    shortOne.Lines() = lines;
+    QWidget other;
+    TFormDossier2026 *view = Open(&shortOne, &other);
+    EXPECT_FALSE(view->WarningLabel()->isHidden());
+    EXPECT_EQ(qobject_cast<QLineEdit *>(view->Control("EditCompetitionName"))->text(), "Short Cup");
+    EXPECT_FALSE(view->Control("EditCompetitionName")->isEnabled());
+    EXPECT_TRUE(view->MemoEdit(dmRemarks)->isReadOnly());
+    std::vector<std::string> saved;
+    view->SaveToLines(saved);
+    EXPECT_EQ(saved, lines);
+}
+
+TEST_F(DossierEditorTest, NavigationButtonsAndPageKeys)
+{
+    OpenNew(etClassicDossier2026);
+    auto *previous = editor->findChildren<QPushButton *>().at(0);
+    for (QPushButton *b : editor->findChildren<QPushButton *>())
+        if (b->text() == QStringLiteral("&< Previous"))
+            previous = b;
+    EXPECT_EQ(editor->Tabs()->currentIndex(), 0);
+    EXPECT_FALSE(previous->isEnabled());
+    Control<QLineEdit>("EditCompetitionName")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+    EXPECT_EQ(editor->Tabs()->currentIndex(), 1);
+    EXPECT_TRUE(previous->isEnabled());
+    editor->Tabs()->setCurrentIndex(editor->Tabs()->count() - 1);
+    EXPECT_EQ(editor->Tabs()->tabText(editor->Tabs()->currentIndex()), "&Dossier");
+    for (QPushButton *b : editor->findChildren<QPushButton *>())
+        if (b->text() == QStringLiteral("Next &>"))
+            EXPECT_FALSE(b->isEnabled());
+    EXPECT_TRUE(editor->DossierView()->toPlainText().startsWith(QStringLiteral("International Water Ski")));
+}
+
+} // namespace
+} // namespace zandavo
