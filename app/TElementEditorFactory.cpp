@@ -3,6 +3,7 @@
 #include "HomologationElement.h"
 #include "TFormElement.h"
 #include "TFormH.h"
+#include "DossierFormDef.h"
 #include "dossier/TFormDossier2026.h"
 #include "dossier/TFormNote.h"
 #include "officials/TFormJury.h"
@@ -38,9 +39,12 @@ void TElementEditorFactory::RegisterBuiltInEditors()
          {etOfficials, etDisabledOfficials, etCableskiOfficials, etBarefootOfficials})
         Register(kind,
                  [](THomologationElement *e, QWidget *pane) { return new TFormJury(e, pane); });
-    for (const TElementType kind : {etClassicDossier2026, etDisabledDossier2026})
-        Register(kind,
-                 [](THomologationElement *e, QWidget *pane) { return new TFormDossier2026(e, pane); });
+    // The dossier forms of the rules years 2023 to 2026 share one editor.
+    for (int kind = 0; kind < kElementTypeCount; ++kind)
+        if (DossierFormOf(TElementType(kind)))
+            Register(TElementType(kind), [](THomologationElement *e, QWidget *pane) {
+                return new TFormDossier2026(e, pane);
+            });
     for (int kind = etClassicSlalomCourse; kind <= etIndirectMethodTables; ++kind) {
         const TCourseType courseType = *CourseTypeOf(TElementType(kind));
         Register(TElementType(kind), [courseType](THomologationElement *e, QWidget *pane) {

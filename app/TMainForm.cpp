@@ -4,6 +4,7 @@
 #include "TPrintCommands.h"
 
 #include "AsciiText.h"
+#include "DamagedCopy.h"
 #include "HomoDossier.h"
 #include "IniHomologation.h"
 #include "LineText.h"
@@ -830,7 +831,11 @@ void TMainForm::OpenFlow(const QString &fileName)
         QStringList warnings;
         for (const std::string &warning : m_dossier->Warnings())
             warnings << Utf8(warning);
-        m_dialogs->ShowInformation(warnings.join(QStringLiteral("\r\n")));
+        QString text = warnings.join(QStringLiteral("\r\n"));
+        if (m_dossier->WasReadIncompletely())
+            text += QStringLiteral("\r\n\r\nThe file was not read completely: saving over it "
+                                   "will ask whether to keep a copy of the original.");
+        m_dialogs->ShowWarning(text);
     }
 }
 
@@ -881,8 +886,37 @@ void TMainForm::SaveFlow()
         SaveAsFlow();
         return;
     }
-    m_dossier->SaveToFile(m_dossier->FileName());
+    WriteDossier(Utf8(m_dossier->FileName()));
     RefreshCaptions();
+}
+
+void TMainForm::WriteDossier(const QString &fileName)
+{
+    const QString current = Utf8(m_dossier->FileName());
+    const bool overOriginal =
+        !current.isEmpty() && QFileInfo(fileName).absoluteFilePath() ==
+                                  QFileInfo(current).absoluteFilePath();
+    if (overOriginal && m_dossier->WasReadIncompletely()) {
+        const QString question =
+            QStringLiteral("%1 was not read completely. Saving will replace it with what was read. "
+                           "Keep a copy of the original?")
+                .arg(Utf8(m_dossier->FileTitleName()));
+        switch (m_dialogs->AskYesNoCancel(question)) {
+        case TDialogs::TAnswer::Yes: {
+            // The copy is complete before the file is replaced; a copy that fails stops the save.
+            const std::string copy = KeepDamagedCopy(ToUtf8(fileName));
+            if (!copy.empty())
+                statusBar()->showMessage(QStringLiteral("The original was kept as %1.")
+                                             .arg(QDir::toNativeSeparators(Utf8(copy))));
+            break;
+        }
+        case TDialogs::TAnswer::No:
+            break;
+        default:
+            throw TSilentAbort();
+        }
+    }
+    m_dossier->SaveToFile(ToUtf8(fileName));
 }
 
 void TMainForm::SaveAsFlow()
@@ -900,7 +934,7 @@ void TMainForm::SaveAsFlow()
     if (QFileInfo(fileName).suffix().isEmpty())
         fileName += QStringLiteral(".hom");
     StoreShownEditor();
-    m_dossier->SaveToFile(ToUtf8(fileName));
+    WriteDossier(fileName);
     RefreshCaptions();
     AddRecentFile(fileName);
 }

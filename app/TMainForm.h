@@ -124,6 +124,9 @@ private:
     void CloseFlow();
     void SaveFlow();
     void SaveAsFlow();
+    // Saves the document; over a file that was not read completely, asks first whether to keep a
+    // copy of the original.
+    void WriteDossier(const QString &fileName);
     void RenameElementTo(THomologationElement *element, const QString &typed);
     void SendStandardRequest(const char *request);
     bool ListHasFocus() const;

@@ -37,6 +37,14 @@ QString TCommandLine::Output() const
     return target;
 }
 
+void TCommandLine::AddForceOption()
+{
+    force_ = QCommandLineOption(
+        QStringLiteral("force"),
+        QStringLiteral("Write over the input file even when it was not read completely."));
+    parser_.addOption(force_);
+}
+
 bool TCommandLine::Parse(const QStringList &arguments, int minArguments, int maxArguments)
 {
     if (!parser_.parse(arguments))
@@ -71,6 +79,20 @@ std::unique_ptr<THomologationDossier> OpenDossier(const QString &fileName)
     for (const std::string &warning : dossier->Warnings())
         PrintWarning(warning);
     return dossier;
+}
+
+void RefuseIncompleteOverwrite(const THomologationDossier &dossier, const QString &source,
+                               const QString &target, bool force)
+{
+    if (force || !dossier.WasReadIncompletely())
+        return;
+    const QFileInfo in(source);
+    const QFileInfo out(target);
+    if (!out.exists() || in.canonicalFilePath() != out.canonicalFilePath())
+        return;
+    throw TCliError(QStringLiteral("%1 was not read completely; writing over it would lose what was "
+                                   "not read: write to another file, or give --force")
+                        .arg(source));
 }
 
 TSurveyDefaults ProgramSurveyDefaults()

@@ -46,11 +46,16 @@ public:
     void AddOutputOption(const QString &description, const QString &valueName);
     QString Output() const;
 
+    // --force: write over the input file even when it was not read completely.
+    void AddForceOption();
+    bool Force() const { return parser_.isSet(force_); }
+
 private:
     QCommandLineParser parser_;
     QString command_;
     QString usage_;
     QCommandLineOption output_{QStringLiteral("output")};
+    QCommandLineOption force_{QStringLiteral("force")};
 };
 
 // A file name as the operating system takes it.
@@ -58,6 +63,12 @@ std::string FileNameBytes(const QString &fileName);
 
 // Reads an existing .hom file; its warnings go to stderr. Throws when it is missing or unreadable.
 std::unique_ptr<THomologationDossier> OpenDossier(const QString &fileName);
+
+// Throws TCliError when the target is the source file itself and the document did not read it
+// completely (text after a NUL byte, no line end at its end), unless forced: writing would replace
+// bytes the document does not hold.
+void RefuseIncompleteOverwrite(const THomologationDossier &dossier, const QString &source,
+                               const QString &target, bool force);
 
 // The survey defaults of the user's program settings, which a survey element takes for the keys its
 // lines lack, as in the editor.

@@ -196,7 +196,9 @@ int CommandCheck(const QStringList &arguments)
 {
     TCommandLine commandLine(
         QStringLiteral("check"),
-        QStringLiteral("Recomputes the survey elements of a file and prints their results. Exit "
+        QStringLiteral("Recomputes the survey elements of a file as the editor does (keys an "
+                       "element lacks take the program's survey defaults) and prints their "
+                       "results. Exit "
                        "code 0 when every checked measure is within its limits, 1 when one is "
                        "not, 2 on an error."),
         QStringLiteral("FILE.hom [--element NAME]... [--json]"));

@@ -15,14 +15,16 @@ int CommandResave(const QStringList &arguments)
                        "back as the survey editor stores it; other elements are copied unchanged. "
                        "Keys an element lacks take the program's survey defaults. A survey date "
                        "that cannot be read is an error and nothing is written."),
-        QStringLiteral("FILE.hom -o OUT.hom"));
+        QStringLiteral("FILE.hom -o OUT.hom [--force]"));
     commandLine.AddOutputOption(QStringLiteral("The file to write."), QStringLiteral("OUT.hom"));
+    commandLine.AddForceOption();
     if (!commandLine.Parse(arguments, 1, 1))
         return 0;
     const QString target = commandLine.Output();
 
     const QString source = commandLine.Arguments().at(0);
     const auto dossier = OpenDossier(source);
+    RefuseIncompleteOverwrite(*dossier, source, target, commandLine.Force());
     const std::vector<std::string> problems =
         ResaveSurveyElements(*dossier, ProgramSurveyDefaults());
     if (!problems.empty()) {

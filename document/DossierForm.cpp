@@ -277,7 +277,10 @@ void TDossierForm::BindLines()
             }
             break;
         case TDossierSection::dsJumpSetup:
-            if (setupFound)
+            // Item 0 is the heading line itself, found even where the ramp setting is not.
+            if (f.item == 0)
+                itemLine = setupStart != 0 ? setupStart : -1;
+            else if (setupFound)
                 itemLine = findItem(setupStart + 1, rampSetting - 1, f.item);
             break;
         case TDossierSection::dsRampSetting:

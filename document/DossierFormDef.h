@@ -27,7 +27,7 @@ struct TDossierFormDef {
 // The form of the element kind; null for a kind that is no dossier of these forms.
 const TDossierFormDef *DossierFormOf(TElementType kind);
 
-// The 2026 form.
+// The 2026 form; the forms of 2025, 2024 and 2023 are found by their kinds.
 const TDossierFormDef &DossierForm2026();
 
 // "OK", "X", "NA".

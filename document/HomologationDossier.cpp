@@ -178,6 +178,7 @@ void THomologationDossier::LoadFromFile(const std::string &fileName)
     } else {
         newFileNumber_ = newFiles_ ? newFiles_->Next() : 1;
         warnings_.clear();
+        readIncompletely_ = false;
         ReadLines({});
     }
     fileName_ = fileName;
@@ -218,12 +219,16 @@ void THomologationDossier::ReadShared(std::shared_ptr<const std::string> bytes,
 {
     warnings_.clear();
     const TDecodedText decoded = DecodeText(*bytes);
+    const std::string where = sourceName.empty() ? "The text" : "\"" + sourceName + "\"";
     if (decoded.nulOffset != std::string_view::npos) {
-        const std::string where = sourceName.empty() ? "The text" : "\"" + sourceName + "\"";
         warnings_.push_back(
             where + " holds a NUL byte at offset " + std::to_string(decoded.nulOffset) + "; the " +
             std::to_string(decoded.ignoredBytes) + " bytes from there on were ignored.");
+    } else if (!decoded.text.empty() && decoded.text.back() != '\n' &&
+               decoded.text.back() != '\r') {
+        warnings_.push_back(where + " does not end with a line end: it may have been cut short.");
     }
+    readIncompletely_ = !warnings_.empty();
     elements_.Clear();
     std::size_t lineCount = 0;
     TLineParser parser(*this, olApply, bytes, decoded.text);
@@ -310,6 +315,7 @@ void THomologationDossier::SaveToFile(const std::string &fileName, const TFileWr
     fileName_ = fileName;
     SetElementsModified(false);
     modified_ = false;
+    readIncompletely_ = false;
 }
 
 int THomologationDossier::IndexOfName(std::string_view name) const
@@ -419,6 +425,7 @@ void THomologationDossier::Clear()
     fileName_.clear();
     elements_.Clear();
     modified_ = false;
+    readIncompletely_ = false;
 }
 
 } // namespace zandavo

@@ -35,7 +35,8 @@ public:
     // files.
     void ReadLines(const std::vector<std::string> &lines);
     // The same from a file's bytes (CR, LF or CR LF line ends; a leading UTF-8 byte-order mark is
-    // skipped; the text ends at the first NUL byte, which adds a warning naming sourceName).
+    // skipped; the text ends at the first NUL byte, which adds a warning naming sourceName, as a
+    // last line without line end does).
     void ReadText(std::string_view bytes, const std::string &sourceName = std::string());
     // Appends the elements found in the lines to the list (the list is not emptied).
     void ParseLines(const std::vector<std::string> &lines, TOptionLines options = olApply);
@@ -44,7 +45,8 @@ public:
     void WriteLines(std::vector<std::string> &out);
     std::string WriteText();
     // Writes the file through a temporary file (never a half-written file). Only on success the
-    // file name is taken and every modified flag cleared. Throws TFileError naming the file.
+    // file name is taken and every modified flag cleared, and the document counts as read
+    // completely. Throws TFileError naming the file.
     void SaveToFile(const std::string &fileName);
     void SaveToFile(const std::string &fileName, const TFileWriter &writer);
 
@@ -90,6 +92,11 @@ public:
     // the user to see.
     const std::vector<std::string> &Warnings() const { return warnings_; }
 
+    // Whether the file read was not taken whole: text after a NUL byte was ignored, or its last
+    // line has no line end (this program always writes one: the file may have been cut short).
+    // Writing over that file would replace bytes the document does not hold.
+    bool WasReadIncompletely() const { return readIncompletely_; }
+
 private:
     template <class Source> void Parse(Source &&source, TOptionLines options);
     void ReadShared(std::shared_ptr<const std::string> bytes, const std::string &sourceName);
@@ -104,6 +111,7 @@ private:
     std::string activeElement_;
     std::vector<std::string> warnings_;
     TNewFileCounter *newFiles_ = nullptr; // the counter of the run, if the document was given one
+    bool readIncompletely_ = false;
     int newFileNumber_ = 0; // this document's number in the run when it was started without a file
 };
 

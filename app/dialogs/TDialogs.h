@@ -26,6 +26,8 @@ public:
     // A message box with one OK button.
     virtual void ShowError(const QString &message) = 0;
     virtual void ShowInformation(const QString &message) = 0;
+    // Something went wrong but the command went on (a file read only in part).
+    virtual void ShowWarning(const QString &message) = 0;
     // OK (the default button) and Cancel; true for OK.
     virtual bool AskOkCancel(const QString &question) = 0;
     // Yes, No and Cancel.

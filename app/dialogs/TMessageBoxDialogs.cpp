@@ -69,6 +69,12 @@ void TMessageBoxDialogs::ShowInformation(const QString &message)
     QMessageBox::information(m_parent, Title(), ForDisplay(message), QMessageBox::Ok);
 }
 
+void TMessageBoxDialogs::ShowWarning(const QString &message)
+{
+    QApplication::beep();
+    QMessageBox::warning(m_parent, Title(), ForDisplay(message), QMessageBox::Ok);
+}
+
 bool TMessageBoxDialogs::AskOkCancel(const QString &question)
 {
     QApplication::beep();

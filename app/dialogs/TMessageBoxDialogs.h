@@ -18,6 +18,7 @@ public:
 
     void ShowError(const QString &message) override;
     void ShowInformation(const QString &message) override;
+    void ShowWarning(const QString &message) override;
     bool AskOkCancel(const QString &question) override;
     TAnswer AskYesNoCancel(const QString &question) override;
     QString AskOpenFileName(const TFileDialogOptions &options) override;

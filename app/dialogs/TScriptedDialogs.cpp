@@ -34,6 +34,11 @@ void TScriptedDialogs::ShowInformation(const QString &message)
     m_shown.append({TKind::Information, message, {}});
 }
 
+void TScriptedDialogs::ShowWarning(const QString &message)
+{
+    m_shown.append({TKind::Warning, message, {}});
+}
+
 bool TScriptedDialogs::AskOkCancel(const QString &question)
 {
     m_shown.append({TKind::OkCancel, question, {}});

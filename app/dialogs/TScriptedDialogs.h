@@ -14,7 +14,7 @@ class TScriptedDialogs final : public TDialogs
 {
 public:
     enum class TKind { Error, Information, OkCancel, YesNoCancel, OpenFile, SaveFile, Print,
-                       PrinterSetup };
+                       PrinterSetup, Warning };
 
     struct TShown {
         TKind kind;
@@ -33,6 +33,7 @@ public:
 
     void ShowError(const QString &message) override;
     void ShowInformation(const QString &message) override;
+    void ShowWarning(const QString &message) override;
     bool AskOkCancel(const QString &question) override;
     TAnswer AskYesNoCancel(const QString &question) override;
     QString AskOpenFileName(const TFileDialogOptions &options) override;

@@ -137,8 +137,14 @@ void TFormDossier2026::BuildTabs()
     m_tabs->tabBar()->setElideMode(Qt::ElideNone);
     m_tabs->setUsesScrollButtons(true);
     layout->addWidget(m_tabs, 1);
-    for (const TTabCaption &t : kFieldTabs)
-        AddScrollTab(tr(t.caption), BuildFieldPage(t.tab));
+    for (const TTabCaption &t : kFieldTabs) {
+        // A year without a tab's fields has no such tab (2023: no jump set-up).
+        bool any = t.tab == TDossierTab::dtCompetition;
+        for (int i = 0; i < m_form->FieldCount() && !any; ++i)
+            any = m_form->Field(i).tab == t.tab && m_form->Shown(i);
+        if (any)
+            AddScrollTab(tr(t.caption), BuildFieldPage(t.tab));
+    }
     AddScrollTab(tr("&Ramp setting"), BuildRampSetting());
     m_tabs->addTab(BuildRemarks(), tr("&Remarks"));
     m_tabs->addTab(BuildNotice(), tr("&Notice"));
@@ -196,14 +202,16 @@ QWidget *TFormDossier2026::BuildFieldPage(TDossierTab tab)
         const TDossierFieldDef &f = m_form->Field(i);
         if (f.tab != tab || !m_form->Shown(i) || (f.flags & ffHomologation))
             continue;
-        auto *caption = new QLabel(FromUtf8(f.caption), page);
+        // With a buddy an ampersand would be taken for a shortcut mark ("6.50m & 7.00m").
+        auto *caption = new QLabel(FromUtf8(f.caption).replace(QLatin1Char('&'), QStringLiteral("&&")), page);
         caption->setTextFormat(Qt::PlainText);
         QWidget *control = MakeControl(i, page);
         caption->setBuddy(control);
         grid->addWidget(caption, row, 0);
         grid->addWidget(control, row, 1, f.kind == TDossierFieldKind::fkChecklist ||
                                                  f.kind == TDossierFieldKind::fkDate ||
-                                                 (f.kind == TDossierFieldKind::fkText && f.width <= 10)
+                                                 (f.kind != TDossierFieldKind::fkListChoice &&
+                                                  f.width <= 10)
                                              ? Qt::AlignLeft
                                              : Qt::Alignment());
         ++row;
@@ -272,9 +280,12 @@ QWidget *TFormDossier2026::MakeControl(int field, QWidget *parent)
         combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         combo->setMinimumContentsLength(f.kind == TDossierFieldKind::fkChecklist ? 4
                                         : (f.flags & ffHomologation)           ? 12
+                                        : f.kind == TDossierFieldKind::fkListChoice ? 26
                                                                                 : std::min(f.width, 26));
-        combo->view()->setMinimumWidth(combo->view()->sizeHintForColumn(0) +
-                                       combo->view()->verticalScrollBar()->sizeHint().width());
+        int widest = 0;
+        for (int c = 0; c < combo->count(); ++c)
+            widest = std::max(widest, metrics.horizontalAdvance(combo->itemText(c)));
+        combo->view()->setMinimumWidth(widest + 4 * digit);
         if (f.kind == TDossierFieldKind::fkChecklist)
             combo->setMaximumWidth(combo->minimumSizeHint().width());
         if (f.kind == TDossierFieldKind::fkChoice) {

@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+#include <sys/stat.h>
 
 // The main window on damaged files: each opens as a usable document (or is refused with one
 // message), every element can be shown in its editor, and the document saves and opens again,
@@ -80,6 +83,9 @@ TEST_F(DamagedFilesApp, OpenShowEverySaveAndOpenAgain)
             QCoreApplication::processEvents();
             ASSERT_EQ(form->ShownElement(), &Dossier().Element(row));
         }
+        // Over a file read in part the save asks first whether to keep the original.
+        if (Dossier().WasReadIncompletely())
+            dialogs.QueueAnswer(TDialogs::TAnswer::No);
         ASSERT_TRUE(form->Save());
         const QStringList bad = NonFiniteLines(ReadFile(r.name));
         EXPECT_TRUE(bad.isEmpty()) << bad.join('\n').toStdString();
@@ -98,4 +104,79 @@ TEST_F(DamagedFilesApp, OpenShowEverySaveAndOpenAgain)
             EXPECT_FALSE(Errors().isEmpty());
         }
     }
+}
+
+// A file read only in part: the warning when it opens, then the first save over it asks whether to
+// keep the original. Cancel writes nothing, Yes keeps the original bytes as "<name>.damaged.hom"
+// before replacing the file, and a copy that cannot be made stops the save.
+TEST_F(DamagedFilesApp, SavingOverAFileReadInPartKeepsTheOriginalOnRequest)
+{
+    using TAnswer = TDialogs::TAnswer;
+    const QByteArray original = Damaged("nul-in-middle.hom");
+    ASSERT_TRUE(original.contains('\0'));
+    WriteFile("site.hom", original);
+    ASSERT_TRUE(form->OpenFile(Path("site.hom")));
+    ASSERT_EQ(dialogs.Texts(TKind::Warning).size(), 1);
+    EXPECT_TRUE(dialogs.Texts(TKind::Warning)[0].contains("NUL byte at offset 42"));
+    EXPECT_TRUE(dialogs.Texts(TKind::Warning)[0].contains("not read completely"));
+    const QString question = "site.hom was not read completely. Saving will replace it with what "
+                             "was read. Keep a copy of the original?";
+
+    // Cancel: nothing is written, and the next save asks again.
+    dialogs.QueueAnswer(TAnswer::Cancel);
+    EXPECT_FALSE(form->Save());
+    EXPECT_EQ(dialogs.Texts(TKind::YesNoCancel), QStringList{question});
+    EXPECT_EQ(ReadFile("site.hom"), original);
+    EXPECT_TRUE(QDir(dir.path()).entryList({"*damaged*"}).isEmpty());
+
+    // A copy that cannot be made (the original became a pipe) stops the save with a message.
+    ASSERT_TRUE(QFile::rename(Path("site.hom"), Path("kept.hom")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Path("site.hom")).constData(), 0600), 0);
+    dialogs.QueueAnswer(TAnswer::Yes);
+    EXPECT_FALSE(form->Save());
+    ASSERT_EQ(Errors().size(), 1);
+    EXPECT_TRUE(Errors()[0].contains("it is not a regular file"));
+    EXPECT_FALSE(QFileInfo(Path("site.hom")).isFile()); // still the pipe
+    ASSERT_TRUE(QFile::remove(Path("site.hom")));
+    ASSERT_TRUE(QFile::rename(Path("kept.hom"), Path("site.hom")));
+
+    // Yes: the original bytes beside it, then the file holds what was read.
+    dialogs.ClearShown();
+    dialogs.QueueAnswer(TAnswer::Yes);
+    ASSERT_TRUE(form->Save());
+    EXPECT_EQ(dialogs.Texts(TKind::YesNoCancel), QStringList{question});
+    EXPECT_EQ(ReadFile("site.damaged.hom"), original);
+    const QByteArray saved = ReadFile("site.hom");
+    EXPECT_TRUE(saved.startsWith("[Site note]\r\nElement=etNote\r\nkept line\r\n"));
+    EXPECT_FALSE(saved.contains("Lost"));
+    EXPECT_TRUE(saved.endsWith("\r\n"));
+    EXPECT_TRUE(Errors().isEmpty());
+
+    // The file is whole now: saving asks nothing.
+    dialogs.ClearShown();
+    ASSERT_TRUE(form->Save());
+    EXPECT_TRUE(dialogs.Shown().isEmpty());
+}
+
+// A file cut in the middle of a line: the warning says so; No replaces it without a copy, and
+// saving under another name asks nothing.
+TEST_F(DamagedFilesApp, FileCutInALineWarnsAndNoReplacesIt)
+{
+    using TAnswer = TDialogs::TAnswer;
+    WriteFile("cut.hom", Damaged("truncated-mid-line.hom"));
+    ASSERT_TRUE(form->OpenFile(Path("cut.hom")));
+    ASSERT_EQ(dialogs.Texts(TKind::Warning).size(), 1);
+    EXPECT_TRUE(dialogs.Texts(TKind::Warning)[0].contains("may have been cut short"));
+
+    dialogs.QueueFileName(Path("other.hom"));
+    ASSERT_TRUE(form->SaveAs());
+    EXPECT_TRUE(dialogs.Texts(TKind::YesNoCancel).isEmpty());
+    EXPECT_EQ(ReadFile("cut.hom"), Damaged("truncated-mid-line.hom"));
+
+    ASSERT_TRUE(form->OpenFile(Path("cut.hom")));
+    dialogs.QueueAnswer(TAnswer::No);
+    ASSERT_TRUE(form->Save());
+    EXPECT_EQ(dialogs.Texts(TKind::YesNoCancel).size(), 1);
+    EXPECT_TRUE(ReadFile("cut.hom").contains("G2=118.12\r\n")); // the cut line, ended
+    EXPECT_FALSE(QFileInfo::exists(Path("cut.damaged.hom")));
 }

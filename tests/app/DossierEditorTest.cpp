@@ -291,6 +291,25 @@ TEST_F(DossierEditorTest, ShortStoredDossierIsShownReadOnlyAndSavedUnchanged)
     EXPECT_EQ(saved, lines);
 }
 
+TEST_F(DossierEditorTest, EarlierYearsShowTheirOwnForm)
+{
+    OpenNew(etClassicDossier2023);
+    EXPECT_EQ(editor->Heading()->text().left(4), "2023");
+    QStringList tabs;
+    for (int t = 0; t < editor->Tabs()->count(); ++t)
+        tabs << editor->Tabs()->tabText(t);
+    EXPECT_FALSE(tabs.contains(QStringLiteral("Jump setup")));
+    EXPECT_NE(editor->Control("ComboBoxOKXNAJump23"), nullptr);
+    EXPECT_NE(editor->Control("ComboBoxCompetType"), nullptr);
+    EXPECT_EQ(editor->Control("EditSlalomWidthB1B11"), nullptr);
+    Type("EditCenterDeviation", QStringLiteral("3"));
+    EXPECT_EQ(Control<QLineEdit>("EditCenterDeviation")->palette().color(QPalette::Text), QColor(Qt::red));
+    ShowTab(QStringLiteral("&Jump checklist"));
+    ExpectNothingClipped(QStringLiteral("&Jump checklist"));
+    test::SaveScreenshot(window.get(), QStringLiteral("dossier2023-jump-checklist.png"));
+    EXPECT_FALSE(editor->GetModified() == false);
+}
+
 TEST_F(DossierEditorTest, NavigationButtonsAndPageKeys)
 {
     OpenNew(etClassicDossier2026);

@@ -514,7 +514,7 @@ TEST_F(MainFormTest, UnreadableFileLeavesTheWindowUsable)
     WriteFile("nul.hom", QByteArray("[Note]\r\nElement=etNote\r\nkept\r\n\0[Lost]\r\n", 40));
     ASSERT_TRUE(form->OpenFile(Path("nul.hom")));
     EXPECT_EQ(ListNames(), QStringList{"Note"});
-    EXPECT_EQ(dialogs.Texts(TKind::Information).size(), 1);
+    EXPECT_EQ(dialogs.Texts(TKind::Warning).size(), 1);
 }
 
 TEST_F(MainFormTest, ViewStyleChangeMarksModifiedUntilSaved)

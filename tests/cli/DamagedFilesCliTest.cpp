@@ -134,3 +134,34 @@ TEST_F(DamagedFilesCli, EveryCommandEndsCleanly)
     ExpectNoNonFiniteText(written.substr(section, written.find("\r\n\r\n", section) - section),
                           "best-stations");
 }
+
+// A file the document did not read whole is not written over by roundtrip or resave unless
+// --force is given: what was not read would be lost. Another output file, or a whole input, is
+// written as always.
+TEST_F(DamagedFilesCli, IncompleteInputIsNotWrittenOverWithoutForce)
+{
+    const fs::path damaged = fs::path(ZANDAVO_TEST_FIXTURES) / "damaged";
+    for (const char *fixture : {"truncated-mid-line.hom", "garbage-with-nul.hom"}) {
+        const std::string original = ReadAll(damaged / fixture);
+        for (const char *command : {"roundtrip", "resave"}) {
+            const std::string what = std::string(command) + " " + fixture;
+            const std::string file = Path(fixture);
+            WriteAll(file, original);
+            const TRun refused = Run({command, file, "-o", file});
+            EXPECT_EQ(refused.exitCode, 2) << what << ": " << refused.err;
+            EXPECT_NE(refused.err.find("was not read completely"), std::string::npos) << what;
+            EXPECT_NE(refused.err.find("--force"), std::string::npos) << what;
+            EXPECT_TRUE(ReadAll(file) == original) << what << ": the input changed";
+
+            const TRun forced = Run({command, file, "-o", file, "--force"});
+            EXPECT_EQ(forced.exitCode, 0) << what << ": " << forced.err;
+            const std::string written = ReadAll(file);
+            EXPECT_TRUE(written.size() >= 2 && written.ends_with("\r\n")) << what;
+
+            // Now whole, the file is written over without --force.
+            const TRun again = Run({command, file, "-o", file});
+            EXPECT_EQ(again.exitCode, 0) << what << ": " << again.err;
+            fs::remove(file);
+        }
+    }
+}

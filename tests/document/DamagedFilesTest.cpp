@@ -9,6 +9,7 @@
 
 #include <sys/stat.h>
 
+#include "DamagedCopy.h"
 #include "FileBytes.h"
 #include "HomoDossier.h"
 #include "LineText.h"
@@ -69,12 +70,15 @@ TEST_F(DamagedFiles, OpenAsUsableDocumentsThatSaveAndReopen)
     {
         const char *file;
         int elements;
-        const char *warning; // part of the one expected warning, or nullptr for none
+        // Part of the one expected warning, or nullptr for none; a warning also means that the
+        // file was not read completely.
+        const char *warning;
     };
+    const char *const cutShort = "does not end with a line end: it may have been cut short.";
     const Row rows[] = {
-        {"truncated-mid-line.hom", 2, nullptr},
+        {"truncated-mid-line.hom", 2, cutShort},
         {"garbage-with-nul.hom", 0, "NUL byte at offset 413"},
-        {"garbage-without-nul.hom", 1, nullptr}, // no section, many lines: a legacy dossier
+        {"garbage-without-nul.hom", 1, cutShort}, // no section, many lines: a legacy dossier
         {"invalid-bytes.hom", 2, nullptr},
         {"absurd-numbers.hom", 7, nullptr},
     };
@@ -82,6 +86,7 @@ TEST_F(DamagedFiles, OpenAsUsableDocumentsThatSaveAndReopen)
         THomologationDossier dossier(Damaged(r.file));
         EXPECT_EQ(dossier.Count(), r.elements) << r.file;
         ASSERT_EQ(dossier.Warnings().size(), r.warning ? 1u : 0u) << r.file;
+        EXPECT_EQ(dossier.WasReadIncompletely(), r.warning != nullptr) << r.file;
         if (r.warning) {
             EXPECT_NE(dossier.Warnings()[0].find(r.warning), std::string::npos)
                 << dossier.Warnings()[0];
@@ -92,6 +97,9 @@ TEST_F(DamagedFiles, OpenAsUsableDocumentsThatSaveAndReopen)
                                   WithoutTrailingEmptyLines(dossier.Element(i).Lines()));
 
         const auto reopened = SavedAndReopened(dossier, Path(r.file));
+        // What was written is whole: the document and the file read again say so.
+        EXPECT_FALSE(dossier.WasReadIncompletely()) << r.file;
+        EXPECT_FALSE(reopened->WasReadIncompletely()) << r.file;
         ASSERT_EQ(reopened->Count(), r.elements) << r.file;
         for (const auto &[name, lines] : elements) { // saving groups them by kind
             const int at = reopened->IndexOfName(name);
@@ -227,4 +235,63 @@ TEST_F(DamagedFiles, AbsurdSurveyNumbersStayFinite)
         EXPECT_EQ(line.find("inf"), std::string::npos) << line;
         EXPECT_EQ(line.find("e+"), std::string::npos) << line;
     }
+}
+
+// Which reads count as incomplete: only the bytes at the very end of the file decide.
+TEST(IncompleteRead, NulByteOrNoFinalLineEnd)
+{
+    using namespace std::string_literals;
+    struct Row
+    {
+        const char *what;
+        std::string bytes;
+        bool incomplete;
+    };
+    const Row rows[] = {
+        {"empty", "", false},
+        {"byte-order mark only", "\xEF\xBB\xBF", false},
+        {"CR LF", "[N]\r\nElement=etNote\r\n", false},
+        {"lone CR", "[N]\rElement=etNote\r", false},
+        {"lone LF", "[N]\nElement=etNote\n", false},
+        {"cut in a line", "[N]\r\nElement=etNote\r\nab", true},
+        {"cut after the last element line", "[N]\r\nElement=etNote", true},
+        {"NUL after a line end", "[N]\r\nElement=etNote\r\n\0"s, true},
+        {"NUL in the middle", "[N]\r\nElement=et\0Note\r\n"s, true},
+    };
+    for (const Row &r : rows) {
+        THomologationDossier dossier;
+        dossier.ReadText(r.bytes, "x.hom");
+        EXPECT_EQ(dossier.WasReadIncompletely(), r.incomplete) << r.what;
+        // One warning says why, never two for one file.
+        EXPECT_EQ(dossier.Warnings().size(), r.incomplete ? 1u : 0u) << r.what;
+    }
+}
+
+// The copy of a damaged original: a free name beside it, the original bytes exactly, and a copy
+// that cannot be written stops with an error while the original stays as it was.
+TEST_F(DamagedFiles, CopyOfTheOriginalKeepsItsBytesUnderAFreeName)
+{
+    using namespace std::string_literals;
+    const std::string original = "[N]\r\nElement=etNote\r\nkept\r\n\0\xFF tail"s;
+    const std::string file = Path("Site A.hom");
+    std::ofstream(file, std::ios::binary) << original;
+
+    EXPECT_EQ(DamagedCopyName(file), Path("Site A.damaged.hom"));
+    EXPECT_EQ(KeepDamagedCopy(file), Path("Site A.damaged.hom"));
+    EXPECT_EQ(ReadFileBytes(Path("Site A.damaged.hom")), original);
+    // An earlier copy is never replaced.
+    EXPECT_EQ(KeepDamagedCopy(file), Path("Site A.damaged 2.hom"));
+    EXPECT_EQ(ReadFileBytes(Path("Site A.damaged 2.hom")), original);
+    EXPECT_EQ(DamagedCopyName(Path("no-extension")), Path("no-extension.damaged.hom"));
+
+    const TAtomicFileWriter failing([](TAtomicFileWriter::TStep step) {
+        if (step == TAtomicFileWriter::asWritten)
+            throw TFileError("", "disk full");
+    });
+    EXPECT_THROW(KeepDamagedCopy(file, failing), TFileError);
+    EXPECT_FALSE(fs::exists(Path("Site A.damaged 3.hom")));
+    EXPECT_EQ(ReadFileBytes(file), original);
+
+    // A file gone since it was read leaves nothing to keep.
+    EXPECT_EQ(KeepDamagedCopy(Path("gone.hom")), "");
 }

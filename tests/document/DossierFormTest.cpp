@@ -337,6 +337,68 @@ TEST(DossierFormTest, ShortStoredDossierOpensReadOnlyAndSavesUnchanged)
     }
 }
 
+// The earlier years are parameters of the same form.
+TEST(DossierYearsTest, EarlierYearsBindTheirOwnItems)
+{
+    // 2025: "2 judges, 1 on each side with gate video" marks the third line below slalom item 9.
+    TDossierForm y2025 = NewDossier(etClassicDossier2025);
+    const int officials = Field(y2025, "ComboBoxSlalomOfficials");
+    ASSERT_TRUE(y2025.SetValue(officials, "2 judges, 1 on each side with gate video"));
+    for (int k = 1; k <= 5; ++k)
+        EXPECT_EQ(LineOf(y2025, y2025.Line(officials) + k).substr(84, 2), k == 3 ? "OK" : "  ");
+    EXPECT_EQ(y2025.IndexOf("ComboBoxDisabledTournamentType"), -1);
+    EXPECT_TRUE(y2025.Enabled(Field(y2025, "ComboBoxCompetType")));
+
+    // 2024 without "JUMP CHECKLIST": every checklist field on its fixed line.
+    TDossierTexts texts = ShippedTemplates(etClassicDossier2024)();
+    texts.dossier[std::size_t(FindWholeLine(texts.dossier, "JUMP CHECKLIST") - 1)] = "JUMP";
+    TDossierForm y2024(*DossierFormOf(etClassicDossier2024), etClassicDossier2024);
+    y2024.Load({}, [&] { return texts; });
+    EXPECT_EQ(y2024.Line(Field(y2024, "cxComboBoxJumpVideoMeasurementSystem")), 94);
+    EXPECT_EQ(y2024.Line(Field(y2024, "ComboBoxOKXNABoat1")), 26);
+    EXPECT_EQ(y2024.Line(Field(y2024, "ComboBoxOKXNATricks1")), 66);
+
+    // 2023 without slalom item 14: its two verification methods keep lines 57 and 58.
+    texts = ShippedTemplates(etClassicDossier2023)();
+    const int item14 = FindLineBeginning(texts.dossier, "14.", FindWholeLine(texts.dossier, "SLALOM CHECKLIST"));
+    texts.dossier[std::size_t(item14 - 1)] = "   Satellite boat path measure in use";
+    TDossierForm y2023(*DossierFormOf(etClassicDossier2023), etClassicDossier2023);
+    y2023.Load({}, [&] { return texts; });
+    const int self = Field(y2023, "ComboBoxOKXNASlalom14_1i");
+    EXPECT_EQ(y2023.Line(self), 57);
+    EXPECT_TRUE(y2023.Enabled(self));
+    ASSERT_TRUE(y2023.SetChoice(self, 0));
+    EXPECT_EQ(ReadSpan(y2023.DossierText(), 57, 85, 2), "OK");
+    TTextLines stored;
+    y2023.Save(stored);
+    TDossierForm reread(*DossierFormOf(etClassicDossier2023), etClassicDossier2023);
+    reread.Load(stored, {});
+    EXPECT_EQ(reread.Value(self), "OK");
+    // Its deviation fields stand below "JUMP SETUP" and are checked together.
+    const int centre = Field(reread, "EditCenterDeviation");
+    ASSERT_TRUE(reread.SetValue(centre, "3"));
+    EXPECT_EQ(reread.Status(centre), TFieldStatus::fsRed);
+    EXPECT_EQ(reread.Line(centre), FindWholeLine(reread.DossierText(), "JUMP SETUP") + 2);
+    EXPECT_EQ(reread.IndexOf("EditRampWidthAtTop"), -1);
+}
+
+TEST(DossierYearsTest, FewestLinesOfA2023Dossier)
+{
+    TDossierForm full = NewDossier(etDisabledDossier2023);
+    TTextLines stored;
+    full.Save(stored);
+    for (const int count : {99, 100}) {
+        const TTextLines lines(stored.begin(), stored.begin() + count);
+        TDossierForm form(*DossierFormOf(etDisabledDossier2023), etDisabledDossier2023);
+        form.Load(lines, {});
+        EXPECT_EQ(form.ReadOnly(), count < 100) << count;
+        TTextLines saved;
+        form.Save(saved);
+        if (count < 100)
+            EXPECT_EQ(saved, lines);
+    }
+}
+
 TEST(DossierFormTest, ElementOfEmptyLinesStartsFromTheTemplates)
 {
     TDossierForm form(DossierForm2026(), etDisabledDossier2026);

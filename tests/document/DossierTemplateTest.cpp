@@ -28,8 +28,14 @@ struct TTemplateCase {
 };
 
 const TTemplateCase kTemplates[] = {
-    {"classic", etClassicDossier2026, "Classic/Homo2026.txt", "Classic/Notice.txt"},
-    {"disabled", etDisabledDossier2026, "Disabled/Dis2026.txt", "Disabled/Notice.txt"},
+    {"classic2026", etClassicDossier2026, "Classic/Homo2026.txt", "Classic/Notice.txt"},
+    {"disabled2026", etDisabledDossier2026, "Disabled/Dis2026.txt", "Disabled/Notice.txt"},
+    {"classic2025", etClassicDossier2025, "Classic/Homo2025.txt", "Classic/Notice.txt"},
+    {"disabled2025", etDisabledDossier2025, "Disabled/Dis2025.txt", "Disabled/Notice.txt"},
+    {"classic2024", etClassicDossier2024, "Classic/Homo2024.txt", "Classic/Notice.txt"},
+    {"disabled2024", etDisabledDossier2024, "Disabled/Dis2024.txt", "Disabled/Notice.txt"},
+    {"classic2023", etClassicDossier2023, "Classic/Homo2023.txt", "Classic/Notice.txt"},
+    {"disabled2023", etDisabledDossier2023, "Disabled/Dis2023.txt", "Disabled/Notice.txt"},
 };
 
 class DossierTemplateTest : public testing::TestWithParam<TTemplateCase>
@@ -86,10 +92,15 @@ TEST_P(DossierTemplateTest, DossierTemplateHasTheLayoutTheFormBinds)
     const std::string bytes = Bytes(c.dossierFile);
     CheckFileLines(bytes, c.dossierFile);
     const TTextLines lines = SplitLines(bytes);
-    ASSERT_GE(lines.size(), 132u);
+    const TDossierFormDef &def = *DossierFormOf(c.kind);
+    // Every bracketed fixed line exists.
+    int lastFixed = 0;
+    for (const TDossierFieldDef &f : def.fields)
+        lastFixed = std::max(lastFixed, f.fixedLine);
+    ASSERT_GE(int(lines.size()), std::max(lastFixed, def.fewestLines));
     EXPECT_FALSE(BeginsNoCase(lines[0], "Homologation notice"));
     EXPECT_NE(UpperAscii(lines[0]).find("INTERNATIONAL WATER SKI"), std::string::npos);
-    EXPECT_EQ(lines[1].substr(0, 4), "2026");
+    EXPECT_EQ(lines[1].substr(0, 4), std::to_string(def.year));
     EXPECT_NE(UpperAscii(lines[1]).find("HOMOLOGATION DOSSIER"), std::string::npos);
 
     // Headings alone on their lines, once each, in order.
@@ -105,7 +116,7 @@ TEST_P(DossierTemplateTest, DossierTemplateHasTheLayoutTheFormBinds)
 
     TDossierForm form = NewDossier(c.kind);
     EXPECT_FALSE(form.ReadOnly());
-    EXPECT_EQ(form.TemplateYear(), 2026);
+    EXPECT_EQ(form.TemplateYear(), def.year);
     // Every field the kind shows finds its line and item, and holds no value.
     std::map<TDossierSection, std::set<int>> boundItems;
     for (int i = 0; i < form.FieldCount(); ++i) {
@@ -136,7 +147,7 @@ TEST_P(DossierTemplateTest, DossierTemplateHasTheLayoutTheFormBinds)
                 EXPECT_TRUE(IsBlank(lines[std::size_t(form.Line(i) + k - 1)], f.column, 2));
         }
         if (f.section != TDossierSection::dsFixed && f.section != TDossierSection::dsRampSetting &&
-            f.offset == 0)
+            f.item > 0)
             boundItems[f.section].insert(f.item);
     }
     // No other line of a section begins with an item number.
@@ -198,7 +209,7 @@ TEST_P(DossierTemplateTest, NoticeTemplateIsOnePageWithFreeSpans)
         }
         noticeLines.insert(f.noticeLine);
     }
-    const std::set<int> expected = c.kind == etClassicDossier2026
+    const std::set<int> expected = c.kind == DossierFormOf(c.kind)->classicKind
                                        ? std::set<int>{5, 6, 11, 12, 13, 14, 17, 18, 19, 24, 25, 26}
                                        : std::set<int>{5, 6, 11, 12, 13, 14, 15, 17, 18, 19, 24, 25, 26};
     EXPECT_EQ(noticeLines, expected);

@@ -94,8 +94,12 @@ TEST(RealPrinter, ElementReachesAPdfPrinter)
             QThread::msleep(100);
     }
     ASSERT_FALSE(produced.isEmpty()) << "nothing arrived in " << out.toStdString();
-    QThread::msleep(500); // the back end may still be closing it
-    const auto pages = test::PdfPages(produced);
+    // The back end may still be writing it: read it once it is a whole PDF.
+    auto pages = test::PdfPages(produced);
+    for (int wait = 0; wait < 300 && pages.empty(); ++wait) {
+        QThread::msleep(100);
+        pages = test::PdfPages(produced);
+    }
     QFile::remove(produced);
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_LT(pages[0].width, pages[0].height);

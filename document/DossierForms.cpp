@@ -3,8 +3,10 @@
 #include <array>
 #include <string>
 
-// The 2026 homologation dossier form: the controls' bindings to the federation form's text.
-// Fixed lines are those of the form as issued; checklist items are found in the text at run time.
+// The homologation dossier forms of the rules years 2023 to 2026: the controls' bindings to the
+// federation form's text. The earlier years are the 2026 form with the differences of their
+// year. Fixed lines are those of the form as issued; checklist items are found in the text at
+// run time.
 
 namespace zandavo {
 
@@ -88,6 +90,13 @@ constexpr std::array<std::string_view, 3> kReviewSpeed = {"", "100%", "80%"};
 constexpr std::array<std::string_view, 5> kJumpCourseType = {
     "Two lines floating course", "Single anchor buoys", "Center Line frame", "Cross-line",
     "Other (expain in remarks)"};
+constexpr std::array<std::string_view, 5> kSlalomOfficialsBefore2026 = {
+    "4 judges- 2 on each side (44 deg.) (8.19)",
+    "2 judges on one side (gate) + 1 judge on the other side",
+    "2 judges, 1 on each side with gate video", "2 central towers with live boat video",
+    "2 central towers without live boat video"};
+constexpr std::array<std::string_view, 5> kJumpVideoBefore2025 = {
+    "SplashEye", "Video Tape Measure", "Loreto", "Boettcher", "Corson"};
 constexpr std::array<std::string_view, 7> kJumpVideo = {
     "SplashEye Jump Classic", "SplashEyeFly", "Video Tape Measure", "Loreto", "Boettcher",
     "Corson", "Japan"};
@@ -156,7 +165,7 @@ void AddItems(std::vector<TDossierFieldDef> &out, T tab, S section,
     }
 }
 
-void AddCompetition(std::vector<TDossierFieldDef> &out)
+void AddCompetition(std::vector<TDossierFieldDef> &out, int year)
 {
     out.insert(out.end(), {
         Fixed("EditCompetitionName", "Name of competition:", K::fkText, 4, 22, 60, {}, 5, 18),
@@ -169,8 +178,10 @@ void AddCompetition(std::vector<TDossierFieldDef> &out)
               kCountries),
         // The 2026 form shows none of these for the classic kind, and only the tournament type
         // of its own for the disabled kind; earlier years show ComboBoxCompetType.
-        Fixed("ComboBoxDisabledTournamentType", "", K::fkChoice, 10, 22, 48,
-              kDisabledTournamentType, 0, 0, dvDisabled),
+        year >= 2026 ? Fixed("ComboBoxDisabledTournamentType", "", K::fkChoice, 10, 22, 48,
+                             kDisabledTournamentType, 0, 0, dvDisabled)
+                     : Fixed("ComboBoxCompetType", "Type of competition:", K::fkChoice, 10, 22,
+                             32, kCompetType),
         Fixed("ComboBoxCashPrizes", "Were cash prizes or merchandise awarded (Yes/No)",
               K::fkChoice, 11, 52, 3, kYesNo),
     });
@@ -200,8 +211,9 @@ void AddBoat(std::vector<TDossierFieldDef> &out)
     });
 }
 
-void AddSlalom(std::vector<TDossierFieldDef> &out)
+void AddSlalom(std::vector<TDossierFieldDef> &out, int year)
 {
+    const std::size_t first = out.size();
     AddItems(out, T::dtSlalom, S::dsSlalom, {
         {"ComboBoxSlalomCourseType", "1. Slalom course type :", K::fkChoice, 1, 0, 35, 57, 30,
          kSlalomCourseType},
@@ -258,9 +270,37 @@ void AddSlalom(std::vector<TDossierFieldDef> &out)
         {"ComboBoxOKXNADisabled18", "18. ASSG for Disabled V skiers :", K::fkChecklist, 18, 0,
          107, 85, 2, {}, C::dcNone, dvDisabled},
     });
+    if (year >= 2026)
+        return;
+    for (auto f = out.begin() + std::ptrdiff_t(first); f != out.end(); ++f)
+        if (f->name == "ComboBoxSlalomOfficials")
+            f->choices = kSlalomOfficialsBefore2026;
+    if (year > 2023)
+        return;
+    // 2023: no measured widths, item 14 split into two verification methods.
+    std::vector<TDossierFieldDef> slalom(out.begin() + std::ptrdiff_t(first), out.end());
+    out.resize(first);
+    for (TDossierFieldDef &f : slalom) {
+        if (f.flags & ffNewWidth)
+            continue;
+        if (f.name == "cxDateEditSlalomSurveyDate")
+            f.caption = "2. Slalom course survey attached (8.17, 25.02): Survey date: :";
+        if (f.name == "ComboBoxOKXNASlalom14") {
+            AddItems(out, T::dtSlalom, S::dsSlalom, {
+                {"ComboBoxOKXNASlalom14_1i",
+                 "14. If RTK-GPS Boat Path Measurement System is used (BPMS) : Verification "
+                 "method used (25.02) : (i)  Self-Check using BPMS",
+                 K::fkChecklist, 14, 2, 57, 85, 2, {}, C::dcNone, dvBoth, ffKeepsFixed},
+                {"ComboBoxOKXNASlalom14_1ii", "or (ii) Comparing to Official Survey",
+                 K::fkChecklist, 14, 3, 58, 85, 2, {}, C::dcNone, dvBoth, ffKeepsFixed},
+            });
+            continue;
+        }
+        out.push_back(f);
+    }
 }
 
-void AddTricks(std::vector<TDossierFieldDef> &out)
+void AddTricks(std::vector<TDossierFieldDef> &out, int year)
 {
     AddItems(out, T::dtTricks, S::dsTricks, {
         {"ComboBoxOKXNATricks1", "1. Trick course checked (9.01/9.24) :", K::fkChecklist, 1, 0,
@@ -275,14 +315,23 @@ void AddTricks(std::vector<TDossierFieldDef> &out)
          K::fkChoice, 5, 0, 72, 57, 30, kTricksTiming},
         {"ComboBoxOKXNATricks6", "6. Video Trick Timing System verified (25.03) :",
          K::fkChecklist, 6, 0, 74, 85, 2},
-        {"ComboBoxTricksReviewSpeed", "7. Video Trick initial review speed :", K::fkChoice, 7, 0,
-         75, 83, 4, kReviewSpeed},
-        {"ComboBoxTricksReviewSpeed2", "8. Video Trick second review speed :", K::fkChoice, 8, 0,
-         75, 83, 4, kReviewSpeed},
     });
+    if (year > 2023) {
+        AddItems(out, T::dtTricks, S::dsTricks, {
+            {"ComboBoxTricksReviewSpeed", "7. Video Trick initial review speed :", K::fkChoice, 7,
+             0, 75, 83, 4, kReviewSpeed},
+            {"ComboBoxTricksReviewSpeed2", "8. Video Trick second review speed :", K::fkChoice, 8,
+             0, 75, 83, 4, kReviewSpeed},
+        });
+    } else {
+        AddItems(out, T::dtTricks, S::dsTricks, {
+            {"ComboBoxTricksReviewSpeed", "7. Video Trick view/review speed :", K::fkChoice, 7, 0,
+             75, 83, 4, kReviewSpeed},
+        });
+    }
 }
 
-void AddJump(std::vector<TDossierFieldDef> &out)
+void AddJump2026(std::vector<TDossierFieldDef> &out)
 {
     AddItems(out, T::dtJump, S::dsJump, {
         {"ComboBoxJumpCourseType", "1. Jump course type :", K::fkChoice, 1, 0, 77, 57, 30,
@@ -336,6 +385,166 @@ void AddJump(std::vector<TDossierFieldDef> &out)
          K::fkChecklist, 16, 0, 105, 85, 2, {}, C::dcNone, dvClassic},
         {"EditJumpPathVideoFilename", "Uploaded filename :", K::fkText, 16, 1, 106, 27, 60, {},
          C::dcNone, dvClassic},
+    });
+}
+
+// Jump items 1 to 5 are alike in every year; items 3 to 5 keep their 2026 captions.
+void AddJumpStart(std::vector<TDossierFieldDef> &out, std::string_view surveyCaption)
+{
+    AddItems(out, T::dtJump, S::dsJump, {
+        {"ComboBoxJumpCourseType", "1. Jump course type :", K::fkChoice, 1, 0, 77, 57, 30,
+         kJumpCourseType},
+        {"cxDateEditJumpSurveyDate", surveyCaption, K::fkDate, 2, 0, 79, 77, 10},
+        {"ComboBoxOKXNAJump3", "3. Jump buoy diameter/height per rule (8.07, 25.04) :",
+         K::fkChecklist, 3, 0, 80, 85, 2},
+        {"ComboBoxOKXNAJump4", "4. All buoys are clearly visible (8.07, 25.04) :",
+         K::fkChecklist, 4, 0, 81, 85, 2},
+        {"ComboBoxOKXNAJump5", "5. Boat guides visually checked for straightness (25.04) :",
+         K::fkChecklist, 5, 0, 82, 85, 2},
+    });
+}
+
+// The jump boat-path width fields below the RTK-GPS item, and the uploaded file name below the
+// last item (classic kind only, like the items of the boat-path panel).
+void AddJumpBoatPath(std::vector<TDossierFieldDef> &out, int rtkItem, int lastItem)
+{
+    AddItems(out, T::dtJump, S::dsJump, {
+        {"EditJumpBPMSWidth15st19st", "Width \u2013 15ST to 19ST   (4m +/-10cm) :", K::fkText,
+         rtkItem, 2, 106, 60, 5, {}, C::dcJumpCourseWidth, dvClassic, ffNewWidth},
+        {"EditJumpBPMSWidth15mt19mt", "Width \u2013 15MT to 19MT   (4m +/-10cm) :", K::fkText,
+         rtkItem, 3, 107, 60, 5, {}, C::dcJumpCourseWidth, dvClassic, ffNewWidth},
+        {"EditJumpBPMSWidth15et19et", "Width \u2013 15ET to 19ET   (4m +/-10cm) :", K::fkText,
+         rtkItem, 4, 108, 60, 5, {}, C::dcJumpCourseWidth, dvClassic, ffNewWidth},
+        {"EditJumpBPMSWidthRampCenterLine",
+         "Width \u2013 Ramp Centerline to X Axis (15m+/-15cm) :", K::fkText, rtkItem, 5, 109, 60,
+         5, {}, C::dcJumpRampCentre, dvClassic, ffNewWidth},
+        {"EditJumpPathVideoFilename", "Uploaded filename :", K::fkText, lastItem, 1, 106, 27, 60,
+         {}, C::dcNone, dvClassic},
+    });
+}
+
+void AddJump2025(std::vector<TDossierFieldDef> &out)
+{
+    AddJumpStart(out, "2. Jump course survey attached (10.16, 25.04).        Survey date :");
+    AddItems(out, T::dtJump, S::dsJump, {
+        {"ComboBoxOKXNAJump6", "6. Measure/Inspect competition supplied line/handles (5.09) :",
+         K::fkChecklist, 6, 0, 92, 85, 2},
+        {"ComboBoxOKXNAJump7",
+         "7. Arrangement for checking skier\u2019s supplied line/handles (5.11, 25.04) :",
+         K::fkChecklist, 7, 0, 93, 85, 2},
+        {"ComboBoxOKXNAJump8",
+         "8. Inspect and/or calibrate jump switches. Tolerance 52kgf \u2013 62kgf (25.c.16) :",
+         K::fkChecklist, 8, 0, 93, 85, 2},
+        {"cxComboBoxJumpVideoMeasurementSystem",
+         "9. Manufacturer of Video Jump Measurement System (25.07) :", K::fkChoice, 9, 0, 94, 61,
+         26, kJumpVideo},
+        {"ComboBoxOKXNAJump10",
+         "10. Video Jump Measurement System \u2013 verify setup and homologation level (25.04) :",
+         K::fkChecklist, 10, 0, 96, 85, 2},
+        {"ComboBoxOKXNAJump11", "11. Speed Control mapped (5.03, 5.04, 5.07) :", K::fkChecklist,
+         11, 0, 97, 85, 2},
+        {"ComboBoxClassicJumpBPMSManufacturer", "12. Boat Path Monitoring System Used (25.08) :",
+         K::fkChoice, 12, 0, 98, 57, 30, kBpmsManufacturer, C::dcNone, dvClassic},
+        {"ComboBoxOKXNAJump13", "13. RTK-GPS Boat Path Measurement verified w/self check :",
+         K::fkChecklist, 13, 0, 104, 85, 2, {}, C::dcNone, dvClassic},
+        {"ComboBoxOKXNAJump14", "14. If Video Base BPMS used, system verified (25.06, 25.08) :",
+         K::fkChecklist, 14, 0, 104, 85, 2, {}, C::dcNone, dvClassic},
+        {"ComboBoxOKXNAJump15",
+         "15. If BPMS not used, EC Video Data forwarded to federation or confederation :",
+         K::fkChecklist, 15, 0, 105, 85, 2, {}, C::dcNone, dvClassic},
+    });
+    AddJumpBoatPath(out, 13, 15);
+}
+
+void AddJump2024(std::vector<TDossierFieldDef> &out)
+{
+    AddJumpStart(out, "2. Jump course survey attached (10.16, 25.04).        Survey date :");
+    AddItems(out, T::dtJump, S::dsJump, {
+        {"ComboBoxOKXNAJump6", "6. Measure/Inspect competition supplied line/handles (5.09) :",
+         K::fkChecklist, 6, 0, 92, 85, 2},
+        {"ComboBoxOKXNAJump7",
+         "7. Arrangement for checking skier\u2019s supplied line/handles (5.11, 25.04) :",
+         K::fkChecklist, 7, 0, 93, 85, 2},
+        {"cxComboBoxJumpVideoMeasurementSystem",
+         "8. Manufacturer of Video Jump Measurement System (25.07) :", K::fkChoice, 8, 0, 94, 61,
+         26, kJumpVideoBefore2025},
+        {"ComboBoxOKXNAJump9",
+         "9. Video Jump Measurement System \u2013 verify setup and homologation level (25.04) :",
+         K::fkChecklist, 9, 0, 96, 85, 2},
+        {"ComboBoxOKXNAJump10", "10. Speed Control mapped (5.03, 5.04, 5.07) :", K::fkChecklist,
+         10, 0, 97, 85, 2},
+        {"ComboBoxClassicJumpBPMSManufacturer", "11. Boat Path Monitoring System Used (25.08) :",
+         K::fkChoice, 11, 0, 98, 57, 30, kBpmsManufacturer, C::dcNone, dvClassic},
+        {"ComboBoxOKXNAJump12", "12. RTK-GPS Boat Path Measurement verified w/self check :",
+         K::fkChecklist, 12, 0, 104, 85, 2, {}, C::dcNone, dvClassic},
+        {"ComboBoxOKXNAJump13", "13. If Video Base BPMS used, system verified (25.06, 25.08) :",
+         K::fkChecklist, 13, 0, 104, 85, 2, {}, C::dcNone, dvClassic},
+        {"ComboBoxOKXNAJump14",
+         "14. If BPMS not used, EC Video Data forwarded to federation or confederation :",
+         K::fkChecklist, 14, 0, 105, 85, 2, {}, C::dcNone, dvClassic},
+    });
+    AddJumpBoatPath(out, 12, 14);
+}
+
+void AddJump2023(std::vector<TDossierFieldDef> &out)
+{
+    AddJumpStart(out, "2. Jump course survey attached (10.16, 25.04). Survey date :");
+    AddItems(out, T::dtJump, S::dsJump, {
+        {"ComboBoxOKXNAJump6", "6. Ramp ratio verified and recorded (below) (10.02) :",
+         K::fkChecklist, 6, 0, 83, 85, 2},
+        {"ComboBoxOKXNAJump7", "7. Ramp markings are clearly identified (6.50m & 7.00m) (10.02) :",
+         K::fkChecklist, 7, 0, 84, 85, 2},
+        {"ComboBoxOKXNAJump8", "8. Ramp surface deviation verified and recorded (below) (10.02) :",
+         K::fkChecklist, 8, 0, 85, 85, 2},
+        {"ComboBoxOKXNAJump9", "9. Ramp width at top and bottom is between 3.7m and 4.3m (10.02) :",
+         K::fkChecklist, 9, 0, 86, 85, 2},
+        {"ComboBoxOKXNAJump10", "10. Ramp as minimum 50cm under water (10.02) :", K::fkChecklist,
+         10, 0, 87, 85, 2},
+        {"ComboBoxOKXNAJump11",
+         "11. Minimum side curtain depth under water with ramp set at 1.80M is 20cm (10.02) :",
+         K::fkChecklist, 11, 0, 88, 85, 2},
+        {"ComboBoxOKXNAJump12",
+         "12. Side curtain specification; minimum angle 28\u00b0 and max 60\u00b0 (10.02) :",
+         K::fkChecklist, 12, 0, 89, 85, 2},
+        {"ComboBoxOKXNAJump13", "13. Ramp surface inspected (25.04) :", K::fkChecklist, 13, 0, 90,
+         85, 2},
+        {"ComboBoxOKXNAJump14", "14. Ramp inspected to ensure secured (25.04) :", K::fkChecklist,
+         14, 0, 91, 85, 2},
+        {"ComboBoxOKXNAJump15", "15. Measure/Inspect competition supplied line/handles (5.09) :",
+         K::fkChecklist, 15, 0, 92, 85, 2},
+        {"ComboBoxOKXNAJump16",
+         "16. Arrangement for checking skier\u2019s supplied line/handles (5.11, 25.04) :",
+         K::fkChecklist, 16, 0, 93, 85, 2},
+        {"cxComboBoxJumpVideoMeasurementSystem",
+         "17. Manufacturer of Video Jump Measurement System (25.07) :", K::fkChoice, 17, 0, 94, 61,
+         26, kJumpVideoBefore2025},
+        {"ComboBoxOKXNAJump18",
+         "18. Video Jump Measurement System \u2013 verify setup and homologation level (25.04) :",
+         K::fkChecklist, 18, 0, 96, 85, 2},
+        {"ComboBoxOKXNAJump19", "19. Speed Control mapped (5.03, 5.04, 5.07) :", K::fkChecklist,
+         19, 0, 97, 85, 2},
+        {"ComboBoxClassicJumpBPMSManufacturer", "20. Boat Path Monitoring System Used (25.08) :",
+         K::fkChoice, 20, 0, 98, 57, 30, kBpmsManufacturer, C::dcNone, dvClassic},
+        {"ComboBoxOKXNAJump21_1i",
+         "21. If RTK-GPS Boat Path Measurement System is used (BPMS) (25.08) : Verification "
+         "method used (25.02) : (i)  Self-Check using BPMS",
+         K::fkChecklist, 21, 2, 102, 85, 2, {}, C::dcNone, dvClassic, ffKeepsFixed},
+        {"ComboBoxOKXNAJump21_1ii", "or (ii) Comparing to Official Survey", K::fkChecklist, 21, 3,
+         103, 85, 2, {}, C::dcNone, dvClassic, ffKeepsFixed},
+        {"ComboBoxOKXNAJump22", "22. If Video Base BPMS used, system verified (25.06, 25.08) :",
+         K::fkChecklist, 22, 0, 104, 85, 2, {}, C::dcNone, dvClassic},
+        {"ComboBoxOKXNAJump23",
+         "23. If BPMS not used, EC Video Data forwarded to federation or confederation :",
+         K::fkChecklist, 23, 0, 105, 85, 2, {}, C::dcNone, dvClassic},
+        {"EditJumpPathVideoFilename", "Uploaded filename :", K::fkText, 23, 1, 106, 27, 60, {},
+         C::dcNone, dvClassic},
+    });
+    // Two measured values below the heading "JUMP SETUP" (item 0: the heading line).
+    AddItems(out, T::dtJump, S::dsJumpSetup, {
+        {"EditCenterDeviation", "Maximum deviation from plane (10.02f) : (cm)", K::fkText, 0, 2,
+         110, 54, 3, {}, C::dcDeviation},
+        {"EditMaxDeviationPoint", "Max deviation point from top of jump (10.02f) : (m)",
+         K::fkText, 0, 3, 111, 54, 4, {}, C::dcDeviation},
     });
 }
 
@@ -440,27 +649,50 @@ void AddRampSetting(std::vector<TDossierFieldDef> &out, std::vector<std::string>
     }
 }
 
-TDossierFormDef MakeForm2026()
+struct TYearForm {
+    int year;
+    TElementType classicKind;
+    TElementType disabledKind;
+    std::string_view classicTemplate;
+    std::string_view disabledTemplate;
+    int fewestLines;
+};
+constexpr std::array<TYearForm, 4> kYears = {{
+    {2026, etClassicDossier2026, etDisabledDossier2026, "Homo2026.txt", "Dis2026.txt", 120},
+    {2025, etClassicDossier2025, etDisabledDossier2025, "Homo2025.txt", "Dis2025.txt", 120},
+    {2024, etClassicDossier2024, etDisabledDossier2024, "Homo2024.txt", "Dis2024.txt", 120},
+    {2023, etClassicDossier2023, etDisabledDossier2023, "Homo2023.txt", "Dis2023.txt", 100},
+}};
+
+TDossierFormDef MakeForm(const TYearForm &y)
 {
     TDossierFormDef form;
-    form.year = 2026;
-    form.classicKind = etClassicDossier2026;
-    form.disabledKind = etDisabledDossier2026;
-    form.classicTemplate = "Homo2026.txt";
-    form.disabledTemplate = "Dis2026.txt";
+    form.year = y.year;
+    form.classicKind = y.classicKind;
+    form.disabledKind = y.disabledKind;
+    form.classicTemplate = y.classicTemplate;
+    form.disabledTemplate = y.disabledTemplate;
     form.noticeTemplate = "Notice.txt";
-    form.fewestLines = 120;
+    form.fewestLines = y.fewestLines;
     form.classicHomologation = kHomologationClassic;
     form.disabledHomologation = kHomologationDisabled;
-    // The ramp fields' names live as long as the form, which is made once.
-    static std::vector<std::string> rampNames;
-    AddCompetition(form.fields);
+    // The ramp fields' names live as long as the forms, which are made once.
+    static std::vector<std::string> rampNames[kYears.size()];
+    AddCompetition(form.fields, y.year);
     AddBoat(form.fields);
-    AddSlalom(form.fields);
-    AddTricks(form.fields);
-    AddJump(form.fields);
-    AddJumpSetup(form.fields);
-    AddRampSetting(form.fields, rampNames);
+    AddSlalom(form.fields, y.year);
+    AddTricks(form.fields, y.year);
+    if (y.year >= 2026)
+        AddJump2026(form.fields);
+    else if (y.year == 2025)
+        AddJump2025(form.fields);
+    else if (y.year == 2024)
+        AddJump2024(form.fields);
+    else
+        AddJump2023(form.fields);
+    if (y.year > 2023)
+        AddJumpSetup(form.fields);
+    AddRampSetting(form.fields, rampNames[std::size_t(&y - kYears.data())]);
     return form;
 }
 
@@ -487,14 +719,16 @@ std::string_view RampRowCaption(TRampRow row)
 
 const TDossierFormDef &DossierForm2026()
 {
-    static const TDossierFormDef form = MakeForm2026();
-    return form;
+    return *DossierFormOf(etClassicDossier2026);
 }
 
 const TDossierFormDef *DossierFormOf(TElementType kind)
 {
-    if (kind == etClassicDossier2026 || kind == etDisabledDossier2026)
-        return &DossierForm2026();
+    static const std::array<TDossierFormDef, kYears.size()> forms = {
+        MakeForm(kYears[0]), MakeForm(kYears[1]), MakeForm(kYears[2]), MakeForm(kYears[3])};
+    for (const TDossierFormDef &form : forms)
+        if (kind == form.classicKind || kind == form.disabledKind)
+            return &form;
     return nullptr;
 }
 
