@@ -401,8 +401,8 @@ void TFormH::LoadSettings()
 {
     if (!Services().ini)
         return;
-    const long long width = Services().ini->Store().ReadInteger(kSettingPointsGridWidth,
-                                                                kDesignedPointsGridWidth);
+    const long long width =
+        Services().ini->Store().ReadInteger(kSettingPointsGridWidth, kDesignedPointsGridWidth);
     m_pointsWidth = width >= kSplitterMinimum && width < 100000 ? int(width)
                                                                  : kDesignedPointsGridWidth;
     m_pointsWidthApplied = false;

@@ -1206,7 +1206,8 @@ bool TMainForm::ResetPanelSizes()
             const int total = m_splitter->width() - m_splitter->handleWidth();
             m_splitter->setSizes({m_panelWidth, std::max(total - m_panelWidth, 1)});
         }
-        m_ini.Store().WriteString(kSettingPointsGridWidth, std::to_string(kDesignedPointsGridWidth));
+        m_ini.Store().WriteString(kSettingPointsGridWidth,
+                                  std::to_string(kDesignedPointsGridWidth));
         if (m_editor)
             m_editor->ResetPanelSizes(kLogicalDotsPerInch);
     });

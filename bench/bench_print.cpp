@@ -39,8 +39,8 @@ BENCHMARK(BM_WholeFileToPdf)->Unit(benchmark::kMillisecond);
 void BM_SketchOnScreen(benchmark::State &state)
 {
     const THomologationDossier dossier(kFixture);
-    const auto survey =
-        LoadSurveyElement(dossier.Element(dossier.IndexOfName("Slalom 8 buoys")), TSurveyDefaults{});
+    const auto survey = LoadSurveyElement(dossier.Element(dossier.IndexOfName("Slalom 8 buoys")),
+                                          TSurveyDefaults{});
     QImage image(1200, 700, QImage::Format_RGB32);
     for (auto _ : state) {
         image.fill(Qt::white);

@@ -157,8 +157,7 @@ private:
 
 } // namespace
 
-THomologationDossier::THomologationDossier(const std::string &fileName,
-                                           TNewFileCounter *newFiles)
+THomologationDossier::THomologationDossier(const std::string &fileName, TNewFileCounter *newFiles)
     : newFiles_(newFiles)
 {
     LoadFromFile(fileName);

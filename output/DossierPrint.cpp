@@ -30,8 +30,9 @@ void RegisterDossierPrinters(TPrintSettings &settings, const std::string &classi
         const TDossierFormDef *def = DossierFormOf(kind);
         if (!def)
             continue;
-        settings.RegisterPrinter(kind, [def, classicFolder, disabledFolder](
-                                         THomologationPrint &page, const THomologationElement &e) {
+        settings.RegisterPrinter(kind, [def, classicFolder,
+                                        disabledFolder](THomologationPrint &page,
+                                                        const THomologationElement &e) {
             TDossierForm form(*def, e.Kind());
             form.Load(e.Lines(), [&] {
                 return ReadDossierTemplates(*def, e.Kind(), classicFolder, disabledFolder);

@@ -280,7 +280,8 @@ TSurveyLayout::TCellPlace TSurveyLayout::PointsCell(int row, int column, double 
     // A circle marked "XX" ends before the mark.
     double end = right - 2;
     const int index = row == 0 ? 0 : m_content.points.rowPoint[row];
-    if (row >= 1 && column == kPointsColumnCircle && m_element.points[index].circle > kMaxErrorCircle) {
+    if (row >= 1 && column == kPointsColumnCircle
+        && m_element.points[index].circle > kMaxErrorCircle) {
         const double mark =
             (m_page.TextWidth(m_page.SmallFont, QStringLiteral("XX")) + 2) / m_page.PixelsPerMm();
         end = std::min(end, right - mark - 0.6);

@@ -16,9 +16,9 @@
 #include "NumberText.h"
 #include "PointsHomo.h"
 #include "PointsHomoNames.h"
-#include "SurveyEvaluation.h"
 #include "SketchLabelPlacer.h"
 #include "SketchPlacementCodes.h"
+#include "SurveyEvaluation.h"
 #include "SurveyResults.h"
 #include "SurveyRules.h"
 
@@ -462,34 +462,56 @@ std::vector<TSketchItem> TSurveySketch::PlainCourseItems(const QPaintDevice &dev
         return QString::fromLatin1(FormatFixed(7, 3, 0, value, m_decimal)) + Text(unit);
     };
     // Where the placement codes count from, in plan pixels (see SketchPlacementCodes.h).
-    const auto placeX = [&](TSketchAnchor anchor, const long double (&xs)[3]) -> long double {
+    const auto placeX = [&](TSketchAnchor anchor, const long double(&xs)[3]) -> long double {
         switch (anchor) {
-        case TSketchAnchor::One: return 1;
-        case TSketchAnchor::RightColumn: return area.width() - 3.0L * valueWidth - 2;
-        case TSketchAnchor::P1: return fx(xs[0]);
-        case TSketchAnchor::P2: return fx(xs[1]);
-        case TSketchAnchor::P3: return fx(xs[2]);
-        case TSketchAnchor::P1P2: return fx((xs[0] + xs[1]) / 2);
-        case TSketchAnchor::P1P3: return fx((xs[0] + xs[2]) / 2);
-        case TSketchAnchor::P2P3: return fx((xs[1] + xs[2]) / 2);
-        default: return 0;
+        case TSketchAnchor::One:
+            return 1;
+        case TSketchAnchor::RightColumn:
+            return area.width() - 3.0L * valueWidth - 2;
+        case TSketchAnchor::P1:
+            return fx(xs[0]);
+        case TSketchAnchor::P2:
+            return fx(xs[1]);
+        case TSketchAnchor::P3:
+            return fx(xs[2]);
+        case TSketchAnchor::P1P2:
+            return fx((xs[0] + xs[1]) / 2);
+        case TSketchAnchor::P1P3:
+            return fx((xs[0] + xs[2]) / 2);
+        case TSketchAnchor::P2P3:
+            return fx((xs[1] + xs[2]) / 2);
+        default:
+            return 0;
         }
     };
-    const auto placeY = [&](TSketchAnchor anchor, const long double (&ys)[3]) -> long double {
+    const auto placeY = [&](TSketchAnchor anchor, const long double(&ys)[3]) -> long double {
         switch (anchor) {
-        case TSketchAnchor::P1: return fy(ys[0]);
-        case TSketchAnchor::P2: return fy(ys[1]);
-        case TSketchAnchor::P3: return fy(ys[2]);
-        case TSketchAnchor::P1P2: return fy((ys[0] + ys[1]) / 2);
-        case TSketchAnchor::P1P3: return fy((ys[0] + ys[2]) / 2);
-        case TSketchAnchor::P2P3: return fy((ys[1] + ys[2]) / 2);
-        case TSketchAnchor::S1: return fy(ys1);
-        case TSketchAnchor::S6: return fy(ys6);
-        case TSketchAnchor::Si1: return fy(ysi1);
-        case TSketchAnchor::Si6: return fy(ysi6);
-        case TSketchAnchor::P1S1: return fy((ys[0] + ys1) / 2);
-        case TSketchAnchor::P1S6: return fy((ys[0] + ys6) / 2);
-        default: return 0;
+        case TSketchAnchor::P1:
+            return fy(ys[0]);
+        case TSketchAnchor::P2:
+            return fy(ys[1]);
+        case TSketchAnchor::P3:
+            return fy(ys[2]);
+        case TSketchAnchor::P1P2:
+            return fy((ys[0] + ys[1]) / 2);
+        case TSketchAnchor::P1P3:
+            return fy((ys[0] + ys[2]) / 2);
+        case TSketchAnchor::P2P3:
+            return fy((ys[1] + ys[2]) / 2);
+        case TSketchAnchor::S1:
+            return fy(ys1);
+        case TSketchAnchor::S6:
+            return fy(ys6);
+        case TSketchAnchor::Si1:
+            return fy(ysi1);
+        case TSketchAnchor::Si6:
+            return fy(ysi6);
+        case TSketchAnchor::P1S1:
+            return fy((ys[0] + ys1) / 2);
+        case TSketchAnchor::P1S6:
+            return fy((ys[0] + ys6) / 2);
+        default:
+            return 0;
         }
     };
     for (const int n : MesuresOfCourse(c)) {
