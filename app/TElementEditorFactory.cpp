@@ -5,6 +5,7 @@
 #include "TFormH.h"
 #include "DossierFormDef.h"
 #include "dossier/TFormDossier2026.h"
+#include "dossier/TFormFormattedDossier.h"
 #include "dossier/TFormNote.h"
 #include "officials/TFormJury.h"
 
@@ -35,6 +36,9 @@ void TElementEditorFactory::RegisterBuiltInEditors()
     BuiltInsRegistered() = true;
     // Each element editor adds its kinds here.
     Register(etNote, [](THomologationElement *e, QWidget *pane) { return new TFormNote(e, pane); });
+    Register(etFormattedDossier, [](THomologationElement *e, QWidget *pane) {
+        return new TFormFormattedDossier(e, pane);
+    });
     for (TElementType kind :
          {etOfficials, etDisabledOfficials, etCableskiOfficials, etBarefootOfficials})
         Register(kind,

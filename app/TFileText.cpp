@@ -9,6 +9,15 @@ QString TFileText::ToDisplay(std::string_view bytes)
     return QString::fromStdString(Cp1252ToUtf8(bytes));
 }
 
+QStringList TFileText::ToDisplay(const std::vector<std::string> &lines)
+{
+    QStringList list;
+    list.reserve(static_cast<qsizetype>(lines.size()));
+    for (const std::string &line : lines)
+        list.append(ToDisplay(line));
+    return list;
+}
+
 QString TFileText::FirstUnstorable(const QString &text)
 {
     const Utf8ToCp1252Result result = Utf8ToCp1252(text.toStdString());

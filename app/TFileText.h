@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zandavo {
 
@@ -15,6 +17,7 @@ class TFileText
 {
 public:
     static QString ToDisplay(std::string_view bytes);
+    static QStringList ToDisplay(const std::vector<std::string> &lines);
 
     // Throws TUnstorableText naming the character; `what` says which text it is in the message
     // ("The name", "The note").

@@ -11,8 +11,9 @@ namespace {
 
 constexpr int kPrintPointSize = 10;
 
-// Where the family is not installed, the system's fixed-pitch family keeps the columns.
-QFont FixedPitch(QFont font)
+} // namespace
+
+QFont WithFixedPitch(QFont font)
 {
     font.setStyleHint(QFont::Monospace);
     font.setFixedPitch(true);
@@ -21,19 +22,17 @@ QFont FixedPitch(QFont font)
     return font;
 }
 
-} // namespace
-
 QFont NoteFont(int pixelSize)
 {
     QFont font(QStringLiteral("Lucida Console"));
     font.setPixelSize(pixelSize);
-    return FixedPitch(font);
+    return WithFixedPitch(font);
 }
 
 void PrintNote(THomologationPrint &page, const QString &caption, const QStringList &lines)
 {
     QFont font(QStringLiteral("Lucida Console"), kPrintPointSize);
-    TTextPrint(FixedPitch(font), TTextPrint::NoteOptions()).Print(page, caption, lines);
+    TTextPrint(WithFixedPitch(font), TTextPrint::NoteOptions()).Print(page, caption, lines);
 }
 
 } // namespace zandavo

@@ -11,6 +11,40 @@ namespace zandavo {
 
 namespace {
 
+// Whether the segment from a to b meets the rectangle.
+bool SegmentMeets(QPoint a, QPoint b, const QRect &r)
+{
+    if (r.contains(a) || r.contains(b))
+        return true;
+    const QLineF segment(a, b);
+    const QPointF corners[4] = {r.topLeft(), r.topRight() + QPointF(1, 0),
+                                r.bottomRight() + QPointF(1, 1), r.bottomLeft() + QPointF(0, 1)};
+    for (int k = 0; k < 4; ++k)
+        if (segment.intersects(QLineF(corners[k], corners[(k + 1) % 4]), nullptr) ==
+            QLineF::BoundedIntersection)
+            return true;
+    return false;
+}
+
+// The point of the boxes nearest to p.
+QPoint NearestOf(const std::vector<QRect> &boxes, QPoint offset, QPoint p)
+{
+    QPoint best;
+    long long bestDistance = -1;
+    for (const QRect &box : boxes) {
+        const QRect r = box.translated(offset);
+        const QPoint q(std::clamp(p.x(), r.left(), r.right()),
+                       std::clamp(p.y(), r.top(), r.bottom()));
+        const long long d =
+            1LL * (q.x() - p.x()) * (q.x() - p.x()) + 1LL * (q.y() - p.y()) * (q.y() - p.y());
+        if (bestDistance < 0 || d < bestDistance) {
+            best = q;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
 int DirectionIndex(QPoint d)
 {
     return (std::clamp(d.x(), -1, 1) + 1) * 3 + std::clamp(d.y(), -1, 1) + 1;
@@ -69,13 +103,14 @@ QRect TSketchLabelPlacer::Cells(const QRect &box) const
                  QPoint(column(box.right()), row(box.bottom())));
 }
 
-void TSketchLabelPlacer::Take(const QRect &box)
+void TSketchLabelPlacer::Take(const QRect &box, bool text)
 {
     // Nothing outside the area can be in the way: every place taken lies inside it.
     if (!box.intersects(m_area))
         return;
     const int index = static_cast<int>(m_taken.size());
     m_taken.push_back(box);
+    m_text.push_back(text);
     const QRect cells = Cells(box);
     for (int r = cells.top(); r <= cells.bottom(); ++r)
         for (int c = cells.left(); c <= cells.right(); ++c)
@@ -84,7 +119,7 @@ void TSketchLabelPlacer::Take(const QRect &box)
 
 void TSketchLabelPlacer::AddObstacle(const QRect &box)
 {
-    Take(box);
+    Take(box, false);
 }
 
 bool TSketchLabelPlacer::Free(const std::vector<QRect> &boxes, QPoint offset) const
@@ -99,8 +134,19 @@ bool TSketchLabelPlacer::Free(const std::vector<QRect> &boxes, QPoint offset) co
                 for (const int i : m_grid[std::size_t(r) * m_columns + c])
                     if (m_taken[i].intersects(moved))
                         return false;
+        for (const QLine &leader : m_leaders)
+            if (SegmentMeets(leader.p1(), leader.p2(), moved))
+                return false;
     }
     return true;
+}
+
+bool TSketchLabelPlacer::LeaderCrosses(QPoint start, QPoint anchor) const
+{
+    for (std::size_t i = 0; i < m_taken.size(); ++i)
+        if ((m_text[i] || !m_taken[i].contains(anchor)) && SegmentMeets(start, anchor, m_taken[i]))
+            return true;
+    return false;
 }
 
 const std::vector<QPoint> &TSketchLabelPlacer::Candidates(QPoint direction)
@@ -113,24 +159,51 @@ const std::vector<QPoint> &TSketchLabelPlacer::Candidates(QPoint direction)
     return list;
 }
 
-bool TSketchLabelPlacer::Place(const std::vector<QRect> &boxes, QPoint direction, QPoint *offset)
+TSketchLabelPlacer::TPlacement TSketchLabelPlacer::Place(const std::vector<QRect> &boxes,
+                                                         QPoint direction, QPoint anchor,
+                                                         int leaderFrom)
 {
-    QPoint found;
-    bool placed = Free(boxes, found);
-    if (!placed) {
+    // How many further free places are looked at for a leader that crosses nothing, once a
+    // free place is known.
+    constexpr int kFurtherTries = 400;
+    const auto placement = [&](QPoint offset) {
+        TPlacement p;
+        p.placed = true;
+        p.offset = offset;
+        p.start = NearestOf(boxes, offset, anchor);
+        p.leader = std::hypot(double(p.start.x() - anchor.x()), double(p.start.y() - anchor.y())) >
+                   leaderFrom;
+        return p;
+    };
+    TPlacement chosen;
+    if (Free(boxes, QPoint())) {
+        chosen = placement(QPoint());
+    } else {
+        TPlacement fallback;
+        int tries = 0;
         for (const QPoint candidate : Candidates(direction)) {
-            if (Free(boxes, candidate)) {
-                found = candidate;
-                placed = true;
+            if (fallback.placed && ++tries > kFurtherTries)
+                break;
+            if (!Free(boxes, candidate))
+                continue;
+            const TPlacement p = placement(candidate);
+            if (!p.leader || !LeaderCrosses(p.start, anchor)) {
+                chosen = p;
                 break;
             }
+            if (!fallback.placed)
+                fallback = p;
+        }
+        if (!chosen.placed) {
+            chosen = fallback;
+            chosen.leader = false;
         }
     }
     for (const QRect &box : boxes)
-        Take(box.translated(found));
-    if (offset)
-        *offset = found;
-    return placed;
+        Take(box.translated(chosen.offset), true);
+    if (chosen.leader)
+        m_leaders.emplace_back(chosen.start, anchor);
+    return chosen;
 }
 
 } // namespace zandavo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLine>
 #include <QPoint>
 #include <QRect>
 
@@ -21,15 +22,29 @@ public:
     // Something no text may cover (a point mark).
     void AddObstacle(const QRect &box);
 
-    // The offset that frees the boxes of one text block (QPoint() when its own place is free);
-    // the boxes are then taken. direction: the side the block prefers to move to (each
-    // coordinate -1, 0 or 1). Without a free place within reach the block stays where it is
-    // and false is returned.
-    bool Place(const std::vector<QRect> &boxes, QPoint direction, QPoint *offset);
+    // What Place decided for a block of texts.
+    struct TPlacement
+    {
+        bool placed = false; // a free place was found; otherwise the block stays where it is
+        QPoint offset;       // the block's move
+        bool leader = false; // the block went far from its anchor: a leader from start to it
+        QPoint start;
+    };
+
+    // Frees the boxes of one text block (no move when its own place is free) and takes them.
+    // direction: the side the block prefers to move to (each coordinate -1, 0 or 1). A block
+    // that ends further than leaderFrom pixels from its anchor gets a leader line, and a place
+    // whose leader crosses no text is preferred; where there is none, the block goes to the
+    // nearest free place without a leader. Leaders are kept free of later texts.
+    TPlacement Place(const std::vector<QRect> &boxes, QPoint direction, QPoint anchor,
+                     int leaderFrom);
 
 private:
     bool Free(const std::vector<QRect> &boxes, QPoint offset) const;
-    void Take(const QRect &box);
+    // Whether a leader from start to anchor would cross a text, or an obstacle other than one
+    // holding the anchor (its point's mark).
+    bool LeaderCrosses(QPoint start, QPoint anchor) const;
+    void Take(const QRect &box, bool text);
     // The cells of the area a box touches (column and row ranges, inclusive).
     QRect Cells(const QRect &box) const;
     const std::vector<QPoint> &Candidates(QPoint direction);
@@ -40,6 +55,8 @@ private:
     // What is taken, and by cell of the area the indices of the boxes that touch the cell: a
     // place is checked against its neighbours only.
     std::vector<QRect> m_taken;
+    std::vector<bool> m_text; // whether each taken box is a text's
+    std::vector<QLine> m_leaders;
     int m_cell = 1;
     int m_columns = 1;
     int m_rows = 1;

@@ -157,7 +157,9 @@ void PlaceTexts(std::vector<TSketchItem> &items, const QRect &area, const QFontM
         TSketchItem legend = Item(TSketchItem::skNote, 0, noteAt,
                                   QRect(noteAt, QSize(metrics.horizontalAdvance(note), th)), note);
         legend.toward = QPoint(1, 0);
-        placer.Place({legend.box.adjusted(-gap, 0, gap, 0)}, legend.toward, &offset);
+        offset = placer.Place({legend.box.adjusted(-gap, 0, gap, 0)}, legend.toward, noteAt,
+                              std::numeric_limits<int>::max())
+                     .offset;
         legend.at += offset;
         legend.box.translate(offset);
         items.push_back(legend);
@@ -185,22 +187,21 @@ void PlaceTexts(std::vector<TSketchItem> &items, const QRect &area, const QFontM
         for (const std::size_t i : group)
             boxes.push_back(items[i].box.adjusted(-gap, 0, gap, 0));
         const TSketchItem &first = items[group.front()];
-        // Without a free place within reach the text stays where the rules put it.
-        placer.Place(boxes, first.toward, &offset);
-        if (offset.isNull())
-            continue;
-        for (const std::size_t i : group) {
-            items[i].at += offset;
-            items[i].box.translate(offset);
-        }
-        // The leader starts on the line of the block nearest to the anchor.
+        // Without a free place within reach the text stays where the rules put it. A text that
+        // moved far gets a leader from its line nearest to the anchor.
         const QPoint anchor = first.anchor;
+        const TSketchLabelPlacer::TPlacement placed =
+            placer.Place(boxes, first.toward, anchor, th);
+        for (const std::size_t i : group) {
+            items[i].at += placed.offset;
+            items[i].box.translate(placed.offset);
+        }
+        if (placed.offset.isNull() || !placed.leader)
+            continue;
         QPoint start = Nearest(items[group.front()].box, anchor);
         for (const std::size_t i : group)
             if (Distance(Nearest(items[i].box, anchor), anchor) < Distance(start, anchor))
                 start = Nearest(items[i].box, anchor);
-        if (Distance(start, anchor) <= th)
-            continue;
         TSketchItem leader = Item(TSketchItem::skLeader, first.index, start,
                                   QRect(start, anchor).normalized());
         leader.anchor = anchor;

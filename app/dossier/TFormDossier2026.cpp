@@ -142,10 +142,18 @@ void TFormDossier2026::BuildTabs()
         bool any = t.tab == TDossierTab::dtCompetition;
         for (int i = 0; i < m_form->FieldCount() && !any; ++i)
             any = m_form->Field(i).tab == t.tab && m_form->Shown(i);
-        if (any)
+        if (!any)
+            continue;
+        // Only the first page is made now; the others when first shown (showing an element
+        // stays quick).
+        if (t.tab == TDossierTab::dtCompetition)
             AddScrollTab(tr(t.caption), BuildFieldPage(t.tab));
+        else
+            m_pendingPages.emplace(AddScrollTab(tr(t.caption), nullptr),
+                                   [this, tab = t.tab] { return BuildFieldPage(tab); });
     }
-    AddScrollTab(tr("&Ramp setting"), BuildRampSetting());
+    m_pendingPages.emplace(AddScrollTab(tr("&Ramp setting"), nullptr),
+                           [this] { return BuildRampSetting(); });
     m_tabs->addTab(BuildRemarks(), tr("&Remarks"));
     m_tabs->addTab(BuildNotice(), tr("&Notice"));
     m_tabs->addTab(BuildDossier(), tr("&Dossier"));
@@ -162,6 +170,7 @@ void TFormDossier2026::BuildTabs()
     connect(m_next, &QPushButton::clicked, this,
             [this] { m_tabs->setCurrentIndex(m_tabs->currentIndex() + 1); });
     connect(m_tabs, &QTabWidget::currentChanged, this, [this] {
+        MakePage(m_tabs->currentWidget());
         UpdateNavigation();
         ShowTexts();
     });
@@ -184,7 +193,8 @@ void TFormDossier2026::BuildTabs()
 QScrollArea *TFormDossier2026::AddScrollTab(const QString &caption, QWidget *page)
 {
     auto *scroll = new QScrollArea(m_tabs);
-    scroll->setWidget(page);
+    if (page)
+        scroll->setWidget(page);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     m_tabs->addTab(scroll, caption);
@@ -227,16 +237,19 @@ void TFormDossier2026::BuildRounds(QGridLayout *grid, int row)
     auto *group = new QGroupBox(
         tr("Homologator's and Chief Judge recommendation to Tournament Council"));
     auto *rounds = new QGridLayout(group);
-    for (int r = 0; r < 4; ++r)
-        rounds->addWidget(new QLabel(tr("Round %1").arg(r + 1), group), 0, r + 1);
+    // Rounds down, events across: three choices side by side fit a narrow pane.
     const char *events[] = {"Slalom", "Tricks", "Jump"};
     for (int e = 0; e < 3; ++e) {
-        rounds->addWidget(new QLabel(tr(events[e]), group), e + 1, 0);
-        for (int r = 0; r < 4; ++r) {
+        rounds->addWidget(new QLabel(tr(events[e]), group), 0, e + 1);
+        rounds->setColumnStretch(e + 1, 1);
+    }
+    for (int r = 0; r < 4; ++r) {
+        rounds->addWidget(new QLabel(tr("Round %1").arg(r + 1), group), r + 1, 0);
+        for (int e = 0; e < 3; ++e) {
             const std::string name = std::string("ComboBoxHomo") + events[e] + std::to_string(r + 1);
             const int i = m_form->IndexOf(name);
             if (i >= 0)
-                rounds->addWidget(MakeControl(i, group), e + 1, r + 1);
+                rounds->addWidget(MakeControl(i, group), r + 1, e + 1);
         }
     }
     auto *legend = new QLabel(
@@ -244,9 +257,7 @@ void TFormDossier2026::BuildRounds(QGridLayout *grid, int row)
            "X-Not homologated"),
         group);
     legend->setWordWrap(true);
-    rounds->addWidget(legend, 4, 0, 1, 5);
-    for (int r = 1; r <= 4; ++r)
-        rounds->setColumnStretch(r, 1);
+    rounds->addWidget(legend, 5, 0, 1, 4);
     grid->addWidget(group, row, 0, 1, 2);
 }
 
@@ -730,8 +741,39 @@ void TFormDossier2026::showEvent(QShowEvent *event)
         scroll->verticalScrollBar()->setValue(0);
 }
 
-QWidget *TFormDossier2026::Control(std::string_view fieldName) const
+void TFormDossier2026::MakePage(QWidget *tab)
 {
+    const auto pending = m_pendingPages.find(tab);
+    if (pending == m_pendingPages.end())
+        return;
+    auto *scroll = static_cast<QScrollArea *>(tab);
+    const auto build = std::move(pending->second);
+    m_pendingPages.erase(pending);
+    scroll->setWidget(build());
+    const bool loading = m_loading;
+    m_loading = true;
+    for (int i = 0; i < m_form->FieldCount(); ++i)
+        if (m_controls[std::size_t(i)] && scroll->widget()->isAncestorOf(m_controls[std::size_t(i)]))
+            ShowField(i);
+    m_loading = loading;
+    ShowStatuses();
+}
+
+void TFormDossier2026::MakeAllPages()
+{
+    while (!m_pendingPages.empty())
+        MakePage(m_pendingPages.begin()->first);
+}
+
+QLabel *TFormDossier2026::RatioCaption(TRampRow row)
+{
+    MakeAllPages();
+    return m_ratioCaptions[row];
+}
+
+QWidget *TFormDossier2026::Control(std::string_view fieldName)
+{
+    MakeAllPages();
     const int i = m_form->IndexOf(fieldName);
     return i >= 0 ? m_controls[std::size_t(i)] : nullptr;
 }

@@ -3,6 +3,8 @@
 #include <QFont>
 
 #include <array>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -42,12 +44,13 @@ public:
     void PrintNotice(TPrintTarget target, const QString &pdfFileName);
 
     TDossierForm &Form() { return *m_form; }
-    QWidget *Control(std::string_view fieldName) const;
+    // The control of a field (every page made first).
+    QWidget *Control(std::string_view fieldName);
     QTabWidget *Tabs() const { return m_tabs; }
     QPlainTextEdit *MemoEdit(TDossierMemo memo) const { return m_memos[memo]; }
     QPlainTextEdit *DossierView() const { return m_dossierView; }
     QPlainTextEdit *NoticeView() const { return m_noticeView; }
-    QLabel *RatioCaption(TRampRow row) const { return m_ratioCaptions[row]; }
+    QLabel *RatioCaption(TRampRow row);
     QLabel *Heading() const { return m_heading; }
     QLabel *WarningLabel() const { return m_warning; }
     TSiteCodeBox *SiteCodes() const { return m_siteCodes; }
@@ -85,12 +88,16 @@ private:
     void StoreMemos();
     void ChooseFont(QFont &font, QPlainTextEdit *view);
     void UpdateNavigation();
+    // Makes a tab's page when it is first shown, and fills it from the form.
+    void MakePage(QWidget *tab);
+    void MakeAllPages();
 
     std::unique_ptr<TDossierForm> m_form;
     std::vector<QWidget *> m_controls; // per field; null when the kind does not show it
     std::array<QPlainTextEdit *, kDossierMemoCount> m_memos{};
     std::array<QLabel *, kRampRowCount> m_ratioCaptions{};
     std::vector<QScrollArea *> m_scrollAreas;
+    std::map<QWidget *, std::function<QWidget *()>> m_pendingPages;
     QTabWidget *m_tabs = nullptr;
     QLabel *m_heading = nullptr;
     QLabel *m_warning = nullptr;

@@ -56,13 +56,9 @@ void TFormNote::LoadFromLines(const std::vector<std::string> &lines)
 {
     TFormElement::LoadFromLines(lines);
     const bool modified = GetModified();
-    QStringList text;
-    text.reserve(static_cast<qsizetype>(lines.size()));
-    for (const std::string &line : lines)
-        text.append(TFileText::ToDisplay(line));
     {
         const QSignalBlocker blocker(m_memoNote);
-        m_memoNote->setPlainText(text.join(QLatin1Char('\n')));
+        m_memoNote->setPlainText(TFileText::ToDisplay(lines).join(QLatin1Char('\n')));
     }
     SetModified(modified);
     if (Element())

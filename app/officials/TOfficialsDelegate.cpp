@@ -25,18 +25,10 @@ std::string Bytes(const QString &text)
     return Utf8ToCp1252(text.toStdString()).bytes;
 }
 
-QStringList Display(const std::vector<std::string> &texts)
-{
-    QStringList list;
-    for (const std::string &t : texts)
-        list.append(TFileText::ToDisplay(t));
-    return list;
-}
-
 QStringList SortedCountries()
 {
     std::vector<std::string> countries(Countries().begin(), Countries().end());
-    QStringList list = Display(countries);
+    QStringList list = TFileText::ToDisplay(countries);
     list.sort(Qt::CaseInsensitive);
     return list;
 }
@@ -78,7 +70,7 @@ QStringList TOfficialsDelegate::Suggestions(int row, const QString &typed) const
 {
     if (row < 0 || row >= m_model->rowCount())
         return {};
-    return Display(m_officials->Suggestions(m_model->Row(row).Group(), Bytes(typed)));
+    return TFileText::ToDisplay(m_officials->Suggestions(m_model->Row(row).Group(), Bytes(typed)));
 }
 
 bool TOfficialsDelegate::ChooseOfficial(int row, int column, const QString &text) const
@@ -118,7 +110,8 @@ QWidget *TOfficialsDelegate::createEditor(QWidget *parent, const QStyleOptionVie
         break;
     }
     case ocQualification:
-        editor = PickList(parent, Display(QualificationChoices(m_model->Row(row).Group())));
+        editor =
+            PickList(parent, TFileText::ToDisplay(QualificationChoices(m_model->Row(row).Group())));
         break;
     default: {
         auto *edit = new QLineEdit(parent);

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFontMetrics>
 #include <QImage>
+#include <QLineF>
 #include <QPainter>
 
 #include <cmath>
@@ -403,8 +404,8 @@ TEST(Sketch, NoTextOverprintsAnotherOrAMark)
     }
 }
 
-// Texts that had to move far keep a thin line back to what they belong to; the legend says how
-// deviations are drawn.
+// Texts that had to move far keep a thin line back to what they belong to, crossing no other
+// text; the legend says how deviations are drawn.
 TEST(Sketch, MovedTextsHaveLeadersAndTheLegendIsThere)
 {
     const QImage device = Device(600);
@@ -428,6 +429,22 @@ TEST(Sketch, MovedTextsHaveLeadersAndTheLegendIsThere)
                          || (text.IsText() && text.index == item.index && text.anchor == item.anchor
                              && text.box.adjusted(-1, -1, 1, 1).contains(item.at));
             EXPECT_TRUE(onText) << name << " " << item.index;
+            // It crosses no other text.
+            const QLineF line(item.at, item.anchor);
+            for (const TSketchItem &text : placed) {
+                if (!text.IsText() || text.anchor == item.anchor)
+                    continue;
+                const QRectF r = QRectF(text.box).adjusted(0.5, 0.5, -0.5, -0.5);
+                const QLineF edges[] = {{r.topLeft(), r.topRight()}, {r.topRight(), r.bottomRight()},
+                                        {r.bottomRight(), r.bottomLeft()},
+                                        {r.bottomLeft(), r.topLeft()}};
+                bool crosses = r.contains(line.p1()) || r.contains(line.p2());
+                for (const QLineF &edge : edges)
+                    crosses = crosses
+                              || line.intersects(edge, nullptr) == QLineF::BoundedIntersection;
+                EXPECT_FALSE(crosses) << name << ": the leader of " << item.index << " crosses \""
+                                      << text.text.toStdString() << "\"";
+            }
         }
         EXPECT_EQ(notes, 1) << name;
     }
