@@ -20,6 +20,7 @@
 #include "TFormElement.h"
 #include "TKeyLockState.h"
 #include "TSilentAbort.h"
+#include "assistants/TAssistantCommands.h"
 #include "dialogs/TMessageBoxDialogs.h"
 
 #include <QAction>
@@ -446,6 +447,8 @@ void TMainForm::CreateActions()
     });
     a->setShortcut(QKeySequence::HelpContents);
 
+    m_assistants = new TAssistantCommands(*this, m_ini, *m_dialogs);
+
     a = MakeAction("ActionAbout", "&About...", "", [this] {
         TAboutBox box(this);
         box.exec();
@@ -514,6 +517,9 @@ void TMainForm::CreateMenus()
     auto add = [this](QMenu *menu, const char *name) { menu->addAction(Action(QLatin1String(name))); };
 
     QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->addAction(m_assistants->startAction);
+    file->addSeparator();
+    file->addAction(m_assistants->newFileWizardAction);
     add(file, "ActionNewDossier");
     add(file, "ActionOpenDossier");
     m_recentMenu = file->addMenu(QStringLiteral("Open recent file"));
@@ -522,6 +528,8 @@ void TMainForm::CreateMenus()
     add(file, "ActionCloseDossier");
     add(file, "ActionSaveDossier");
     add(file, "ActionSaveDossierAs");
+    file->addSeparator();
+    file->addMenu(m_assistants->mailMenu);
     file->addSeparator();
     add(file, "ActionPrintFile");
     add(file, "ActionPrintFileToPdf");
@@ -562,6 +570,8 @@ void TMainForm::CreateMenus()
     add(display, "ActionDisplayResetWindow");
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->addAction(m_assistants->checkUpdateAction);
+    help->addSeparator();
     add(help, "ActionUserGuide");
     help->addSeparator();
     add(help, "ActionAbout");
@@ -710,6 +720,8 @@ void TMainForm::RunCommandLine()
         candidate.clear();
     if (!candidate.isEmpty())
         RunCommand([&] { OpenFlow(candidate); });
+    else
+        m_assistants->ShowStartAssistant();
 }
 
 void TMainForm::closeEvent(QCloseEvent *event)
@@ -790,6 +802,7 @@ bool TMainForm::AddElement(TElementType kind)
 
 void TMainForm::OpenFlow(const QString &fileName)
 {
+    m_assistants->OpenFlowStarting();
     CloseFlow();
     if (!fileName.isEmpty() && !QFileInfo::exists(fileName))
         throw std::runtime_error(
@@ -839,16 +852,19 @@ void TMainForm::OpenFlow(const QString &fileName)
     }
 }
 
+QString TMainForm::ModifiedQuestion() const
+{
+    return QStringLiteral("File '%1' has been modified.\r\n\r\nDo you want to save the "
+                          "modifications ?")
+        .arg(m_dossier ? Utf8(m_dossier->FileTitleName()) : QString());
+}
+
 void TMainForm::CloseFlow()
 {
     if (m_dossier) {
         StoreShownEditor();
         if (m_dossier->IsModified()) {
-            const QString question =
-                QStringLiteral("File '%1' has been modified.\r\n\r\nDo you want to save the "
-                               "modifications ?")
-                    .arg(Utf8(m_dossier->FileTitleName()));
-            switch (m_dialogs->AskYesNoCancel(question)) {
+            switch (m_dialogs->AskYesNoCancel(ModifiedQuestion())) {
             case TDialogs::TAnswer::Yes:
                 // A Cancel in the Save As dialog or a failed save ends the calling command too,
                 // so the changes are never lost without the user choosing so.
@@ -1488,6 +1504,7 @@ void TMainForm::UpdateActions()
         enable(command.name, enabled);
     }
 
+    m_assistants->UpdateActions(fileOpen);
     m_modifiedPanel->setText(m_dossier && m_dossier->IsModified() ? QStringLiteral("Modified")
                                                                   : QString());
     const auto caps = TKeyLockState::CapsLock();

@@ -24,6 +24,7 @@ class QToolButton;
 
 namespace zandavo {
 
+class TAssistantCommands;
 class TDialogs;
 class TElementListWidget;
 class THomologationDossier;
@@ -96,6 +97,10 @@ public:
     TPrintCommands &Print() const { return *m_print; }
     // The selected printer and the survey defaults of printing from stored lines, for this run.
     TPrintSettings &PrintSettings() { return m_printSettings; }
+    // The assistants, the update check and the mail commands.
+    TAssistantCommands &Assistants() const { return *m_assistants; }
+    // The save question for the modified open file.
+    QString ModifiedQuestion() const;
     // A command by its name ("ActionSaveDossier").
     QAction *Action(const QString &name) const;
 
@@ -156,6 +161,7 @@ private:
     std::unique_ptr<THomologationDossier> m_dossier;
     QPointer<TFormElement> m_editor;
     std::unique_ptr<TPrintCommands> m_print;
+    TAssistantCommands *m_assistants = nullptr;
     THomologationElement *m_shownElement = nullptr;
 
     QString m_baseCaption;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "AtomicFileWriter.h"
+#include "BenchData.h"
 #include "HomoDossier.h"
 
 namespace fs = std::filesystem;
@@ -22,23 +23,8 @@ const std::string &SamplePath()
     static const std::string path = [] {
         const fs::path folder = fs::temp_directory_path() / "zandavo-bench";
         fs::create_directories(folder);
-        const TElementType kinds[] = {etClassicSlalomCourse, etClassicJumpCourse, etNote,
-                                      etClassicTrickCourse};
-        THomologationDossier dossier;
-        std::mt19937 random(42);
-        for (int e = 0; e < 3300; ++e) {
-            THomologationElement *element =
-                dossier.AddElement("Element " + std::to_string(e), kinds[e % 4]);
-            for (int l = 0; l < 60; ++l) {
-                std::string line = "P";
-                line += std::to_string(l) + "=" + std::to_string(random() % 400000) + ".";
-                line += std::to_string(random() % 100000) + ";" + std::to_string(random() % 400);
-                line += ".1234;" + std::to_string(random() % 400) + ".5678;0.25;1.10;0;0;0";
-                element->Lines().push_back(std::move(line));
-            }
-        }
         const std::string file = (folder / "sample.hom").string();
-        dossier.SaveToFile(file);
+        std::ofstream(file, std::ios::binary) << bench::TenMegabyteDossierText();
         return file;
     }();
     return path;

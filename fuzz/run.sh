@@ -3,7 +3,7 @@
 # of them for a number of seconds, starting from the seeds made of the test fixtures.
 #
 #   fuzz/run.sh TARGET [SECONDS]     TARGET: dossier, survey, points, theo, dossierform, version,
-#                                    or all (one after another)
+#                                    officials, format, or all (one after another)
 #
 # The working corpus stays in build-fuzz/corpus/TARGET between runs; an input that crashes, hangs
 # (over 10 s) or breaks a checked property is written to build-fuzz/findings/TARGET/ and the script
@@ -12,14 +12,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-usage() { echo "usage: fuzz/run.sh dossier|survey|points|theo|dossierform|version|all [SECONDS]" >&2; exit 2; }
+usage() { echo "usage: fuzz/run.sh dossier|survey|points|theo|dossierform|version|officials|format|all [SECONDS]" >&2; exit 2; }
 [ $# -ge 1 ] && [ $# -le 2 ] || usage
 target=$1
 seconds=${2:-60}
 [[ $seconds =~ ^[0-9]+$ ]] || usage
 case $target in
-    dossier|survey|points|theo|dossierform|version) targets=("$target") ;;
-    all) targets=(dossier survey points theo dossierform version) ;;
+    dossier|survey|points|theo|dossierform|version|officials|format) targets=("$target") ;;
+    all) targets=(dossier survey points theo dossierform version officials format) ;;
     *) usage ;;
 esac
 
@@ -31,6 +31,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DCMAKE_CXX_COMPILER=clang++ -DZANDAVO_FUZZ=ON >/dev/null
 cmake --build "$build" --parallel "$(nproc)" \
       --target fuzz_dossier fuzz_survey fuzz_points fuzz_theo fuzz_dossierform fuzz_version \
+      fuzz_officials fuzz_format \
       fuzz_seeds
 rm -rf "$build/seeds"
 "$build/fuzz/fuzz_seeds" "$build/seeds" tests/fixtures >/dev/null
@@ -67,6 +68,20 @@ for t in "${targets[@]}"; do
         version)
             cp tests/fixtures/version/* "$seeds"/
             max_len=4096 ;;
+        officials)
+            # Selector byte: even, an officials file; odd, stored rows of a variant.
+            for f in data/Classic/Officials.txt data/Cableski/CableskiOfficials.txt \
+                     data/Barefoot/BarefootOfficials.txt; do
+                { printf '\000'; cat "$f"; } >"$seeds/$(basename "$f" .txt)"
+            done
+            for k in 1 3 5; do
+                printf "\\$(printf %o $k)CJ=SMITH;Anna;GBR;JN;E;Yes;No;;1;\r\nJudge1=a;b\r\n" >"$seeds/stored-$k"
+            done
+            max_len=8192 ;;
+        format)
+            # Width byte, then a format file.
+            { printf '\010'; cat "data/Homo2003 fmt.txt"; } >"$seeds/shipped"
+            max_len=8192 ;;
     esac
     cp tests/fixtures/fuzz/"$t"/* "$seeds"/ 2>/dev/null || true
     dict=()

@@ -38,16 +38,28 @@ public:
     bool AnswerArrived() const { return m_answerArrived; }
     void CancelAnswer();
 
-    const std::string &Buffer() const { return m_buffer; }
+    // The bytes kept: those of an unfinished record, or those before any start text.
+    std::string_view Buffer() const { return std::string_view(m_data).substr(m_head); }
 
 private:
     void Cut(std::vector<std::string> &records);
     bool TakeThrough(std::string_view text);
+    std::size_t Size() const { return m_data.size() - m_head; }
+    // Forgets the oldest n bytes of the buffer.
+    void Drop(std::size_t n);
 
     std::string m_start;
     std::string m_end;
     std::size_t m_length = 0;
-    std::string m_buffer;
+    // The buffer is m_data from m_head on; the bytes before m_head are dropped ones, removed
+    // only now and then, so that a stream fed byte by byte costs the same per byte whatever the
+    // buffer holds.
+    std::string m_data;
+    std::size_t m_head = 0;
+    // Where the next search for the start text begins: no start text begins before it.
+    std::size_t m_startScan = 0;
+    // No end text begins between the unfinished record's start text and this offset.
+    std::size_t m_endScan = 0;
     std::string m_answer;
     bool m_answerArrived = false;
 };

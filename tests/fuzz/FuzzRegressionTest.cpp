@@ -9,9 +9,11 @@
 
 #include "DossierFormProperties.h"
 #include "DossierProperties.h"
+#include "FormatFileProperties.h"
 #include "FuzzCheck.h"
 #include "HomoDossier.h"
 #include "LineText.h"
+#include "OfficialsProperties.h"
 #include "PointFileProperties.h"
 #include "SurveyProperties.h"
 #include "TheoProperties.h"
@@ -206,6 +208,45 @@ TEST_F(FuzzRegression, VersionFilesReadCleanly)
             fuzz::CheckVersionFileInput(ReadAll(file));
         } catch (const TPropertyBroken &e) {
             ADD_FAILURE() << file.filename() << ": " << e.what();
+        }
+    }
+}
+
+// The shipped officials files and format file, stored officials rows of each variant, and the kept
+// findings.
+TEST_F(FuzzRegression, OfficialsAndFormatFileReadersKeepTheirProperties)
+{
+    const fs::path data = fs::path(ZANDAVO_TEST_FIXTURES) / ".." / ".." / "data";
+    std::vector<std::pair<std::string, std::string>> officials;
+    for (const char *file : {"Classic/Officials.txt", "Cableski/CableskiOfficials.txt",
+                             "Barefoot/BarefootOfficials.txt"})
+        officials.emplace_back(file, std::string(1, '\0') + ReadAll(data / file));
+    const std::string stored = "CJ=SMITH;Anna;gbr;JN;E;Yes;No;;1;\r\nJudge1=a;b\r\nDriver2=;;;;;No;;;;"
+                               "\r\nSafety=x;;FRANCE;OC2;;;;;;\r\nComputerOp1=y;;;;;;;;;\r\n";
+    for (int variant = 0; variant < 3; ++variant)
+        officials.emplace_back("stored rows " + std::to_string(variant),
+                               std::string(1, char(1 + 2 * variant)) + stored);
+    for (const fs::path &file : Files({"fuzz/officials"}))
+        officials.emplace_back(file.filename().string(), ReadAll(file));
+    std::vector<std::pair<std::string, std::string>> formats;
+    for (int width : {0, 7, 15})
+        formats.emplace_back("Homo2003 fmt.txt",
+                             std::string(1, char(width)) + ReadAll(data / "Homo2003 fmt.txt"));
+    for (const fs::path &file : Files({"fuzz/format"}))
+        formats.emplace_back(file.filename().string(), ReadAll(file));
+
+    for (const auto &[name, input] : officials) {
+        try {
+            fuzz::CheckOfficialsInput(input);
+        } catch (const TPropertyBroken &e) {
+            ADD_FAILURE() << name << ": " << e.what();
+        }
+    }
+    for (const auto &[name, input] : formats) {
+        try {
+            fuzz::CheckFormatFileInput(input);
+        } catch (const TPropertyBroken &e) {
+            ADD_FAILURE() << name << ": " << e.what();
         }
     }
 }

@@ -174,7 +174,7 @@ TEST(TheoFramer, FramingTableInOneChunkAndByteByByte)
         TTheoFramer whole;
         whole.SetFraming(c.start, c.end, c.length);
         EXPECT_EQ(whole.Feed(c.stream), c.records) << c.name;
-        EXPECT_EQ(Readable(whole.Buffer()), Readable(c.rest)) << c.name;
+        EXPECT_EQ(Readable(std::string(whole.Buffer())), Readable(c.rest)) << c.name;
 
         TTheoFramer bytes;
         bytes.SetFraming(c.start, c.end, c.length);

@@ -1,0 +1,67 @@
+#pragma once
+
+// Inputs shared by the benchmarks and the instruction-count workloads, so that both measure the
+// same thing.
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "../tests/core/SyntheticSurvey.h"
+#include "HomoDossier.h"
+#include "PointsHomo.h"
+#include "SurveyPositions.h"
+
+namespace zandavo::bench {
+
+// The largest course (8-buoy slalom read from three stations) with station 3 misreading every
+// point by what gives it an error circle of about 15 cm, so the best-station search works on
+// every point. `everyCircleAbove10cm` says whether that came out so (under a simulator with less
+// precision than 80 bits it may not).
+struct TBestStationsSurvey {
+    TSurveyElement element;
+    bool everyCircleAbove10cm = true;
+};
+
+inline TBestStationsSurvey BestStationsSurvey()
+{
+    TSurveyElement e = synth::EightBuoyThreeStationSurvey();
+    const std::vector<int> points = PointsOfCourse(ctClassicSlalom8, false);
+    TSurveyElement probe = e;
+    for (int index : points)
+        if (!IsStationPoint(index))
+            probe.points[index].reading[2] += 0.001L;
+    ComputePositions(probe);
+    for (int index : points)
+        if (!IsStationPoint(index))
+            e.points[index].reading[2] += 0.001L * 0.15L / probe.points[index].circle;
+    ComputePositions(e);
+    TBestStationsSurvey survey{e};
+    for (int index : points)
+        if (!IsStationPoint(index) && !(e.points[index].circle > 0.1L))
+            survey.everyCircleAbove10cm = false;
+    return survey;
+}
+
+// The text of a document of about 10 MB: 3300 elements of the usual kinds with 60 content lines
+// each, shaped like survey readings (always the same, from a fixed seed).
+inline std::string TenMegabyteDossierText()
+{
+    const TElementType kinds[] = {etClassicSlalomCourse, etClassicJumpCourse, etNote,
+                                  etClassicTrickCourse};
+    THomologationDossier dossier;
+    std::mt19937 random(42);
+    for (int e = 0; e < 3300; ++e) {
+        THomologationElement *element = dossier.AddElement("Element " + std::to_string(e), kinds[e % 4]);
+        for (int l = 0; l < 60; ++l) {
+            std::string line = "P";
+            line += std::to_string(l) + "=" + std::to_string(random() % 400000) + ".";
+            line += std::to_string(random() % 100000) + ";" + std::to_string(random() % 400);
+            line += ".1234;" + std::to_string(random() % 400) + ".5678;0.25;1.10;0;0;0";
+            element->Lines().push_back(std::move(line));
+        }
+    }
+    return dossier.WriteText();
+}
+
+} // namespace zandavo::bench

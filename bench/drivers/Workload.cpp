@@ -1,0 +1,142 @@
+// Fixed workloads whose instructions callgrind counts (bench/check-instructions.sh). Only the work
+// itself is counted: the set-up runs before the instrumentation starts. The best-station search is
+// not among them: valgrind runs the x87 unit with 64-bit doubles, under which the prepared
+// survey's error circles do not come out, so the search would do no work; its time is measured
+// by bench_positions instead.
+// Usage: zandavo_workload NAME [SCALE]   (SCALE multiplies the bytes of the framing workloads)
+//        zandavo_workload --list | --write-large FOLDER
+
+#include <valgrind/callgrind.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <random>
+#include <string>
+
+#include "../BenchData.h"
+#include "SurveyResults.h"
+#include "TheoFramer.h"
+
+using namespace zandavo;
+
+namespace {
+
+// Sums what a workload produced, so the compiler cannot leave the work out.
+volatile std::size_t g_sink = 0;
+
+void Counted(const std::function<void()> &work)
+{
+    CALLGRIND_ZERO_STATS;
+    CALLGRIND_START_INSTRUMENTATION;
+    work();
+    CALLGRIND_STOP_INSTRUMENTATION;
+}
+
+// A stream of 16-character-word records as an instrument of the GSI-8 kind sends them.
+std::string RecordStream(std::size_t bytes)
+{
+    const std::string record = "110001+00000001 21.102+17920860 22.102+09000000 "
+                               "31..00+00003387 32..00+00003380 \r\n";
+    std::string stream;
+    while (stream.size() + record.size() <= bytes)
+        stream += record;
+    return stream;
+}
+
+// Bytes that never hold the start text "11".
+std::string Garbage(std::size_t bytes)
+{
+    std::mt19937 random(7);
+    std::string stream(bytes, '\0');
+    for (char &c : stream) {
+        c = static_cast<char>(random() % 256);
+        if (c == '1')
+            c = '0';
+    }
+    return stream;
+}
+
+void Frame(const std::string &stream, std::size_t chunk)
+{
+    TTheoFramer framer;
+    framer.SetFraming("11", "\r", 0);
+    std::size_t records = 0;
+    Counted([&] {
+        for (std::size_t at = 0; at < stream.size(); at += chunk)
+            records += framer.Feed(std::string_view(stream).substr(at, chunk)).size();
+    });
+    g_sink = g_sink + records;
+}
+
+// The large files the program must stay light on: one survey element whose comment is a single
+// line of 16 MiB, and 100,000 small note elements.
+int WriteLargeFiles(const std::string &folder)
+{
+    THomologationDossier oneLine;
+    THomologationElement *survey = oneLine.AddElement("Slalom", etClassicSlalomCourse);
+    survey->Lines().push_back("Comments=" + std::string(16 * 1024 * 1024, 'c'));
+    oneLine.SaveToFile(folder + "/one-16MiB-line.hom");
+
+    THomologationDossier many;
+    for (int e = 0; e < 100000; ++e)
+        many.AddElement("Note " + std::to_string(e), etNote)->Lines().push_back("A short note.");
+    many.SaveToFile(folder + "/100000-elements.hom");
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: zandavo_workload NAME [SCALE]\n");
+        return 2;
+    }
+    const std::string name = argv[1];
+    const std::size_t scale = argc > 2 ? std::strtoul(argv[2], nullptr, 10) : 1;
+    const std::size_t frameBytes = 256 * 1024 * scale;
+
+    const std::map<std::string, std::function<void()>> workloads = {
+        {"recalculate-x1000", [] {
+             TSurveyElement e = synth::EightBuoyThreeStationSurvey();
+             Counted([&] {
+                 for (int i = 0; i < 1000; ++i) {
+                     e.recalcNeeded = true;
+                     Recalculate(e);
+                 }
+             });
+             g_sink = g_sink + std::size_t(e.checkedCount);
+         }},
+        {"hom-read-write-10MB", [] {
+             const std::string text = bench::TenMegabyteDossierText();
+             std::size_t written = 0;
+             Counted([&] {
+                 THomologationDossier dossier;
+                 dossier.ReadText(text);
+                 written = dossier.WriteText().size();
+             });
+             g_sink = g_sink + written;
+         }},
+        {"frame-records-1B", [&] { Frame(RecordStream(frameBytes), 1); }},
+        {"frame-records-4KiB", [&] { Frame(RecordStream(frameBytes), 4096); }},
+        {"frame-garbage-1B", [&] { Frame(Garbage(frameBytes), 1); }},
+        {"frame-garbage-4KiB", [&] { Frame(Garbage(frameBytes), 4096); }},
+    };
+    if (name == "--write-large" && argc > 2)
+        return WriteLargeFiles(argv[2]);
+    if (name == "--list") {
+        for (const auto &[workload, run] : workloads)
+            std::printf("%s\n", workload.c_str());
+        return 0;
+    }
+    const auto found = workloads.find(name);
+    if (found == workloads.end()) {
+        std::fprintf(stderr, "unknown workload: %s\n", name.c_str());
+        return 2;
+    }
+    found->second();
+    std::printf("%zu\n", static_cast<std::size_t>(g_sink));
+    return 0;
+}
