@@ -1,7 +1,9 @@
 #include "TFormBuoyDiam.h"
 
 #include "AngleUnits.h"
+#include "NumberText.h"
 #include "PointsHomo.h"
+#include "PrintCommands.h"
 #include "TFileText.h"
 #include "THelpWindow.h"
 
@@ -27,7 +29,9 @@ constexpr double kSphereMin = 20, kSphereMax = 28;
 constexpr double kCylinderMin = 10, kCylinderMax = 23;
 constexpr int kPictureSize = 36;
 
-// A number box written with the pattern "0.# cm": no decimal for whole centimetres.
+// A number box written with the pattern "0.# cm": no decimal for whole centimetres, the user's
+// decimal separator. What is typed is read like every number of the editor: "22,5" and "22.5"
+// are both 22.5 whatever the locale.
 class TCentimetreBox : public QDoubleSpinBox
 {
 public:
@@ -41,8 +45,40 @@ public:
 
     QString textFromValue(double value) const override
     {
-        return QString::number(std::round(value * 10) / 10, 'f',
-                               std::fmod(std::round(value * 10), 10.0) == 0 ? 0 : 1);
+        QString text = QString::number(std::round(value * 10) / 10, 'f',
+                                       std::fmod(std::round(value * 10), 10.0) == 0 ? 0 : 1);
+        text.replace(QLatin1Char('.'), QLatin1Char(DisplayDecimalSeparator()));
+        return text;
+    }
+
+    double valueFromText(const QString &text) const override
+    {
+        return double(ParseNumberText(Number(text).toStdString()).value);
+    }
+
+    QValidator::State validate(QString &input, int &) const override
+    {
+        const QString number = Number(input);
+        for (const QChar c : number) {
+            if (!c.isDigit() && c != QLatin1Char('.') && c != QLatin1Char(',')
+                && c != QLatin1Char(' ') && c != QLatin1Char('-'))
+                return QValidator::Invalid;
+        }
+        const TNumberText read = ParseNumberText(number.toStdString());
+        if (!read.hasDigit || read.value < minimum() || read.value > maximum())
+            return QValidator::Intermediate;
+        return QValidator::Acceptable;
+    }
+
+private:
+    // The typed text without its unit.
+    QString Number(const QString &text) const
+    {
+        QString number = text.trimmed();
+        const QString unit = suffix().trimmed();
+        if (number.endsWith(unit))
+            number.chop(unit.size());
+        return number.trimmed();
     }
 };
 

@@ -1,14 +1,19 @@
 #include "TFormDraw.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QSettings>
+#include <QShortcut>
 
 #include "AppSettingsKeys.h"
 #include "PrintCommands.h"
 #include "SurveySketch.h"
+#include "TFileText.h"
 #include "TFormH.h"
 #include "THelpWindow.h"
 
@@ -17,6 +22,7 @@ namespace zandavo {
 namespace {
 
 constexpr int kFontSize = 8;
+const QSize kDesignedSize(900, 500);
 
 } // namespace
 
@@ -30,6 +36,7 @@ TFormDraw *TFormDraw::ShowFor(TFormH &editor)
     TFormDraw *window = Of(editor);
     if (!window)
         window = new TFormDraw(editor);
+    window->UpdateTitle();
     window->show();
     window->raise();
     window->activateWindow();
@@ -40,20 +47,56 @@ TFormDraw::TFormDraw(TFormH &editor) : QWidget(&editor, Qt::Window), m_editor(ed
 {
     setObjectName(QStringLiteral("FormDraw"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(TFormH::Caption() + QStringLiteral(" - Schema"));
+    UpdateTitle();
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::white);
     setPalette(palette);
     setFont(SketchFont(kFontSize));
-    resize(900, 500);
-    if (QSettings *places = editor.Services().places)
-        restoreGeometry(places->value(kSettingSketchPlace).toByteArray());
+    const QByteArray place = editor.Services().places
+                                 ? editor.Services().places->value(kSettingSketchPlace).toByteArray()
+                                 : QByteArray();
+    if (place.isEmpty() || !restoreGeometry(place))
+        PlaceBesideMainWindow();
+    // Esc closes the sketch, as it closes a dialog.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
     connect(&editor, &TFormH::SketchChanged, this, qOverload<>(&QWidget::update));
     THelpWindow::InstallShortcut(this, THelpWindow::kSketch);
 }
 
 TFormDraw::~TFormDraw() = default;
+
+void TFormDraw::UpdateTitle()
+{
+    QString title = TFormH::Caption() + QStringLiteral(" - Schema");
+    if (const THomologationElement *element = m_editor.Element())
+        title += QStringLiteral(" - ") + TFileText::ToDisplay(element->Name());
+    setWindowTitle(title);
+}
+
+void TFormDraw::PlaceBesideMainWindow()
+{
+    const QWidget *main = m_editor.window();
+    const QScreen *screen = main->screen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(QPoint(), kDesignedSize);
+    resize(kDesignedSize.boundedTo(area.size()));
+    // Beside the main window where the screen has room on one side, else centred on it.
+    const QRect frame = main->frameGeometry();
+    QRect place(QPoint(), size());
+    if (frame.right() + width() <= area.right())
+        place.moveTopLeft(QPoint(frame.right() + 1, frame.top()));
+    else if (frame.left() - width() >= area.left())
+        place.moveTopLeft(QPoint(frame.left() - width(), frame.top()));
+    else
+        place.moveCenter(frame.center());
+    // Never off the screen, where a main window partly outside it would put it.
+    place.moveLeft(
+        std::clamp(place.left(), area.left(), std::max(area.left(), area.right() - width())));
+    place.moveTop(
+        std::clamp(place.top(), area.top(), std::max(area.top(), area.bottom() - height())));
+    move(place.topLeft());
+}
 
 void TFormDraw::paintEvent(QPaintEvent *)
 {

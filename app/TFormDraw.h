@@ -33,6 +33,10 @@ protected:
 
 private:
     void StorePlace();
+    // "Homologation - Schema - " and the element's name.
+    void UpdateTitle();
+    // At the first opening (no stored place).
+    void PlaceBesideMainWindow();
 
     TFormH &m_editor;
     bool m_positionView = false;

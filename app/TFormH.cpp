@@ -26,6 +26,7 @@
 #include "dialogs/TDialogs.h"
 #include "grid/TzqStringGrid.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -42,7 +43,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
+#include <QStyle>
 #include <QTextCursor>
 #include <QVBoxLayout>
 
@@ -78,9 +81,8 @@ QComboBox *MakeList(QWidget *parent, const char *name, const QStringList &items)
     box->setObjectName(QLatin1String(name));
     box->setEditable(false);
     box->addItems(items);
-    // The panel is narrow: a long item is cut in the box and shown whole in the list.
-    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    box->setMinimumContentsLength(8);
+    // Every item shows whole in the box: the panel takes the width of its widest list.
+    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     return box;
 }
 
@@ -104,7 +106,7 @@ int Rounded(long double x) { return int(std::lround(double(x))); }
 } // namespace
 
 TFormH::TFormH(THomologationElement *element, QWidget *pane, TCourseType courseType)
-    : TFormElement(element, pane), m_survey(courseType)
+    : TFormElement(element, pane), m_survey(courseType), m_decimal(DisplayDecimalSeparator())
 {
     SetCourseType(courseType);
     m_hasSketch = true;
@@ -117,6 +119,19 @@ TFormH::TFormH(THomologationElement *element, QWidget *pane, TCourseType courseT
     layout->addWidget(m_panelScroll);
     layout->addWidget(m_splitter, 1);
     m_points->setFocus();
+
+    m_nextFlaggedAction = new QAction(QStringLiteral("Next flagged measure"), this);
+    m_nextFlaggedAction->setObjectName(QStringLiteral("ActionNextFlaggedMesure"));
+    m_nextFlaggedAction->setShortcut(QKeySequence(Qt::Key_F8));
+    m_previousFlaggedAction = new QAction(QStringLiteral("Previous flagged measure"), this);
+    m_previousFlaggedAction->setObjectName(QStringLiteral("ActionPreviousFlaggedMesure"));
+    m_previousFlaggedAction->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F8));
+    for (QAction *action : {m_nextFlaggedAction, m_previousFlaggedAction}) {
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(action);
+    }
+    connect(m_nextFlaggedAction, &QAction::triggered, this, &TFormH::NextFlaggedMesure);
+    connect(m_previousFlaggedAction, &QAction::triggered, this, &TFormH::PreviousFlaggedMesure);
 }
 
 TFormH::~TFormH() = default;
@@ -348,14 +363,19 @@ void TFormH::CreateGrids()
         m_mesures->GridModel()->SetColumnAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
     }
 
-    const int rowHeight = 4 + QFontMetrics(font()).height();
-    m_headerHeight = rowHeight + 2;
     for (TzqStringGrid *grid : {m_points, m_mesures}) {
-        grid->SetDefaultRowHeight(rowHeight);
-        grid->SetRowHeights(0, m_headerHeight);
+        SizeRows(grid);
         grid->verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
     m_points->SetDefaultColWidth(kGridColumnWidth);
+    // The two columns whose typing rule is not obvious say it.
+    const QString rule = QStringLiteral("in centimetres; a value below 1 is taken as metres "
+                                        "(0.22 is 22 cm)");
+    m_points->GridModel()->SetCellHint(kPointsColumnBuoy, 0,
+                                       QStringLiteral("Buoy diameter, ") + rule);
+    m_points->GridModel()->SetCellHint(
+        kPointsColumnSight, 0,
+        QStringLiteral("Sight height: where the beam meets the buoy above the water, ") + rule);
 
     m_splitter->addWidget(m_points);
     m_splitter->addWidget(m_mesures);
@@ -363,6 +383,10 @@ void TFormH::CreateGrids()
     m_splitter->setStretchFactor(1, 1);
 
     connect(m_points, &TzqStringGrid::ChangeCells, this, &TFormH::StringGridPointsChangeCells);
+    // Only the user moves the splitter (setSizes does not signal): that width is the one kept.
+    connect(m_splitter, &QSplitter::splitterMoved, this, [this] {
+        m_pointsWidth = std::max(Rounded(m_splitter->sizes().value(0) / Zoom()), kSplitterMinimum);
+    });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -401,40 +425,53 @@ void TFormH::LoadSettings()
 {
     if (!Services().ini)
         return;
-    const long long width =
-        Services().ini->Store().ReadInteger(kSettingPointsGridWidth, kDesignedPointsGridWidth);
-    m_pointsWidth = width >= kSplitterMinimum && width < 100000 ? int(width)
-                                                                 : kDesignedPointsGridWidth;
+    // Nothing stored yet (first run): the grid takes the width its columns want.
+    const long long width = Services().ini->Store().ReadInteger(kSettingPointsGridWidth, 0);
+    m_pointsWidth = width >= kSplitterMinimum && width < 100000 ? int(width) : 0;
     m_pointsWidthApplied = false;
-    if (isVisible()) {
-        m_splitter->setSizes({m_pointsWidth, std::max(m_splitter->width() - m_pointsWidth, 1)});
-        m_pointsWidthApplied = true;
-    }
+    if (isVisible())
+        ApplyPointsWidth();
 }
 
 void TFormH::SaveSettings()
 {
-    if (!Services().ini)
+    // Only a width the user chose is kept; one the zoom or a small window squeezed never is.
+    if (!Services().ini || m_pointsWidth == 0)
         return;
-    if (m_pointsWidthApplied)
-        m_pointsWidth = m_splitter->sizes().value(0, m_pointsWidth);
     Services().ini->Store().WriteString(kSettingPointsGridWidth, std::to_string(m_pointsWidth));
 }
 
 void TFormH::ResetPanelSizes(int pixelsPerInch)
 {
-    m_pointsWidth = Rounded((long double)(kResetPointsGridWidth) * pixelsPerInch / 96);
-    m_splitter->setSizes({m_pointsWidth, std::max(m_splitter->width() - m_pointsWidth, 1)});
+    // The designed width is the least; the columns may want more.
+    m_pointsWidth = std::max(Rounded((long double)(kResetPointsGridWidth) * pixelsPerInch / 96),
+                             Rounded(PointsGridWantedWidth() / Zoom()));
+    ApplyPointsWidth();
+}
+
+int TFormH::PointsGridWantedWidth() const
+{
+    int width = 2 * m_points->frameWidth()
+                + m_points->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_points);
+    for (int c = 0; c < m_points->ColCount(); ++c)
+        width += std::max(m_points->ColWidths(c), 0);
+    return width;
+}
+
+void TFormH::ApplyPointsWidth()
+{
+    m_pointsWidthApplied = true;
+    const int wanted =
+        m_pointsWidth > 0 ? Rounded(m_pointsWidth * Zoom()) : PointsGridWantedWidth();
+    const int total = std::max(m_splitter->width(), width() - m_panelScroll->width());
+    m_splitter->setSizes({wanted, std::max(total - wanted, 1)});
 }
 
 void TFormH::showEvent(QShowEvent *event)
 {
     TFormElement::showEvent(event);
-    if (!m_pointsWidthApplied) {
-        m_pointsWidthApplied = true;
-        const int total = std::max(m_splitter->width(), width() - m_panelScroll->width());
-        m_splitter->setSizes({m_pointsWidth, std::max(total - m_pointsWidth, 1)});
-    }
+    if (!m_pointsWidthApplied)
+        ApplyPointsWidth();
 }
 
 void TFormH::hideEvent(QHideEvent *event)
@@ -448,37 +485,68 @@ void TFormH::hideEvent(QHideEvent *event)
 void TFormH::ScaleZoom(long double ratio)
 {
     TFormElement::ScaleZoom(ratio);
-    ApplyZoomToGrid(m_points, PointsColumns(m_survey)[0].width, ratio);
-    ApplyZoomToGrid(m_mesures, kMesureCaptionWidth, ratio);
+    // Every size follows the zoomed font again; the user's points grid width is kept at 100 %
+    // and shown zoomed.
+    for (TzqStringGrid *grid : {m_points, m_mesures})
+        SizeRows(grid);
+    FitPointColumns(false);
+    FitMesureColumns();
+    FitPanel();
     if (m_pointsWidthApplied)
-        m_pointsWidth = m_splitter->sizes().value(0, m_pointsWidth);
-    m_pointsWidth = std::max(Rounded(m_pointsWidth * ratio), kSplitterMinimum);
-    if (m_pointsWidthApplied)
-        m_splitter->setSizes({m_pointsWidth, std::max(m_splitter->width() - m_pointsWidth, 1)});
+        ApplyPointsWidth();
 }
 
-void TFormH::ApplyZoomToGrid(TzqStringGrid *grid, int designedLabelWidth, long double ratio)
+void TFormH::SizeRows(TzqStringGrid *grid)
 {
-    // The fixed column and row are header widgets whose sizes the layout has scaled already: they
-    // are set from their designed sizes. The other columns may have been resized by the user and
-    // are scaled from what they are.
-    QList<int> widths;
-    for (int c = 1; c < grid->ColCount(); ++c)
-        widths << grid->ColWidths(c);
-    grid->SetDefaultColWidth(std::max(Rounded(grid->DefaultColWidth() * ratio), 1));
-    for (int c = 1; c < grid->ColCount(); ++c) {
-        if (widths[c - 1] >= 1)
-            grid->SetColWidths(c, std::max(Rounded(widths[c - 1] * ratio), 1));
-    }
-    grid->SetColWidths(0, std::max(Rounded(designedLabelWidth * Zoom()), 1));
-    // The rows follow the font, which the layout has scaled already.
     const int rowHeight = 4 + QFontMetrics(grid->font()).height();
     grid->SetDefaultRowHeight(rowHeight);
     for (int r = 1; r < grid->RowCount(); ++r) {
         if (!grid->IsRowHidden(r))
             grid->SetRowHeights(r, rowHeight);
     }
-    grid->SetRowHeights(0, std::max(Rounded(m_headerHeight * Zoom()), 1));
+    grid->SetRowHeights(0, rowHeight + 2);
+}
+
+void TFormH::FitPointColumns(bool growOnly)
+{
+    const auto columns = PointsColumns(m_survey);
+    for (int c = 0; c < kPointsColumnCount; ++c) {
+        if (!columns[c].hidden)
+            m_points->FitColumn(c, Rounded(columns[c].width * Zoom()), growOnly);
+    }
+}
+
+void TFormH::FitMesureColumns()
+{
+    m_mesures->FitColumn(0, Rounded(kMesureCaptionWidth * Zoom()));
+    for (int c = 1; c < kMesuresColumnCount; ++c)
+        m_mesures->FitColumn(c, Rounded(kMesureValueWidth * Zoom()));
+}
+
+void TFormH::FitPanel()
+{
+    // The panel is as wide as its widest shown control wants (the designed width at least), so
+    // that no caption, list item or button text is cut.
+    // A list's least width would cut its longest item by a few pixels.
+    for (QComboBox *box : m_panel->findChildren<QComboBox *>()) {
+        box->setMinimumWidth(0);
+        box->setMinimumWidth(box->sizeHint().width());
+    }
+    // The layouts, and what they hold of each control, keep the sizes of the former font until
+    // told.
+    for (QWidget *w : m_panel->findChildren<QWidget *>()) {
+        if (w->layout())
+            w->layout()->invalidate();
+        w->updateGeometry();
+    }
+    m_panel->layout()->invalidate();
+    // The least each control needs: every caption and list item whole (the comments box and the
+    // distance boxes would ask for more than they need).
+    const int wanted = m_panel->minimumSizeHint().width()
+                       + m_panelScroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
+                                                             m_panelScroll)
+                       + 2 * m_panelScroll->frameWidth();
+    m_panelScroll->setFixedWidth(std::max(Rounded(kPanelWidth * Zoom()), wanted));
 }
 
 void TFormH::DropFile(const QString &fileName)
@@ -508,6 +576,18 @@ void TFormH::DropFile(const QString &fileName)
         return;
     }
     ApplyPointFile(m_survey, reading.file);
+    // Say what the file gave, and which names matched no point of the course.
+    QString report = QStringLiteral("%1\n\n%2 points imported, %3 lines skipped.")
+                         .arg(shown)
+                         .arg(reading.file.points.size())
+                         .arg(reading.file.skippedLines);
+    if (!reading.file.skippedNames.empty()) {
+        QStringList names;
+        for (const std::string &name : reading.file.skippedNames)
+            names << (name.empty() ? QStringLiteral("(no name)") : Display(name));
+        report += QStringLiteral("\n\nNo point of this course is named: ")
+                  + names.join(QStringLiteral(", "));
+    }
     m_loading = true;
     m_modeBox->setCurrentIndex(m_survey.mode);
     m_loading = false;
@@ -518,6 +598,7 @@ void TFormH::DropFile(const QString &fileName)
     m_survey.recalcNeeded = true;
     Recalculate();
     Changed();
+    Dialogs().ShowInformation(report);
 }
 
 void TFormH::ShowSketch() { TFormDraw::ShowFor(*this); }
@@ -586,7 +667,8 @@ void TFormH::ReceiveReading(int, char verticalMode, long double horizontalAngle,
         m_points->CommitEdit();
     const TInstrumentCells cells =
         ApplyInstrumentReading(m_survey, m_rowPoint[row], m_points->Col(), verticalMode,
-                               horizontalAngle, verticalAngle, slopeDistance, horizontalDistance);
+                               horizontalAngle, verticalAngle, slopeDistance, horizontalDistance,
+                               m_decimal);
     if (!cells.applied)
         return;
     for (int i = 0; i < 3; ++i) {
@@ -632,7 +714,11 @@ void TFormH::Refresh()
         m_calcModeBox->setCurrentIndex(m_survey.calcMode);
     else
         m_modeBox->setCurrentIndex(m_survey.mode <= hmGPS ? int(m_survey.mode) : -1);
-    m_unitBox->setCurrentIndex(m_survey.unit <= auMinSecDegrees ? int(m_survey.unit) : -1);
+    // A file may hold a unit the list does not offer (Radians): the list shows it as one more
+    // item rather than an empty box.
+    if (m_survey.unit == auRadians && m_unitBox->count() == auRadians)
+        m_unitBox->addItem(Display(AngleUnitListName(auRadians)));
+    m_unitBox->setCurrentIndex(m_survey.unit < m_unitBox->count() ? int(m_survey.unit) : -1);
     m_jumpBox->setCurrentIndex(m_survey.jumpDirection == 1 ? 1 : 0);
     m_cableBox->setCurrentIndex(m_survey.cableDirection == 1 ? 1 : 0);
     m_xAxisBox->setCurrentIndex(std::clamp(m_survey.xAxisChoice, 0, m_xAxisBox->count() - 1));
@@ -691,6 +777,7 @@ void TFormH::SetModeVisibility()
                                 CourseHasPointKind(c, pkJumpBoxBuoy));
     m_unitSection->setVisible(m != hmXY);
     m_canCalcBestStations = m == hm3Stations;
+    FitPanel();
 }
 
 void TFormH::SetUpPointColumns()
@@ -698,10 +785,7 @@ void TFormH::SetUpPointColumns()
     const auto columns = PointsColumns(m_survey);
     for (int c = 0; c < kPointsColumnCount; ++c) {
         m_points->SetCells(c, 0, Display(columns[c].title));
-        if (columns[c].hidden)
-            m_points->HideColumn(c, true);
-        else
-            m_points->SetColWidths(c, std::max(Rounded(columns[c].width * Zoom()), 1));
+        m_points->HideColumn(c, columns[c].hidden);
     }
     TStringGridModel *model = m_points->GridModel();
     for (int r = 1; r < m_points->RowCount(); ++r) {
@@ -711,6 +795,7 @@ void TFormH::SetUpPointColumns()
         model->SetCellReadOnly(kPointsColumnCircle, r, true);
     }
     ApplyDefaultDiameters();
+    FitPointColumns(false);
 }
 
 void TFormH::ApplyDefaultDiameters()
@@ -719,8 +804,8 @@ void TFormH::ApplyDefaultDiameters()
         return;
     for (int r = 1; r < m_points->RowCount(); ++r) {
         const TPointData &p = m_survey.points[PointOfRow(r)];
-        m_points->SetCells(kPointsColumnBuoy, r, Display(FormatCentimetres(p.buoyDiameter)));
-        m_points->SetCells(kPointsColumnSight, r, Display(FormatCentimetres(p.sightHeight)));
+        m_points->SetCells(kPointsColumnBuoy, r, Display(FormatCentimetres(p.buoyDiameter, m_decimal)));
+        m_points->SetCells(kPointsColumnSight, r, Display(FormatCentimetres(p.sightHeight, m_decimal)));
         SetPointHighlight(r, kPointsColumnBuoy);
         SetPointHighlight(r, kPointsColumnSight);
     }
@@ -728,7 +813,7 @@ void TFormH::ApplyDefaultDiameters()
 
 void TFormH::FillPointRows()
 {
-    const TSurveyPointsTable table = BuildPointsTable(m_survey);
+    const TSurveyPointsTable table = BuildPointsTable(m_survey, m_decimal);
     m_rowPoint = table.rowPoint;
     TStringGridModel *model = m_points->GridModel();
     m_points->SetRowCount(int(table.rows.size()));
@@ -748,7 +833,7 @@ void TFormH::FillDistanceBoxes()
 {
     for (int i = 0; i < 3; ++i) {
         m_distanceEdits[i]->setText(
-            Display(FormatFixed(9, 3, 0, m_survey.stationDistances[kDistanceSlot[i]])));
+            Display(FormatFixed(9, 3, 0, m_survey.stationDistances[kDistanceSlot[i]], m_decimal)));
         m_distanceEdits[i]->setModified(false);
     }
 }
@@ -773,12 +858,13 @@ void TFormH::Recalculate()
 
 void TFormH::ShowResults()
 {
-    TResultsTable table = BuildResultsTable(m_survey);
+    TResultsTable table = BuildResultsTable(m_survey, m_decimal);
     ShowCircles();
     ShowAxis();
     ShowCalculatedDistances(table);
     ShowMesures(table);
     m_shownResults = std::move(table);
+    FitPointColumns(true);
     emit SketchChanged();
 }
 
@@ -796,26 +882,39 @@ void TFormH::ShowMesures(const TResultsTable &table)
                 model->SetCells(c, r, Display(table.rows[r][c].text));
             if (r > 0 && table.rows[r][1].colour != 0)
                 model->SetCellBackground(1, r, StatusBackground(table.rows[r][1].colour));
+            if (r > 0 && !table.rows[r][1].hint.empty())
+                model->SetCellHint(1, r, Display(table.rows[r][1].hint));
         }
         model->EndUpdate();
         model->SetCellBackground(0, 0, StatusBackground(table.rows[0][0].colour));
         m_shownMesures = table.rowMesure;
+        FitMesureColumns();
         return;
     }
-    // The same measures: only what changed is written.
+    // The same measures: only what changed is written, and a column grows when a new text needs
+    // more room.
+    std::array<int, kMesuresColumnCount> wanted{};
     model->BeginUpdate();
     for (int r = 0; r < rows; ++r) {
         const TResultsTable::TRow &now = table.rows[r];
         const TResultsTable::TRow &shown = m_shownResults.rows[r];
         for (int c = 0; c < kMesuresColumnCount; ++c) {
-            if (now[c].text != shown[c].text)
-                model->SetCells(c, r, Display(now[c].text));
+            if (now[c].text == shown[c].text)
+                continue;
+            model->SetCells(c, r, Display(now[c].text));
+            wanted[c] = std::max(wanted[c], m_mesures->WantedCellWidth(c, r));
         }
         const int colourColumn = r == 0 ? 0 : 1;
         if (now[colourColumn].colour != shown[colourColumn].colour)
             model->SetCellBackground(colourColumn, r, StatusBackground(now[colourColumn].colour));
+        if (r > 0 && now[1].hint != shown[1].hint)
+            model->SetCellHint(1, r, Display(now[1].hint));
     }
     model->EndUpdate();
+    for (int c = 0; c < kMesuresColumnCount; ++c) {
+        if (wanted[c] > m_mesures->ColWidths(c))
+            m_mesures->SetColWidths(c, wanted[c]);
+    }
 }
 
 void TFormH::ShowCircles()
@@ -824,7 +923,7 @@ void TFormH::ShowCircles()
     const bool tables = m_survey.mode == hmTables;
     for (int r = 1; r < m_points->RowCount(); ++r) {
         const int point = PointOfRow(r);
-        const QString circle = Display(CircleText(m_survey, point));
+        const QString circle = Display(CircleText(m_survey, point, m_decimal));
         if (model->Cells(kPointsColumnCircle, r) != circle)
             model->SetCells(kPointsColumnCircle, r, circle);
         SetPointHighlight(r, kPointsColumnCircle);
@@ -833,7 +932,7 @@ void TFormH::ShowCircles()
             for (int c = 1; c <= 2; ++c) {
                 const long double reading = m_survey.points[point].reading[c - 1];
                 if (HasValue(reading) && model->Cells(c, r).trimmed().isEmpty())
-                    model->SetCells(c, r, Display(ReadingCellText(m_survey.mode, c, reading)));
+                    model->SetCells(c, r, Display(ReadingCellText(m_survey.mode, c, reading, m_decimal)));
             }
         }
     }
@@ -900,7 +999,7 @@ void TFormH::StringGridPointsChangeCells(int left, int top, int colCount, int ro
             if (!model->CanUserChange(c, r))
                 continue;
             const TCellEdit edit =
-                EditPointCell(m_survey, point, c, model->Cells(c, r).toStdString());
+                EditPointCell(m_survey, point, c, model->Cells(c, r).toStdString(), m_decimal);
             (edit.accepted ? accepted : refused) = true;
             model->SetCells(c, r, Display(edit.text));
             if (edit.changed)
@@ -943,7 +1042,7 @@ void TFormH::ModeHomoBoxChange(int index)
     m_survey.mode = THomoMode(index);
     // The readings keep the text they were typed with; the columns of the other values follow
     // the data.
-    const TSurveyPointsTable table = BuildPointsTable(m_survey);
+    const TSurveyPointsTable table = BuildPointsTable(m_survey, m_decimal);
     TStringGridModel *model = m_points->GridModel();
     for (std::size_t r = 1; r < table.rows.size(); ++r) {
         for (int c = kPointsColumnBuoy; c <= kPointsColumnStations; ++c)
@@ -1025,7 +1124,7 @@ void TFormH::DistanceEditExit(int box)
             stored = number.value;
             m_survey.recalcNeeded = true;
         }
-        edit->setText(Display(FormatFixed(9, 3, 0, stored)));
+        edit->setText(Display(FormatFixed(9, 3, 0, stored, m_decimal)));
         edit->setModified(false);
     }
     Recalculate();
@@ -1116,7 +1215,30 @@ void TFormH::ShowStationListing()
     const std::string listing = StationListing(m_survey);
     m_survey.recalcNeeded = true;
     Recalculate();
-    Dialogs().ShowInformation(Display(listing));
+    // Fixed pitch, so that the columns of the listing line up.
+    Dialogs().ShowInformation(QStringLiteral("<pre>%1</pre>").arg(Display(listing).toHtmlEscaped()));
+}
+
+void TFormH::NextFlaggedMesure() { MoveToFlaggedMesure(1); }
+
+void TFormH::PreviousFlaggedMesure() { MoveToFlaggedMesure(-1); }
+
+void TFormH::MoveToFlaggedMesure(int step)
+{
+    const int rows = m_mesures->RowCount() - 1; // data rows 1 .. rows
+    if (rows < 1)
+        return;
+    const int from = std::clamp(m_mesures->Row(), 0, rows);
+    for (int i = 1; i <= rows; ++i) {
+        // Round past the end: from the last row F8 goes on at the first.
+        const int r = ((from - 1 + step * i) % rows + rows) % rows + 1;
+        if (m_mesures->GridModel()->CellBackground(1, r).isValid()) {
+            m_mesures->SetCurrentCell(1, r);
+            m_mesures->scrollTo(m_mesures->GridModel()->IndexOf(1, r));
+            return;
+        }
+    }
+    QApplication::beep();
 }
 
 bool TFormH::eventFilter(QObject *watched, QEvent *event)

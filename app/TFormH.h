@@ -7,6 +7,7 @@
 #include <array>
 #include <vector>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -35,7 +36,6 @@ class TFormH : public TFormElement
     Q_OBJECT
 
 public:
-    static constexpr int kDesignedPointsGridWidth = 340;
     static constexpr int kResetPointsGridWidth = 320;
 
     TFormH(THomologationElement *element, QWidget *pane, TCourseType courseType);
@@ -81,6 +81,16 @@ public:
     // The station diagnostic listing in a message box (double-click on the options panel).
     void ShowStationListing();
 
+    // "Next flagged measure" (F8) and "Previous flagged measure" (Shift+F8): the measures grid
+    // goes to the next (previous) row whose value is coloured, round past the end.
+    void NextFlaggedMesure();
+    void PreviousFlaggedMesure();
+    QAction *NextFlaggedAction() const { return m_nextFlaggedAction; }
+    QAction *PreviousFlaggedAction() const { return m_previousFlaggedAction; }
+
+    // Width of the points grid with every visible column whole, frame and scroll bar included.
+    int PointsGridWantedWidth() const;
+
 signals:
     // Positions or drawing options changed: an open sketch window repaints.
     void SketchChanged();
@@ -107,7 +117,12 @@ private:
     void ShowAxis();
     void ShowCalculatedDistances(const TResultsTable &table);
     void SetPointHighlight(int row, int column);
-    void ApplyZoomToGrid(TzqStringGrid *grid, int designedLabelWidth, long double ratio);
+    void SizeRows(TzqStringGrid *grid);
+    void FitPointColumns(bool growOnly);
+    void FitMesureColumns();
+    void FitPanel();
+    void ApplyPointsWidth();
+    void MoveToFlaggedMesure(int step);
     void ApplyDefaultDiameters();
     void SetDateIfEmpty();
     void Changed();
@@ -129,14 +144,17 @@ private:
     void MemoCommentsChange();
 
     TSurveyElement m_survey;
+    // The user's decimal separator: every number the editor shows uses it, as its print does.
+    char m_decimal = '.';
     std::vector<int> m_rowPoint{0};    // catalogue index of each points-grid row
     std::vector<int> m_shownMesures;   // measure of each measures-grid row, as last shown
     TResultsTable m_shownResults;      // texts and colours the measures grid shows
     bool m_loading = false;
     bool m_loaded = false;
-    int m_pointsWidth = kDesignedPointsGridWidth;
+    // The points grid width the user chose, at 100 % zoom; 0 while none was chosen (the grid then
+    // gets the width its columns want).
+    int m_pointsWidth = 0;
     bool m_pointsWidthApplied = false;
-    int m_headerHeight = 17; // designed height of both grids' title row
 
     // Options panel.
     QScrollArea *m_panelScroll = nullptr;
@@ -179,6 +197,8 @@ private:
     QSplitter *m_splitter = nullptr;
     TzqStringGrid *m_points = nullptr;
     TzqStringGrid *m_mesures = nullptr;
+    QAction *m_nextFlaggedAction = nullptr;
+    QAction *m_previousFlaggedAction = nullptr;
 };
 
 } // namespace zandavo

@@ -34,6 +34,7 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -292,305 +293,341 @@ void TMainForm::CreateActions()
         return TElementIcons::ToolIcon(QLatin1String(name), QLatin1String(theme));
     };
 
-    QAction *a = MakeAction("ActionNewDossier", "New &empty file...",
-                            "Create a new homologation file", [this] { NewFile(); });
-    a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    a->setIcon(icon("file-new", "document-new"));
+    m_actionNewDossier = MakeAction("ActionNewDossier", "New &empty file...",
+                                    "Create a new homologation file", [this] { NewFile(); });
+    m_actionNewDossier->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    m_actionNewDossier->setIcon(icon("file-new", "document-new"));
 
-    a = MakeAction("ActionOpenDossier", "&Open...", "Open a homologation file",
-                   [this] { OpenWithDialog(); });
-    a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    a->setIcon(icon("file-open", "document-open"));
+    m_actionOpenDossier = MakeAction("ActionOpenDossier", "&Open...", "Open a homologation file",
+                                     [this] { OpenWithDialog(); });
+    m_actionOpenDossier->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    m_actionOpenDossier->setIcon(icon("file-open", "document-open"));
 
-    MakeAction("ActionCloseDossier", "&Close", "Close the current homologation file",
-               [this] { CloseFile(); });
+    m_actionCloseDossier =
+        MakeAction("ActionCloseDossier", "&Close", "Close the current homologation file",
+                   [this] { CloseFile(); });
 
-    a = MakeAction("ActionSaveDossier", "&Save", "Save current homologation file",
-                   [this] { Save(); });
-    a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    a->setIcon(icon("file-save", "document-save"));
+    m_actionSaveDossier = MakeAction("ActionSaveDossier", "&Save", "Save current homologation file",
+                                     [this] { Save(); });
+    m_actionSaveDossier->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    m_actionSaveDossier->setIcon(icon("file-save", "document-save"));
 
-    MakeAction("ActionSaveDossierAs", "Save &as...",
-               "Save current homologation file to another datafile", [this] { SaveAs(); });
+    m_actionSaveDossierAs =
+        MakeAction("ActionSaveDossierAs", "Save &as...",
+                   "Save current homologation file to another datafile", [this] { SaveAs(); });
 
     // Printing: the whole file, the shown element, its sketch; on the printer or into a PDF.
-    a = MakeAction("ActionPrintFile", "&Print file...", "Print the complete homologation file",
+    m_actionPrintFile =
+        MakeAction("ActionPrintFile", "&Print file...", "Print the complete homologation file",
                    [this] { RunCommand([this] { m_print->PrintFile(TPrintTarget::Printer); }); });
-    a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    a->setIcon(icon("print", "document-print"));
-    a = MakeAction("ActionPrintFileToPdf", "Print file to PDF...", "",
-                   [this] { RunCommand([this] { m_print->PrintFile(TPrintTarget::Pdf); }); });
-    a->setIcon(icon("print-pdf", ""));
-    a = MakeAction("ActionPrintElement", "Print &element...", "Print current element",
-                   [this] { RunCommand([this] { m_print->PrintElement(TPrintTarget::Printer); }); });
-    a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    a = MakeAction("ActionPrintElementNow", "Print &element", "Print current element", [this] {
-        RunCommand([this] { m_print->PrintElement(TPrintTarget::Printer, false); });
+    m_actionPrintFile->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    m_actionPrintFile->setIcon(icon("print", "document-print"));
+    m_actionPrintFileToPdf = MakeAction("ActionPrintFileToPdf", "Print file to PDF...", "", [this] {
+        RunCommand([this] { m_print->PrintFile(TPrintTarget::Pdf); });
     });
-    a->setIcon(icon("print", "document-print"));
-    MakeAction("ActionPrintElementToPdf", "Print element to PDF...", "",
-               [this] { RunCommand([this] { m_print->PrintElement(TPrintTarget::Pdf); }); });
-    a = MakeAction("ActionPrintSketch", "Print s&ketch...", "Print sketch only",
+    m_actionPrintFileToPdf->setIcon(icon("print-pdf", ""));
+    m_actionPrintElement =
+        MakeAction("ActionPrintElement", "Print &element...", "Print current element", [this] {
+            RunCommand([this] { m_print->PrintElement(TPrintTarget::Printer); });
+        });
+    m_actionPrintElement->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    m_actionPrintElementNow =
+        MakeAction("ActionPrintElementNow", "Print &element", "Print current element", [this] {
+            RunCommand([this] { m_print->PrintElement(TPrintTarget::Printer, false); });
+        });
+    m_actionPrintElementNow->setIcon(icon("print", "document-print"));
+    m_actionPrintElementToPdf =
+        MakeAction("ActionPrintElementToPdf", "Print element to PDF...", "",
+                   [this] { RunCommand([this] { m_print->PrintElement(TPrintTarget::Pdf); }); });
+    m_actionPrintSketch =
+        MakeAction("ActionPrintSketch", "Print s&ketch...", "Print sketch only",
                    [this] { RunCommand([this] { m_print->PrintSketch(TPrintTarget::Printer); }); });
-    a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
-    MakeAction("ActionPrintSketchToPdf", "Print sketch to PDF...", "",
-               [this] { RunCommand([this] { m_print->PrintSketch(TPrintTarget::Pdf); }); });
-    MakeAction("ActionPrinterSetup", "Printer config&uration...", "",
-               [this] { RunCommand([this] { m_print->PrinterSetup(); }); });
+    m_actionPrintSketch->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    m_actionPrintSketchToPdf =
+        MakeAction("ActionPrintSketchToPdf", "Print sketch to PDF...", "",
+                   [this] { RunCommand([this] { m_print->PrintSketch(TPrintTarget::Pdf); }); });
+    m_actionPrinterSetup = MakeAction("ActionPrinterSetup", "Printer config&uration...", "",
+                                      [this] { RunCommand([this] { m_print->PrinterSetup(); }); });
 
-    a = MakeAction("ActionQuit", "&Quit", "", [this] { close(); });
-    a->setMenuRole(QAction::QuitRole);
+    m_actionQuit = MakeAction("ActionQuit", "&Quit", "", [this] { close(); });
+    m_actionQuit->setMenuRole(QAction::QuitRole);
 
-    a = MakeAction("ActionCut", "&Cut", "Cut", [this] { SendStandardRequest("cut"); });
-    a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
-    a->setIcon(icon("edit-cut", "edit-cut"));
+    m_actionCut = MakeAction("ActionCut", "&Cut", "Cut", [this] { SendStandardRequest("cut"); });
+    m_actionCut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+    m_actionCut->setIcon(icon("edit-cut", "edit-cut"));
 
-    a = MakeAction("ActionCopy", "C&opy", "Copy", [this] {
+    m_actionCopy = MakeAction("ActionCopy", "C&opy", "Copy", [this] {
         if (ListHasFocus() && !m_list->IsEditing())
             CopyElement();
         else
             SendStandardRequest("copy");
     });
-    a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    a->setIcon(icon("edit-copy", "edit-copy"));
+    m_actionCopy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    m_actionCopy->setIcon(icon("edit-copy", "edit-copy"));
 
-    a = MakeAction("ActionPaste", "&Paste", "Paste", [this] {
+    m_actionPaste = MakeAction("ActionPaste", "&Paste", "Paste", [this] {
         if (ListHasFocus() && !m_list->IsEditing())
             PasteElement();
         else
             SendStandardRequest("paste");
     });
-    a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
-    a->setIcon(icon("edit-paste", "edit-paste"));
+    m_actionPaste->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+    m_actionPaste->setIcon(icon("edit-paste", "edit-paste"));
 
     // F2 and Del act in the element list only.
-    a = MakeAction("ActionRenameElement", "&Rename element", "Rename current element",
+    m_actionRenameElement =
+        MakeAction("ActionRenameElement", "&Rename element", "Rename current element",
                    [this] { RenameFocusedElement(); });
-    a->setShortcut(QKeySequence(Qt::Key_F2));
-    a->setShortcutContext(Qt::WidgetShortcut);
-    m_list->addAction(a);
+    m_actionRenameElement->setShortcut(QKeySequence(Qt::Key_F2));
+    m_actionRenameElement->setShortcutContext(Qt::WidgetShortcut);
+    m_list->addAction(m_actionRenameElement);
 
     for (const TNewElementCommand &command : kNewElementCommands) {
         const TElementType kind = command.kind;
-        a = MakeAction(command.name, QLatin1String(command.caption), QLatin1String(command.hint),
+        QAction *action =
+            MakeAction(command.name, QLatin1String(command.caption), QLatin1String(command.hint),
                        [this, kind] { AddElement(kind); });
-        a->setIcon(TElementIcons::Icon(kind));
-        a->setIconVisibleInMenu(true);
+        action->setIcon(TElementIcons::Icon(kind));
+        action->setIconVisibleInMenu(true);
+        m_actionNewElement[kind] = action;
     }
 
-    MakeAction("ActionDuplicateElement", "Dupli&cate element...", "Duplicate an element",
-               [this] { DuplicateElement(); });
-    MakeAction("ActionCopyElement", "Copy element", "", [this] { CopyElement(); });
-    MakeAction("ActionPasteElement", "Paste element", "", [this] { PasteElement(); });
+    m_actionDuplicateElement = MakeAction("ActionDuplicateElement", "Dupli&cate element...",
+                                          "Duplicate an element", [this] { DuplicateElement(); });
+    m_actionCopyElement =
+        MakeAction("ActionCopyElement", "Copy element", "", [this] { CopyElement(); });
+    m_actionPasteElement =
+        MakeAction("ActionPasteElement", "Paste element", "", [this] { PasteElement(); });
 
-    a = MakeAction("ActionDeleteElement", "&Delete element...", "Delete current element",
-                   [this] { DeleteElement(); });
-    a->setShortcut(QKeySequence(Qt::Key_Delete));
-    a->setShortcutContext(Qt::WidgetShortcut);
-    a->setIcon(icon("element-delete", ""));
-    m_list->addAction(a);
+    m_actionDeleteElement = MakeAction("ActionDeleteElement", "&Delete element...",
+                                       "Delete current element", [this] { DeleteElement(); });
+    m_actionDeleteElement->setShortcut(QKeySequence(Qt::Key_Delete));
+    m_actionDeleteElement->setShortcutContext(Qt::WidgetShortcut);
+    m_actionDeleteElement->setIcon(icon("element-delete", ""));
+    m_list->addAction(m_actionDeleteElement);
 
-    a = MakeAction("ActionDisplaySketch", "&Sketch", "Display sketch", [this] {
+    m_actionDisplaySketch = MakeAction("ActionDisplaySketch", "&Sketch", "Display sketch", [this] {
         if (m_editor)
             RunCommand([this] { m_editor->ShowSketch(); });
     });
-    a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-    a->setIcon(icon("sketch", ""));
+    m_actionDisplaySketch->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    m_actionDisplaySketch->setIcon(icon("sketch", ""));
 
-    a = MakeAction("ActionCalcBestStations", "Stations",
+    m_actionCalcBestStations =
+        MakeAction("ActionCalcBestStations", "Stations",
                    "Display best stations|Determine and display the best stations when the "
                    "inscribe circle is more than 10cm.",
                    [this] {
                        if (m_editor)
                            m_editor->CalcBestStations();
                    });
-    a->setIcon(icon("best-stations", ""));
+    m_actionCalcBestStations->setIcon(icon("best-stations", ""));
 
-    a = MakeAction("ActionZoomIn", "Zoom in", "Zoom in", [this] {
+    m_actionZoomIn = MakeAction("ActionZoomIn", "Zoom in", "Zoom in", [this] {
         if (m_editor)
             m_editor->ZoomIn();
     });
-    a->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    a->setIcon(icon("zoom-in", "zoom-in"));
+    m_actionZoomIn->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    m_actionZoomIn->setIcon(icon("zoom-in", "zoom-in"));
 
-    a = MakeAction("ActionZoomOut", "Zoom out", "Zoom out", [this] {
+    m_actionZoomOut = MakeAction("ActionZoomOut", "Zoom out", "Zoom out", [this] {
         if (m_editor)
             m_editor->ZoomOut();
     });
-    a->setShortcuts({QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Slash)),
-                     QKeySequence(Qt::CTRL | Qt::Key_Minus)});
-    a->setIcon(icon("zoom-out", "zoom-out"));
+    m_actionZoomOut->setShortcuts(
+        {QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Slash)),
+         QKeySequence(Qt::CTRL | Qt::Key_Minus)});
+    m_actionZoomOut->setIcon(icon("zoom-out", "zoom-out"));
 
-    a = MakeAction("ActionZoom100", "Zoom 100%", "Zoom 100%", [this] {
+    m_actionZoom100 = MakeAction("ActionZoom100", "Zoom 100%", "Zoom 100%", [this] {
         if (m_editor)
             m_editor->ZoomReset();
     });
-    a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    m_actionZoom100->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
 
-    MakeAction("ActionDisplayResetWindow", "Reset window panel sizes...", "",
-               [this] { ResetPanelSizes(); });
+    m_actionDisplayResetWindow =
+        MakeAction("ActionDisplayResetWindow", "Reset window panel sizes...", "",
+                   [this] { ResetPanelSizes(); });
 
     m_viewStyleGroup = new QActionGroup(this);
     m_viewStyleGroup->setExclusive(true);
-    a = MakeAction("ActionDisplayNormalIcons", "Normal icons", "Display normal icons",
-                   [this] { SetViewStyle(0); });
-    a->setCheckable(true);
-    m_viewStyleGroup->addAction(a);
-    a = MakeAction("ActionDisplaySmallIcons", "Small icons", "Display small icons",
-                   [this] { SetViewStyle(1); });
-    a->setCheckable(true);
-    m_viewStyleGroup->addAction(a);
+    m_actionDisplayNormalIcons = MakeAction("ActionDisplayNormalIcons", "Normal icons",
+                                            "Display normal icons", [this] { SetViewStyle(0); });
+    m_actionDisplayNormalIcons->setCheckable(true);
+    m_viewStyleGroup->addAction(m_actionDisplayNormalIcons);
+    m_actionDisplaySmallIcons = MakeAction("ActionDisplaySmallIcons", "Small icons",
+                                           "Display small icons", [this] { SetViewStyle(1); });
+    m_actionDisplaySmallIcons->setCheckable(true);
+    m_viewStyleGroup->addAction(m_actionDisplaySmallIcons);
 
-    a = MakeAction("ActionUserGuide", "&User guide", "Open the user guide", [this] {
+    m_actionUserGuide = MakeAction("ActionUserGuide", "&User guide", "Open the user guide", [this] {
         THelpWindow::Open(this, m_shownElement ? THelpWindow::SectionFor(m_shownElement->Kind())
                                                : THelpWindow::kStart);
     });
-    a->setShortcut(QKeySequence::HelpContents);
+    m_actionUserGuide->setShortcut(QKeySequence::HelpContents);
 
     m_assistants = new TAssistantCommands(*this, m_ini, *m_dialogs);
 
-    a = MakeAction("ActionAbout", "&About...", "", [this] {
+    m_actionAbout = MakeAction("ActionAbout", "&About...", "", [this] {
         TAboutBox box(this);
         box.exec();
     });
-    a->setMenuRole(QAction::AboutRole);
+    m_actionAbout->setMenuRole(QAction::AboutRole);
 }
 
 QMenu *TMainForm::MakeNewElementMenu(const QString &title, bool popupCaptions)
 {
     auto *menu = new QMenu(title, this);
-    auto add = [this](QMenu *m, const char *name) { m->addAction(Action(QLatin1String(name))); };
 
     QMenu *classic = menu->addMenu(popupCaptions ? QStringLiteral("Classic")
                                                  : QStringLiteral("&Waterski"));
     classic->setIcon(TElementIcons::Icon(etClassicSlalomCourse));
-    add(classic, "ActionNewClassicDossier");
-    add(classic, "ActionNewClassicOfficialList");
+    classic->addAction(m_actionNewElement[etClassicDossier2026]);
+    classic->addAction(m_actionNewElement[etOfficials]);
     classic->addSeparator();
-    add(classic, "ActionNewClassicSlalomCourse");
-    add(classic, "ActionNewClassicSlalomCourse8");
-    add(classic, "ActionNewClassicTrickCourse");
-    add(classic, "ActionNewClassicJumpCourse");
-    add(classic, "ActionNewSkiFlyingCourse");
+    classic->addAction(m_actionNewElement[etClassicSlalomCourse]);
+    classic->addAction(m_actionNewElement[etClassicSlalomCourse8]);
+    classic->addAction(m_actionNewElement[etClassicTrickCourse]);
+    classic->addAction(m_actionNewElement[etClassicJumpCourse]);
+    classic->addAction(m_actionNewElement[etSkiFlyingCourse]);
     classic->addSeparator();
-    add(classic, "ActionNewVideoJumpBuoys");
+    classic->addAction(m_actionNewElement[etVideoJump]);
 
     QMenu *disabled = menu->addMenu(popupCaptions ? QStringLiteral("Disabled")
                                                   : QStringLiteral("&Disabled"));
     disabled->setIcon(TElementIcons::Icon(etDisabledSlalomCourse));
-    add(disabled, "ActionNewDisabledDossier");
-    add(disabled, "ActionNewDisabledOfficialList");
+    disabled->addAction(m_actionNewElement[etDisabledDossier2026]);
+    disabled->addAction(m_actionNewElement[etDisabledOfficials]);
     disabled->addSeparator();
-    add(disabled, "ActionNewDisabledSlalomCourse");
-    add(disabled, "ActionNewDisabledSlalomCourse8");
-    add(disabled, "ActionNewAudioSlalomCourse");
-    add(disabled, "ActionNewDisabledJumpCourse");
+    disabled->addAction(m_actionNewElement[etDisabledSlalomCourse]);
+    disabled->addAction(m_actionNewElement[etDisabledSlalomCourse8]);
+    disabled->addAction(m_actionNewElement[etAudioSlalomCourse]);
+    disabled->addAction(m_actionNewElement[etDisabledJumpCourse]);
     disabled->addSeparator();
-    add(disabled, "ActionNewVideoJumpBuoys");
+    disabled->addAction(m_actionNewElement[etVideoJump]);
 
     QMenu *cableski = menu->addMenu(popupCaptions ? QStringLiteral("Cableski")
                                                   : QStringLiteral("&Cableski"));
     cableski->setIcon(TElementIcons::Icon(etCableskiCourse));
-    add(cableski, "ActionNewCableskiDossier");
-    add(cableski, "ActionNewCableskiOfficialList");
+    cableski->addAction(m_actionNewElement[etCableskiDossier]);
+    cableski->addAction(m_actionNewElement[etCableskiOfficials]);
     cableski->addSeparator();
-    add(cableski, "ActionNewCableskiCourse");
+    cableski->addAction(m_actionNewElement[etCableskiCourse]);
     if (!popupCaptions)
-        add(cableski, "ActionNewCableskiCourse4");
-    add(cableski, "ActionNewVideoJumpBuoys");
+        cableski->addAction(m_actionNewElement[etCableskiCourse4]);
+    cableski->addAction(m_actionNewElement[etVideoJump]);
 
     QMenu *barefoot = menu->addMenu(popupCaptions ? QStringLiteral("Barefoot")
                                                   : QStringLiteral("&Barefoot"));
     barefoot->setIcon(TElementIcons::Icon(etBarefootJumpCourse));
-    add(barefoot, "ActionNewBarefootOfficialList");
+    barefoot->addAction(m_actionNewElement[etBarefootOfficials]);
     barefoot->addSeparator();
-    add(barefoot, "ActionNewBarefootJumpCourse");
-    add(barefoot, "ActionNewBarefootVideoJumpBuoys");
+    barefoot->addAction(m_actionNewElement[etBarefootJumpCourse]);
+    barefoot->addAction(m_actionNewElement[etBarefootVideoJump]);
 
     menu->addSeparator();
-    add(menu, "ActionNewNote");
+    menu->addAction(m_actionNewElement[etNote]);
+    return menu;
+}
+
+QMenu *TMainForm::MakePrintMenu()
+{
+    auto *menu = new QMenu(QStringLiteral("Print"), this);
+    menu->setIcon(m_actionPrintFile->icon());
+    menu->addAction(m_actionPrintElement);
+    menu->addAction(m_actionPrintSketch);
+    menu->addAction(m_actionPrintFile);
+    menu->addSeparator();
+    menu->addAction(m_actionPrintElementToPdf);
+    menu->addAction(m_actionPrintSketchToPdf);
+    menu->addAction(m_actionPrintFileToPdf);
+    menu->addSeparator();
+    menu->addAction(m_actionPrinterSetup);
     return menu;
 }
 
 void TMainForm::CreateMenus()
 {
-    auto add = [this](QMenu *menu, const char *name) { menu->addAction(Action(QLatin1String(name))); };
-
     QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
     file->addAction(m_assistants->startAction);
     file->addSeparator();
     file->addAction(m_assistants->newFileWizardAction);
-    add(file, "ActionNewDossier");
-    add(file, "ActionOpenDossier");
+    file->addAction(m_actionNewDossier);
+    file->addAction(m_actionOpenDossier);
     m_recentMenu = file->addMenu(QStringLiteral("Open recent file"));
     m_recentMenu->setObjectName(QStringLiteral("MenuRecentFiles"));
     file->addSeparator();
-    add(file, "ActionCloseDossier");
-    add(file, "ActionSaveDossier");
-    add(file, "ActionSaveDossierAs");
+    file->addAction(m_actionCloseDossier);
+    file->addAction(m_actionSaveDossier);
+    file->addAction(m_actionSaveDossierAs);
     file->addSeparator();
     file->addMenu(m_assistants->mailMenu);
     file->addSeparator();
-    add(file, "ActionPrintFile");
-    add(file, "ActionPrintFileToPdf");
-    add(file, "ActionPrintElement");
-    add(file, "ActionPrintElementToPdf");
-    add(file, "ActionPrintSketch");
-    add(file, "ActionPrintSketchToPdf");
-    add(file, "ActionPrinterSetup");
+    file->addMenu(MakePrintMenu());
+    file->addAction(m_actionPrinterSetup);
     file->addSeparator();
-    add(file, "ActionQuit");
+    file->addAction(m_actionQuit);
 
     QMenu *edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-    add(edit, "ActionCut");
-    add(edit, "ActionCopy");
-    add(edit, "ActionPaste");
+    edit->addAction(m_actionCut);
+    edit->addAction(m_actionCopy);
+    edit->addAction(m_actionPaste);
 
     QMenu *element = menuBar()->addMenu(QStringLiteral("E&lement"));
-    add(element, "ActionRenameElement");
+    element->addAction(m_actionRenameElement);
     element->addSeparator();
     QMenu *newElement = MakeNewElementMenu(QStringLiteral("&New element"), false);
     newElement->setIcon(TElementIcons::ToolIcon(QStringLiteral("element-new")));
     element->addMenu(newElement);
     element->addSeparator();
-    add(element, "ActionDuplicateElement");
-    add(element, "ActionCopyElement");
-    add(element, "ActionPasteElement");
+    element->addAction(m_actionDuplicateElement);
+    element->addAction(m_actionCopyElement);
+    element->addAction(m_actionPasteElement);
     element->addSeparator();
-    add(element, "ActionDeleteElement");
+    element->addAction(m_actionPrintElement);
+    element->addAction(m_actionPrintElementToPdf);
+    element->addSeparator();
+    element->addAction(m_actionDeleteElement);
 
     QMenu *display = menuBar()->addMenu(QStringLiteral("&Display"));
-    add(display, "ActionDisplaySketch");
-    add(display, "ActionCalcBestStations");
+    display->addAction(m_actionDisplaySketch);
+    display->addAction(m_actionCalcBestStations);
     display->addSeparator();
-    add(display, "ActionZoomIn");
-    add(display, "ActionZoomOut");
-    add(display, "ActionZoom100");
+    display->addAction(m_actionZoomIn);
+    display->addAction(m_actionZoomOut);
+    display->addAction(m_actionZoom100);
     display->addSeparator();
-    add(display, "ActionDisplayResetWindow");
+    display->addAction(m_actionDisplayResetWindow);
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->addAction(m_assistants->checkUpdateAction);
     help->addSeparator();
-    add(help, "ActionUserGuide");
+    help->addAction(m_actionUserGuide);
     help->addSeparator();
-    add(help, "ActionAbout");
+    help->addAction(m_actionAbout);
 
     m_listPopup = new QMenu(this);
     m_listPopup->setObjectName(QStringLiteral("PopupMenuElements"));
-    add(m_listPopup, "ActionRenameElement");
+    m_listPopup->addAction(m_actionRenameElement);
     m_listPopup->addSeparator();
     m_listPopup->addMenu(MakeNewElementMenu(QStringLiteral("New element"), true));
     m_listPopup->addSeparator();
-    add(m_listPopup, "ActionDuplicateElement");
-    add(m_listPopup, "ActionCopyElement");
-    add(m_listPopup, "ActionPasteElement");
+    m_listPopup->addAction(m_actionDuplicateElement);
+    m_listPopup->addAction(m_actionCopyElement);
+    m_listPopup->addAction(m_actionPasteElement);
     m_listPopup->addSeparator();
-    add(m_listPopup, "ActionDeleteElement");
+    m_listPopup->addAction(m_actionPrintElementNow);
+    m_listPopup->addAction(m_actionPrintSketch);
+    m_listPopup->addSeparator();
+    m_listPopup->addAction(m_actionPrintElementToPdf);
+    m_listPopup->addAction(m_actionPrintSketchToPdf);
+    m_listPopup->addSeparator();
+    m_listPopup->addAction(m_actionDeleteElement);
 
     auto *styles = new QMenu(this);
-    add(styles, "ActionDisplayNormalIcons");
-    add(styles, "ActionDisplaySmallIcons");
+    styles->addAction(m_actionDisplayNormalIcons);
+    styles->addAction(m_actionDisplaySmallIcons);
     m_listOptions->setMenu(styles);
 
     RebuildRecentMenu();
@@ -606,15 +643,23 @@ void TMainForm::CreateToolBars()
         return toolBar;
     };
     QToolBar *standard = bar("ToolBarStandard", QStringLiteral("Standard"));
-    standard->addAction(Action(QStringLiteral("ActionNewDossier")));
-    standard->addAction(Action(QStringLiteral("ActionOpenDossier")));
-    standard->addAction(Action(QStringLiteral("ActionSaveDossier")));
-    standard->addAction(Action(QStringLiteral("ActionPrintElementNow")));
+    standard->addAction(m_actionNewDossier);
+    standard->addAction(m_actionOpenDossier);
+    standard->addAction(m_actionSaveDossier);
+    // The print commands as a drop-down.
+    auto *print = new QToolButton(standard);
+    print->setObjectName(QStringLiteral("ButtonPrint"));
+    print->setText(QStringLiteral("Print &element"));
+    print->setToolTip(QStringLiteral("Print element"));
+    print->setIcon(m_actionPrintFile->icon());
+    print->setPopupMode(QToolButton::InstantPopup);
+    print->setMenu(MakePrintMenu());
+    standard->addWidget(print);
 
     QToolBar *edit = bar("ToolBarEdit", QStringLiteral("Edit"));
-    edit->addAction(Action(QStringLiteral("ActionCut")));
-    edit->addAction(Action(QStringLiteral("ActionCopy")));
-    edit->addAction(Action(QStringLiteral("ActionPaste")));
+    edit->addAction(m_actionCut);
+    edit->addAction(m_actionCopy);
+    edit->addAction(m_actionPaste);
 
     QToolBar *dossier = bar("ToolBarDossier", QStringLiteral("Dossier"));
     auto *newElement = new QToolButton(dossier);
@@ -626,13 +671,13 @@ void TMainForm::CreateToolBars()
     newElement->setPopupMode(QToolButton::InstantPopup);
     newElement->setMenu(MakeNewElementMenu(QStringLiteral("New element"), false));
     dossier->addWidget(newElement);
-    dossier->addAction(Action(QStringLiteral("ActionDeleteElement")));
+    dossier->addAction(m_actionDeleteElement);
 
     QToolBar *display = bar("ToolBarDisplay", QStringLiteral("Display"));
-    display->addAction(Action(QStringLiteral("ActionZoomIn")));
-    display->addAction(Action(QStringLiteral("ActionZoomOut")));
-    display->addAction(Action(QStringLiteral("ActionDisplaySketch")));
-    display->addAction(Action(QStringLiteral("ActionCalcBestStations")));
+    display->addAction(m_actionZoomIn);
+    display->addAction(m_actionZoomOut);
+    display->addAction(m_actionDisplaySketch);
+    display->addAction(m_actionCalcBestStations);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -654,12 +699,22 @@ void TMainForm::LoadSettings()
         m_panelWidth = kDesignedPanelWidth;
     const QByteArray place = m_places.value(kSettingMainWindowPlace).toByteArray();
     if (place.isEmpty() || !restoreGeometry(place)) {
-        resize(kDesignedWidth, kDesignedHeight);
-        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-            const QRect area = screen->availableGeometry();
-            move(area.center() - rect().center());
-        }
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        setGeometry(FirstRunPlace(screen ? screen->availableGeometry() : QRect()));
     }
+}
+
+QRect TMainForm::FirstRunPlace(const QRect &area)
+{
+    // A survey editor shows its options, the points grid and the measures grid with their
+    // limits side by side from 1366 x 768 on; a smaller screen is filled, a larger one is not.
+    const QSize wanted(1366, 768);
+    const QSize designed(kDesignedWidth, kDesignedHeight);
+    if (!area.isValid())
+        return QRect(QPoint(0, 0), designed);
+    QRect place(QPoint(0, 0), wanted.boundedTo(area.size()).expandedTo(designed));
+    place.moveCenter(area.center());
+    return place;
 }
 
 void TMainForm::SaveSettings()
@@ -802,11 +857,12 @@ bool TMainForm::AddElement(TElementType kind)
 
 void TMainForm::OpenFlow(const QString &fileName)
 {
+    // A missing file is said before anything else happens: the open file stays open.
+    if (!fileName.isEmpty() && !QFileInfo::exists(fileName))
+        throw std::runtime_error(ToUtf8(
+            QStringLiteral("%1\r\n\r\nFile not found.").arg(QDir::toNativeSeparators(fileName))));
     m_assistants->OpenFlowStarting();
     CloseFlow();
-    if (!fileName.isEmpty() && !QFileInfo::exists(fileName))
-        throw std::runtime_error(
-            ToUtf8(QStringLiteral("%1\r\n\r\nFile not found.").arg(QDir::toNativeSeparators(fileName))));
 
     // The document is read completely before the window takes it, so a file that cannot be read
     // leaves no half-open document.
@@ -890,6 +946,8 @@ void TMainForm::CloseFlow()
         m_dossier.reset();
     }
     RefreshCaptions();
+    // The PDF name offered belongs to the file that was open.
+    m_print->ForgetPdfFileName();
     ShowListPanel(false);
 }
 
@@ -1041,6 +1099,8 @@ void TMainForm::RenameElementTo(THomologationElement *element, const QString &ty
     if (typed.contains(QLatin1Char('\r')) || typed.contains(QLatin1Char('\n')))
         throw std::runtime_error("The name of an element cannot contain a line break.");
     const QString trimmed = typed.trimmed();
+    if (trimmed.isEmpty())
+        throw std::runtime_error("The name of an element cannot be empty.");
     if (trimmed.compare(QLatin1String("Options"), Qt::CaseInsensitive) == 0 ||
         trimmed.compare(QLatin1String("Software"), Qt::CaseInsensitive) == 0)
         throw std::runtime_error(ToUtf8(
@@ -1331,8 +1391,15 @@ void TMainForm::ListCurrentItemChanged(QListWidgetItem *current, QListWidgetItem
         }
         CloseShownEditor();
     }
-    if (THomologationElement *element = TElementListWidget::ElementOf(current))
-        RunCommand([&] { ShowElement(element); });
+    THomologationElement *element = TElementListWidget::ElementOf(current);
+    if (!element)
+        return;
+    // F2, Del, the clipboard keys and the arrows keep acting on the elements: the new editor does
+    // not take the keyboard from the list (Tab or a click moves into it).
+    const bool listFocused = ListHasFocus();
+    RunCommand([&] { ShowElement(element); });
+    if (listFocused && !ListHasFocus())
+        m_list->setFocus(Qt::OtherFocusReason);
 }
 
 bool TMainForm::ListHasFocus() const
@@ -1345,8 +1412,8 @@ void TMainForm::ApplyViewStyle(int style)
 {
     m_list->SetIconStyle(style);
     const bool small = m_list->IconStyle() == 1;
-    Action(QStringLiteral("ActionDisplayNormalIcons"))->setChecked(!small);
-    Action(QStringLiteral("ActionDisplaySmallIcons"))->setChecked(small);
+    m_actionDisplayNormalIcons->setChecked(!small);
+    m_actionDisplaySmallIcons->setChecked(small);
 }
 
 void TMainForm::ShowListPanel(bool show)
@@ -1355,19 +1422,36 @@ void TMainForm::ShowListPanel(bool show)
         return;
     m_listPanel->setVisible(show);
     if (show) {
-        const int total = std::max(m_splitter->width() - m_splitter->handleWidth(), m_panelWidth + 1);
+        const int total =
+            std::max(m_splitter->width() - m_splitter->handleWidth(), m_panelWidth + 1);
         m_splitter->setSizes({m_panelWidth, total - m_panelWidth});
     }
 }
 
-QString TMainForm::ListHeaderText() const { return m_listHeader->text(); }
+QString TMainForm::ListHeaderText() const
+{
+    return m_listHeader->text();
+}
 
-QString TMainForm::ModifiedPanelText() const { return m_modifiedPanel->text(); }
+QString TMainForm::ModifiedPanelText() const
+{
+    return m_modifiedPanel->text();
+}
 
 bool TMainForm::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Leave)
+        DropHintOf(qobject_cast<QWidget *>(watched));
     if (watched == m_list && event->type() == QEvent::FocusIn)
         UpdateActions();
+    if (watched == m_list && event->type() == QEvent::KeyPress) {
+        // Tab goes from the list into the shown editor, whose controls were made after the rest
+        // of the window.
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::NoModifier && m_editor &&
+            !m_list->IsEditing() && FocusIntoEditor())
+            return true;
+    }
     if (event->type() == QEvent::Wheel) {
         // A drop-down list without the focus keeps its value when the wheel turns over it (the
         // user is scrolling the form), and the turn goes no further.
@@ -1384,19 +1468,49 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
+bool TMainForm::FocusIntoEditor()
+{
+    for (QWidget *w = m_editor->nextInFocusChain(); w && w != m_editor; w = w->nextInFocusChain()) {
+        if (m_editor->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisible() &&
+            w->isEnabled()) {
+            w->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
+    return false;
+}
+
+void TMainForm::DropHintOf(const QWidget *widget)
+{
+    if (!widget || widget->window() != this)
+        return;
+    QString hint = widget->statusTip();
+    if (const auto *button = qobject_cast<const QToolButton *>(widget);
+        hint.isEmpty() && button && button->defaultAction())
+        hint = button->defaultAction()->statusTip();
+    // Only the hint this control gave: a message shown since then stays.
+    if (!hint.isEmpty() && statusBar()->currentMessage() == hint)
+        statusBar()->clearMessage();
+}
+
 // ---------------------------------------------------------------------------------------------
 // Recent files, captions, command states
 
 void TMainForm::AddRecentFile(const QString &fileName)
 {
     const QString full = QFileInfo(fileName).absoluteFilePath();
-    for (qsizetype i = m_recentFiles.size() - 1; i >= 0; --i) {
-        if (m_recentFiles[i].compare(full, Qt::CaseInsensitive) == 0)
-            m_recentFiles.removeAt(i);
-    }
+    m_recentFiles.removeIf(
+        [&](const QString &file) { return file.compare(full, Qt::CaseInsensitive) == 0; });
     m_recentFiles.prepend(full);
     while (m_recentFiles.size() > TIniHomologation::kRecentFileCount)
         m_recentFiles.removeLast();
+    RebuildRecentMenu();
+}
+
+void TMainForm::RemoveRecentFile(const QString &fileName)
+{
+    m_recentFiles.removeIf(
+        [&](const QString &file) { return file.compare(fileName, Qt::CaseInsensitive) == 0; });
     RebuildRecentMenu();
 }
 
@@ -1413,7 +1527,9 @@ void TMainForm::RebuildRecentMenu()
         entry->setObjectName(QStringLiteral("ActionRecentFile%1").arg(i + 1));
         entry->setStatusTip(QDir::toNativeSeparators(path));
         connect(entry, &QAction::triggered, this, [this, path] {
-            AddRecentFile(path);
+            // A file that no longer exists leaves the list; one that opens goes to its top.
+            if (!QFileInfo::exists(path))
+                RemoveRecentFile(path);
             RunCommand([&] { OpenFlow(path); });
         });
     }
@@ -1444,42 +1560,38 @@ void TMainForm::UpdateActions()
     const bool listCondition =
         elementFocused && (!ListHasFocus() || !m_list->selectedItems().isEmpty());
     const bool duplicable = listCondition && TElementEditorFactory::IsDuplicable(focused->Kind());
-    auto enable = [this](const char *name, bool enabled) {
-        if (QAction *action = Action(QLatin1String(name)))
-            action->setEnabled(enabled);
-    };
 
-    enable("ActionCloseDossier", fileOpen);
-    enable("ActionSaveDossier", fileOpen);
-    enable("ActionSaveDossierAs", fileOpen);
-    enable("ActionCut", elementFocused);
-    enable("ActionCopy", elementFocused);
-    enable("ActionPaste", elementFocused);
-    enable("ActionRenameElement", listCondition);
-    enable("ActionDuplicateElement", duplicable);
-    enable("ActionCopyElement", duplicable);
+    m_actionCloseDossier->setEnabled(fileOpen);
+    m_actionSaveDossier->setEnabled(fileOpen);
+    m_actionSaveDossierAs->setEnabled(fileOpen);
+    m_actionCut->setEnabled(elementFocused);
+    m_actionCopy->setEnabled(elementFocused);
+    m_actionPaste->setEnabled(elementFocused);
+    m_actionRenameElement->setEnabled(listCondition);
+    m_actionDuplicateElement->setEnabled(duplicable);
+    m_actionCopyElement->setEnabled(duplicable);
     bool pasteable = false;
     if (fileOpen) {
         const QMimeData *data = QApplication::clipboard()->mimeData();
         pasteable = data && data->hasText() && IsPasteAcceptable(data->text());
     }
-    enable("ActionPasteElement", pasteable);
-    enable("ActionDeleteElement", listCondition);
-    enable("ActionCalcBestStations", m_editor && m_editor->CanCalcBestStations());
-    enable("ActionPrintFile", fileOpen);
-    enable("ActionPrintFileToPdf", fileOpen);
+    m_actionPasteElement->setEnabled(pasteable);
+    m_actionDeleteElement->setEnabled(listCondition);
+    m_actionCalcBestStations->setEnabled(m_editor && m_editor->CanCalcBestStations());
+    m_actionPrintFile->setEnabled(fileOpen);
+    m_actionPrintFileToPdf->setEnabled(fileOpen);
     const bool shown = m_editor != nullptr;
-    enable("ActionPrintElement", shown);
-    enable("ActionPrintElementNow", shown);
-    enable("ActionPrintElementToPdf", shown);
-    enable("ActionDisplaySketch", shown && m_editor->HasSketch());
-    enable("ActionPrintSketch", shown && m_editor->HasSketch());
-    enable("ActionPrintSketchToPdf", shown && m_editor->HasSketch());
-    enable("ActionZoomIn", elementFocused);
-    enable("ActionZoomOut", elementFocused);
-    enable("ActionZoom100", elementFocused);
-    enable("ActionDisplayNormalIcons", fileOpen);
-    enable("ActionDisplaySmallIcons", fileOpen);
+    m_actionPrintElement->setEnabled(shown);
+    m_actionPrintElementNow->setEnabled(shown);
+    m_actionPrintElementToPdf->setEnabled(shown);
+    m_actionDisplaySketch->setEnabled(shown && m_editor->HasSketch());
+    m_actionPrintSketch->setEnabled(shown && m_editor->HasSketch());
+    m_actionPrintSketchToPdf->setEnabled(shown && m_editor->HasSketch());
+    m_actionZoomIn->setEnabled(elementFocused);
+    m_actionZoomOut->setEnabled(elementFocused);
+    m_actionZoom100->setEnabled(elementFocused);
+    m_actionDisplayNormalIcons->setEnabled(fileOpen);
+    m_actionDisplaySmallIcons->setEnabled(fileOpen);
 
     auto hasKind = [this](TElementType kind) { return m_dossier && m_dossier->HasKind(kind); };
     for (const TNewElementCommand &command : kNewElementCommands) {
@@ -1501,7 +1613,7 @@ void TMainForm::UpdateActions()
         default:
             break;
         }
-        enable(command.name, enabled);
+        m_actionNewElement[command.kind]->setEnabled(enabled);
     }
 
     m_assistants->UpdateActions(fileOpen);

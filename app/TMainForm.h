@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -82,6 +83,9 @@ public:
 
     // Whether clipboard text is one or more elements that may be pasted.
     static bool IsPasteAcceptable(const QString &text);
+    // Where the window opens when no place is stored (first run), on a screen whose free area
+    // is `area`: room for the element list and a survey editor with its grids whole.
+    static QRect FirstRunPlace(const QRect &area);
 
     THomologationDossier *Dossier() const { return m_dossier.get(); }
     TFormElement *ShownEditor() const { return m_editor; }
@@ -101,7 +105,7 @@ public:
     TAssistantCommands &Assistants() const { return *m_assistants; }
     // The save question for the modified open file.
     QString ModifiedQuestion() const;
-    // A command by its name ("ActionSaveDossier").
+    // A command by its object name ("ActionSaveDossier"), for tests.
     QAction *Action(const QString &name) const;
 
     // Refreshes the enabled state of every command and the status panels (also done on a timer).
@@ -123,6 +127,8 @@ private:
     QAction *MakeAction(const char *name, const QString &caption, const QString &hint,
                         const std::function<void()> &run);
     QMenu *MakeNewElementMenu(const QString &title, bool popupCaptions);
+    // The print commands in their menu order (the File menu's sub-menu, the tool bar's drop-down).
+    QMenu *MakePrintMenu();
 
     // Flows; a Cancel throws TSilentAbort, errors throw.
     void OpenFlow(const QString &fileName);
@@ -144,8 +150,13 @@ private:
     THomologationElement *FocusedElement() const;
     void ApplyViewStyle(int style);
     void ShowListPanel(bool show);
+    // Gives the keyboard to the shown editor's first control; false when it has none.
+    bool FocusIntoEditor();
+    // The pointer left a control: the hint it put in the status bar goes.
+    void DropHintOf(const QWidget *widget);
 
     void AddRecentFile(const QString &fileName);
+    void RemoveRecentFile(const QString &fileName);
     void RebuildRecentMenu();
     void RefreshCaptions();
     void LoadSettings();
@@ -171,6 +182,44 @@ private:
     bool m_commandLinePending = false;
     int m_panelWidth = 196;
     bool m_updatingList = false;
+
+    // The commands, created once by CreateActions; their object names ("ActionSaveDossier") are
+    // keys for tests only. A new command: a member here, its MakeAction in CreateActions, its
+    // places in CreateMenus and CreateToolBars, its state in UpdateActions.
+    QAction *m_actionNewDossier = nullptr;
+    QAction *m_actionOpenDossier = nullptr;
+    QAction *m_actionCloseDossier = nullptr;
+    QAction *m_actionSaveDossier = nullptr;
+    QAction *m_actionSaveDossierAs = nullptr;
+    QAction *m_actionPrintFile = nullptr;
+    QAction *m_actionPrintFileToPdf = nullptr;
+    QAction *m_actionPrintElement = nullptr;    // with the print dialog
+    QAction *m_actionPrintElementNow = nullptr; // without it (list pop-up)
+    QAction *m_actionPrintElementToPdf = nullptr;
+    QAction *m_actionPrintSketch = nullptr;
+    QAction *m_actionPrintSketchToPdf = nullptr;
+    QAction *m_actionPrinterSetup = nullptr;
+    QAction *m_actionQuit = nullptr;
+    QAction *m_actionCut = nullptr;
+    QAction *m_actionCopy = nullptr;
+    QAction *m_actionPaste = nullptr;
+    QAction *m_actionRenameElement = nullptr;
+    std::array<QAction *, kElementTypeCount> m_actionNewElement{}; // by kind; null for kinds no
+                                                                   // command creates
+    QAction *m_actionDuplicateElement = nullptr;
+    QAction *m_actionCopyElement = nullptr;
+    QAction *m_actionPasteElement = nullptr;
+    QAction *m_actionDeleteElement = nullptr;
+    QAction *m_actionDisplaySketch = nullptr;
+    QAction *m_actionCalcBestStations = nullptr;
+    QAction *m_actionZoomIn = nullptr;
+    QAction *m_actionZoomOut = nullptr;
+    QAction *m_actionZoom100 = nullptr;
+    QAction *m_actionDisplayResetWindow = nullptr;
+    QAction *m_actionDisplayNormalIcons = nullptr;
+    QAction *m_actionDisplaySmallIcons = nullptr;
+    QAction *m_actionUserGuide = nullptr;
+    QAction *m_actionAbout = nullptr;
 
     QSplitter *m_splitter = nullptr;
     QWidget *m_listPanel = nullptr;

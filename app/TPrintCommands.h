@@ -26,6 +26,12 @@ public:
     // The PDF dialog: proposes the last chosen name (without its folder), or the file's name with
     // ".pdf" in the file's folder; refuses a read-only file. Throws TSilentAbort when cancelled.
     QString AskPdfFileName();
+    // The file was closed: the next PDF dialog offers the next file's name in its folder.
+    void ForgetPdfFileName()
+    {
+        m_pdfName.clear();
+        m_pdfFolder.clear();
+    }
 
 private:
     // The document of the whole file, drawn by the shown editor of every printed element.

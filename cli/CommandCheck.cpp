@@ -184,6 +184,9 @@ QJsonObject JsonReport(const THomologationElement &element, const TSurveyElement
         measure[QStringLiteral("min")] = caption ? QJsonValue() : Number(MesureMin(e, n));
         measure[QStringLiteral("max")] = caption ? QJsonValue() : Number(MesureMax(e, n));
         measure[QStringLiteral("status")] = int(r.status);
+        // The editor's tooltip of the coloured cell says the same.
+        if (r.status != 0)
+            measure[QStringLiteral("explanation")] = Text(MeasureExplanation(e, n));
         measures.append(measure);
     }
     o[QStringLiteral("measures")] = measures;

@@ -131,7 +131,8 @@ std::string FormatStored(long double x)
 
 std::string FormatCentimetres(long double metres, char decimalSeparator)
 {
-    if (!(metres > 0))
+    // No value and 0 show as an empty cell; a negative value shows, so that it can be seen.
+    if (metres == NoValue || metres == 0 || std::isnan(metres))
         return {};
     // Always centimetres, so that the text reads back through ParseCentimetres as the same value.
     return FormatFixed(4, 1, 0, metres * 100, decimalSeparator);
@@ -142,7 +143,7 @@ long double ParseCentimetres(std::string_view text, TNumberSeparators separators
     if (Trimmed(text).empty())
         return NoValue;
     const long double x = ParseNumberText(text, separators).value;
-    return x >= 1 ? x / 100 : x;
+    return std::fabs(x) >= 1 ? x / 100 : x;
 }
 
 std::string_view AngleUnitStoredName(TAngleUnit unit)

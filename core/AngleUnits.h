@@ -36,11 +36,11 @@ std::string FormatFixed(int width, int decimals, int trim, long double x,
 std::string FormatStored(long double x);
 
 // Buoy diameters and sight heights are held in metres and shown in centimetres ("20.0" for 0.2);
-// a value not above 0 (also NoValue) gives the empty text.
+// NoValue and 0 give the empty text, a negative value shows with its sign.
 std::string FormatCentimetres(long double metres, char decimalSeparator = '.');
 
-// The empty text gives NoValue; otherwise the tolerant number, taken as centimetres when it is 1 or
-// more (so "20" and "0.20" both mean 0.20 m).
+// The empty text gives NoValue; otherwise the tolerant number, taken as centimetres when its
+// magnitude is 1 or more (so "20" and "0.20" both mean 0.20 m, "-5" means -0.05 m).
 long double ParseCentimetres(std::string_view text, TNumberSeparators separators = {});
 
 // "Grades", "Decimal Degrees", "Minute-Second Degrees", "Radians": the stored Unit values.

@@ -145,7 +145,9 @@ bool PointCellHighlighted(const TSurveyElement &e, int point, int column)
     case kPointsColumnBuoy:
         return BuoyDiameterOutOfRange(PointsHomo[point].kind, p.buoyDiameter);
     case kPointsColumnSight:
-        return SightHeightOutOfRange(p.sightHeight);
+        // Only a buoy is sighted at a height; the column holds the heights of cameras and towers
+        // too, which no range limits.
+        return PointsHomo[point].kind >= pkGuideBuoy && SightHeightOutOfRange(p.sightHeight);
     case kPointsColumnCircle:
         return e.mode == hm3Stations && HasValue(p.circle) && p.circle > kMaxErrorCircle;
     default:

@@ -4,10 +4,12 @@
 #include <cstdio>
 
 #include "AngleUnits.h"
+#include "AsciiText.h"
 #include "MesuresHomo.h"
 #include "MesuresHomoNames.h"
 #include "PointsHomo.h"
 #include "SurveyEvaluation.h"
+#include "SurveyPanelTexts.h"
 #include "SurveyPositions.h"
 
 namespace zandavo {
@@ -62,31 +64,76 @@ TGuideLines GuideLinesOf(const TSurveyElement &e)
     }
 }
 
-// The additional Ranking check for one measure that is inside its limits; true when it fails.
-bool FailsGuideLineCheck(const TSurveyElement &e, const TGuideLines &lines, int number)
+// What the additional Ranking check found for one measure that is inside its limits.
+struct TGuideLineCheck {
+    bool fails = false;
+    long double deviation = 0; // the buoy's distance from its line's average, or the asymmetry
+    int line = 0;              // the average line the buoy was compared with (kind 7 entry)
+};
+
+TGuideLineCheck CheckGuideLine(const TSurveyElement &e, const TGuideLines &lines, int number)
 {
     const TMesureHomo &m = MesuresHomo[number];
     const TMesureResult &odd = e.mesureResults[lines.odd];
     const TMesureResult &even = e.mesureResults[lines.even];
     if (m.kind == mkAverageSignedOffset) {
         if (number != lines.odd && number != lines.even)
-            return false;
+            return {};
         if (!HasValue(odd.value) || !HasValue(even.value))
-            return false;
-        return std::fabs(odd.value2 + even.value2) > kGuideLineTolerance;
+            return {};
+        const long double asymmetry = std::fabs(odd.value2 + even.value2);
+        return {asymmetry > kGuideLineTolerance, asymmetry, number};
     }
     if (m.kind != mkOffset || m.p1 < kFirstAxe || m.p1 > kLastAxe || m.p2 < kFirstGuideBuoy
         || m.p2 > kLastGuideBuoy)
-        return false;
+        return {};
     const bool oddBuoy = (m.p2 - kFirstGuideBuoy) % 2 == 0;
     const int line = oddBuoy ? lines.odd : lines.even;
     // A buoy outside the lines of the variant is not checked.
     if (!MesuresHomo[line].selection.Contains(m.p2))
-        return false;
+        return {};
     const TMesureResult &reference = oddBuoy ? odd : even;
     if (!HasValue(reference.value))
-        return false;
-    return std::fabs(e.mesureResults[number].value2 - reference.value2) > kGuideLineTolerance;
+        return {};
+    const long double deviation = std::fabs(e.mesureResults[number].value2 - reference.value2);
+    return {deviation > kGuideLineTolerance, deviation, line};
+}
+
+TGuideLines RankingGuideLines(const TSurveyElement &e)
+{
+    const bool rankingCheck = e.level == hlRanking && e.courseType <= ctDisabledSlalom8;
+    return rankingCheck ? GuideLinesOf(e) : TGuideLines{};
+}
+
+// The verdict of one checked measure with what it was compared with.
+struct TVerdict {
+    std::uint8_t status = 0;
+    int side = 0; // -1 below the minimum, 1 above the maximum, 0 within the limits
+    TGuideLineCheck guideLine;
+};
+
+TVerdict Judge(const TSurveyElement &e, const TGuideLines &lines, int number)
+{
+    const long double value = e.mesureResults[number].value;
+    TVerdict verdict;
+    if (value < MesureMin(e, number))
+        verdict.side = -1;
+    else if (value > MesureMax(e, number))
+        verdict.side = 1;
+    if (verdict.side != 0) {
+        verdict.status = MesuresHomo[number].severity;
+    } else if (lines.odd != 0) {
+        verdict.guideLine = CheckGuideLine(e, lines, number);
+        verdict.status = verdict.guideLine.fails ? 1 : 0;
+    }
+    return verdict;
+}
+
+// A line of guide buoys named by its first and last buoy: "B1-B11".
+std::string LineName(int line)
+{
+    const TMesureHomo &m = MesuresHomo[line];
+    return std::string(Trimmed(PointLabel(m.p1))) + "-" + std::string(Trimmed(PointLabel(m.p2)));
 }
 
 // Limits are computed and never NoValue; a limit that rounds to zero is written without a sign.
@@ -121,23 +168,16 @@ void FillResults(TSurveyElement &element)
     element.checkedCount = 0;
     element.failedSeverity1 = 0;
     element.failedSeverity2 = 0;
-    const bool rankingCheck = element.level == hlRanking
-                              && element.courseType <= ctDisabledSlalom8;
-    const TGuideLines lines = rankingCheck ? GuideLinesOf(element) : TGuideLines{};
+    const TGuideLines lines = RankingGuideLines(element);
     for (const int n : MesuresOfCourse(element.courseType)) {
         if (!MeasureApplies(element, n))
             continue;
-        const TMesureHomo &m = MesuresHomo[n];
         TMesureResult &r = element.mesureResults[n];
         r.status = 0;
         if (!MeasureIsChecked(element, n))
             continue;
         ++element.checkedCount;
-        std::uint8_t status = 0;
-        if (r.value < MesureMin(element, n) || r.value > MesureMax(element, n))
-            status = m.severity;
-        else if (lines.odd != 0 && FailsGuideLineCheck(element, lines, n))
-            status = 1;
+        const std::uint8_t status = Judge(element, lines, n).status;
         r.status = status;
         element.failedSeverity1 += status == 1;
         element.failedSeverity2 += status == 2;
@@ -150,6 +190,51 @@ bool MeasureIsChecked(const TSurveyElement &element, int number)
     const TMesureHomo &m = MesuresHomo[number];
     return m.kind != mkCaption && m.kind != mkCoordinates && HasValue(m.exact)
            && HasValue(element.mesureResults[number].value);
+}
+
+std::string MeasureExplanation(const TSurveyElement &element, int number, char decimalSeparator)
+{
+    if (number < 1 || number > kMesureCount || !MeasureIsChecked(element, number))
+        return {};
+    const bool angle = MeasureUnitText(number) == kDegreeSign;
+    auto amount = [&](long double x) {
+        std::string text = FormatFixed(0, 3, 0, x, decimalSeparator);
+        text += angle ? kDegreeSign : std::string_view(" m");
+        return text;
+    };
+    auto number3 = [&](long double x) { return FormatFixed(0, 3, 0, x, decimalSeparator); };
+    const TVerdict verdict = Judge(element, RankingGuideLines(element), number);
+    const long double value = element.mesureResults[number].value;
+    static constexpr std::string_view kSides[3] = {" is below the limits", " is within the limits",
+                                                   " is above the limits"};
+    std::string text = amount(value);
+    text += kSides[verdict.side + 1];
+    text += " of level ";
+    text += LevelListName(element.level);
+    text += ": ";
+    text += number3(MesureMin(element, number));
+    text += " to ";
+    text += amount(MesureMax(element, number));
+    text += " (exact ";
+    text += amount(MesureExact(element, number));
+    text += ")";
+    const TGuideLineCheck &check = verdict.guideLine;
+    if (!check.fails)
+        return text;
+    // The measure is within its own limits: the line of guide buoys is what failed.
+    const TMesureHomo &line = MesuresHomo[check.line];
+    std::string ranking = "Ranking: ";
+    if (MesuresHomo[number].kind == mkAverageSignedOffset) {
+        const TGuideLines lines = GuideLinesOf(element);
+        ranking += "the lines " + LineName(lines.odd) + " and " + LineName(lines.even)
+                   + " of the guide buoys lie " + amount(check.deviation)
+                   + " out of symmetry about " + std::string(Trimmed(PointLabel(line.p3)));
+    } else {
+        ranking += amount(check.deviation) + " from the line " + LineName(check.line)
+                   + " of the guide buoys";
+    }
+    ranking += ", allowed " + amount(kGuideLineTolerance);
+    return ranking + "; " + text;
 }
 
 std::string MeasureRowCaption(int number)
@@ -258,6 +343,7 @@ TResultsTable BuildResultsTable(const TSurveyElement &element, char decimalSepar
             row[4].text += unit;
         }
         row[1].colour = r.status;
+        row[1].hint = MeasureExplanation(element, n, decimalSeparator);
         table.rows.push_back(std::move(row));
         table.rowMesure.push_back(n);
     }

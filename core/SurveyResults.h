@@ -25,6 +25,13 @@ void FillResults(TSurveyElement &element);
 // and is not a coordinate listing.
 bool MeasureIsChecked(const TSurveyElement &element, int number);
 
+// What FillResults compared for a checked measure, in words: the value, the limits of the
+// element's level and the exact value, and for a failed Ranking guide-buoy check the line of guide
+// buoys and the distance from it ("Ranking: 0.051 m from the line B1-B11 of the guide buoys,
+// allowed 0.040 m; ..."). Empty for a measure that is not checked. Windows-1252.
+std::string MeasureExplanation(const TSurveyElement &element, int number,
+                               char decimalSeparator = '.');
+
 // The caption of a measure's row: the catalogue caption (or a blank) followed by the labels of its
 // points, or the caption as a format whose %0:s %1:s %2:s are the labels of P1, P2, P3.
 std::string MeasureRowCaption(int number);
@@ -44,6 +51,7 @@ TRgb StatusColour(int status);
 struct TResultsCell {
     std::string text;
     std::uint8_t colour = 0; // status colour index, 0 for the normal background
+    std::string hint;        // why the cell has its colour (value cells of checked measures)
 };
 
 struct TResultsTable {

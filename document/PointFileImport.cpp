@@ -180,6 +180,9 @@ TPointFileReading ReadPointFile(std::string_view bytes, TCourseType courseType)
                               : 0;
         if (!point) {
             ++reading.file.skippedLines;
+            reading.file.skippedNames.emplace_back(
+                nameColumn <= int(fields.size()) ? Trimmed(fields[nameColumn - 1])
+                                                 : std::string_view());
             continue;
         }
         TPointFileReadings &p = reading.file.points.emplace_back();

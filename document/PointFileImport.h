@@ -24,6 +24,7 @@ struct TPointFile {
     char separator = ';';
     std::vector<TPointFileReadings> points; // matched lines, in file order
     int skippedLines = 0;                   // point lines naming no point of the course
+    std::vector<std::string> skippedNames;  // the names those lines give (trimmed)
 };
 
 // The file read, or why it cannot be imported (a sentence ready to be shown).

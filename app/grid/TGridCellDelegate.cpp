@@ -14,6 +14,13 @@ void TGridCellDelegate::initStyleOption(QStyleOptionViewItem *option,
                                         const QModelIndex &index) const
 {
     QStyledItemDelegate::initStyleOption(option, index);
+    // A cell the user cannot change in an editable grid looks like a read-only control.
+    const TStringGridModel *model = m_grid->GridModel();
+    const int col = model->GridCol(index);
+    const int row = model->GridRow(index);
+    if (model->IsEditable() && model->IsCellReadOnly(col, row)
+        && !model->CellBackground(col, row).isValid())
+        option->backgroundBrush = option->palette.brush(QPalette::Window);
     const bool selected = option->state & QStyle::State_Selected;
     option->state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
     if (selected && index != m_grid->currentIndex())

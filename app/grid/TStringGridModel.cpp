@@ -111,6 +111,17 @@ QString TStringGridModel::Cells(int col, int row) const
     return m_cells[qsizetype(row) * m_colCount + col];
 }
 
+QString TStringGridModel::DisplayText(int col, int row) const
+{
+    const QString text = Cells(col, row);
+    if (IsFixed(col, row))
+        return text;
+    qsizetype blanks = 0;
+    while (blanks < text.size() && text.at(blanks).isSpace())
+        ++blanks;
+    return text.mid(blanks);
+}
+
 void TStringGridModel::NotifyChanged(int col, int row, const QList<int> &roles)
 {
     if (row < m_fixedRows && col < m_fixedCols) {
@@ -193,7 +204,7 @@ template <typename Fn> void TStringGridModel::EditFormat(int col, int row, Fn &&
     fn(format);
     if (format.background == before.background && format.text == before.text &&
         format.alignment == before.alignment && format.bold == before.bold &&
-        format.readOnly == before.readOnly)
+        format.readOnly == before.readOnly && format.hint == before.hint)
         return;
     if (format.IsDefault())
         m_formats.remove(Key(col, row));
@@ -249,6 +260,17 @@ bool TStringGridModel::IsCellBold(int col, int row) const
 void TStringGridModel::SetCellBold(int col, int row, bool bold)
 {
     EditFormat(col, row, [&](TCellFormat &f) { f.bold = bold; });
+}
+
+QString TStringGridModel::CellHint(int col, int row) const
+{
+    const TCellFormat *f = FormatAt(col, row);
+    return f ? f->hint : QString();
+}
+
+void TStringGridModel::SetCellHint(int col, int row, const QString &hint)
+{
+    EditFormat(col, row, [&](TCellFormat &f) { f.hint = hint; });
 }
 
 Qt::Alignment TStringGridModel::CellAlignment(int col, int row) const
@@ -317,7 +339,11 @@ QVariant TStringGridModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-        return Cells(col, row);
+        return DisplayText(col, row);
+    case Qt::ToolTipRole: {
+        const QString hint = CellHint(col, row);
+        return hint.isEmpty() ? QVariant() : QVariant(hint);
+    }
     case Qt::BackgroundRole: {
         const QColor c = CellBackground(col, row);
         return c.isValid() ? QVariant(c) : QVariant();
@@ -349,7 +375,8 @@ bool TStringGridModel::setData(const QModelIndex &index, const QVariant &value, 
     if (!CanUserChange(col, row))
         return false;
     const QString text = value.toString();
-    if (Cells(col, row) == text)
+    // An edit that leaves what the cell shows as it was changes nothing.
+    if (Cells(col, row) == text || DisplayText(col, row) == text)
         return true;
     SetCells(col, row, text);
     emit UserChanged(col, row);
@@ -366,6 +393,10 @@ QVariant TStringGridModel::headerData(int section, Qt::Orientation orientation, 
     switch (role) {
     case Qt::DisplayRole:
         return Cells(col, row);
+    case Qt::ToolTipRole: {
+        const QString hint = CellHint(col, row);
+        return hint.isEmpty() ? QVariant() : QVariant(hint);
+    }
     case Qt::ForegroundRole: {
         const QColor c = CellTextColor(col, row);
         return c.isValid() ? QVariant(c) : QVariant();

@@ -40,6 +40,9 @@ public:
 
     QString Cells(int col, int row) const;
     void SetCells(int col, int row, const QString &text);
+    // What a cell shows: its text without the leading blanks that right-align fixed-width number
+    // texts (the view aligns them itself). Fixed cells show their text as it is.
+    QString DisplayText(int col, int row) const;
     // Clears every cell (sizes and formats stay).
     void ClearCells();
 
@@ -63,6 +66,9 @@ public:
     void SetCellBold(int col, int row, bool bold);
     Qt::Alignment CellAlignment(int col, int row) const;
     void SetCellAlignment(int col, int row, Qt::Alignment alignment);
+    // The tooltip of a cell (of the fixed row and column: of its header section).
+    QString CellHint(int col, int row) const;
+    void SetCellHint(int col, int row, const QString &hint);
     Qt::Alignment ColumnAlignment(int col) const;
     void SetColumnAlignment(int col, Qt::Alignment alignment);
     // Drops every cell format (column alignments stay).
@@ -91,13 +97,14 @@ private:
     struct TCellFormat {
         QColor background;
         QColor text;
+        QString hint;
         Qt::Alignment alignment;
         bool bold = false;
         bool readOnly = false;
         bool IsDefault() const
         {
             return !background.isValid() && !text.isValid() && alignment == Qt::Alignment() &&
-                   !bold && !readOnly;
+                   !bold && !readOnly && hint.isEmpty();
         }
     };
 

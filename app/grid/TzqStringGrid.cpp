@@ -223,6 +223,61 @@ void TzqStringGrid::ScaleSizes(double ratio)
     }
 }
 
+int TzqStringGrid::CellPadding() const
+{
+    // The item text keeps the focus frame's margin and one pixel free on each side; the grid line
+    // takes one pixel of the column.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return 2 * margin + (showGrid() ? 1 : 0);
+}
+
+int TzqStringGrid::HeaderWidth(Qt::Orientation orientation, const QString &caption) const
+{
+    const QHeaderView *header =
+        orientation == Qt::Horizontal ? horizontalHeader() : verticalHeader();
+    QStyleOptionHeader option;
+    option.initFrom(header);
+    option.orientation = orientation;
+    option.text = caption;
+    option.fontMetrics = header->fontMetrics();
+    return header->style()
+        ->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header)
+        .width();
+}
+
+int TzqStringGrid::WantedCellWidth(int col, int row) const
+{
+    if (!m_model->IsInside(col, row))
+        return 0;
+    if (col < FixedCols())
+        return row < FixedRows() ? 0 : HeaderWidth(Qt::Vertical, Cells(col, row));
+    if (row < FixedRows())
+        return HeaderWidth(Qt::Horizontal, Cells(col, row));
+    const QString text = m_model->DisplayText(col, row);
+    return text.isEmpty() ? 0 : fontMetrics().horizontalAdvance(text) + CellPadding();
+}
+
+int TzqStringGrid::WantedColWidth(int col) const
+{
+    int wanted = 0;
+    for (int r = 0; r < RowCount(); ++r) {
+        if (r < FixedRows() || !IsRowHidden(r))
+            wanted = std::max(wanted, WantedCellWidth(col, r));
+    }
+    return wanted;
+}
+
+void TzqStringGrid::FitColumn(int col, int minimum, bool growOnly)
+{
+    if (IsColumnHidden(col))
+        return;
+    const int wanted = std::max(minimum, WantedColWidth(col));
+    if (growOnly && wanted <= ColWidths(col))
+        return;
+    if (wanted != ColWidths(col))
+        SetColWidths(col, wanted);
+}
+
 QRect TzqStringGrid::Selection() const
 {
     QRect bounds;
@@ -498,6 +553,24 @@ QModelIndex TzqStringGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers
         return m_model->index(lastVisibleRow(), current.column());
     default:
         return QTableView::moveCursor(action, modifiers);
+    }
+}
+
+void TzqStringGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    QTableView::closeEditor(editor, hint);
+    // Enter (the delegate's submit hint) commits and goes on to the cell below, as in a list of
+    // readings typed one under the other.
+    if (hint != QAbstractItemDelegate::SubmitModelCache)
+        return;
+    const QModelIndex current = currentIndex();
+    if (!current.isValid())
+        return;
+    for (int r = current.row() + 1; r < m_model->rowCount(); ++r) {
+        if (!isRowHidden(r)) {
+            SetCurrentCell(m_model->GridCol(current), m_model->GridRow(m_model->index(r, 0)));
+            return;
+        }
     }
 }
 

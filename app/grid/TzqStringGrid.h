@@ -56,6 +56,19 @@ public:
     // Scales the default row height and every column width, rounding to whole pixels.
     void ScaleSizes(double ratio);
 
+    // Room a cell's text needs: what the style keeps free on both sides of it and the grid line.
+    int CellPadding() const;
+    // Width a header section needs for its caption: a column title, or a label of the fixed
+    // column (Qt::Vertical).
+    int HeaderWidth(Qt::Orientation orientation, const QString &caption) const;
+    // Width the column needs to show every visible cell and its title whole in the grid's font;
+    // for column 0, every label of the fixed column.
+    int WantedColWidth(int col) const;
+    // Width one cell wants: its shown text with the padding, or the header section's caption.
+    int WantedCellWidth(int col, int row) const;
+    // Sets the column to the larger of minimum and what it wants (grow: only when wider).
+    void FitColumn(int col, int minimum, bool growOnly = false);
+
     // The selected rectangle of non-fixed cells (left, top, right, bottom in grid coordinates),
     // the current cell alone when nothing is selected, a null rectangle in an empty grid.
     QRect Selection() const;
@@ -91,6 +104,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
                                                          const QEvent *event) const override;
 

@@ -97,6 +97,8 @@ TEST_F(MainFormTest, RenameTakesRealChangesAndRefusesUnstorableNames)
         {"SOFTWARE", "Course notes", false, true},
         {"two\nlines", "Course notes", false, true},
         {"\u03A9 buoys", "Course notes", false, true}, // no place in Windows-1252
+        {"", "Course notes", false, true}, // no name at all
+        {"   ", "Course notes", false, true},
         {"\u00D8 buoys", "\u00D8 buoys", true, false},
     };
     for (const Case &c : cases) {
@@ -401,13 +403,16 @@ TEST_F(MainFormTest, RecentFilesKeepTheNewestFourAcrossRestarts)
     Restart();
     EXPECT_EQ(form->RecentFiles(), expected);
 
-    // A recent file that was deleted: the current file closes, then "File not found.".
+    // A recent file that was deleted: "File not found." before anything else; the open file
+    // stays open and the dead entry leaves the list.
     ASSERT_TRUE(form->OpenFile(Path("c.hom")));
     QFile::remove(Path("b.hom"));
     form->findChild<QMenu *>("MenuRecentFiles")->actions()[3]->trigger();
     EXPECT_EQ(Errors().back(), QDir::toNativeSeparators(full("b.hom")) + "\r\n\r\nFile not found.");
-    EXPECT_EQ(form->Dossier(), nullptr);
-    EXPECT_EQ(form->RecentFiles().front(), full("b.hom"));
+    ASSERT_NE(form->Dossier(), nullptr);
+    EXPECT_EQ(form->Dossier()->FileName(), Path("c.hom").toStdString());
+    EXPECT_EQ(form->RecentFiles(), QStringList({full("c.hom"), full("e.hom"), full("d.hom")}));
+    EXPECT_EQ(form->findChild<QMenu *>("MenuRecentFiles")->actions().size(), 3);
 }
 
 TEST_F(MainFormTest, DroppedHomFileOpensAndOtherFilesGoToTheEditor)

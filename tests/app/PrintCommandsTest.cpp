@@ -150,7 +150,7 @@ TEST_F(PrintCommandsTest, SketchWindow)
     editor->ShowSketch();
     TFormDraw *window = TFormDraw::Of(*editor);
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->windowTitle(), "Homologation - Schema");
+    EXPECT_EQ(window->windowTitle(), "Homologation - Schema - Slalom 3 stations");
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     editor->ShowSketch();
     EXPECT_EQ(editor->findChildren<TFormDraw *>().size(), 1);

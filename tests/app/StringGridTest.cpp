@@ -194,11 +194,15 @@ TEST_F(StringGridTest, InPlaceEditReportsOnlyRealChanges)
     EXPECT_FALSE(grid->IsEditing());
     EXPECT_EQ(grid->Cells(1, 2), "1,2");
     EXPECT_TRUE(spy->isEmpty());
+    // Return commits and moves down, as readings are typed one under the other.
+    EXPECT_EQ(grid->Row(), 3);
 
+    grid->SetCurrentCell(1, 2);
     type("77");
     commit();
     EXPECT_EQ(grid->Cells(1, 2), "77");
     EXPECT_EQ(Changes(), QList<QVariantList>{Change(1, 2, 1, 1)});
+    EXPECT_EQ(grid->Row(), 3);
 }
 
 TEST_F(StringGridTest, DeleteAndCutClearTheRange)

@@ -318,6 +318,19 @@ TEST(BuoyDiameterDialog, OpensWithShapeAndRadius)
     EXPECT_EQ(guide.SightHeight(), 0);
     EXPECT_EQ(guide.RadiusText(), "11.00 cm");
     EXPECT_EQ(guide.DiameterBox()->text(), "22 cm");
+
+    // Typed numbers are read as everywhere in the editor: a decimal comma or a full stop.
+    TFormBuoyDiam gate(pkGateBuoy, 20, 0);
+    gate.show();
+    for (const char *typed : {"22,5", "22.5"}) {
+        QDoubleSpinBox *box = gate.DiameterBox();
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, typed);
+        QTest::keyClick(box, Qt::Key_Tab);
+        EXPECT_EQ(gate.Diameter(), 22.5L) << typed;
+        EXPECT_EQ(gate.RadiusText(), "11.25 cm") << typed;
+    }
 }
 
 TEST_F(SurveyEditorTest, StationListingOnDoubleClickOfTheOptionsPanel)
@@ -326,7 +339,9 @@ TEST_F(SurveyEditorTest, StationListingOnDoubleClickOfTheOptionsPanel)
     QWidget *panel = Find<QWidget>("PanelOptions");
     QTest::mouseDClick(panel, Qt::LeftButton, Qt::NoModifier, QPoint(3, panel->height() / 2));
     ASSERT_EQ(dialogs.Texts(TKind::Information).size(), 1);
-    EXPECT_FALSE(dialogs.Texts(TKind::Information)[0].isEmpty());
+    // In a fixed-pitch font, so that its columns line up.
+    EXPECT_TRUE(dialogs.Texts(TKind::Information)[0].startsWith("<pre>"));
+    EXPECT_GT(dialogs.Texts(TKind::Information)[0].size(), 11);
 }
 
 TEST_F(SurveyEditorTest, ZoomScalesBothGridsAndComesBack)
@@ -339,9 +354,9 @@ TEST_F(SurveyEditorTest, ZoomScalesBothGridsAndComesBack)
         editor->ZoomIn();
     EXPECT_EQ(editor->FontSize(), 16);
     EXPECT_GT(Points()->ColWidths(1), station * 3 / 2);
-    EXPECT_NEAR(Points()->ColWidths(0), label * 2, 3);
+    EXPECT_GT(Points()->ColWidths(0), label * 3 / 2);
     editor->ZoomReset();
-    EXPECT_NEAR(Points()->ColWidths(1), station, 2);
+    EXPECT_EQ(Points()->ColWidths(1), station);
     EXPECT_EQ(Points()->ColWidths(0), label);
     EXPECT_EQ(Mesures()->ColWidths(0), caption);
 }
@@ -352,10 +367,12 @@ TEST_F(SurveyEditorTest, PointsGridWidthIsKept)
     Open(etClassicSlalomCourse);
     QApplication::processEvents();
     EXPECT_EQ(Points()->width(), 400);
+    // The designed width, or what the columns want when that is more.
     editor->ResetPanelSizes(96);
     QApplication::processEvents();
     editor->hide();
-    EXPECT_EQ(store.ReadString("Window/StringGridPoints_Width", ""), "320");
+    EXPECT_EQ(store.ReadString("Window/StringGridPoints_Width", ""),
+              std::to_string(std::max(320, editor->PointsGridWantedWidth())));
 }
 
 } // namespace

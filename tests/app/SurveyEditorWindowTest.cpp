@@ -57,6 +57,10 @@ TEST_F(SurveyWindowTest, DroppedPointFileSetsModeAndReadings)
     ASSERT_EQ(editor->Survey().mode, hmPolar);
     form->DropFiles({FixturePath("editor/classic-slalom-3stations.csv")});
     EXPECT_EQ(Errors(), QStringList());
+    ASSERT_EQ(dialogs.Texts(TKind::Information).size(), 1);
+    EXPECT_TRUE(dialogs.Texts(TKind::Information)[0].endsWith(
+        "33 points imported, 0 lines skipped."))
+        << dialogs.Texts(TKind::Information)[0].toStdString();
     const TSurveyElement &e = editor->Survey();
     EXPECT_EQ(e.mode, hm3Stations);
     EXPECT_EQ(editor->findChild<QComboBox *>("ModeHomoBox")->currentIndex(), hm3Stations);
@@ -72,6 +76,15 @@ TEST_F(SurveyWindowTest, DroppedPointFileSetsModeAndReadings)
 TEST_F(SurveyWindowTest, UnimportableFilesSaySoAndChangeNothing)
 {
     OpenCourse("etClassicSlalomCourse", "Stations=Polar\r\n");
+    WriteFile("named.txt", "Name;X;Y;Code\r\nB1;1;2;x\r\nNowhere;3;4;x\r\nB2;5;6;x\r\n");
+    form->DropFiles({Path("named.txt")});
+    ASSERT_EQ(dialogs.Texts(TKind::Information).size(), 1);
+    EXPECT_TRUE(dialogs.Texts(TKind::Information)[0].endsWith(
+        "2 points imported, 1 lines skipped.\n\nNo point of this course is named: Nowhere"))
+        << dialogs.Texts(TKind::Information)[0].toStdString();
+    editor->findChild<QComboBox *>("ModeHomoBox")->setCurrentIndex(hmPolar);
+    editor->SetModified(false);
+
     WriteFile("three.txt", "Name;X;Y\r\nB1;1;2\r\n");
     WriteFile("points.dat", "Name;Station1;Station2;Station3\r\nB1;1;2;3\r\n");
     form->DropFiles({Path("three.txt"), Path("points.dat")});
@@ -161,7 +174,7 @@ TEST_F(SurveyWindowTest, SketchCommandOpensOneSchemaWindowPerEditor)
     sketch->trigger(); // a second time brings the same window to the front
     const QList<TFormDraw *> windows = editor->findChildren<TFormDraw *>();
     ASSERT_EQ(windows.size(), 1);
-    EXPECT_EQ(windows.front()->windowTitle(), "Homologation - Schema");
+    EXPECT_EQ(windows.front()->windowTitle(), "Homologation - Schema - Course");
     EXPECT_TRUE(windows.front()->isVisible());
 }
 

@@ -124,6 +124,10 @@ TEST_F(CliCheck, JsonReport)
     EXPECT_EQ(failed[QStringLiteral("min")].toDouble(), 40.59);
     EXPECT_EQ(failed[QStringLiteral("max")].toDouble(), 41.41);
     EXPECT_EQ(failed[QStringLiteral("status")].toInt(), 2);
+    // The editor's explanation of the verdict, for failed measures only.
+    EXPECT_EQ(failed[QStringLiteral("explanation")].toString().toStdString(),
+              "41.500 m is above the limits of level Normal: 40.590 to 41.410 m (exact 41.000 m)");
+    EXPECT_FALSE(Measure(slalom, 11).contains(QStringLiteral("explanation")));
     const QJsonObject diagonal = Measure(slalom, zandavo::kMeasureS2S3Distance);
     EXPECT_NEAR(diagonal[QStringLiteral("value")].toDouble(), 47.447339229929426, 1e-11);
     const QJsonObject camera = Measure(slalom, zandavo::kMeasureAxeTr1Camera);

@@ -110,7 +110,10 @@ TEST(AngleUnits, Centimetres)
     EXPECT_EQ(ParseCentimetres("1"), 0.01L);
     EXPECT_EQ(ParseCentimetres(" "), NoValue);
     // A value of a metre or more reads back as itself instead of shrinking a hundredfold.
-    for (long double metres : {0.05L, 0.2L, 1.0L, 1.5L, 2.25L})
+    // A negative value (a damaged file, a slip) shows, and reads back as itself.
+    EXPECT_EQ(FormatCentimetres(-0.05L), "-5.0");
+    EXPECT_EQ(ParseCentimetres("-5"), -0.05L);
+    for (long double metres : {0.05L, 0.2L, 1.0L, 1.5L, 2.25L, -0.05L, -0.2L})
         EXPECT_NEAR(ParseCentimetres(FormatCentimetres(metres)), metres, 1e-12L) << double(metres);
     EXPECT_EQ(FormatCentimetres(1.5L), "150.0");
     EXPECT_EQ(FormatCentimetres(0.05L), " 5.0");

@@ -98,6 +98,8 @@ TEST(SurveyEditing, HighlightsOutOfRangeValues)
         {"B1", 4, 0.22L, false}, {"B1", 4, 0.24L, true},  {"Tr1", 4, 0.11L, true},
         {"S1", 4, NoValue, false}, {"S1", 5, 0.12L, false}, {"S1", 5, 0.121L, true},
         {"S1", 5, -0.01L, true}, {"S1", 7, 0.11L, true},  {"S1", 7, 0.1L, false},
+        // A camera's or a tower's height is no sight height of a buoy.
+        {"B1", 5, 0.2L, true}, {"Tr1", 5, 3.5L, false}, {"Tr1", 5, -0.5L, false},
     };
     for (const TCase &c : cases) {
         TSurveyElement e(ctClassicSlalom);

@@ -110,6 +110,45 @@ TEST(SurveyResults, FailuresColourTheValueAndTheCorner)
     EXPECT_EQ(StatusColour(2), (TRgb{255, 255, 0}));
 }
 
+TEST(SurveyResults, ExplanationsSayWhatWasComparedWithWhichLimits)
+{
+    // A length out of its Normal limits: value, side, limits and exact value.
+    TSurveyElement e = ElementAtLayout(ctClassicSlalom, 0, hlNormal);
+    e.points[18].reading[0] += 0.5L; // S3
+    Recalculate(e);
+    const TResultsTable table = BuildResultsTable(e);
+    EXPECT_EQ(MeasureExplanation(e, 12),
+              "41.500 m is above the limits of level Normal: 40.590 to 41.410 m (exact 41.000 m)");
+    EXPECT_EQ(RowOfMeasure(table, 12)[1].hint, MeasureExplanation(e, 12));
+    EXPECT_EQ(MeasureExplanation(e, 77, ','), "44,000\xB0 is within the limits of level Normal: "
+                                             "38,000 to 50,000\xB0 (exact 44,000\xB0)");
+    EXPECT_EQ(MeasureExplanation(e, 1), "");     // a group caption
+    EXPECT_EQ(RowOfMeasure(table, 1)[1].hint, "");
+
+    // Ranking: buoy 1 is 6 cm out, within its own limits but 5 cm off the line of the odd buoys
+    // (its own 6 cm count in the line's average).
+    e = ElementAtLayout(ctClassicSlalom, 0, hlRanking);
+    e.points[32].reading[1] += 0.06L; // B1
+    Recalculate(e);
+    EXPECT_EQ(e.mesureResults[58].status, 1);
+    EXPECT_EQ(MeasureExplanation(e, 58),
+              "Ranking: 0.050 m from the line B1-B11 of the guide buoys, allowed 0.040 m; 1.210 m "
+              "is within the limits of level Ranking List & record: 1.035 to 1.265 m "
+              "(exact 1.150 m)");
+    EXPECT_EQ(e.mesureResults[70].status, 0);
+
+    // Every odd buoy 5 cm out: no buoy is off its line, but the two lines are not symmetric.
+    e = ElementAtLayout(ctClassicSlalom, 0, hlRanking);
+    for (int b = 32; b <= 42; b += 2)
+        e.points[b].reading[1] += 0.05L;
+    Recalculate(e);
+    EXPECT_EQ(e.mesureResults[58].status, 0);
+    EXPECT_EQ(e.mesureResults[70].status, 1);
+    const std::string asymmetry = "Ranking: the lines B1-B11 and B2-B12 of the guide buoys lie "
+                                  "0.050 m out of symmetry about Axe, allowed 0.040 m; ";
+    EXPECT_EQ(MeasureExplanation(e, 70).substr(0, asymmetry.size()), asymmetry);
+}
+
 TEST(SurveyResults, ListingsOfTheRampTypesHaveNoExactValues)
 {
     TSurveyElement e = ElementAtLayout(ctVideoJump, 0, hlNormal);

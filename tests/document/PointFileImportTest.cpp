@@ -80,6 +80,7 @@ TEST(PointFileImport, NamesMatchAsTheCatalogueWritesThem)
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(r.file.points.size(), 3u);
     EXPECT_EQ(r.file.skippedLines, 1);
+    EXPECT_EQ(r.file.skippedNames, std::vector<std::string>{"Nowhere"});
     EXPECT_EQ(Readings(r.file, ctClassicSlalom, "B 1"), "1|1|1");
     EXPECT_EQ(Readings(r.file, ctClassicSlalom, "G1"), "2|2|2");
     EXPECT_EQ(Readings(r.file, ctClassicSlalom, "S2"), "3|3|3");
