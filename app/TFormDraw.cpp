@@ -53,9 +53,10 @@ TFormDraw::TFormDraw(TFormH &editor) : QWidget(&editor, Qt::Window), m_editor(ed
     palette.setColor(QPalette::Window, Qt::white);
     setPalette(palette);
     setFont(SketchFont(kFontSize));
-    const QByteArray place = editor.Services().places
-                                 ? editor.Services().places->value(kSettingSketchPlace).toByteArray()
-                                 : QByteArray();
+    const QByteArray place =
+        editor.Services().places
+            ? editor.Services().places->value(kSettingSketchPlace).toByteArray()
+            : QByteArray();
     if (place.isEmpty() || !restoreGeometry(place))
         PlaceBesideMainWindow();
     // Esc closes the sketch, as it closes a dialog.
