@@ -2,6 +2,7 @@
 
 #include "AppSettingsKeys.h"
 #include "TPrintCommands.h"
+#include "TRecoveryStore.h"
 
 #include "AsciiText.h"
 #include "DamagedCopy.h"
@@ -157,6 +158,18 @@ TMainForm::TMainForm(TIniHomologation &ini, QSettings &places, TDialogs *dialogs
     CreateMenus();
     CreateToolBars();
     LoadSettings();
+    m_recovery = std::make_unique<TRecoveryStore>(
+        TRecoveryStore::DefaultFolder(),
+        [this]() -> std::optional<TRecoveryStore::TSnapshot> {
+            if (!m_dossier || !m_dossier->IsModified())
+                return std::nullopt;
+            StoreShownEditor();
+            return TRecoveryStore::TSnapshot{Utf8(m_dossier->FileName()),
+                                             Utf8(m_dossier->FileTitle()), m_dossier->WriteText()};
+        });
+    m_recovery->SetInterval(
+        m_places.value(QStringLiteral("Recovery/Interval"), TRecoveryStore::kDefaultIntervalMs)
+            .toInt());
 
     // Nothing is open yet: this only puts the window in its empty state.
     CloseFlow();
@@ -752,6 +765,8 @@ void TMainForm::showEvent(QShowEvent *event)
 void TMainForm::RunCommandLine()
 {
     m_commandLinePending = false;
+    if (OfferRecovery())
+        return;
     auto isSwitch = [](const QString &arg) {
 #ifdef Q_OS_WIN
         return arg.startsWith(QLatin1Char('-')) || arg.startsWith(QLatin1Char('/'));
@@ -777,6 +792,13 @@ void TMainForm::RunCommandLine()
         RunCommand([&] { OpenFlow(candidate); });
     else
         m_assistants->ShowStartAssistant();
+}
+
+bool TMainForm::OfferRecovery()
+{
+    return m_recovery->Offer(*m_dialogs, [this](const TRecoveryStore::TSnapshot &snapshot) {
+        return RunCommand([&] { OpenFlow(snapshot.fileName, &snapshot.text); });
+    });
 }
 
 void TMainForm::closeEvent(QCloseEvent *event)
@@ -855,10 +877,10 @@ bool TMainForm::AddElement(TElementType kind)
     return RunCommand([&] { NewElement(kind); });
 }
 
-void TMainForm::OpenFlow(const QString &fileName)
+void TMainForm::OpenFlow(const QString &fileName, const std::string *recoveredText)
 {
     // A missing file is said before anything else happens: the open file stays open.
-    if (!fileName.isEmpty() && !QFileInfo::exists(fileName))
+    if (!recoveredText && !fileName.isEmpty() && !QFileInfo::exists(fileName))
         throw std::runtime_error(ToUtf8(
             QStringLiteral("%1\r\n\r\nFile not found.").arg(QDir::toNativeSeparators(fileName))));
     m_assistants->OpenFlowStarting();
@@ -866,7 +888,10 @@ void TMainForm::OpenFlow(const QString &fileName)
 
     // The document is read completely before the window takes it, so a file that cannot be read
     // leaves no half-open document.
-    auto dossier = std::make_unique<THomologationDossier>(ToUtf8(fileName), &m_newFiles);
+    auto dossier = recoveredText ? std::make_unique<THomologationDossier>(
+                                       ToUtf8(fileName), *recoveredText, &m_newFiles)
+                                 : std::make_unique<THomologationDossier>(ToUtf8(fileName),
+                                                                          &m_newFiles);
     try {
         m_dossier = std::move(dossier);
         m_updatingList = true;
@@ -949,6 +974,8 @@ void TMainForm::CloseFlow()
     // The PDF name offered belongs to the file that was open.
     m_print->ForgetPdfFileName();
     ShowListPanel(false);
+    if (m_recovery)
+        m_recovery->Discard();
 }
 
 void TMainForm::SaveFlow()
@@ -991,6 +1018,7 @@ void TMainForm::WriteDossier(const QString &fileName)
         }
     }
     m_dossier->SaveToFile(ToUtf8(fileName));
+    m_recovery->Discard();
 }
 
 void TMainForm::SaveAsFlow()

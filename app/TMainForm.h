@@ -32,6 +32,7 @@ class THomologationDossier;
 class THomologationElement;
 class TIniHomologation;
 class TPrintCommands;
+class TRecoveryStore;
 
 // The program's main window: it owns the open homologation file and the shown element editor,
 // lists the elements, offers every command through menus, tool bars, the element list's pop-up
@@ -54,6 +55,10 @@ public:
     // newest recent file. It is acted on once the window is shown.
     void SetCommandLine(const QStringList &arguments);
     void RunCommandLine();
+    // Offers the unsaved changes left by a program that ended without closing its document (done
+    // first by RunCommandLine); true when a document was recovered.
+    bool OfferRecovery();
+    TRecoveryStore &Recovery() const { return *m_recovery; }
 
     // Commands, as the menus run them: they report errors themselves and return false when they
     // did not complete (an error or a Cancel).
@@ -131,7 +136,8 @@ private:
     QMenu *MakePrintMenu();
 
     // Flows; a Cancel throws TSilentAbort, errors throw.
-    void OpenFlow(const QString &fileName);
+    // A recovered text opens modified under the file's name, and the file is not read.
+    void OpenFlow(const QString &fileName, const std::string *recoveredText = nullptr);
     void CloseFlow();
     void SaveFlow();
     void SaveAsFlow();
@@ -172,6 +178,7 @@ private:
     std::unique_ptr<THomologationDossier> m_dossier;
     QPointer<TFormElement> m_editor;
     std::unique_ptr<TPrintCommands> m_print;
+    std::unique_ptr<TRecoveryStore> m_recovery;
     TAssistantCommands *m_assistants = nullptr;
     THomologationElement *m_shownElement = nullptr;
 

@@ -163,6 +163,17 @@ THomologationDossier::THomologationDossier(const std::string &fileName, TNewFile
     LoadFromFile(fileName);
 }
 
+THomologationDossier::THomologationDossier(const std::string &fileName, std::string_view keptText,
+                                           TNewFileCounter *newFiles)
+    : newFiles_(newFiles)
+{
+    if (fileName.empty())
+        newFileNumber_ = newFiles_ ? newFiles_->Next() : 1;
+    ReadText(keptText);
+    fileName_ = fileName;
+    modified_ = true;
+}
+
 void THomologationDossier::LoadFromFile(const std::string &fileName)
 {
     bool exists = false;

@@ -27,6 +27,10 @@ public:
     // Throws TFileError when the file cannot be read.
     explicit THomologationDossier(const std::string &fileName = std::string(),
                                   TNewFileCounter *newFiles = nullptr);
+    // A document's text kept while it had unsaved changes: opens modified under fileName, which
+    // is not read (a document without a name is counted like a new one).
+    THomologationDossier(const std::string &fileName, std::string_view keptText,
+                         TNewFileCounter *newFiles = nullptr);
     THomologationDossier(const THomologationDossier &) = delete;
     THomologationDossier &operator=(const THomologationDossier &) = delete;
 

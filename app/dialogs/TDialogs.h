@@ -32,6 +32,9 @@ public:
     virtual bool AskOkCancel(const QString &question) = 0;
     // Yes, No and Cancel.
     virtual TAnswer AskYesNoCancel(const QString &question) = 0;
+    // Recover (Yes, the default), Discard (No) and Later (Cancel), for unsaved changes kept by a
+    // program that ended without closing its document.
+    virtual TAnswer AskRecoverDiscardLater(const QString &question) = 0;
     // The chosen file, or an empty text when the user cancelled. The open dialog accepts only an
     // existing file; the save dialog asks before replacing one.
     virtual QString AskOpenFileName(const TFileDialogOptions &options) = 0;

@@ -6,6 +6,7 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 namespace zandavo {
 
@@ -96,6 +97,24 @@ TDialogs::TAnswer TMessageBoxDialogs::AskYesNoCancel(const QString &question)
     default:
         return TAnswer::Cancel;
     }
+}
+
+TDialogs::TAnswer TMessageBoxDialogs::AskRecoverDiscardLater(const QString &question)
+{
+    QApplication::beep();
+    QMessageBox box(QMessageBox::Question, Title(), ForDisplay(question), QMessageBox::NoButton,
+                    m_parent);
+    QPushButton *recover = box.addButton(QStringLiteral("&Recover"), QMessageBox::AcceptRole);
+    QPushButton *discard = box.addButton(QStringLiteral("&Discard"), QMessageBox::DestructiveRole);
+    QPushButton *later = box.addButton(QStringLiteral("&Later"), QMessageBox::RejectRole);
+    box.setDefaultButton(recover);
+    box.setEscapeButton(later);
+    box.exec();
+    if (box.clickedButton() == recover)
+        return TAnswer::Yes;
+    if (box.clickedButton() == discard)
+        return TAnswer::No;
+    return TAnswer::Cancel;
 }
 
 QString TMessageBoxDialogs::AskOpenFileName(const TFileDialogOptions &options)

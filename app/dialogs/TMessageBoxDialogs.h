@@ -21,6 +21,7 @@ public:
     void ShowWarning(const QString &message) override;
     bool AskOkCancel(const QString &question) override;
     TAnswer AskYesNoCancel(const QString &question) override;
+    TAnswer AskRecoverDiscardLater(const QString &question) override;
     QString AskOpenFileName(const TFileDialogOptions &options) override;
     QString AskSaveFileName(const TFileDialogOptions &options) override;
     bool AskPrinter(QPrinter &printer) override;

@@ -51,6 +51,12 @@ TDialogs::TAnswer TScriptedDialogs::AskYesNoCancel(const QString &question)
     return NextAnswer();
 }
 
+TDialogs::TAnswer TScriptedDialogs::AskRecoverDiscardLater(const QString &question)
+{
+    m_shown.append({TKind::Recovery, question, {}});
+    return NextAnswer();
+}
+
 QString TScriptedDialogs::AskOpenFileName(const TFileDialogOptions &options)
 {
     m_shown.append({TKind::OpenFile, options.initialPath, options});

@@ -14,7 +14,7 @@ class TScriptedDialogs final : public TDialogs
 {
 public:
     enum class TKind { Error, Information, OkCancel, YesNoCancel, OpenFile, SaveFile, Print,
-                       PrinterSetup, Warning };
+                       PrinterSetup, Warning, Recovery };
 
     struct TShown {
         TKind kind;
@@ -36,6 +36,7 @@ public:
     void ShowWarning(const QString &message) override;
     bool AskOkCancel(const QString &question) override;
     TAnswer AskYesNoCancel(const QString &question) override;
+    TAnswer AskRecoverDiscardLater(const QString &question) override;
     QString AskOpenFileName(const TFileDialogOptions &options) override;
     QString AskSaveFileName(const TFileDialogOptions &options) override;
     // The printer dialogs take a queued answer (Ok or Cancel) and leave the printer as it is.

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,9 @@ int main(int argc, char *argv[])
     // No print server: the machine's printers never see a test's print job.
     if (qEnvironmentVariableIsEmpty("CUPS_SERVER"))
         qputenv("CUPS_SERVER", "/nonexistent/zandavo-tests/cups.sock");
+    // The per-user data folder (recovery files) of this run only.
+    QTemporaryDir dataHome;
+    qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
     QApplication app(argc, argv);
     QApplication::setOrganizationName("Vantrel");
     QApplication::setApplicationName("QuorvelTest");

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <string>
+
+class QLockFile;
+class QTimer;
+
+namespace zandavo {
+
+class TDialogs;
+
+// Keeps the unsaved text of the open document in a recovery file of the per-user data folder, so
+// that a crash, a killed process or a power cut loses at most one interval of work. The file is
+// written whole through a temporary file, never beside the document, and is removed when the
+// document is saved or closed. A lock file holding the process id marks a recovery file as in use,
+// so a second running instance never offers or takes it.
+class TRecoveryStore : public QObject
+{
+    Q_OBJECT
+
+public:
+    // What is kept: the document's file name (empty for a document never saved), its title and the
+    // bytes a save would write.
+    struct TSnapshot {
+        QString fileName;
+        QString title;
+        std::string text;
+    };
+    // A recovery file left by a program that ended without closing its document.
+    struct TOrphan {
+        QString path;
+        TSnapshot snapshot;
+        QDateTime written;
+    };
+    // Gives the open document's snapshot while it has unsaved changes, nothing otherwise.
+    using TSource = std::function<std::optional<TSnapshot>()>;
+
+    static constexpr int kDefaultIntervalMs = 2 * 60 * 1000;
+
+    TRecoveryStore(QString folder, TSource source, QObject *parent = nullptr);
+    ~TRecoveryStore() override;
+
+    // QStandardPaths::AppDataLocation + "/recovery".
+    static QString DefaultFolder();
+
+    QString Folder() const { return m_folder; }
+    void SetInterval(int milliseconds);
+    int Interval() const;
+
+    // Writes the snapshot now, or removes the recovery file when there is nothing unsaved. Throws
+    // std::runtime_error when the file cannot be written.
+    void WriteNow();
+    // Removes the own recovery file (after a save, or a close without saving).
+    void Discard();
+    // The path of the own recovery file while one is kept.
+    QString CurrentPath() const { return m_current; }
+
+    // The recovery files no running instance holds, oldest first. Each one found is locked for
+    // this instance until it is recovered, discarded or released.
+    QList<TOrphan> TakeOrphans();
+    // Recover: the orphan becomes the own recovery file. Discard: it is removed. Later: it is left
+    // for the next start.
+    void Adopt(const TOrphan &orphan);
+    void RemoveOrphan(const TOrphan &orphan);
+    void ReleaseOrphan(const TOrphan &orphan);
+    // Offers each orphan: "Recover unsaved changes of %s from %s?" with Recover / Discard / Later.
+    // A Recover calls open, which returns true when the document is open; the orphans after it
+    // wait for the next start. Returns whether one was recovered.
+    bool Offer(TDialogs &dialogs, const std::function<bool(const TSnapshot &)> &open);
+
+    // The file's form: a first line naming it, the document's file name and title, then the text.
+    static QByteArray Encode(const TSnapshot &snapshot);
+    static std::optional<TSnapshot> Decode(const QByteArray &bytes);
+
+private:
+    QString BaseNameFor(const TSnapshot &snapshot) const;
+    // Takes the lock of a recovery file name that holds no file yet.
+    void TakeName(const QString &base);
+    void DropCurrent(bool removeFile);
+    static QString LockPathOf(const QString &path);
+
+    QString m_folder;
+    TSource m_source;
+    QTimer *m_timer;
+    QString m_current;
+    QString m_currentBase;
+    std::shared_ptr<QLockFile> m_lock;
+    QList<std::pair<QString, std::shared_ptr<QLockFile>>> m_orphanLocks;
+};
+
+} // namespace zandavo
