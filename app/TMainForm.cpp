@@ -888,10 +888,10 @@ void TMainForm::OpenFlow(const QString &fileName, const std::string *recoveredTe
 
     // The document is read completely before the window takes it, so a file that cannot be read
     // leaves no half-open document.
-    auto dossier = recoveredText ? std::make_unique<THomologationDossier>(
-                                       ToUtf8(fileName), *recoveredText, &m_newFiles)
-                                 : std::make_unique<THomologationDossier>(ToUtf8(fileName),
-                                                                          &m_newFiles);
+    auto dossier =
+        recoveredText
+            ? std::make_unique<THomologationDossier>(ToUtf8(fileName), *recoveredText, &m_newFiles)
+            : std::make_unique<THomologationDossier>(ToUtf8(fileName), &m_newFiles);
     try {
         m_dossier = std::move(dossier);
         m_updatingList = true;
