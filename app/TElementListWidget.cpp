@@ -19,6 +19,10 @@ TElementListWidget::TElementListWidget(QWidget *parent) : QListWidget(parent)
     setResizeMode(Adjust);
     setWordWrap(true);
     setTextElideMode(Qt::ElideRight);
+    // A file of many thousands of elements is laid out a batch at a time between events, so the
+    // window paints and answers at once.
+    setLayoutMode(Batched);
+    setBatchSize(200);
     SetIconStyle(0);
 }
 

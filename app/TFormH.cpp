@@ -58,6 +58,9 @@ namespace {
 constexpr int kPanelWidth = 160;
 constexpr int kSplitterMinimum = 32;
 constexpr int kGridColumnWidth = 56;
+// Longer comment lines than anyone types (a damaged or foreign file) would take the box seconds
+// to lay out: they are shown cut, the box turns read-only and the element keeps its own text.
+constexpr std::size_t kLongestEditableCommentLine = 4096;
 constexpr int kMesureCaptionWidth = 176;
 constexpr int kMesureValueWidth = 72;
 constexpr int kPointsColumnCount = TSurveyPointsTable::kColumnCount;
@@ -705,9 +708,21 @@ void TFormH::Refresh()
     SetCourseTypeVisibility();
     m_dateTime->SetDayCount(m_survey.surveyDateTime);
     QStringList comments;
-    for (const std::string &line : m_survey.comments)
-        comments << Display(line);
+    bool cut = false;
+    for (const std::string &line : m_survey.comments) {
+        if (line.size() > kLongestEditableCommentLine) {
+            comments << Display(std::string_view(line).substr(0, kLongestEditableCommentLine)) +
+                            QChar(0x2026);
+            cut = true;
+        } else {
+            comments << Display(line);
+        }
+    }
     m_comments->setPlainText(comments.join(QLatin1Char('\n')));
+    m_comments->setReadOnly(cut);
+    m_comments->setToolTip(cut ? QStringLiteral("A comment line is too long to edit here: it is "
+                                                "shown cut and kept unchanged.")
+                               : QString());
 
     m_levelBox->setCurrentIndex(m_survey.level);
     if (CourseType() == ctDirectMethodTables)

@@ -54,9 +54,9 @@ std::map<std::string, TDataEntry> DataSection(const std::vector<std::string> &li
     return entries;
 }
 
-std::string_view FirstLine(std::string_view specification)
+std::string_view FirstLine(std::string_view definition)
 {
-    return Trimmed(specification.substr(0, specification.find('\n')));
+    return Trimmed(definition.substr(0, definition.find('\n')));
 }
 
 class TLayout
@@ -91,7 +91,7 @@ public:
     std::vector<TFormatControl> Finish(int lastRow)
     {
         if (!pending_.empty())
-            AddAlways(fkLabel, lastRow); // an unclosed specification shows as text
+            AddAlways(fkLabel, lastRow); // an unclosed definition shows as text
         return std::move(controls_);
     }
 
@@ -148,7 +148,7 @@ private:
         controls_.push_back(std::move(control));
     }
 
-    // Keeps the widths of a damaged file's endless specification within what a widget can be.
+    // Keeps the widths of a damaged file's endless definition within what a widget can be.
     static constexpr std::size_t kMaxCharacters = 10000;
 
     std::map<std::string, TDataEntry> data_;
@@ -179,10 +179,10 @@ std::vector<TFormatControl> ReadFormatFile(const std::vector<std::string> &lines
     return layout.Finish(dataLine == 0 ? 0 : static_cast<int>(dataLine) - 1);
 }
 
-std::string InputMaskOf(std::string_view specification)
+std::string InputMaskOf(std::string_view definition)
 {
     std::string mask;
-    for (char c : specification) {
+    for (char c : definition) {
         if (c == '#' || c == '0') {
             mask += '9'; // a digit, required
             continue;

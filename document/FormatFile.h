@@ -25,7 +25,7 @@ enum TFormatFieldKind : std::uint8_t {
 struct TFormatControl
 {
     TFormatFieldKind kind = fkLabel;
-    std::string text; // the label's text, or the field's whole specification
+    std::string text; // the label's text, or the field's whole definition
     int firstRow = 0; // the row its top stands on
     int lastRow = 0;  // the row it ends on
     int left = 0;     // pixels
@@ -49,9 +49,9 @@ struct TFormatMetrics
 // "g" is charWidth pixels wide.
 std::vector<TFormatControl> ReadFormatFile(const std::vector<std::string> &lines, int charWidth);
 
-// The input mask of a mask specification: "#" and "0" stand for a digit, every other character
+// The input mask of a mask definition: "#" and "0" stand for a digit, every other character
 // for itself.
-std::string InputMaskOf(std::string_view specification);
+std::string InputMaskOf(std::string_view definition);
 
 // The name a stored "FormatFile" value may name: its part after the last "/" or "\"; empty when
 // that is empty, "." or "..". A format file is only ever looked up by this name in the program's

@@ -18,6 +18,8 @@
 #include <QTest>
 #include <QTextCursor>
 
+#include <algorithm>
+
 namespace zandavo::test {
 namespace {
 
@@ -229,6 +231,30 @@ TEST_F(SurveyEditorTest, DateAndCommentsAreStored)
     ASSERT_EQ(dialogs.Texts(TKind::Error).size(), 1);
     EXPECT_EQ(Survey().comments, (std::vector<std::string>{"Polar survey from the tower",
                                                            "Sunny, no wind", "2 \x80,  ok"}));
+}
+
+TEST_F(SurveyEditorTest, OverlongCommentIsShownCutAndSavedWhole)
+{
+    // A damaged file's comment of 16 MiB: the box shows it cut and read-only, saving keeps every byte.
+    const std::string longComment(16u << 20, 'x');
+    Open(etClassicJumpCourse, {"Comments=\"short\",\"" + longComment + "\""});
+    auto *comments = Find<QPlainTextEdit>("MemoComments");
+    EXPECT_TRUE(comments->isReadOnly());
+    EXPECT_LT(comments->toPlainText().size(), 10000);
+    EXPECT_TRUE(comments->toPlainText().startsWith("short\nxxx"));
+    EXPECT_EQ(Survey().comments, (std::vector<std::string>{"short", longComment}));
+    EXPECT_FALSE(editor->GetModified());
+    std::vector<std::string> saved;
+    editor->SaveToLines(saved);
+    EXPECT_TRUE(std::any_of(saved.begin(), saved.end(), [&](const std::string &line) {
+        return line.find("short") != std::string::npos &&
+               line.find("x" + longComment) == std::string::npos &&
+               line.find(longComment) != std::string::npos;
+    }));
+
+    // An ordinary comment makes the box editable again.
+    Open(etClassicJumpCourse, FixtureLines("editor/classic-jump-polar.lines"));
+    EXPECT_FALSE(Find<QPlainTextEdit>("MemoComments")->isReadOnly());
 }
 
 TEST_F(SurveyEditorTest, InstrumentReadingLandsInTheCurrentRow)
