@@ -504,7 +504,7 @@ void AddJump2023(std::vector<TDossierFieldDef> &out)
          "11. Minimum side curtain depth under water with ramp set at 1.80M is 20cm (10.02) :",
          K::fkChecklist, 11, 0, 88, 85, 2},
         {"ComboBoxOKXNAJump12",
-         "12. Side curtain specification; minimum angle 28\u00b0 and max 60\u00b0 (10.02) :",
+         "12. Side curtain layout; minimum angle 28\u00b0 and max 60\u00b0 (10.02) :",
          K::fkChecklist, 12, 0, 89, 85, 2},
         {"ComboBoxOKXNAJump13", "13. Ramp surface inspected (25.04) :", K::fkChecklist, 13, 0, 90,
          85, 2},
