@@ -4,7 +4,7 @@
 #include "TFormElement.h"
 #include "TFormH.h"
 #include "DossierFormDef.h"
-#include "dossier/TFormDossier2026.h"
+#include "dossier/TFormDossier.h"
 #include "dossier/TFormFormattedDossier.h"
 #include "dossier/TFormNote.h"
 #include "officials/TFormJury.h"
@@ -43,10 +43,13 @@ void TElementEditorFactory::RegisterBuiltInEditors()
          {etOfficials, etDisabledOfficials, etCableskiOfficials, etBarefootOfficials})
         Register(kind,
                  [](THomologationElement *e, QWidget *pane) { return new TFormJury(e, pane); });
-    // The dossier forms of the rules years 2023 to 2026 share one editor.
+    // The dossier forms of the rules years 2023 to 2026 share one editor; the older and cableski
+    // form's editor is the same over that form.
     for (int kind = 0; kind < kElementTypeCount; ++kind)
         if (DossierFormOf(TElementType(kind)))
-            Register(TElementType(kind), [](THomologationElement *e, QWidget *pane) {
+            Register(TElementType(kind), [](THomologationElement *e, QWidget *pane) -> TFormElement * {
+                if (OlderDossierFormOf(e ? e->Kind() : etUnknown))
+                    return new TFormDossier(e, pane);
                 return new TFormDossier2026(e, pane);
             });
     for (int kind = etClassicSlalomCourse; kind <= etIndirectMethodTables; ++kind) {

@@ -3,6 +3,7 @@
 #include "AppSettingsKeys.h"
 #include "TPrintCommands.h"
 #include "TRecoveryStore.h"
+#include "TSerialReadingWindow.h"
 
 #include "AsciiText.h"
 #include "DamagedCopy.h"
@@ -152,6 +153,8 @@ TMainForm::TMainForm(TIniHomologation &ini, QSettings &places, TDialogs *dialogs
     setWindowIcon(TElementIcons::AppIcon());
     setAcceptDrops(true);
     m_print = std::make_unique<TPrintCommands>(*this);
+    m_serialReading = std::make_unique<TSerialReadingWindow>(this, m_ini, m_places, *m_dialogs,
+                                                             [this] { return ShownEditor(); });
 
     CreateWidgets();
     CreateActions();
@@ -187,6 +190,7 @@ TMainForm::TMainForm(TIniHomologation &ini, QSettings &places, TDialogs *dialogs
 TMainForm::~TMainForm()
 {
     qApp->removeEventFilter(this);
+    m_serialReading.reset();
     m_updatingList = true;
     if (m_editor)
         delete m_editor.data();
@@ -436,6 +440,11 @@ void TMainForm::CreateActions()
                    });
     m_actionCalcBestStations->setIcon(icon("best-stations", ""));
 
+    m_serialReadingAction = MakeAction("ActionSerialReading", "Rs232c",
+                                       "Read data with serial port",
+                                       [this] { m_serialReading->Show(); });
+    m_serialReadingAction->setIcon(icon("serial-reading", ""));
+
     m_actionZoomIn = MakeAction("ActionZoomIn", "Zoom in", "Zoom in", [this] {
         if (m_editor)
             m_editor->ZoomIn();
@@ -606,6 +615,7 @@ void TMainForm::CreateMenus()
     QMenu *display = menuBar()->addMenu(QStringLiteral("&Display"));
     display->addAction(m_actionDisplaySketch);
     display->addAction(m_actionCalcBestStations);
+    display->addAction(m_serialReadingAction);
     display->addSeparator();
     display->addAction(m_actionZoomIn);
     display->addAction(m_actionZoomOut);
@@ -691,6 +701,7 @@ void TMainForm::CreateToolBars()
     display->addAction(m_actionZoomOut);
     display->addAction(m_actionDisplaySketch);
     display->addAction(m_actionCalcBestStations);
+    display->addAction(m_serialReadingAction);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -32,6 +32,7 @@ class THomologationDossier;
 class THomologationElement;
 class TIniHomologation;
 class TPrintCommands;
+class TSerialReadingWindow;
 class TRecoveryStore;
 
 // The program's main window: it owns the open homologation file and the shown element editor,
@@ -104,6 +105,7 @@ public:
     QString ModifiedPanelText() const;
     TDialogs &Dialogs() const { return *m_dialogs; }
     TPrintCommands &Print() const { return *m_print; }
+    TSerialReadingWindow &SerialReading() const { return *m_serialReading; }
     // The selected printer and the survey defaults of printing from stored lines, for this run.
     TPrintSettings &PrintSettings() { return m_printSettings; }
     // The assistants, the update check and the mail commands.
@@ -178,6 +180,8 @@ private:
     std::unique_ptr<THomologationDossier> m_dossier;
     QPointer<TFormElement> m_editor;
     std::unique_ptr<TPrintCommands> m_print;
+    std::unique_ptr<TSerialReadingWindow> m_serialReading;
+    QAction *m_serialReadingAction = nullptr; // "Rs232c"
     std::unique_ptr<TRecoveryStore> m_recovery;
     TAssistantCommands *m_assistants = nullptr;
     THomologationElement *m_shownElement = nullptr;

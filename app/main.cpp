@@ -24,7 +24,7 @@ int main(int argc, char *argv[])
     zandavo::TMainForm window(ini, store.Settings());
     // Dossier elements print from their lines when they are not the shown one.
     zandavo::RegisterDossierPrinters(window.PrintSettings(), ini.ClassicFolder(),
-                                     ini.DisabledFolder());
+                                     ini.DisabledFolder(), ini.CableskiFolder());
     window.SetCommandLine(QCoreApplication::arguments().mid(1));
     if (zandavo::TExitAfterFirstPaint::Requested())
         new zandavo::TExitAfterFirstPaint(&window);

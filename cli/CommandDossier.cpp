@@ -41,7 +41,8 @@ std::unique_ptr<TDossierForm> OpenForm(const THomologationElement &element,
     const TDossierFormDef &def = *DossierFormOf(element.Kind());
     auto form = std::make_unique<TDossierForm>(def, element.Kind());
     form->Load(element.Lines(), [&] {
-        return ReadDossierTemplates(def, element.Kind(), ini.ClassicFolder(), ini.DisabledFolder());
+        return ReadDossierTemplates(def, element.Kind(), ini.ClassicFolder(), ini.DisabledFolder(),
+                                    ini.CableskiFolder());
     });
     return form;
 }

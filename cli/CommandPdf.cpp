@@ -49,7 +49,8 @@ int CommandPdf(const QStringList &arguments)
     {
         TQtSettingsStore store;
         const TIniHomologation ini(store, PlatformDataFolderCandidates());
-        RegisterDossierPrinters(settings, ini.ClassicFolder(), ini.DisabledFolder());
+        RegisterDossierPrinters(settings, ini.ClassicFolder(), ini.DisabledFolder(),
+                                ini.CableskiFolder());
     }
 
     std::vector<int> indices;

@@ -208,18 +208,21 @@ TInstrumentCells ApplyInstrumentReading(TSurveyElement &e, int point, int column
     TPointData &p = e.points[point];
     if (e.mode == hmPolar) {
         long double distance = horizontalDistance;
-        if (std::fabs(distance) < kZeroDistance) {
+        if (!HasValue(distance) || std::fabs(distance) < kZeroDistance) {
             const long double angle = ToRadians(e.unit, verticalAngle);
-            // A zenith angle ("V") is 90 degrees at the horizon, an elevation ("H") 0.
-            distance = std::fabs(slopeDistance * (verticalMode == 'H' ? std::cos(angle)
-                                                                      : std::sin(angle)));
+            // A zenith angle ("V") is 90 degrees at the horizon, an elevation ("H") 0. Without a
+            // slope distance or a vertical angle there is no distance: its cell stays empty.
+            distance = HasValue(slopeDistance) && HasValue(verticalAngle)
+                           ? std::fabs(slopeDistance * (verticalMode == 'H' ? std::cos(angle)
+                                                                            : std::sin(angle)))
+                           : NoValue;
         }
         cells.applied = true;
         cells.set[0] = cells.set[1] = true;
         cells.text[0] = FormatFixed(9, 4, 0, horizontalAngle, decimalSeparator);
         cells.text[1] = FormatFixed(9, 4, 0, distance, decimalSeparator);
-        p.reading[0] = RoundToStep(horizontalAngle);
-        p.reading[1] = RoundToStep(distance);
+        p.reading[0] = HasValue(horizontalAngle) ? RoundToStep(horizontalAngle) : NoValue;
+        p.reading[1] = HasValue(distance) ? RoundToStep(distance) : NoValue;
         return cells;
     }
     if (e.mode == hmXY || e.mode == hmGPS)

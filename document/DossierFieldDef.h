@@ -17,6 +17,7 @@ enum class TDossierFieldKind : std::uint8_t {
     fkListChoice, // one line per choice below the item's line, the chosen one marked "OK"
     fkDate,       // "yyyy-mm-dd" or blank
     fkSiteCode,   // a code of the site code list, or a typed one
+    fkTypedDate,  // a date typed as text, "dd/mm/yyyy" once normalised
 };
 
 // Where a field's line is found: fixed, or relative to an item of a checklist section, the jump
@@ -29,6 +30,9 @@ enum class TDossierSection : std::uint8_t {
     dsJump,
     dsJumpSetup,
     dsRampSetting, // offset below the whole line "RAMP SETTING"
+    dsLabel,       // below the first line beginning with the field's label (older forms)
+    dsJumpRamp,    // offset below the first line beginning "JUMP RAMP"
+    dsVideoJump,   // offset below the whole line "VIDEO JUMP"
 };
 inline constexpr int kChecklistSectionCount = 4; // boat, slalom, tricks, jump
 
@@ -41,6 +45,12 @@ enum class TDossierTab : std::uint8_t {
     dtJump,
     dtJumpSetup,
     dtRampSetting,
+    dtChecklist1, // the older forms' checklist, in three pages
+    dtChecklist2,
+    dtChecklist3,
+    dtCableChecklist,
+    dtMeasurement,
+    dtNotice,
 };
 
 // The measured-value checks; each colours its fields red or normal.
@@ -58,6 +68,12 @@ enum class TDossierCheck : std::uint8_t {
     dcJumpRampCentre,  // 14.85 to 15.15, unchanged while empty
     dcApron,           // height and length: compute the apron ratio
     dcRampRow,         // height and length of a ramp row: compute its ratios
+    dcWaterLine,       // the 1m00 row's lengths
+    dcOldDeviation,    // diagonal and centre at most 2, the point near half the 7.00 m line
+    dcOldLength700,    // as dcLength700, then the older deviation check
+    dcScreenRatio,     // 20 to 100, unchanged while empty
+    dcGpsSlalomWidth,  // 11.385 to 11.615, unchanged while empty
+    dcGpsJumpCentre,   // 14.5 to 15.5, unchanged while empty
 };
 
 // Which element kinds of a form show the field.
@@ -73,6 +89,7 @@ enum TDossierFieldFlag : std::uint8_t {
     ffComputed = 2,      // written by the form, read-only for the user (the ratios)
     ffKeepsFixed = 4,    // an item's sub-line that keeps its fixed line when the item is missing
     ffHomologation = 8,  // offers the homologation choices of the element's kind
+    ffNoticeOnly = 16,   // bound to the notice span alone
 };
 
 // The ramp height rows, in the order of the ramp table.
@@ -111,6 +128,7 @@ struct TDossierFieldDef {
     std::uint8_t flags = ffNone;
     std::int8_t rampRow = -1;   // TRampRow of a ramp row field
     std::int8_t rampValue = -1; // TRampValue of a ramp row field
+    std::string_view label = {}; // the item label of a dsLabel field, "14d."
 };
 
 using TDossierFieldTable = std::span<const TDossierFieldDef>;

@@ -15,6 +15,7 @@ constexpr std::string_view kNoticeStart = "Homologation notice";
 constexpr std::array<std::string_view, 5> kHeadings = {
     "BOAT CHECKLIST", "SLALOM CHECKLIST", "TRICKS CHECKLIST", "JUMP CHECKLIST", "JUMP SETUP"};
 constexpr std::string_view kRampSetting = "RAMP SETTING";
+constexpr std::string_view kOlderChecklist = "HOMOLOGATOR'S CHECKLIST";
 constexpr long double kSlack = 1e-9L;
 
 bool ContainsNoCase(std::string_view text, std::string_view wanted)
@@ -179,17 +180,37 @@ bool TDossierForm::Import(const TTextLines &fileLines, const TDossierTemplateSou
     return accepted;
 }
 
-void TDossierForm::Save(TTextLines &elementLines)
+bool TDossierForm::LeaveDate(int i)
+{
+    if (i < 0 || i >= FieldCount() || Field(i).kind != TDossierFieldKind::fkTypedDate)
+        return true;
+    if (Trimmed(Value(i)).empty() || !Enabled(i))
+        return true;
+    const auto date = NormaliseTypedDate(Value(i));
+    if (!date)
+        return false;
+    if (*date != Value(i)) {
+        m_fields[std::size_t(i)].value = *date;
+        WriteField(i);
+    }
+    return true;
+}
+
+bool TDossierForm::Save(TTextLines &elementLines)
 {
     if (m_readOnly) {
         elementLines = m_storedLines;
-        return;
+        return true;
     }
+    for (int i = 0; i < FieldCount(); ++i)
+        if (!LeaveDate(i))
+            return false;
     for (int m = dmRemarks; m <= dmScorer; ++m)
         if (const auto section = FindMemoSection(m_texts.dossier, TDossierMemo(m)))
             WriteMemo(m_texts.dossier, *section, m_memos[std::size_t(m)]);
     elementLines = m_texts.dossier;
     elementLines.insert(elementLines.end(), m_texts.notice.begin(), m_texts.notice.end());
+    return true;
 }
 
 bool TDossierForm::HasMemoSection(TDossierMemo memo) const
@@ -239,6 +260,9 @@ void TDossierForm::ReadForm()
     }
     for (int row = 0; row < kRampRowCount; ++row)
         ComputeRampRow(row);
+    for (int i = 0; i < FieldCount(); ++i)
+        if (Field(i).check == TDossierCheck::dcWaterLine && Readable(i))
+            RunCheck(i);
 }
 
 void TDossierForm::BindLines()
@@ -254,6 +278,9 @@ void TDossierForm::BindLines()
     const int setupStart = FindLineBeginning(text, "JUMP SETUP");
     const int rampSetting = FindWholeLine(text, kRampSetting);
     const bool setupFound = setupStart != 0 && rampSetting > setupStart;
+    const bool olderChecklist = FindWholeLine(text, kOlderChecklist) != 0;
+    const int jumpRamp = FindLineBeginning(text, "JUMP RAMP");
+    const int videoJump = FindWholeLine(text, "VIDEO JUMP");
 
     const auto findItem = [&](int first, int last, int item) {
         return FindLineBeginning(text, std::to_string(item) + ".", first, last);
@@ -287,6 +314,19 @@ void TDossierForm::BindLines()
             if (rampSetting != 0)
                 itemLine = rampSetting;
             break;
+        case TDossierSection::dsLabel:
+            // Searched from the top of the text, not only inside the checklist.
+            if (olderChecklist)
+                itemLine = FindLineBeginning(text, f.label);
+            break;
+        case TDossierSection::dsJumpRamp:
+            if (jumpRamp != 0)
+                itemLine = jumpRamp;
+            break;
+        case TDossierSection::dsVideoJump:
+            if (videoJump != 0)
+                itemLine = videoJump;
+            break;
         }
         if (itemLine > 0)
             s.line = itemLine + f.offset;
@@ -294,7 +334,9 @@ void TDossierForm::BindLines()
             s.itemFound = (f.flags & ffKeepsFixed) != 0;
         const int lastLine =
             s.line + (f.kind == TDossierFieldKind::fkListChoice ? int(f.choices.size()) : 0);
-        s.lineFound = s.line >= 1 && lastLine <= count;
+        s.lineFound = (f.flags & ffNoticeOnly)
+                          ? f.noticeLine >= 1 && f.noticeLine <= int(m_texts.notice.size())
+                          : s.line >= 1 && lastLine <= count;
     }
 }
 
@@ -302,8 +344,13 @@ void TDossierForm::ReadField(int i)
 {
     const TDossierFieldDef &f = Field(i);
     TFieldState &s = m_fields[std::size_t(i)];
-    const std::string span = ReadSpan(m_texts.dossier, s.line, f.column, f.width);
+    const std::string span = (f.flags & ffNoticeOnly)
+                                 ? ReadSpan(m_texts.notice, f.noticeLine, f.noticeColumn, f.width)
+                                 : ReadSpan(m_texts.dossier, s.line, f.column, f.width);
     switch (f.kind) {
+    case TDossierFieldKind::fkTypedDate:
+        s.value = span;
+        break;
     case TDossierFieldKind::fkText:
         s.value = ReadTextValue(span, f.width);
         RunCheck(i);
@@ -347,7 +394,8 @@ bool TDossierForm::SetValue(int i, std::string_view value)
             return false;
         v = FormatDossierDate(*date);
     }
-    if (f.kind == TDossierFieldKind::fkText && int(v.size()) > f.width)
+    if ((f.kind == TDossierFieldKind::fkText || f.kind == TDossierFieldKind::fkTypedDate) &&
+        int(v.size()) > f.width)
         v.resize(std::size_t(f.width));
     if (f.kind == TDossierFieldKind::fkListChoice && !v.empty()) {
         if (ChoiceIndex(i) < 0 && std::find(f.choices.begin(), f.choices.end(), v) == f.choices.end())
@@ -387,9 +435,19 @@ void TDossierForm::WriteField(int i)
         return;
     }
     const std::string value = WrittenValue(i);
-    PutField(m_texts.dossier, s.line, f.column, f.width, value);
+    if (!(f.flags & ffNoticeOnly))
+        WriteSpan(m_texts.dossier, s.line, f.column, f.width, value);
     if (f.noticeLine > 0)
-        PutField(m_texts.notice, f.noticeLine, f.noticeColumn, f.width, value);
+        WriteSpan(m_texts.notice, f.noticeLine, f.noticeColumn, f.width, value);
+}
+
+void TDossierForm::WriteSpan(TTextLines &text, int line, int column, int width,
+                             const std::string &value)
+{
+    if (m_form.older)
+        PutFieldLeft(text, line, column, width, value);
+    else
+        PutField(text, line, column, width, value);
 }
 
 long double TDossierForm::Number(int i) const
@@ -465,6 +523,54 @@ void TDossierForm::RunCheck(int i)
     case C::dcRampRow:
         ComputeRampRow(Field(i).rampRow);
         break;
+    case C::dcWaterLine: {
+        const TRampLimits &l = RampLimits(m_kind, rr100);
+        CheckRange(i, {l.minLength, l.maxLength});
+        break;
+    }
+    case C::dcOldLength700: {
+        const long double l = RampLimits(m_kind, rr180).maxLength;
+        CheckRange(i, {l - kRampMarkTolerance, l + kRampMarkTolerance});
+        CheckOlderDeviation();
+        break;
+    }
+    case C::dcOldDeviation:
+        CheckOlderDeviation();
+        break;
+    case C::dcScreenRatio:
+        CheckRange(i, {20, 100}, true);
+        break;
+    case C::dcGpsSlalomWidth:
+        CheckRange(i, {11.385L, 11.615L}, true);
+        break;
+    case C::dcGpsJumpCentre:
+        CheckRange(i, {14.5L, 15.5L}, true);
+        break;
+    }
+}
+
+void TDossierForm::CheckOlderDeviation()
+{
+    const int diagonal = IndexOf("EditDiagonalDeviation");
+    const int centre = IndexOf("EditCenterDeviation");
+    const int point = IndexOf("EditMaxDeviationPoint");
+    const int left = IndexOf("EditRampLength700Left");
+    const int right = IndexOf("EditRampLength700Right");
+    if (diagonal < 0 || centre < 0 || point < 0 || left < 0 || right < 0)
+        return;
+    const long double l = Number(left);
+    const long double r = Number(right);
+    const long double l7 = l >= 1 && r >= 1 ? (l + r) / 2 : l >= 1 ? l : r;
+    const long double d = Number(diagonal);
+    const long double c = Number(centre);
+    SetStatus(diagonal, d > 2 + kSlack);
+    SetStatus(centre, c > 2 + kSlack);
+    if (d > 1 + kSlack || c > 1 + kSlack) {
+        const long double reference = l7 >= 1 ? l7 : 6.9L;
+        const long double p = Number(point);
+        SetStatus(point, p < reference / 2 - 0.5L - kSlack || p > reference / 2 + 0.5L + kSlack);
+    } else {
+        SetStatus(point, false);
     }
 }
 

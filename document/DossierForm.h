@@ -50,8 +50,13 @@ public:
     // lines and its first two lines name the federation and the dossier. Refused: the form starts
     // from the templates, with empty memos. Whether it was accepted.
     bool Import(const TTextLines &fileLines, const TDossierTemplateSource &templates);
-    // The element's lines: the memos written back, then the dossier text and the notice text.
-    void Save(TTextLines &elementLines);
+    // The element's lines: the typed dates normalised, the memos written back, then the dossier
+    // text and the notice text. False, and the lines unchanged, when a typed date is no date.
+    bool Save(TTextLines &elementLines);
+
+    // Leaving a typed date: rewrites it as "dd/mm/yyyy". False when it is no date (kDateError).
+    bool LeaveDate(int i);
+    static constexpr std::string_view kDateError = "The date must have the format dd/mm/yyyy.";
 
     bool ReadOnly() const { return m_readOnly; }
     // Why the form is read-only, or empty.
@@ -119,6 +124,8 @@ private:
     // Red outside the range; with keepWhileEmpty an empty field keeps its colour.
     void CheckRange(int i, TCheckRange range, bool keepWhileEmpty = false);
     void CheckDeviation();
+    void CheckOlderDeviation();
+    void WriteSpan(TTextLines &text, int line, int column, int width, const std::string &value);
     void CheckAverageWidths(int changed);
     void ComputeApron();
     void ComputeRampRow(int row);

@@ -729,7 +729,7 @@ const TDossierFormDef *DossierFormOf(TElementType kind)
     for (const TDossierFormDef &form : forms)
         if (kind == form.classicKind || kind == form.disabledKind)
             return &form;
-    return nullptr;
+    return OlderDossierFormOf(kind);
 }
 
 } // namespace zandavo

@@ -33,10 +33,12 @@ TTextLines ReadTextFileLines(const std::string &fileName)
 
 TDossierTexts ReadDossierTemplates(const TDossierFormDef &form, TElementType kind,
                                    const std::string &classicFolder,
-                                   const std::string &disabledFolder)
+                                   const std::string &disabledFolder,
+                                   const std::string &cableskiFolder)
 {
     const bool disabled = kind == form.disabledKind;
-    const std::string &folder = disabled ? disabledFolder : classicFolder;
+    const std::string &folder =
+        form.cableskiFolder ? cableskiFolder : disabled ? disabledFolder : classicFolder;
     TDossierTexts texts;
     texts.dossier = ReadTextFileLines(
         FindDataFile(folder, disabled ? form.disabledTemplate : form.classicTemplate));

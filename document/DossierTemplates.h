@@ -17,9 +17,11 @@ std::string FindDataFile(const std::string &folder, std::string_view name);
 TTextLines ReadTextFileLines(const std::string &fileName);
 
 // The dossier and notice templates of the element kind of the form: the dossier template from the
-// classic or the disabled folder by kind, the notice from the same folder.
+// classic or the disabled folder by kind, the notice from the same folder; a cableski form's
+// from the cableski folder.
 TDossierTexts ReadDossierTemplates(const TDossierFormDef &form, TElementType kind,
                                    const std::string &classicFolder,
-                                   const std::string &disabledFolder);
+                                   const std::string &disabledFolder,
+                                   const std::string &cableskiFolder = {});
 
 } // namespace zandavo

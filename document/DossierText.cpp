@@ -45,15 +45,19 @@ bool BeginsNoCase(std::string_view text, std::string_view prefix)
     return text.size() >= prefix.size() && EqualsNoCase(text.substr(0, prefix.size()), prefix);
 }
 
-bool PutField(TTextLines &text, int line, int column, int width, std::string_view value)
+namespace {
+
+bool PutSpan(TTextLines &text, int line, int column, int width, std::string_view value,
+             bool alwaysLeft)
 {
     if (line < 1 || line > int(text.size()) || column < 1 || width < 0)
         return false;
     std::string &old = text[std::size_t(line - 1)];
     const std::size_t start = std::size_t(column - 1);
     const std::size_t w = std::size_t(width);
+    const bool followed = start + w < old.size();
     std::string aligned;
-    if (start + w < old.size()) {
+    if (followed && !alwaysLeft) {
         const std::string_view v = TrimRight(value);
         aligned = v.size() >= w ? std::string(v.substr(0, w))
                                 : std::string(w - v.size(), ' ') + std::string(v);
@@ -65,10 +69,50 @@ bool PutField(TTextLines &text, int line, int column, int width, std::string_vie
     std::string result = old.substr(0, std::min(start, old.size()));
     result.resize(start, ' ');
     result += aligned;
-    if (start + w < old.size())
+    if (followed)
         result.append(old, start + w, std::string::npos);
     old = std::move(result);
     return true;
+}
+
+} // namespace
+
+bool PutField(TTextLines &text, int line, int column, int width, std::string_view value)
+{
+    return PutSpan(text, line, column, width, value, false);
+}
+
+bool PutFieldLeft(TTextLines &text, int line, int column, int width, std::string_view value)
+{
+    return PutSpan(text, line, column, width, value, true);
+}
+
+std::optional<std::string> NormaliseTypedDate(std::string_view text)
+{
+    const std::string_view t = Trimmed(text);
+    int parts[3] = {0, 0, 0};
+    int part = 0;
+    int digits = 0;
+    for (const char c : t) {
+        if (c == '/') {
+            if (digits == 0 || ++part > 2)
+                return std::nullopt;
+            digits = 0;
+        } else if (c >= '0' && c <= '9' && digits < 4) {
+            parts[part] = parts[part] * 10 + (c - '0');
+            ++digits;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (part != 2 || digits == 0)
+        return std::nullopt;
+    const TDossierDate date{parts[2], parts[1], parts[0]};
+    if (!IsValidDate(date))
+        return std::nullopt;
+    char out[40];
+    std::snprintf(out, sizeof out, "%02d/%02d/%04d", date.day, date.month, date.year);
+    return std::string(out);
 }
 
 std::string ReadSpan(const TTextLines &text, int line, int column, int width)

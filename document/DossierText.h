@@ -20,6 +20,12 @@ using TTextLines = std::vector<std::string>;
 // up to the span. False, and nothing changed, when the line does not exist.
 bool PutField(TTextLines &text, int line, int column, int width, std::string_view value);
 
+// The same, always left-aligned whatever follows the span.
+bool PutFieldLeft(TTextLines &text, int line, int column, int width, std::string_view value);
+
+// A typed date, day/month/year separated by "/", as "dd/mm/yyyy"; nothing when it is no date.
+std::optional<std::string> NormaliseTypedDate(std::string_view text);
+
 // The span of the line, trimmed; empty when the line does not exist or ends before the span.
 std::string ReadSpan(const TTextLines &text, int line, int column, int width);
 

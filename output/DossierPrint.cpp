@@ -23,19 +23,20 @@ void PrintDossierText(THomologationPrint &page, const QString &caption,
 }
 
 void RegisterDossierPrinters(TPrintSettings &settings, const std::string &classicFolder,
-                             const std::string &disabledFolder)
+                             const std::string &disabledFolder, const std::string &cableskiFolder)
 {
     for (int k = 0; k < kElementTypeCount; ++k) {
         const TElementType kind = TElementType(k);
         const TDossierFormDef *def = DossierFormOf(kind);
         if (!def)
             continue;
-        settings.RegisterPrinter(kind, [def, classicFolder,
-                                        disabledFolder](THomologationPrint &page,
+        settings.RegisterPrinter(kind, [def, classicFolder, disabledFolder,
+                                        cableskiFolder](THomologationPrint &page,
                                                         const THomologationElement &e) {
             TDossierForm form(*def, e.Kind());
             form.Load(e.Lines(), [&] {
-                return ReadDossierTemplates(*def, e.Kind(), classicFolder, disabledFolder);
+                return ReadDossierTemplates(*def, e.Kind(), classicFolder, disabledFolder,
+                                            cableskiFolder);
             });
             PrintDossierText(page, QString::fromStdString(Cp1252ToUtf8(e.ElementCaption())),
                              form.DossierText());

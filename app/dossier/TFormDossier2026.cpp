@@ -20,6 +20,9 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <span>
+#include <stdexcept>
+
 #include "Cp1252.h"
 #include "DossierPrint.h"
 #include "DossierTemplates.h"
@@ -50,6 +53,20 @@ constexpr TTabCaption kFieldTabs[] = {
     {TDossierTab::dtSlalom, "&Slalom checklist"},   {TDossierTab::dtTricks, "&Tricks checkList"},
     {TDossierTab::dtJump, "&Jump checklist"},       {TDossierTab::dtJumpSetup, "Jump setup"},
 };
+// The older and cableski form: one checklist in three pages (the cableski kind's in one), the
+// jump ramp with its ramp setting, the video jump measurement.
+constexpr TTabCaption kOlderFieldTabs[] = {
+    {TDossierTab::dtCompetition, "&Competition"},   {TDossierTab::dtChecklist1, "Checklist &1"},
+    {TDossierTab::dtChecklist2, "Checklist &2"},    {TDossierTab::dtChecklist3, "Checklist &3"},
+    {TDossierTab::dtCableChecklist, "Chec&klist"},  {TDossierTab::dtJump, "&Jump"},
+    {TDossierTab::dtMeasurement, "&Measurement"},
+};
+
+bool IsChecklistTab(TDossierTab tab)
+{
+    return tab == TDossierTab::dtChecklist1 || tab == TDossierTab::dtChecklist2 ||
+           tab == TDossierTab::dtChecklist3 || tab == TDossierTab::dtCableChecklist;
+}
 
 constexpr std::array<const char *, kDossierMemoCount> kMemoNames = {
     "MemoRemarks", "MemoHomologator", "MemoChiefJudge", "MemoScorer", "MemoNoticeRemarks"};
@@ -137,7 +154,10 @@ void TFormDossier2026::BuildTabs()
     m_tabs->tabBar()->setElideMode(Qt::ElideNone);
     m_tabs->setUsesScrollButtons(true);
     layout->addWidget(m_tabs, 1);
-    for (const TTabCaption &t : kFieldTabs) {
+    const bool older = m_form->Form().older;
+    const std::span<const TTabCaption> fieldTabs = older ? std::span<const TTabCaption>(kOlderFieldTabs)
+                                                         : std::span<const TTabCaption>(kFieldTabs);
+    for (const TTabCaption &t : fieldTabs) {
         // A year without a tab's fields has no such tab (2023: no jump set-up).
         bool any = t.tab == TDossierTab::dtCompetition;
         for (int i = 0; i < m_form->FieldCount() && !any; ++i)
@@ -152,8 +172,10 @@ void TFormDossier2026::BuildTabs()
             m_pendingPages.emplace(AddScrollTab(tr(t.caption), nullptr),
                                    [this, tab = t.tab] { return BuildFieldPage(tab); });
     }
-    m_pendingPages.emplace(AddScrollTab(tr("&Ramp setting"), nullptr),
-                           [this] { return BuildRampSetting(); });
+    // The older form shows its ramp setting on the jump page.
+    if (!older)
+        m_pendingPages.emplace(AddScrollTab(tr("&Ramp setting"), nullptr),
+                               [this] { return BuildRampSetting(); });
     m_tabs->addTab(BuildRemarks(), tr("&Remarks"));
     m_tabs->addTab(BuildNotice(), tr("&Notice"));
     m_tabs->addTab(BuildDossier(), tr("&Dossier"));
@@ -208,6 +230,14 @@ QWidget *TFormDossier2026::BuildFieldPage(TDossierTab tab)
     auto *grid = new QGridLayout(page);
     grid->setColumnStretch(1, 1);
     int row = 0;
+    if (IsChecklistTab(tab)) {
+        auto *instruction = new QLabel(
+            tr("If checked and any variation to the rules put an X and explain in \"Remarks\" "
+               "section.\nIf checked and all according to rules put OK. Not applicable is NA."),
+            page);
+        instruction->setWordWrap(true);
+        grid->addWidget(instruction, row++, 0, 1, 2);
+    }
     for (int i = 0; i < m_form->FieldCount(); ++i) {
         const TDossierFieldDef &f = m_form->Field(i);
         if (f.tab != tab || !m_form->Shown(i) || (f.flags & ffHomologation))
@@ -228,6 +258,13 @@ QWidget *TFormDossier2026::BuildFieldPage(TDossierTab tab)
     }
     if (tab == TDossierTab::dtCompetition)
         BuildRounds(grid, row++);
+    if (tab == TDossierTab::dtJump && m_form->Form().older) {
+        auto *group = new QGroupBox(tr("Ramp setting"), page);
+        auto *inner = new QVBoxLayout(group);
+        inner->setContentsMargins(0, 0, 0, 0);
+        inner->addWidget(BuildRampSetting());
+        grid->addWidget(group, row++, 0, 1, 2);
+    }
     grid->setRowStretch(row, 1);
     return page;
 }
@@ -253,8 +290,11 @@ void TFormDossier2026::BuildRounds(QGridLayout *grid, int row)
         }
     }
     auto *legend = new QLabel(
-        tr("R-Record,  L-Ranking List,  N-Normal (Not list capable),  F-Federal,  G-Regional,  "
-           "X-Not homologated"),
+        m_form->Form().older
+            ? tr("R-Record,  L-Ranking List,  M-Limited Ranking List,  N-Normal (Not list "
+                 "capable),  F-Federal,  G-Regional,  X-Not homologated")
+            : tr("R-Record,  L-Ranking List,  N-Normal (Not list capable),  F-Federal,  "
+                 "G-Regional,  X-Not homologated"),
         group);
     legend->setWordWrap(true);
     rounds->addWidget(legend, 5, 0, 1, 4);
@@ -268,6 +308,18 @@ QWidget *TFormDossier2026::MakeControl(int field, QWidget *parent)
     const int digit = metrics.horizontalAdvance(QLatin1Char('0'));
     QWidget *control = nullptr;
     switch (f.kind) {
+    case TDossierFieldKind::fkTypedDate: {
+        auto *edit = new QLineEdit(parent);
+        edit->setMaxLength(f.width);
+        edit->setPlaceholderText(QStringLiteral("dd/mm/yyyy"));
+        edit->setMinimumWidth(digit * (f.width + 3));
+        edit->setMaximumWidth(digit * (f.width + 6));
+        connect(edit, &QLineEdit::textEdited, this,
+                [this, field](const QString &text) { UserChanged(field, text); });
+        connect(edit, &QLineEdit::editingFinished, this, [this, field] { DateLeft(field); });
+        control = edit;
+        break;
+    }
     case TDossierFieldKind::fkText: {
         auto *edit = new QLineEdit(parent);
         edit->setMaxLength(f.width);
@@ -423,6 +475,18 @@ QWidget *TFormDossier2026::BuildNotice()
 {
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
+    for (int i = 0; i < m_form->FieldCount(); ++i) {
+        if (m_form->Field(i).tab != TDossierTab::dtNotice || !m_form->Shown(i))
+            continue;
+        auto *row = new QHBoxLayout;
+        auto *caption = new QLabel(FromUtf8(m_form->Field(i).caption), page);
+        QWidget *control = MakeControl(i, page);
+        caption->setBuddy(control);
+        row->addWidget(caption);
+        row->addWidget(control);
+        row->addStretch(1);
+        layout->addLayout(row);
+    }
     layout->addWidget(new QLabel(tr("Remarks :"), page));
     auto *memo = new QPlainTextEdit(page);
     memo->setObjectName(QLatin1String(kMemoNames[dmNoticeRemarks]));
@@ -492,10 +556,10 @@ void TFormDossier2026::ChooseFont(QFont &font, QPlainTextEdit *view)
 TFormDossier2026::TFolders TFormDossier2026::DataFolders() const
 {
     if (const TIniHomologation *ini = Services().ini)
-        return {ini->ClassicFolder(), ini->DisabledFolder()};
+        return {ini->ClassicFolder(), ini->DisabledFolder(), ini->CableskiFolder()};
     TMemorySettingsStore store;
     const TIniHomologation own(store, PlatformDataFolderCandidates());
-    return {own.ClassicFolder(), own.DisabledFolder()};
+    return {own.ClassicFolder(), own.DisabledFolder(), own.CableskiFolder()};
 }
 
 TDossierTemplateSource TFormDossier2026::Templates() const
@@ -503,7 +567,8 @@ TDossierTemplateSource TFormDossier2026::Templates() const
     const TElementType kind = m_form->Kind();
     const TDossierFormDef &def = m_form->Form();
     return [&def, kind, folders = DataFolders()] {
-        return ReadDossierTemplates(def, kind, folders.classic, folders.disabled);
+        return ReadDossierTemplates(def, kind, folders.classic, folders.disabled,
+                                    folders.cableski);
     };
 }
 
@@ -513,8 +578,11 @@ void TFormDossier2026::LoadSiteCodes()
         return;
     m_siteCodesLoaded = true;
     try {
-        m_siteCodes->SetSites(
-            ReadSiteCodes(ReadFileBytes(FindDataFile(DataFolders().classic, "SiteCodes.txt"))));
+        // Both water-ski kinds read the classic folder's list; the cableski kind its own.
+        const TFolders folders = DataFolders();
+        const TDossierFormDef &def = m_form->Form();
+        m_siteCodes->SetSites(ReadSiteCodes(ReadFileBytes(FindDataFile(
+            def.cableskiFolder ? folders.cableski : folders.classic, def.siteCodeFile))));
     } catch (const TFileError &error) {
         // Without the list a code can still be typed; the reason shows over the field.
         m_siteCodes->setToolTip(QString::fromStdString(error.what()));
@@ -565,8 +633,32 @@ void TFormDossier2026::StoreMemos()
 void TFormDossier2026::SaveToLines(std::vector<std::string> &lines)
 {
     StoreMemos();
-    m_form->Save(lines);
+    const bool saved = m_form->Save(lines);
+    // Saving normalised the typed dates.
+    for (int i = 0; i < m_form->FieldCount(); ++i)
+        if (m_form->Field(i).kind == TDossierFieldKind::fkTypedDate)
+            ShowField(i);
+    if (!saved) {
+        // The element keeps its lines; the command that saved ends with the message.
+        throw std::runtime_error(std::string(TDossierForm::kDateError));
+    }
     TFormElement::SaveToLines(lines);
+}
+
+void TFormDossier2026::DateLeft(int field)
+{
+    if (m_dateError || m_form->LeaveDate(field)) {
+        ShowField(field);
+        ShowTexts();
+        return;
+    }
+    // Back to the field with the message; the box takes the focus only once.
+    m_dateError = true;
+    Dialogs().ShowError(QString::fromUtf8(TDossierForm::kDateError.data(),
+                                          qsizetype(TDossierForm::kDateError.size())));
+    if (QWidget *control = m_controls[std::size_t(field)])
+        control->setFocus(Qt::OtherFocusReason);
+    m_dateError = false;
 }
 
 void TFormDossier2026::PrintTo(THomologationPrint &page)
@@ -612,6 +704,7 @@ void TFormDossier2026::ShowField(int field)
     const QString value = FromFile(m_form->Value(field));
     switch (f.kind) {
     case TDossierFieldKind::fkText:
+    case TDossierFieldKind::fkTypedDate:
         static_cast<QLineEdit *>(control)->setText(value);
         break;
     case TDossierFieldKind::fkChoice:

@@ -75,11 +75,14 @@ private:
     struct TFolders {
         std::string classic;
         std::string disabled;
+        std::string cableski;
     };
     TFolders DataFolders() const;
     TDossierTemplateSource Templates() const;
     void LoadSiteCodes();
     void UserChanged(int field, const QString &text);
+    // Leaving a typed date: normalised, or the date error and the focus back.
+    void DateLeft(int field);
     void ShowField(int field);
     void ShowAll();
     void ShowStatuses();
@@ -111,6 +114,7 @@ private:
     bool m_loading = false;
     bool m_siteCodesLoaded = false;
     bool m_toldDefused = false;
+    bool m_dateError = false; // the date error is being shown
 };
 
 } // namespace zandavo

@@ -30,7 +30,7 @@
 #include "TElementEditorFactory.h"
 #include "TSurveyDateTimeEdit.h"
 #include "dialogs/TScriptedDialogs.h"
-#include "dossier/TFormDossier2026.h"
+#include "dossier/TFormDossier.h"
 #include "dossier/TSiteCodeBox.h"
 
 namespace zandavo {
@@ -310,6 +310,98 @@ TEST_F(DossierEditorTest, EarlierYearsShowTheirOwnForm)
     ExpectNothingClipped(QStringLiteral("&Jump checklist"));
     test::SaveScreenshot(window.get(), QStringLiteral("dossier2023-jump-checklist.png"));
     EXPECT_FALSE(editor->GetModified() == false);
+}
+
+QStringList TabCaptions(const QTabWidget *tabs)
+{
+    QStringList captions;
+    for (int t = 0; t < tabs->count(); ++t)
+        captions << tabs->tabText(t);
+    return captions;
+}
+
+// The older and cableski form: the tabs of each kind, every tab laid out whole, the cableski
+// captions, the notice's trick mode; pictures of the checklist and jump tabs.
+TEST_F(DossierEditorTest, LegacyAndCableskiFormsShowTheirTabs)
+{
+    struct TCase {
+        TElementType kind;
+        const char *picture;
+        QStringList tabs;
+    };
+    const QStringList common = {"&Jump", "&Measurement", "&Remarks", "&Notice", "&Dossier"};
+    const TCase cases[] = {
+        {etClassicDossier, "legacy-classic",
+         QStringList{"&Competition", "Checklist &1", "Checklist &2", "Checklist &3"} + common},
+        {etDisabledDossier, "legacy-disabled",
+         QStringList{"&Competition", "Checklist &1", "Checklist &2", "Checklist &3"} + common},
+        {etCableskiDossier, "cableski", QStringList{"&Competition", "Chec&klist"} + common},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.picture);
+        OpenNew(c.kind);
+        ASSERT_TRUE(dynamic_cast<TFormDossier *>(editor));
+        EXPECT_EQ(TabCaptions(editor->Tabs()), c.tabs);
+        for (int t = 0; t < editor->Tabs()->count(); ++t) {
+            editor->Tabs()->setCurrentIndex(t);
+            QApplication::processEvents();
+            const QString tab = editor->Tabs()->tabText(t);
+            ExpectNothingClipped(tab);
+            const QString name = QString(tab).remove(QLatin1Char('&')).toLower().replace(
+                QLatin1Char(' '), QLatin1Char('-'));
+            test::SaveScreenshot(window.get(), QStringLiteral("%1-%2.png").arg(c.picture, name));
+        }
+        for (int i = 0; i < editor->Form().FieldCount(); ++i)
+            if (editor->Form().Shown(i)) {
+                EXPECT_TRUE(editor->Form().Enabled(i)) << editor->Form().Field(i).name;
+            }
+        const bool cableski = c.kind == etCableskiDossier;
+        EXPECT_EQ(editor->Control("ComboBoxSpeedControlTrickMode") != nullptr, !cableski);
+        EXPECT_EQ(editor->Control("EditSiteGPSCoors") != nullptr, c.kind != etDisabledDossier);
+        EXPECT_EQ(editor->Control("ComboBoxOKXNAClassic21a") != nullptr, c.kind == etClassicDossier);
+        EXPECT_EQ(editor->Control("EditRightHeight135") != nullptr, c.kind == etClassicDossier);
+        EXPECT_EQ(editor->Control("EditRightHeight125") != nullptr, c.kind == etDisabledDossier);
+        if (cableski) {
+            EXPECT_EQ(editor->RatioCaption(rr180)->text(), "0.269 (0.264-0.274)");
+            QStringList captions;
+            for (const QLabel *label : editor->findChildren<QLabel *>())
+                captions << label->text();
+            EXPECT_TRUE(captions.contains(
+                QStringLiteral("Top edge to 6.50m line (CTR 11.4b,h), left side (m)")));
+            EXPECT_TRUE(captions.contains(
+                QStringLiteral("Top edge to 7.00m line (CTR 11.4b,h), left side (m)")));
+            EXPECT_TRUE(captions.contains(QStringLiteral("Width (CTR 11.4a) at top (m)")));
+        }
+    }
+}
+
+TEST_F(DossierEditorTest, TypedDatesAreNormalisedOnLeavingAndABadOneEndsTheSave)
+{
+    OpenNew(etCableskiDossier);
+    Type("EditCompetitionName", QStringLiteral("Cable Cup"));
+    Type("EditCompetitionDate1", QStringLiteral("5/3/2021"));
+    Control<QLineEdit>("EditCompetitionName")->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(Control<QLineEdit>("EditCompetitionDate1")->text(), "05/03/2021");
+    EXPECT_TRUE(dialogs.Texts(TScriptedDialogs::TKind::Error).isEmpty());
+    std::vector<std::string> saved;
+    editor->SaveToLines(saved);
+    ASSERT_GE(saved.size(), 20u);
+    EXPECT_EQ(saved[14].substr(5, 10), "05/03/2021");
+
+    for (const QString &bad : {QStringLiteral("2021-03-05"), QStringLiteral("31/02/2021")}) {
+        SCOPED_TRACE(bad.toStdString());
+        Type("EditCompetitionDate2", bad);
+        Control<QLineEdit>("EditCompetitionName")->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(dialogs.Texts(TScriptedDialogs::TKind::Error).constLast(),
+                  "The date must have the format dd/mm/yyyy.");
+        EXPECT_EQ(QApplication::focusWidget(), Control<QLineEdit>("EditCompetitionDate2"));
+        // A save ends with the same message and leaves the element's lines as they were.
+        std::vector<std::string> lines = saved;
+        EXPECT_THROW(editor->SaveToLines(lines), std::runtime_error);
+        EXPECT_EQ(lines, saved);
+    }
 }
 
 TEST_F(DossierEditorTest, NavigationButtonsAndPageKeys)

@@ -18,7 +18,8 @@ using namespace zandavo;
 TDossierTexts ShippedTemplates(TElementType kind)
 {
     const std::string data = (fs::path(ZANDAVO_TEST_FIXTURES) / ".." / ".." / "data").string() + "/";
-    return ReadDossierTemplates(*DossierFormOf(kind), kind, data + "Classic/", data + "Disabled/");
+    return ReadDossierTemplates(*DossierFormOf(kind), kind, data + "Classic/", data + "Disabled/",
+                                data + "Cableski/");
 }
 
 // A section of a .hom file.
@@ -128,6 +129,64 @@ TEST_F(CliDossier, PdfPrintsTheFilledDossierOverSeveralPages)
     EXPECT_NE(third.find("Calm water all week."), std::string::npos) << third;
     EXPECT_NE(PdfText(pdf, 2, 3).find("[OK]"), std::string::npos);
     EXPECT_NE(PdfText(pdf, 4, 4).find("2026 Homologation Dossier - disabled skiers"), std::string::npos);
+}
+
+// The older and cableski forms: the tool lists every kind, prints every kind, and the typed values
+// of a filled legacy and cableski dossier reach the PDF.
+TEST_F(CliDossier, LegacyAndCableskiDossiersListAndPrint)
+{
+    struct TFilled {
+        TElementType kind;
+        const char *name;
+        const char *competition;
+    };
+    const TFilled filled[] = {{etClassicDossier, "Legacy", "Old Lake Trophy"},
+                              {etCableskiDossier, "Cable", "Cable Park Cup"}};
+    std::string text;
+    for (const TFilled &f : filled) {
+        TDossierForm form(*DossierFormOf(f.kind), f.kind);
+        form.Load({}, [&] { return ShippedTemplates(f.kind); });
+        form.SetValue(form.IndexOf("EditCompetitionName"), f.competition);
+        form.SetValue(form.IndexOf("EditCompetitionDate1"), "5/3/2021");
+        form.SetValue(form.IndexOf("EditRampWidthAtTop"), "4.4");
+        TTextLines lines;
+        ASSERT_TRUE(form.Save(lines));
+        text += Section(f.name, std::string(KindName(f.kind)).c_str(), lines);
+    }
+    for (const TElementType kind : {etClassicDossier2025, etClassicDossier2024, etClassicDossier2023,
+                                    etDisabledDossier2025, etDisabledDossier2024,
+                                    etDisabledDossier2023, etClassicDossier, etDisabledDossier,
+                                    etCableskiDossier})
+        text += Section("New " + std::string(KindName(kind)), std::string(KindName(kind)).c_str(), {});
+    const std::string file = Path("older.hom");
+    WriteAll(file, text);
+
+    const TRun run = Run({"dossier", file, "--json"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const QJsonArray elements =
+        QJsonDocument::fromJson(QByteArray::fromStdString(run.out))["elements"].toArray();
+    ASSERT_EQ(elements.size(), 11);
+    for (const QJsonValue &e : elements) {
+        SCOPED_TRACE(e["name"].toString().toStdString());
+        EXPECT_FALSE(e["readOnly"].toBool());
+        for (const QJsonValue &f : e["fields"].toArray())
+            EXPECT_TRUE(f["enabled"].toBool()) << f["name"].toString().toStdString();
+    }
+    const QJsonObject cable = elements[1].toObject();
+    EXPECT_EQ(FieldNamed(cable, "EditCompetitionName")["value"].toString(), "Cable Park Cup");
+    EXPECT_EQ(FieldNamed(cable, "EditCompetitionDate1")["value"].toString(), "05/03/2021");
+    EXPECT_EQ(FieldNamed(cable, "EditRampWidthAtTop")["status"].toString(), "red");
+    EXPECT_EQ(FieldNamed(elements[0].toObject(), "EditCompetitionName")["line"].toInt(), 14);
+
+    const std::string pdf = Path("older.pdf");
+    const TRun print = Run({"pdf", file, "-o", pdf});
+    ASSERT_EQ(print.exitCode, 0) << print.err;
+    EXPECT_EQ(print.err, "");
+    const std::string all = PdfText(pdf, 1, 1000);
+    for (const char *typed : {"Old Lake Trophy", "Cable Park Cup", "05/03/2021", "4.4",
+                              "Homologation Dossier - Cableski",
+                              "Homologation Dossier - rules before 2023, disabled"})
+        EXPECT_NE(all.find(typed), std::string::npos) << typed;
 }
 
 TEST_F(CliDossier, WrongElementsEndWithExitCode2)

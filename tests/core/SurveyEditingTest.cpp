@@ -147,6 +147,23 @@ TEST(SurveyEditing, InstrumentReadingGoesToTheCurrentCell)
     EXPECT_EQ(polar.points[b1].editCounters[0], 0);
     cells = ApplyInstrumentReading(polar, b1, 1, 'H', 10, 0, 30, 0); // elevation 0: level
     EXPECT_EQ(cells.text[1], "  30.0000");
+    // Absent values from the instrument: the distance comes from what is there, or stays empty.
+    struct TAbsent {
+        long double vertical, slope, horizontal;
+        const char *distanceText;
+    };
+    const TAbsent absent[] = {
+        {100, 50, NoValue, "  50.0000"},      // horizontal absent: from slope and zenith angle
+        {100, NoValue, NoValue, ""},          // angle-only shot
+        {NoValue, 50, NoValue, ""},           // no vertical angle to reduce the slope
+        {NoValue, NoValue, 12.34567L, "  12.3457"}, // horizontal distance given
+    };
+    for (const TAbsent &a : absent) {
+        cells = ApplyInstrumentReading(polar, b1, 1, 'V', 10, a.vertical, a.slope, a.horizontal);
+        EXPECT_EQ(cells.text[0], "  10.0000");
+        EXPECT_EQ(cells.text[1], a.distanceText) << a.distanceText;
+        EXPECT_EQ(HasValue(polar.points[b1].reading[1]), *a.distanceText != 0);
+    }
 
     TSurveyElement stations(ctClassicSlalom);
     stations.mode = hmStations12;
