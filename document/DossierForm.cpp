@@ -170,7 +170,7 @@ bool TDossierForm::Import(const TTextLines &fileLines, const TDossierTemplateSou
     m_warning.clear();
     m_storedLines.clear();
     const bool accepted = int(fileLines.size()) >= m_form.fewestLines &&
-                          ContainsNoCase(fileLines[0], "International Water Ski") &&
+                          ContainsNoCase(fileLines[0], m_form.federationMark) &&
                           ContainsNoCase(fileLines[1], "Homologation Dossier");
     if (accepted)
         m_texts.dossier = fileLines;

@@ -19,6 +19,7 @@ struct TDossierFormDef {
     std::string_view disabledTemplate; // in the disabled data folder
     std::string_view noticeTemplate;   // in the kind's data folder
     std::string_view siteCodeFile = "SiteCodes.txt"; // in the folder of the form's templates
+    std::string_view federationMark = "International Water Ski"; // line 1 of an imported file
     int fewestLines = 120;
     TDossierChoices classicHomologation;
     TDossierChoices disabledHomologation;

@@ -427,17 +427,17 @@ void AddVideoJump(std::vector<TDossierFieldDef> &out)
     constexpr K tx = K::fkText;
     Add(out, {
         {"Edit40mSurveyX", "40 m buoy, survey X", tx, t, v, {}, 3, 87, 19, 6},
-        {"Edit40mSurveyY", "Y", tx, t, v, {}, 3, 87, 31, 6},
+        {"Edit40mSurveyY", "40 m buoy, survey Y", tx, t, v, {}, 3, 87, 31, 6},
         {"Edit40mVideoX", "40 m buoy, video X", tx, t, v, {}, 4, 88, 19, 6},
-        {"Edit40mVideoY", "Y", tx, t, v, {}, 4, 88, 31, 6},
+        {"Edit40mVideoY", "40 m buoy, video Y", tx, t, v, {}, 4, 88, 31, 6},
         {"Edit3rdSurveyX", "Third buoy, survey X", tx, t, v, {}, 3, 87, 63, 6},
-        {"Edit3rdSurveyY", "Y", tx, t, v, {}, 3, 87, 75, 6},
+        {"Edit3rdSurveyY", "Third buoy, survey Y", tx, t, v, {}, 3, 87, 75, 6},
         {"Edit3rdVideoX", "Third buoy, video X", tx, t, v, {}, 4, 88, 63, 6},
-        {"Edit3rdVideoY", "Y", tx, t, v, {}, 4, 88, 75, 6},
+        {"Edit3rdVideoY", "Third buoy, video Y", tx, t, v, {}, 4, 88, 75, 6},
         {"Edit60mSurveyX", "60 m buoy, survey X", tx, t, v, {}, 7, 91, 19, 6},
-        {"Edit60mSurveyY", "Y", tx, t, v, {}, 7, 91, 31, 6},
+        {"Edit60mSurveyY", "60 m buoy, survey Y", tx, t, v, {}, 7, 91, 31, 6},
         {"Edit60mVideoX", "60 m buoy, video X", tx, t, v, {}, 8, 92, 19, 6},
-        {"Edit60mVideoY", "Y", tx, t, v, {}, 8, 92, 31, 6},
+        {"Edit60mVideoY", "60 m buoy, video Y", tx, t, v, {}, 8, 92, 31, 6},
         {"ComboBoxJumpSystem", "Jump system manufacturer :", K::fkChoice, t, v, {}, 10, 94, 36,
          20, kJumpSystem},
     });
@@ -455,6 +455,7 @@ TDossierFormDef MakeOlderForm(bool cableski)
     form.disabledTemplate = cableski ? "" : "Dis2022.txt";
     form.noticeTemplate = "Notice.txt";
     form.siteCodeFile = cableski ? "CableSiteCodes.txt" : "SiteCodes.txt";
+    form.federationMark = "International Water Ski Federation";
     form.fewestLines = cableski ? 126 : 200;
     form.classicHomologation = cableski ? TDossierChoices(kHomologationCableski)
                                         : TDossierChoices(kHomologationClassic);

@@ -1,6 +1,7 @@
 #include "DossierFormProperties.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "DossierForm.h"
 #include "FuzzCheck.h"
@@ -46,7 +47,11 @@ void CheckStoredDossier(TElementType kind, const TTextLines &lines)
     TDossierForm form = Open(kind, lines, {});
     CheckFieldValues(form);
     TTextLines saved;
-    form.Save(saved);
+    if (!form.Save(saved)) {
+        // A typed date that is no date ends the save and leaves the lines alone.
+        Check(saved.empty(), "a refused save wrote lines");
+        return;
+    }
     if (form.ReadOnly()) {
         Check(saved == lines, "a short dossier is not saved unchanged");
         return;
@@ -104,7 +109,12 @@ void CheckDossierFormInput(std::string_view input)
         return;
     const unsigned char selector = static_cast<unsigned char>(input[0]);
     const std::string_view rest = input.substr(1);
-    const TElementType kind = selector & 1 ? etDisabledDossier2026 : etClassicDossier2026;
+    // The forms by bits 3 to 5, each with its classic and disabled kind (the cableski form has one).
+    static constexpr TElementType kKinds[][2] = {
+        {etClassicDossier2026, etDisabledDossier2026}, {etClassicDossier2025, etDisabledDossier2025},
+        {etClassicDossier2024, etDisabledDossier2024}, {etClassicDossier2023, etDisabledDossier2023},
+        {etClassicDossier, etDisabledDossier},         {etCableskiDossier, etCableskiDossier}};
+    const TElementType kind = kKinds[(selector >> 3) % std::size(kKinds)][selector & 1];
     switch ((selector >> 1) & 3) {
     case 0:
         CheckStoredDossier(kind, SplitLines(DecodeText(rest).text));

@@ -18,11 +18,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace zandavo {
 
@@ -224,7 +227,9 @@ QString TFormSerialReading::ChosenTheodolite() const
 
 void TFormSerialReading::RestoreState()
 {
-    restoreGeometry(m_settings.value(kGeometryKey).toByteArray());
+    const QByteArray place = m_settings.value(kGeometryKey).toByteArray();
+    if (place.isEmpty() || !restoreGeometry(place))
+        PlaceOverMainWindowCorner();
     const QString theodolite = m_settings.value(kTheodoliteKey).toString();
     {
         const QSignalBlocker quiet(m_theodolites);
@@ -233,6 +238,27 @@ void TFormSerialReading::RestoreState()
     }
     const QSignalBlocker quiet(m_ports);
     m_ports->setEditText(m_settings.value(kPortKey).toString());
+}
+
+void TFormSerialReading::PlaceOverMainWindowCorner()
+{
+    const QWidget *main = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!main)
+        return;
+    // In the main window's lower right corner, where it hides the least of the survey grid the
+    // user clicks in, and never off the screen.
+    const QRect frame = main->frameGeometry();
+    const int margin = 2 * fontMetrics().height();
+    QRect place(QPoint(), frameGeometry().size());
+    place.moveBottomRight(frame.bottomRight() - QPoint(margin, margin));
+    if (const QScreen *screen = main->screen()) {
+        const QRect area = screen->availableGeometry();
+        place.moveLeft(std::clamp(place.left(), area.left(),
+                                  std::max(area.left(), area.right() - place.width())));
+        place.moveTop(std::clamp(place.top(), area.top(),
+                                 std::max(area.top(), area.bottom() - place.height())));
+    }
+    move(place.topLeft());
 }
 
 void TFormSerialReading::StoreState()

@@ -79,6 +79,7 @@ private:
     void MeasurementFinished(bool answered);
     void ListChanged();
     void RestoreState();
+    void PlaceOverMainWindowCorner();
     void StoreState();
     QString ChosenTheodolite() const;
 

@@ -238,6 +238,15 @@ QWidget *TFormDossier2026::BuildFieldPage(TDossierTab tab)
         instruction->setWordWrap(true);
         grid->addWidget(instruction, row++, 0, 1, 2);
     }
+    if (m_form->Form().older && (tab == TDossierTab::dtJump || tab == TDossierTab::dtMeasurement)) {
+        auto *heading = new QLabel(tab == TDossierTab::dtJump ? tr("Jump ramp measurement")
+                                                              : tr("Video Jump measurement setup"),
+                                   page);
+        QFont bold = heading->font();
+        bold.setBold(true);
+        heading->setFont(bold);
+        grid->addWidget(heading, row++, 0, 1, 2);
+    }
     for (int i = 0; i < m_form->FieldCount(); ++i) {
         const TDossierFieldDef &f = m_form->Field(i);
         if (f.tab != tab || !m_form->Shown(i) || (f.flags & ffHomologation))

@@ -227,6 +227,33 @@ TEST_P(DossierTemplateTest, NewDossierStoresTheTemplatesByteForByte)
 INSTANTIATE_TEST_SUITE_P(Shipped, DossierTemplateTest, testing::ValuesIn(kTemplates),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// The stand-ins of the dossiers before 2023 and of the cableski dossier keep the same file rules,
+// the memo sections in the written shape, a one-page notice and a readable site code list; their
+// bindings are checked with their form (OlderTemplateTest).
+TEST(OlderTemplatesTest, FileRulesMemoShapeNoticeAndSiteCodes)
+{
+    for (const char *file : {"Classic/Homo2022.txt", "Disabled/Dis2022.txt", "Cableski/Cab2026.txt"}) {
+        const std::string bytes = ReadFileBytes(ShippedDataFolder() + file);
+        CheckFileLines(bytes, file);
+        const TTextLines lines = SplitLines(bytes);
+        for (int m = dmRemarks; m <= dmScorer; ++m) {
+            const auto section = FindMemoSection(lines, TDossierMemo(m));
+            ASSERT_TRUE(section) << file << " " << m;
+            EXPECT_EQ(section->before - section->after, 3) << file << " " << m;
+        }
+    }
+    const std::string notice = ReadFileBytes(ShippedDataFolder() + "Cableski/Notice.txt");
+    CheckFileLines(notice, "Cableski/Notice.txt");
+    EXPECT_LE(SplitLines(notice).size(), 60u);
+    const std::string codes = ReadFileBytes(ShippedDataFolder() + "Cableski/CableSiteCodes.txt");
+    CheckFileLines(codes, "Cableski/CableSiteCodes.txt");
+    const auto sites = ReadSiteCodes(codes);
+    ASSERT_GE(sites.size(), 3u);
+    EXPECT_TRUE(std::is_sorted(sites.begin(), sites.end(), [](const auto &a, const auto &b) {
+        return UpperAscii(a.code) < UpperAscii(b.code);
+    }));
+}
+
 TEST(SiteCodesTest, ShippedListReadsSortedWithQuotedAndAccentedNames)
 {
     const auto sites = ReadSiteCodes(ReadFileBytes(ShippedDataFolder() + "Classic/SiteCodes.txt"));

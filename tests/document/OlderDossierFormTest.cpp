@@ -273,6 +273,24 @@ TEST(OlderDossierForm, CableskiRampRowsCaptionsAndHomologationChoices)
     EXPECT_NE(std::find(choices.begin(), choices.end(), "W=Who-beats-who"), choices.end());
 }
 
+TEST(OlderDossierForm, ImportNeedsTheFederationTheDossierAndTheFewestLines)
+{
+    const TTextLines cable = Open(etCableskiDossier).DossierText();
+    TTextLines file = cable;
+    file[13] = "Competition name:  [Imported Cup";
+    TDossierForm form = Open(etCableskiDossier);
+    EXPECT_TRUE(form.Import(file, [] { return OlderTemplates(etCableskiDossier); }));
+    EXPECT_EQ(form.Value(Index(form, "EditCompetitionName")), "Imported Cup");
+    TTextLines noFederation = file;
+    noFederation[0] = "International Water Ski";
+    TTextLines tooShort = file;
+    tooShort.resize(125);
+    for (const TTextLines &refused : {noFederation, tooShort}) {
+        EXPECT_FALSE(form.Import(refused, [] { return OlderTemplates(etCableskiDossier); }));
+        EXPECT_EQ(form.DossierText(), cable); // the form starts from the templates
+    }
+}
+
 TEST(OlderDossierForm, ShortStoredDossierIsReadOnlyAndSavedUnchanged)
 {
     TTextLines lines = Open(etCableskiDossier).DossierText();

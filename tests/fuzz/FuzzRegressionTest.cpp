@@ -177,9 +177,10 @@ TEST_F(FuzzRegression, DossierFormReadersKeepTheirProperties)
     std::vector<std::pair<std::string, std::string>> inputs;
     const fs::path data = fs::path(ZANDAVO_TEST_FIXTURES) / ".." / ".." / "data";
     for (const char *file : {"Classic/Homo2026.txt", "Classic/Notice.txt", "Disabled/Dis2026.txt",
-                             "Classic/SiteCodes.txt"}) {
+                             "Classic/SiteCodes.txt", "Classic/Homo2022.txt", "Cableski/Cab2026.txt",
+                             "Cableski/Notice.txt", "Cableski/CableSiteCodes.txt"}) {
         const std::string text = ReadAll(data / file);
-        for (int selector = 0; selector < 8; ++selector)
+        for (int selector = 0; selector < 48; ++selector)
             inputs.emplace_back(std::string(file) + " as " + std::to_string(selector),
                                 std::string(1, char(selector)) + text);
     }
@@ -187,6 +188,11 @@ TEST_F(FuzzRegression, DossierFormReadersKeepTheirProperties)
     const std::string stored = ReadAll(data / "Classic/Homo2026.txt") + ReadAll(data / "Classic/Notice.txt");
     inputs.emplace_back("stored", std::string(1, '\0') + stored);
     inputs.emplace_back("stored, cut", std::string(1, '\0') + stored.substr(0, stored.size() / 2));
+    const std::string cableski = ReadAll(data / "Cableski/Cab2026.txt") + ReadAll(data / "Cableski/Notice.txt");
+    inputs.emplace_back("stored cableski", std::string(1, char(5 << 3)) + cableski);
+    std::string badDate = cableski;
+    badDate.replace(badDate.find("From[") + 5, 10, "31/02/2021");
+    inputs.emplace_back("stored cableski, no date", std::string(1, char(5 << 3)) + badDate);
     for (const fs::path &file : Files({"fuzz/dossierform"}))
         inputs.emplace_back(file.filename().string(), ReadAll(file));
 
