@@ -1,12 +1,14 @@
 #include "TMainForm.h"
 
 #include "AppSettingsKeys.h"
+#include "TEditHistory.h"
 #include "TPrintCommands.h"
 #include "TRecoveryStore.h"
 #include "TSerialReadingWindow.h"
 
 #include "AsciiText.h"
 #include "DamagedCopy.h"
+#include "DossierSnapshot.h"
 #include "HomoDossier.h"
 #include "IniHomologation.h"
 #include "LineText.h"
@@ -153,6 +155,11 @@ TMainForm::TMainForm(TIniHomologation &ini, QSettings &places, TDialogs *dialogs
     setWindowIcon(TElementIcons::AppIcon());
     setAcceptDrops(true);
     m_print = std::make_unique<TPrintCommands>(*this);
+    m_history =
+        new TEditHistory([this](const TDossierSnapshot &snapshot,
+                                const std::string &shownName) { RestoreList(snapshot, shownName); },
+                         this);
+    connect(m_history, &TEditHistory::HistoryChanged, this, &TMainForm::UpdateActions);
     m_serialReading = std::make_unique<TSerialReadingWindow>(this, m_ini, m_places, *m_dialogs,
                                                              [this] { return ShownEditor(); });
 
@@ -192,6 +199,7 @@ TMainForm::~TMainForm()
     qApp->removeEventFilter(this);
     m_serialReading.reset();
     m_updatingList = true;
+    m_history->EditorClosed();
     if (m_editor)
         delete m_editor.data();
 }
@@ -368,6 +376,14 @@ void TMainForm::CreateActions()
 
     m_actionQuit = MakeAction("ActionQuit", "&Quit", "", [this] { close(); });
     m_actionQuit->setMenuRole(QAction::QuitRole);
+
+    m_actionUndo = MakeAction("ActionUndo", "&Undo", "Undo the last change", [this] { Undo(); });
+    m_actionUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    m_actionUndo->setIcon(icon("edit-undo", "edit-undo"));
+    m_actionRedo = MakeAction("ActionRedo", "&Redo", "Redo the change undone last", [this] { Redo(); });
+    m_actionRedo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    m_actionRedo->setIcon(icon("edit-redo", "edit-redo"));
 
     m_actionCut = MakeAction("ActionCut", "&Cut", "Cut", [this] { SendStandardRequest("cut"); });
     m_actionCut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
@@ -592,6 +608,9 @@ void TMainForm::CreateMenus()
     file->addAction(m_actionQuit);
 
     QMenu *edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    edit->addAction(m_actionUndo);
+    edit->addAction(m_actionRedo);
+    edit->addSeparator();
     edit->addAction(m_actionCut);
     edit->addAction(m_actionCopy);
     edit->addAction(m_actionPaste);
@@ -680,6 +699,8 @@ void TMainForm::CreateToolBars()
     standard->addWidget(print);
 
     QToolBar *edit = bar("ToolBarEdit", QStringLiteral("Edit"));
+    edit->addAction(m_actionUndo);
+    edit->addAction(m_actionRedo);
     edit->addAction(m_actionCut);
     edit->addAction(m_actionCopy);
     edit->addAction(m_actionPaste);
@@ -905,17 +926,8 @@ void TMainForm::OpenFlow(const QString &fileName, const std::string *recoveredTe
             : std::make_unique<THomologationDossier>(ToUtf8(fileName), &m_newFiles);
     try {
         m_dossier = std::move(dossier);
-        m_updatingList = true;
-        m_list->clear();
-        ApplyViewStyle(m_dossier->ViewStyle());
-        int activePosition = 0;
-        for (int i = 0; i < m_dossier->Count(); ++i) {
-            THomologationElement &element = m_dossier->Element(i);
-            AppendListItem(&element);
-            if (EqualsNoCase(element.Name(), m_dossier->ActiveElement()))
-                activePosition = i;
-        }
-        m_updatingList = false;
+        m_history->SetDossier(m_dossier.get(), recoveredText != nullptr);
+        const int activePosition = FillList();
         ShowListPanel(true);
         if (!fileName.isEmpty())
             AddRecentFile(fileName);
@@ -927,6 +939,7 @@ void TMainForm::OpenFlow(const QString &fileName, const std::string *recoveredTe
         m_list->clear(); // before the elements its items point at
         m_updatingList = false;
         CloseShownEditor();
+        m_history->SetDossier(nullptr);
         m_dossier.reset();
         ShowListPanel(false);
         RefreshCaptions();
@@ -977,6 +990,7 @@ void TMainForm::CloseFlow()
     m_list->clear();
     m_updatingList = false;
     CloseShownEditor();
+    m_history->SetDossier(nullptr);
     if (m_dossier) {
         m_dossier->Clear();
         m_dossier.reset();
@@ -1029,6 +1043,7 @@ void TMainForm::WriteDossier(const QString &fileName)
         }
     }
     m_dossier->SaveToFile(ToUtf8(fileName));
+    m_history->Saved();
     m_recovery->Discard();
 }
 
@@ -1059,14 +1074,16 @@ THomologationElement *TMainForm::NewElement(TElementType kind, const std::string
 {
     if (!m_dossier)
         return nullptr;
-    const std::string name = m_dossier->UniqueName(kind, proposedName);
-    THomologationElement *element = m_dossier->AddElement(name, kind);
-    if (!element)
-        throw std::runtime_error(ToUtf8(QStringLiteral("Only one %1 is allowed.")
-                                            .arg(Utf8(std::string(DefaultElementName(kind))))));
-    m_list->clearSelection();
-    QListWidgetItem *item = AppendListItem(element);
-    FocusItem(item);
+    THomologationElement *element = nullptr;
+    m_history->Record(QStringLiteral("New element"), [&] {
+        const std::string name = m_dossier->UniqueName(kind, proposedName);
+        element = m_dossier->AddElement(name, kind);
+        if (!element)
+            throw std::runtime_error(ToUtf8(QStringLiteral("Only one %1 is allowed.")
+                                                .arg(Utf8(std::string(DefaultElementName(kind))))));
+        m_list->clearSelection();
+        FocusItem(AppendListItem(element));
+    });
     return element;
 }
 
@@ -1095,6 +1112,7 @@ void TMainForm::ShowElement(THomologationElement *element)
         m_shownElement = element;
         throw;
     }
+    m_history->EditorShown(editor, element);
     editor->show();
 }
 
@@ -1102,13 +1120,16 @@ void TMainForm::StoreShownEditor()
 {
     if (!m_dossier || !m_shownElement)
         return;
+    // Only a changed content replaces the element's lines, which stay as read otherwise.
     if (m_editor)
-        m_editor->SaveToLines(m_shownElement->Lines());
+        m_history->Commit();
     m_dossier->SetActiveElement(m_shownElement->Name());
 }
 
 void TMainForm::CloseShownEditor()
 {
+    if (m_history)
+        m_history->EditorClosed();
     m_shownElement = nullptr;
     if (!m_editor)
         return;
@@ -1157,7 +1178,10 @@ void TMainForm::ListItemChanged(QListWidgetItem *item)
     if (!element)
         return;
     const QString typed = item->text();
-    RunCommand([&] { RenameElementTo(element, typed); });
+    RunCommand([&] {
+        m_history->Record(QStringLiteral("Rename element"),
+                          [&] { RenameElementTo(element, typed); });
+    });
     // The item shows the element's name as stored: refused or unchanged names go back.
     const QString stored = TFileText::ToDisplay(element->Name());
     if (item->text() != stored) {
@@ -1177,13 +1201,17 @@ bool TMainForm::DuplicateElement()
                                      .arg(TFileText::ToDisplay(source->Name()));
         if (!m_dialogs->AskOkCancel(question))
             throw TSilentAbort();
-        StoreShownEditor();
-        const std::vector<std::string> lines = source->Lines();
-        THomologationElement *copy = NewElement(source->Kind(), source->Name());
-        // The copy holds the content at once, whether or not its kind has an editor yet.
-        copy->Lines() = lines;
-        if (m_editor && m_shownElement == copy)
-            m_editor->LoadFromLines(lines);
+        m_history->Record(QStringLiteral("Duplicate element"), [&] {
+            StoreShownEditor();
+            const std::vector<std::string> lines = source->Lines();
+            THomologationElement *copy = NewElement(source->Kind(), source->Name());
+            // The copy holds the content at once, whether or not its kind has an editor yet.
+            copy->Lines() = lines;
+            if (m_editor && m_shownElement == copy) {
+                m_editor->LoadFromLines(lines);
+                m_history->EditorShown(m_editor, copy);
+            }
+        });
     });
 }
 
@@ -1225,28 +1253,30 @@ bool TMainForm::PasteElement()
             return;
         const std::string bytes =
             TFileText::ToFile(data->text(), QStringLiteral("The pasted element"));
-        StoreShownEditor();
-        const int first = m_dossier->Count();
-        // Option lines in the clipboard text are not the document's: they are ignored.
-        m_dossier->ParseLines(SplitLines(bytes), olIgnore);
-        // Only kinds that may be copied are taken (no second dossier or officials list).
-        for (int i = m_dossier->Count() - 1; i >= first; --i) {
-            if (!TElementEditorFactory::IsDuplicable(m_dossier->Element(i).Kind()))
-                m_dossier->Elements().Delete(i);
-        }
-        if (m_dossier->Count() == first)
-            return;
-        m_list->clearSelection();
-        for (int i = first; i < m_dossier->Count(); ++i) {
-            THomologationElement &element = m_dossier->Element(i);
-            const std::string old = element.Name();
-            element.SetName(std::string());
-            element.Rename(m_dossier->UniqueName(element.Kind(), old));
-            element.SetModified(true);
-            AppendListItem(&element);
-        }
-        m_dossier->SetModified(true);
-        FocusItem(m_list->item(first));
+        m_history->Record(QStringLiteral("Paste element"), [&] {
+            StoreShownEditor();
+            const int first = m_dossier->Count();
+            // Option lines in the clipboard text are not the document's: they are ignored.
+            m_dossier->ParseLines(SplitLines(bytes), olIgnore);
+            // Only kinds that may be copied are taken (no second dossier or officials list).
+            for (int i = m_dossier->Count() - 1; i >= first; --i) {
+                if (!TElementEditorFactory::IsDuplicable(m_dossier->Element(i).Kind()))
+                    m_dossier->Elements().Delete(i);
+            }
+            if (m_dossier->Count() == first)
+                return;
+            m_list->clearSelection();
+            for (int i = first; i < m_dossier->Count(); ++i) {
+                THomologationElement &element = m_dossier->Element(i);
+                const std::string old = element.Name();
+                element.SetName(std::string());
+                element.Rename(m_dossier->UniqueName(element.Kind(), old));
+                element.SetModified(true);
+                AppendListItem(&element);
+            }
+            m_dossier->SetModified(true);
+            FocusItem(m_list->item(first));
+        });
     });
 }
 
@@ -1269,35 +1299,37 @@ bool TMainForm::DeleteElement()
         if (!m_dialogs->AskOkCancel(question))
             throw TSilentAbort();
 
-        QList<int> rows;
-        for (QListWidgetItem *item : selected)
-            rows << m_list->row(item);
-        std::sort(rows.begin(), rows.end());
-        bool shownDeleted = false;
-        for (QListWidgetItem *item : selected)
-            shownDeleted |= TElementListWidget::ElementOf(item) == m_shownElement;
-        // The shown element goes away: its editor closes without storing into it.
-        if (shownDeleted)
-            CloseShownEditor();
+        m_history->Record(QStringLiteral("Delete element"), [&] {
+            QList<int> rows;
+            for (QListWidgetItem *item : selected)
+                rows << m_list->row(item);
+            std::sort(rows.begin(), rows.end());
+            bool shownDeleted = false;
+            for (QListWidgetItem *item : selected)
+                shownDeleted |= TElementListWidget::ElementOf(item) == m_shownElement;
+            // The shown element goes away: its editor closes without storing into it.
+            if (shownDeleted)
+                CloseShownEditor();
 
-        m_updatingList = true;
-        for (auto it = rows.crbegin(); it != rows.crend(); ++it) {
-            delete m_list->takeItem(*it);
-            m_dossier->DeleteElement(*it);
-        }
-        m_updatingList = false;
+            m_updatingList = true;
+            for (auto it = rows.crbegin(); it != rows.crend(); ++it) {
+                delete m_list->takeItem(*it);
+                m_dossier->DeleteElement(*it);
+            }
+            m_updatingList = false;
 
-        if (m_list->count() == 0) {
-            CloseShownEditor();
-            m_dossier->SetActiveElement(std::string());
-            return;
-        }
-        if (shownDeleted) {
-            // The element that took the place of the first deleted one is shown.
-            const int next = std::min(rows.front(), m_list->count() - 1);
-            m_list->clearSelection();
-            FocusItem(m_list->item(next));
-        }
+            if (m_list->count() == 0) {
+                CloseShownEditor();
+                m_dossier->SetActiveElement(std::string());
+                return;
+            }
+            if (shownDeleted) {
+                // The element that took the place of the first deleted one is shown.
+                const int next = std::min(rows.front(), m_list->count() - 1);
+                m_list->clearSelection();
+                FocusItem(m_list->item(next));
+            }
+        });
     });
 }
 
@@ -1306,9 +1338,21 @@ bool TMainForm::SetViewStyle(int style)
     return RunCommand([&] {
         if (!m_dossier)
             return;
-        ApplyViewStyle(style);
-        m_dossier->SetViewStyle(std::uint8_t(style));
+        m_history->Record(QStringLiteral("Element list display"), [&] {
+            ApplyViewStyle(style);
+            m_dossier->SetViewStyle(std::uint8_t(style));
+        });
     });
+}
+
+bool TMainForm::Undo()
+{
+    return RunCommand([this] { m_history->Undo(); });
+}
+
+bool TMainForm::Redo()
+{
+    return RunCommand([this] { m_history->Redo(); });
 }
 
 bool TMainForm::ResetPanelSizes()
@@ -1385,6 +1429,35 @@ QListWidgetItem *TMainForm::AppendListItem(THomologationElement *element)
     m_list->addItem(item);
     m_updatingList = updating;
     return item;
+}
+
+int TMainForm::FillList()
+{
+    m_updatingList = true;
+    m_list->clear();
+    ApplyViewStyle(m_dossier->ViewStyle());
+    int activePosition = 0;
+    for (int i = 0; i < m_dossier->Count(); ++i) {
+        THomologationElement &element = m_dossier->Element(i);
+        AppendListItem(&element);
+        if (EqualsNoCase(element.Name(), m_dossier->ActiveElement()))
+            activePosition = i;
+    }
+    m_updatingList = false;
+    return activePosition;
+}
+
+void TMainForm::RestoreList(const TDossierSnapshot &snapshot, const std::string &shownName)
+{
+    // The list's items and the editor point at the elements, which are made anew.
+    m_updatingList = true;
+    m_list->clear();
+    m_updatingList = false;
+    CloseShownEditor();
+    snapshot.RestoreInto(*m_dossier);
+    FillList();
+    if (m_list->count() > 0)
+        FocusItem(m_list->item(std::max(0, m_dossier->IndexOfName(shownName))));
 }
 
 QListWidgetItem *TMainForm::ItemOf(const THomologationElement *element) const
@@ -1483,6 +1556,16 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event)
         DropHintOf(qobject_cast<QWidget *>(watched));
     if (watched == m_list && event->type() == QEvent::FocusIn)
         UpdateActions();
+    if (event->type() == QEvent::ShortcutOverride) {
+        // Undo and redo keys reach the window's commands, which give a text box its own steps
+        // first and then the document's.
+        const auto *key = static_cast<QKeyEvent *>(event);
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (widget && widget->window() == this &&
+            (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
+             m_actionRedo->shortcuts().contains(QKeySequence(key->keyCombination()))))
+            return true;
+    }
     if (watched == m_list && event->type() == QEvent::KeyPress) {
         // Tab goes from the list into the shown editor, whose controls were made after the rest
         // of the window.
@@ -1603,6 +1686,10 @@ void TMainForm::UpdateActions()
     m_actionCloseDossier->setEnabled(fileOpen);
     m_actionSaveDossier->setEnabled(fileOpen);
     m_actionSaveDossierAs->setEnabled(fileOpen);
+    m_actionUndo->setEnabled(m_history->CanUndo());
+    m_actionUndo->setText(m_history->UndoCaption());
+    m_actionRedo->setEnabled(m_history->CanRedo());
+    m_actionRedo->setText(m_history->RedoCaption());
     m_actionCut->setEnabled(elementFocused);
     m_actionCopy->setEnabled(elementFocused);
     m_actionPaste->setEnabled(elementFocused);

@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <functional>
@@ -250,6 +251,26 @@ TEST_F(SerialReadingTest, ClosingWhileReadingAsksAndCancelKeepsReading)
     EXPECT_TRUE(window->close());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
+}
+
+// A reading that arrives while the main window shows an element that takes none changes nothing.
+TEST_F(SerialReadingTest, ReadingsWhileAnotherElementIsShownChangeNothing)
+{
+    THomologationElement *course = form->ShownElement();
+    SelectRow("B6");
+    ASSERT_TRUE(form->AddElement(etNote));
+    ASSERT_NE(form->ShownElement(), course);
+    StartReading("Sokkia SET.theo");
+    QSignalSpy readings(window.data(), &TFormSerialReading::ReadingReceived);
+    pair.WriteInRandomChunks(SampleStream("Sokkia SET").left(28), 6);
+    ASSERT_TRUE(WaitUntil([&] { return readings.count() == 1; }));
+
+    form->ShowElement(course);
+    editor = qobject_cast<TFormH *>(form->ShownEditor());
+    ASSERT_NE(editor, nullptr);
+    for (const char *point : {"B1", "B5", "B6"})
+        EXPECT_EQ(Cell(1, point), "") << point;
+    EXPECT_EQ(Errors(), QStringList());
 }
 
 } // namespace
