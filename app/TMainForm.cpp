@@ -49,6 +49,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QUndoStack>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -177,6 +178,8 @@ TMainForm::TMainForm(TIniHomologation &ini, QSettings &places, TDialogs *dialogs
             return TRecoveryStore::TSnapshot{Utf8(m_dossier->FileName()),
                                              Utf8(m_dossier->FileTitle()), m_dossier->WriteText()};
         });
+    connect(&m_history->Stack(), &QUndoStack::indexChanged, m_recovery.get(),
+            &TRecoveryStore::WriteSoon);
     m_recovery->SetInterval(
         m_places.value(QStringLiteral("Recovery/Interval"), TRecoveryStore::kDefaultIntervalMs)
             .toInt());
