@@ -464,10 +464,10 @@ void TMainForm::CreateActions()
                    });
     m_actionCalcBestStations->setIcon(icon("best-stations", ""));
 
-    m_serialReadingAction = MakeAction("ActionSerialReading", "Rs232c",
+    m_actionSerialReading = MakeAction("ActionSerialReading", "Rs232c",
                                        "Read data with serial port",
                                        [this] { m_serialReading->Show(); });
-    m_serialReadingAction->setIcon(icon("serial-reading", ""));
+    m_actionSerialReading->setIcon(icon("serial-reading", ""));
 
     m_actionZoomIn = MakeAction("ActionZoomIn", "Zoom in", "Zoom in", [this] {
         if (m_editor)
@@ -642,7 +642,7 @@ void TMainForm::CreateMenus()
     QMenu *display = menuBar()->addMenu(QStringLiteral("&Display"));
     display->addAction(m_actionDisplaySketch);
     display->addAction(m_actionCalcBestStations);
-    display->addAction(m_serialReadingAction);
+    display->addAction(m_actionSerialReading);
     display->addSeparator();
     display->addAction(m_actionZoomIn);
     display->addAction(m_actionZoomOut);
@@ -730,7 +730,7 @@ void TMainForm::CreateToolBars()
     display->addAction(m_actionZoomOut);
     display->addAction(m_actionDisplaySketch);
     display->addAction(m_actionCalcBestStations);
-    display->addAction(m_serialReadingAction);
+    display->addAction(m_actionSerialReading);
 }
 
 // ---------------------------------------------------------------------------------------------

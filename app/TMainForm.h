@@ -185,7 +185,6 @@ private:
     QPointer<TFormElement> m_editor;
     std::unique_ptr<TPrintCommands> m_print;
     std::unique_ptr<TSerialReadingWindow> m_serialReading;
-    QAction *m_serialReadingAction = nullptr; // "Rs232c"
     std::unique_ptr<TRecoveryStore> m_recovery;
     TEditHistory *m_history = nullptr;
     TAssistantCommands *m_assistants = nullptr;
@@ -230,6 +229,7 @@ private:
     QAction *m_actionDeleteElement = nullptr;
     QAction *m_actionDisplaySketch = nullptr;
     QAction *m_actionCalcBestStations = nullptr;
+    QAction *m_actionSerialReading = nullptr; // "Rs232c"
     QAction *m_actionZoomIn = nullptr;
     QAction *m_actionZoomOut = nullptr;
     QAction *m_actionZoom100 = nullptr;
