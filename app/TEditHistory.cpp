@@ -347,8 +347,6 @@ bool TEditHistory::CanRedo() const
     return m_dossier && !m_pending && (m_stack->canRedo() || StepFocusedBox(true, false));
 }
 
-bool TEditHistory::FocusedBoxCan(bool redo) { return StepFocusedBox(redo, false); }
-
 QString TEditHistory::UndoCaption() const
 {
     const QString step = m_pending ? QStringLiteral("Edit '%1'").arg(ShownName())
