@@ -71,9 +71,6 @@ public:
     QString RedoCaption() const;
     bool HasPendingEdit() const { return m_pending; }
 
-    // The text box with the keyboard, when it is a plain line or text editor of this window.
-    static bool FocusedBoxCan(bool redo);
-
 signals:
     // Steps were added, undone or redone: the window refreshes its commands and marks.
     void HistoryChanged();

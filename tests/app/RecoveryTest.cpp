@@ -1,6 +1,7 @@
 #include "MainFormFixture.h"
 #include "RecoveryChild.h"
 
+#include "TEditHistory.h"
 #include "TRecoveryStore.h"
 
 #include <QDir>
@@ -177,6 +178,31 @@ TEST_F(RecoveryTest, KilledProgramIsRecoveredByteForByteOrDiscarded)
     ASSERT_TRUE(form->Save());
     EXPECT_EQ(ReadFile("lake.hom"), edited);
     EXPECT_EQ(RecoveryFiles(), QStringList());
+}
+
+// With the two-minute interval, an undo step is kept at once, and the next one no sooner than ten
+// seconds after.
+TEST_F(RecoveryTest, UndoStepIsKeptWithoutWaitingForTheInterval)
+{
+    store->Settings().setValue("Recovery/Interval", TRecoveryStore::kDefaultIntervalMs);
+    store->Settings().sync();
+    Restart();
+    ASSERT_TRUE(form->OpenFile(Path("lake.hom")));
+    auto *editor = static_cast<TTestEditor *>(form->ShownEditor());
+    editor->edit->setText("first");
+    editor->SetModified(true);
+    form->History().Commit();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !RecoveryFiles().isEmpty(); }));
+    const QString path = form->Recovery().CurrentPath();
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().contains("first"));
+    written.close();
+
+    ASSERT_TRUE(form->Undo());
+    QTest::qWait(50);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().contains("first")) << "not again within ten seconds";
 }
 
 TEST(RecoveryStoreTest, FileFormKeepsNamesAndBytes)

@@ -282,6 +282,19 @@ TEST_F(UndoTest, TextBoxUndoesItsOwnTypingFirst)
     QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(memo->toPlainText(), "old text\nsecond line\n") << "the box's own step";
     EXPECT_EQ(form->History().Stack().count(), 0);
+
+    // Out of the box, the keys undo and redo the document's steps.
+    const std::vector<std::string> original = Lines("Note");
+    EditNote("abc");
+    const std::vector<std::string> edited = Lines("Note");
+    QTest::keyClick(form->ElementList(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Lines("Note"), original);
+    EXPECT_EQ(memo->toPlainText(), "old text\nsecond line\n");
+    QTest::keyClick(form->ElementList(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(Lines("Note"), edited);
+    QTest::keyClick(form->ElementList(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(form->ElementList(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Lines("Note"), edited);
 }
 
 // After many mixed steps, undoing them all saves the original bytes, redoing them all the edited
