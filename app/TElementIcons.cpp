@@ -146,8 +146,7 @@ public:
     TLazyIconEngine(QByteArray svg, QString badge, QColor badgeColor, QList<int> sizes)
         : m_svg(std::move(svg)), m_badge(std::move(badge)), m_badgeColor(badgeColor),
           m_sizes(std::move(sizes))
-    {
-    }
+    {}
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
     {

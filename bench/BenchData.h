@@ -73,8 +73,8 @@ inline std::vector<std::string> FilledDossier2026(const std::string &dataFolder)
 {
     TDossierForm form(DossierForm2026(), etClassicDossier2026);
     form.Load({}, [&] {
-        return ReadDossierTemplates(DossierForm2026(), etClassicDossier2026, dataFolder + "Classic/",
-                                    dataFolder + "Disabled/");
+        return ReadDossierTemplates(DossierForm2026(), etClassicDossier2026,
+                                    dataFolder + "Classic/", dataFolder + "Disabled/");
     });
     for (int i = 0; i < form.FieldCount(); ++i) {
         const TDossierFieldDef &f = form.Field(i);

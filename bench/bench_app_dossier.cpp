@@ -22,10 +22,7 @@ namespace {
 
 const std::string kData = ZANDAVO_SOURCE_DATA "/";
 
-std::vector<std::string> FilledDossier()
-{
-    return bench::FilledDossier2026(kData);
-}
+std::vector<std::string> FilledDossier() { return bench::FilledDossier2026(kData); }
 
 void BM_ShowDossierElement(benchmark::State &state)
 {

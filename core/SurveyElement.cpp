@@ -472,7 +472,8 @@ std::string JoinCommaText(const std::vector<std::string> &lines)
         text += '"';
         for (std::size_t from = 0;;) {
             const std::size_t mark = line.find('"', from);
-            text.append(line, from, mark == std::string::npos ? std::string::npos : mark + 1 - from);
+            text.append(line, from,
+                        mark == std::string::npos ? std::string::npos : mark + 1 - from);
             if (mark == std::string::npos)
                 break;
             text += '"';

@@ -87,7 +87,6 @@ int WriteLargeFiles(const std::string &folder)
     return 0;
 }
 
-
 // The file printed by the whole-file PDF measure (bench/fixtures/ten-elements.hom): a note, seven
 // course surveys read from the test fixtures, a 2026 dossier filled in with its notice, and an
 // officials list.
