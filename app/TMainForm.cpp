@@ -1,17 +1,18 @@
 #include "TMainForm.h"
 
+#include "TEditHistory.h"
 #include "TPrintCommands.h"
-#include "TSerialReadingWindow.h"
 #include "TRecoveryStore.h"
+#include "TSerialReadingWindow.h"
 
 #include "AsciiText.h"
 #include "DamagedCopy.h"
+#include "DossierSnapshot.h"
 #include "HomoDossier.h"
 #include "IniHomologation.h"
 #include "LineText.h"
 #include "ProductInfo.h"
 #include "TAboutBox.h"
-#include "THelpWindow.h"
 #include "TBusyCursor.h"
 #include "TElementEditorFactory.h"
 #include "TElementIcons.h"
@@ -19,6 +20,7 @@
 #include "TElementPane.h"
 #include "TFileText.h"
 #include "TFormElement.h"
+#include "THelpWindow.h"
 #include "TKeyLockState.h"
 #include "TSilentAbort.h"
 #include "assistants/TAssistantCommands.h"
@@ -47,6 +49,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <stdexcept>
@@ -192,6 +195,11 @@ TMainForm::TMainForm(TIniHomologation &ini, QSettings &places, TDialogs *dialogs
     setWindowIcon(TElementIcons::AppIcon());
     setAcceptDrops(true);
     m_print = std::make_unique<TPrintCommands>(*this);
+    m_history =
+        new TEditHistory([this](const TDossierSnapshot &snapshot,
+                                const std::string &shownName) { RestoreList(snapshot, shownName); },
+                         this);
+    connect(m_history, &TEditHistory::HistoryChanged, this, &TMainForm::UpdateActions);
     m_serialReading = std::make_unique<TSerialReadingWindow>(this, m_ini, m_places, *m_dialogs,
                                                              [this] { return ShownEditor(); });
 
@@ -209,6 +217,8 @@ TMainForm::TMainForm(TIniHomologation &ini, QSettings &places, TDialogs *dialogs
             return TRecoveryStore::TSnapshot{Utf8(m_dossier->FileName()),
                                              Utf8(m_dossier->FileTitle()), m_dossier->WriteText()};
         });
+    connect(&m_history->Stack(), &QUndoStack::indexChanged, m_recovery.get(),
+            &TRecoveryStore::WriteSoon);
     m_recovery->SetInterval(
         m_places.value(QStringLiteral("Recovery/Interval"), TRecoveryStore::kDefaultIntervalMs)
             .toInt());
@@ -231,6 +241,7 @@ TMainForm::~TMainForm()
     qApp->removeEventFilter(this);
     m_serialReading.reset();
     m_updatingList = true;
+    m_history->EditorClosed();
     if (m_editor)
         delete m_editor.data();
 }
@@ -407,6 +418,16 @@ void TMainForm::CreateActions()
     m_actionQuit = MakeAction("ActionQuit", tr("&Quit"), QString(), [this] { close(); });
     m_actionQuit->setMenuRole(QAction::QuitRole);
 
+    m_actionUndo =
+        MakeAction("ActionUndo", tr("&Undo"), tr("Undo the last change"), [this] { Undo(); });
+    m_actionUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    m_actionUndo->setIcon(icon("edit-undo", "edit-undo"));
+    m_actionRedo = MakeAction("ActionRedo", tr("&Redo"), tr("Redo the change undone last"),
+                              [this] { Redo(); });
+    m_actionRedo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    m_actionRedo->setIcon(icon("edit-redo", "edit-redo"));
+
     m_actionCut =
         MakeAction("ActionCut", tr("&Cut"), tr("Cut"), [this] { SendStandardRequest("cut"); });
     m_actionCut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
@@ -481,10 +502,10 @@ void TMainForm::CreateActions()
                    });
     m_actionCalcBestStations->setIcon(icon("best-stations", ""));
 
-    m_serialReadingAction =
+    m_actionSerialReading =
         MakeAction("ActionSerialReading", tr("Rs232c"), tr("Read data with serial port"),
                    [this] { m_serialReading->Show(); });
-    m_serialReadingAction->setIcon(icon("serial-reading", ""));
+    m_actionSerialReading->setIcon(icon("serial-reading", ""));
 
     m_actionZoomIn = MakeAction("ActionZoomIn", tr("Zoom in"), tr("Zoom in"), [this] {
         if (m_editor)
@@ -637,6 +658,9 @@ void TMainForm::CreateMenus()
     file->addAction(m_actionQuit);
 
     QMenu *edit = menuBar()->addMenu(tr("&Edit"));
+    edit->addAction(m_actionUndo);
+    edit->addAction(m_actionRedo);
+    edit->addSeparator();
     edit->addAction(m_actionCut);
     edit->addAction(m_actionCopy);
     edit->addAction(m_actionPaste);
@@ -660,7 +684,7 @@ void TMainForm::CreateMenus()
     QMenu *display = menuBar()->addMenu(tr("&Display"));
     display->addAction(m_actionDisplaySketch);
     display->addAction(m_actionCalcBestStations);
-    display->addAction(m_serialReadingAction);
+    display->addAction(m_actionSerialReading);
     display->addSeparator();
     display->addAction(m_actionZoomIn);
     display->addAction(m_actionZoomOut);
@@ -725,6 +749,8 @@ void TMainForm::CreateToolBars()
     standard->addWidget(print);
 
     QToolBar *edit = bar("ToolBarEdit", tr("Edit"));
+    edit->addAction(m_actionUndo);
+    edit->addAction(m_actionRedo);
     edit->addAction(m_actionCut);
     edit->addAction(m_actionCopy);
     edit->addAction(m_actionPaste);
@@ -746,7 +772,7 @@ void TMainForm::CreateToolBars()
     display->addAction(m_actionZoomOut);
     display->addAction(m_actionDisplaySketch);
     display->addAction(m_actionCalcBestStations);
-    display->addAction(m_serialReadingAction);
+    display->addAction(m_actionSerialReading);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -949,17 +975,8 @@ void TMainForm::OpenFlow(const QString &fileName, const std::string *recoveredTe
                                  : std::make_unique<THomologationDossier>(ToUtf8(fileName));
     try {
         m_dossier = std::move(dossier);
-        m_updatingList = true;
-        m_list->clear();
-        ApplyViewStyle(m_dossier->ViewStyle());
-        int activePosition = 0;
-        for (int i = 0; i < m_dossier->Count(); ++i) {
-            THomologationElement &element = m_dossier->Element(i);
-            AppendListItem(&element);
-            if (EqualsNoCase(element.Name(), m_dossier->ActiveElement()))
-                activePosition = i;
-        }
-        m_updatingList = false;
+        m_history->SetDossier(m_dossier.get(), recoveredText != nullptr);
+        const int activePosition = FillList();
         ShowListPanel(true);
         if (!fileName.isEmpty())
             AddRecentFile(fileName);
@@ -971,6 +988,7 @@ void TMainForm::OpenFlow(const QString &fileName, const std::string *recoveredTe
         m_list->clear(); // before the elements its items point at
         m_updatingList = false;
         CloseShownEditor();
+        m_history->SetDossier(nullptr);
         m_dossier.reset();
         ShowListPanel(false);
         RefreshCaptions();
@@ -1021,6 +1039,7 @@ void TMainForm::CloseFlow()
     m_list->clear();
     m_updatingList = false;
     CloseShownEditor();
+    m_history->SetDossier(nullptr);
     if (m_dossier) {
         m_dossier->Clear();
         m_dossier.reset();
@@ -1073,6 +1092,7 @@ void TMainForm::WriteDossier(const QString &fileName)
         }
     }
     m_dossier->SaveToFile(ToUtf8(fileName));
+    m_history->Saved();
     m_recovery->Discard();
 }
 
@@ -1103,14 +1123,16 @@ THomologationElement *TMainForm::NewElement(TElementType kind, const std::string
 {
     if (!m_dossier)
         return nullptr;
-    const std::string name = m_dossier->UniqueName(kind, proposedName);
-    THomologationElement *element = m_dossier->AddElement(name, kind);
-    if (!element)
-        throw std::runtime_error(
-            ToUtf8(tr("Only one %1 is allowed.").arg(Utf8(std::string(DefaultElementName(kind))))));
-    m_list->clearSelection();
-    QListWidgetItem *item = AppendListItem(element);
-    FocusItem(item);
+    THomologationElement *element = nullptr;
+    m_history->Record(tr("New element"), [&] {
+        const std::string name = m_dossier->UniqueName(kind, proposedName);
+        element = m_dossier->AddElement(name, kind);
+        if (!element)
+            throw std::runtime_error(ToUtf8(
+                tr("Only one %1 is allowed.").arg(Utf8(std::string(DefaultElementName(kind))))));
+        m_list->clearSelection();
+        FocusItem(AppendListItem(element));
+    });
     return element;
 }
 
@@ -1139,6 +1161,7 @@ void TMainForm::ShowElement(THomologationElement *element)
         m_shownElement = element;
         throw;
     }
+    m_history->EditorShown(editor, element);
     editor->show();
 }
 
@@ -1146,13 +1169,16 @@ void TMainForm::StoreShownEditor()
 {
     if (!m_dossier || !m_shownElement)
         return;
+    // Only a changed content replaces the element's lines, which stay as read otherwise.
     if (m_editor)
-        m_editor->SaveToLines(m_shownElement->Lines());
+        m_history->Commit();
     m_dossier->SetActiveElement(m_shownElement->Name());
 }
 
 void TMainForm::CloseShownEditor()
 {
+    if (m_history)
+        m_history->EditorClosed();
     m_shownElement = nullptr;
     if (!m_editor)
         return;
@@ -1201,7 +1227,8 @@ void TMainForm::ListItemChanged(QListWidgetItem *item)
     if (!element)
         return;
     const QString typed = item->text();
-    RunCommand([&] { RenameElementTo(element, typed); });
+    RunCommand(
+        [&] { m_history->Record(tr("Rename element"), [&] { RenameElementTo(element, typed); }); });
     // The item shows the element's name as stored: refused or unchanged names go back.
     const QString stored = TFileText::ToDisplay(element->Name());
     if (item->text() != stored) {
@@ -1221,13 +1248,17 @@ bool TMainForm::DuplicateElement()
             tr("Do you want to duplicate '%1' ?").arg(TFileText::ToDisplay(source->Name()));
         if (!m_dialogs->AskOkCancel(question))
             throw TSilentAbort();
-        StoreShownEditor();
-        const std::vector<std::string> lines = source->Lines();
-        THomologationElement *copy = NewElement(source->Kind(), source->Name());
-        // The copy holds the content at once, whether or not its kind has an editor yet.
-        copy->Lines() = lines;
-        if (m_editor && m_shownElement == copy)
-            m_editor->LoadFromLines(lines);
+        m_history->Record(tr("Duplicate element"), [&] {
+            StoreShownEditor();
+            const std::vector<std::string> lines = source->Lines();
+            THomologationElement *copy = NewElement(source->Kind(), source->Name());
+            // The copy holds the content at once, whether or not its kind has an editor yet.
+            copy->Lines() = lines;
+            if (m_editor && m_shownElement == copy) {
+                m_editor->LoadFromLines(lines);
+                m_history->EditorShown(m_editor, copy);
+            }
+        });
     });
 }
 
@@ -1268,28 +1299,30 @@ bool TMainForm::PasteElement()
         if (!data || !data->hasText() || !IsPasteAcceptable(data->text()))
             return;
         const std::string bytes = TFileText::ToFile(data->text(), tr("The pasted element"));
-        StoreShownEditor();
-        const int first = m_dossier->Count();
-        // Option lines in the clipboard text are not the document's: they are ignored.
-        m_dossier->ParseLines(SplitLines(bytes), olIgnore);
-        // Only kinds that may be copied are taken (no second dossier or officials list).
-        for (int i = m_dossier->Count() - 1; i >= first; --i) {
-            if (!TElementEditorFactory::IsDuplicable(m_dossier->Element(i).Kind()))
-                m_dossier->Elements().Delete(i);
-        }
-        if (m_dossier->Count() == first)
-            return;
-        m_list->clearSelection();
-        for (int i = first; i < m_dossier->Count(); ++i) {
-            THomologationElement &element = m_dossier->Element(i);
-            const std::string old = element.Name();
-            element.SetName(std::string());
-            element.Rename(m_dossier->UniqueName(element.Kind(), old));
-            element.SetModified(true);
-            AppendListItem(&element);
-        }
-        m_dossier->SetModified(true);
-        FocusItem(m_list->item(first));
+        m_history->Record(tr("Paste element"), [&] {
+            StoreShownEditor();
+            const int first = m_dossier->Count();
+            // Option lines in the clipboard text are not the document's: they are ignored.
+            m_dossier->ParseLines(SplitLines(bytes), olIgnore);
+            // Only kinds that may be copied are taken (no second dossier or officials list).
+            for (int i = m_dossier->Count() - 1; i >= first; --i) {
+                if (!TElementEditorFactory::IsDuplicable(m_dossier->Element(i).Kind()))
+                    m_dossier->Elements().Delete(i);
+            }
+            if (m_dossier->Count() == first)
+                return;
+            m_list->clearSelection();
+            for (int i = first; i < m_dossier->Count(); ++i) {
+                THomologationElement &element = m_dossier->Element(i);
+                const std::string old = element.Name();
+                element.SetName(std::string());
+                element.Rename(m_dossier->UniqueName(element.Kind(), old));
+                element.SetModified(true);
+                AppendListItem(&element);
+            }
+            m_dossier->SetModified(true);
+            FocusItem(m_list->item(first));
+        });
     });
 }
 
@@ -1310,35 +1343,37 @@ bool TMainForm::DeleteElement()
         if (!m_dialogs->AskOkCancel(question))
             throw TSilentAbort();
 
-        QList<int> rows;
-        for (QListWidgetItem *item : selected)
-            rows << m_list->row(item);
-        std::sort(rows.begin(), rows.end());
-        bool shownDeleted = false;
-        for (QListWidgetItem *item : selected)
-            shownDeleted |= TElementListWidget::ElementOf(item) == m_shownElement;
-        // The shown element goes away: its editor closes without storing into it.
-        if (shownDeleted)
-            CloseShownEditor();
+        m_history->Record(tr("Delete element"), [&] {
+            QList<int> rows;
+            for (QListWidgetItem *item : selected)
+                rows << m_list->row(item);
+            std::sort(rows.begin(), rows.end());
+            bool shownDeleted = false;
+            for (QListWidgetItem *item : selected)
+                shownDeleted |= TElementListWidget::ElementOf(item) == m_shownElement;
+            // The shown element goes away: its editor closes without storing into it.
+            if (shownDeleted)
+                CloseShownEditor();
 
-        m_updatingList = true;
-        for (auto it = rows.crbegin(); it != rows.crend(); ++it) {
-            delete m_list->takeItem(*it);
-            m_dossier->DeleteElement(*it);
-        }
-        m_updatingList = false;
+            m_updatingList = true;
+            for (auto it = rows.crbegin(); it != rows.crend(); ++it) {
+                delete m_list->takeItem(*it);
+                m_dossier->DeleteElement(*it);
+            }
+            m_updatingList = false;
 
-        if (m_list->count() == 0) {
-            CloseShownEditor();
-            m_dossier->SetActiveElement(std::string());
-            return;
-        }
-        if (shownDeleted) {
-            // The element that took the place of the first deleted one is shown.
-            const int next = std::min(rows.front(), m_list->count() - 1);
-            m_list->clearSelection();
-            FocusItem(m_list->item(next));
-        }
+            if (m_list->count() == 0) {
+                CloseShownEditor();
+                m_dossier->SetActiveElement(std::string());
+                return;
+            }
+            if (shownDeleted) {
+                // The element that took the place of the first deleted one is shown.
+                const int next = std::min(rows.front(), m_list->count() - 1);
+                m_list->clearSelection();
+                FocusItem(m_list->item(next));
+            }
+        });
     });
 }
 
@@ -1347,9 +1382,21 @@ bool TMainForm::SetViewStyle(int style)
     return RunCommand([&] {
         if (!m_dossier)
             return;
-        ApplyViewStyle(style);
-        m_dossier->SetViewStyle(std::uint8_t(style));
+        m_history->Record(tr("Element list display"), [&] {
+            ApplyViewStyle(style);
+            m_dossier->SetViewStyle(std::uint8_t(style));
+        });
     });
+}
+
+bool TMainForm::Undo()
+{
+    return RunCommand([this] { m_history->Undo(); });
+}
+
+bool TMainForm::Redo()
+{
+    return RunCommand([this] { m_history->Redo(); });
 }
 
 bool TMainForm::ResetPanelSizes()
@@ -1425,6 +1472,35 @@ QListWidgetItem *TMainForm::AppendListItem(THomologationElement *element)
     m_list->addItem(item);
     m_updatingList = updating;
     return item;
+}
+
+int TMainForm::FillList()
+{
+    m_updatingList = true;
+    m_list->clear();
+    ApplyViewStyle(m_dossier->ViewStyle());
+    int activePosition = 0;
+    for (int i = 0; i < m_dossier->Count(); ++i) {
+        THomologationElement &element = m_dossier->Element(i);
+        AppendListItem(&element);
+        if (EqualsNoCase(element.Name(), m_dossier->ActiveElement()))
+            activePosition = i;
+    }
+    m_updatingList = false;
+    return activePosition;
+}
+
+void TMainForm::RestoreList(const TDossierSnapshot &snapshot, const std::string &shownName)
+{
+    // The list's items and the editor point at the elements, which are made anew.
+    m_updatingList = true;
+    m_list->clear();
+    m_updatingList = false;
+    CloseShownEditor();
+    snapshot.RestoreInto(*m_dossier);
+    FillList();
+    if (m_list->count() > 0)
+        FocusItem(m_list->item(std::max(0, m_dossier->IndexOfName(shownName))));
 }
 
 QListWidgetItem *TMainForm::ItemOf(const THomologationElement *element) const
@@ -1523,6 +1599,16 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event)
         DropHintOf(qobject_cast<QWidget *>(watched));
     if (watched == m_list && event->type() == QEvent::FocusIn)
         UpdateActions();
+    if (event->type() == QEvent::ShortcutOverride) {
+        // Undo and redo keys reach the window's commands, which give a text box its own steps
+        // first and then the document's.
+        const auto *key = static_cast<QKeyEvent *>(event);
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (widget && widget->window() == this &&
+            (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
+             m_actionRedo->shortcuts().contains(QKeySequence(key->keyCombination()))))
+            return true;
+    }
     if (watched == m_list && event->type() == QEvent::KeyPress) {
         // Tab goes from the list into the shown editor, whose controls were made after the rest
         // of the window.
@@ -1643,6 +1729,10 @@ void TMainForm::UpdateActions()
     m_actionCloseDossier->setEnabled(fileOpen);
     m_actionSaveDossier->setEnabled(fileOpen);
     m_actionSaveDossierAs->setEnabled(fileOpen);
+    m_actionUndo->setEnabled(m_history->CanUndo());
+    m_actionUndo->setText(m_history->UndoCaption());
+    m_actionRedo->setEnabled(m_history->CanRedo());
+    m_actionRedo->setText(m_history->RedoCaption());
     m_actionCut->setEnabled(elementFocused);
     m_actionCopy->setEnabled(elementFocused);
     m_actionPaste->setEnabled(elementFocused);

@@ -23,8 +23,10 @@ class QToolButton;
 
 namespace zandavo {
 
+struct TDossierSnapshot;
 class TAssistantCommands;
 class TDialogs;
+class TEditHistory;
 class TElementListWidget;
 class THomologationDossier;
 class THomologationElement;
@@ -58,6 +60,8 @@ public:
     // first by RunCommandLine); true when a document was recovered.
     bool OfferRecovery();
     TRecoveryStore &Recovery() const { return *m_recovery; }
+    // The undo steps of the open document.
+    TEditHistory &History() const { return *m_history; }
 
     // Commands, as the menus run them: they report errors themselves and return false when they
     // did not complete (an error or a Cancel).
@@ -75,6 +79,8 @@ public:
     bool RenameFocusedElement();
     bool ResetPanelSizes();
     bool SetViewStyle(int style);
+    bool Undo();
+    bool Redo();
     void DropFiles(const QStringList &fileNames);
     // Runs a command: a TSilentAbort ends it quietly, any other error is shown in an error box.
     bool RunCommand(const std::function<void()> &command);
@@ -149,6 +155,10 @@ private:
     void ListCurrentItemChanged(QListWidgetItem *current, QListWidgetItem *previous);
     void ListItemChanged(QListWidgetItem *item);
     QListWidgetItem *AppendListItem(THomologationElement *element);
+    // Lists the document's elements; returns the position of its active element.
+    int FillList();
+    // An undo step puts the element list back.
+    void RestoreList(const TDossierSnapshot &snapshot, const std::string &shownName);
     QListWidgetItem *ItemOf(const THomologationElement *element) const;
     void FocusItem(QListWidgetItem *item);
     THomologationElement *FocusedElement() const;
@@ -175,8 +185,8 @@ private:
     QPointer<TFormElement> m_editor;
     std::unique_ptr<TPrintCommands> m_print;
     std::unique_ptr<TSerialReadingWindow> m_serialReading;
-    QAction *m_serialReadingAction = nullptr; // "Rs232c"
     std::unique_ptr<TRecoveryStore> m_recovery;
+    TEditHistory *m_history = nullptr;
     TAssistantCommands *m_assistants = nullptr;
     THomologationElement *m_shownElement = nullptr;
 
@@ -205,6 +215,8 @@ private:
     QAction *m_actionPrintSketchToPdf = nullptr;
     QAction *m_actionPrinterSetup = nullptr;
     QAction *m_actionQuit = nullptr;
+    QAction *m_actionUndo = nullptr;
+    QAction *m_actionRedo = nullptr;
     QAction *m_actionCut = nullptr;
     QAction *m_actionCopy = nullptr;
     QAction *m_actionPaste = nullptr;
@@ -217,6 +229,7 @@ private:
     QAction *m_actionDeleteElement = nullptr;
     QAction *m_actionDisplaySketch = nullptr;
     QAction *m_actionCalcBestStations = nullptr;
+    QAction *m_actionSerialReading = nullptr; // "Rs232c"
     QAction *m_actionZoomIn = nullptr;
     QAction *m_actionZoomOut = nullptr;
     QAction *m_actionZoom100 = nullptr;

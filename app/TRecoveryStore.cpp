@@ -38,18 +38,29 @@ std::shared_ptr<QLockFile> NewLock(const QString &lockPath)
 
 TRecoveryStore::TRecoveryStore(QString folder, TSource source, QObject *parent)
     : QObject(parent), m_folder(std::move(folder)), m_source(std::move(source)),
-      m_timer(new QTimer(this))
+      m_timer(new QTimer(this)), m_soon(new QTimer(this))
 {
-    m_timer->setInterval(kDefaultIntervalMs);
-    connect(m_timer, &QTimer::timeout, this, [this] {
+    auto write = [this] {
         try {
             WriteNow();
         } catch (const std::exception &error) {
             // The next tick tries again; the document itself is untouched.
             qWarning("%s", error.what());
         }
-    });
+    };
+    m_timer->setInterval(kDefaultIntervalMs);
+    connect(m_timer, &QTimer::timeout, this, write);
     m_timer->start();
+    m_soon->setSingleShot(true);
+    connect(m_soon, &QTimer::timeout, this, write);
+}
+
+void TRecoveryStore::WriteSoon()
+{
+    if (m_soon->isActive())
+        return;
+    const qint64 since = m_sinceWrite.isValid() ? m_sinceWrite.elapsed() : kStepDelayMs;
+    m_soon->start(int(std::max<qint64>(0, kStepDelayMs - since)));
 }
 
 // The recovery file stays (the program ended without closing the document); its lock goes, so
@@ -110,6 +121,7 @@ void TRecoveryStore::TakeName(const QString &base)
 
 void TRecoveryStore::WriteNow()
 {
+    m_sinceWrite.start();
     const std::optional<TSnapshot> snapshot = m_source ? m_source() : std::nullopt;
     if (!snapshot) {
         Discard();

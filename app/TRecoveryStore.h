@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -45,6 +46,8 @@ public:
     using TSource = std::function<std::optional<TSnapshot>()>;
 
     static constexpr int kDefaultIntervalMs = 2 * 60 * 1000;
+    // Undo steps are kept this soon at the latest, and no more often.
+    static constexpr int kStepDelayMs = 10 * 1000;
 
     TRecoveryStore(QString folder, TSource source, QObject *parent = nullptr);
     ~TRecoveryStore() override;
@@ -59,6 +62,8 @@ public:
     // Writes the snapshot now, or removes the recovery file when there is nothing unsaved. Throws
     // std::runtime_error when the file cannot be written.
     void WriteNow();
+    // An undo step was taken or undone: writes within kStepDelayMs of the last write.
+    void WriteSoon();
     // Removes the own recovery file (after a save, or a close without saving).
     void Discard();
     // The path of the own recovery file while one is kept.
@@ -91,6 +96,8 @@ private:
     QString m_folder;
     TSource m_source;
     QTimer *m_timer;
+    QTimer *m_soon;
+    QElapsedTimer m_sinceWrite;
     QString m_current;
     QString m_currentBase;
     std::shared_ptr<QLockFile> m_lock;

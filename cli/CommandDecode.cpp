@@ -2,24 +2,61 @@
 #include "Commands.h"
 #include "FileBytes.h"
 #include "TheoConfiguration.h"
+#include "TheoFramer.h"
+#include "TheoReading.h"
 #include "TheoStream.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <string>
+#include <vector>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 namespace zandavo::cli {
 
 namespace {
 
-std::string ReadStandardInput()
+void PrintReadings(const std::vector<TTheoReading> &readings)
 {
-    std::string bytes;
-    char buffer[65536];
-    while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, stdin))
-        bytes.append(buffer, n);
-    if (std::ferror(stdin))
-        throw TCliError(QStringLiteral("cannot read the standard input"));
-    return bytes;
+    std::string out;
+    for (const TTheoReading &reading : readings)
+        out += ReadingLine(reading) + '\n';
+    WriteStdout(out);
+}
+
+// Decodes the standard input as it arrives, so that a serial line piped in shows each reading at
+// once and endless input takes no more memory than the framer's buffer.
+void DecodeStandardInput(const TTheoConfiguration &profile)
+{
+    TTheoFramer framer(profile);
+    std::vector<char> buffer(65536);
+    for (;;) {
+        // Whatever has arrived, without waiting for a full buffer.
+#ifdef _WIN32
+        const int n = _read(0, buffer.data(), unsigned(buffer.size()));
+#else
+        const ssize_t n = ::read(0, buffer.data(), buffer.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+#endif
+        if (n < 0)
+            throw TCliError(QStringLiteral("cannot read the standard input"));
+        if (n == 0)
+            return;
+        std::vector<TTheoReading> readings;
+        for (const std::string &record :
+             framer.Feed(std::string_view(buffer.data(), std::size_t(n)))) {
+            if (auto reading = ProcessRecord(record, profile))
+                readings.push_back(*reading);
+        }
+        PrintReadings(readings);
+        std::fflush(stdout);
+    }
 }
 
 } // namespace
@@ -43,12 +80,10 @@ int CommandDecode(const QStringList &arguments)
         throw TCliError(QStringLiteral("%1: the profile has neither an end text nor a positive "
                                        "record length")
                             .arg(files.at(0)));
-    const std::string bytes =
-        files.size() > 1 ? ReadFileBytes(FileNameBytes(files.at(1))) : ReadStandardInput();
-    std::string out;
-    for (const TTheoReading &reading : DecodeStream(profile, bytes))
-        out += ReadingLine(reading) + '\n';
-    WriteStdout(out);
+    if (files.size() > 1)
+        PrintReadings(DecodeStream(profile, ReadFileBytes(FileNameBytes(files.at(1)))));
+    else
+        DecodeStandardInput(profile);
     return 0;
 }
 

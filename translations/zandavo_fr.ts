@@ -204,6 +204,29 @@ File saved.</source>
     </message>
 </context>
 <context>
+    <name>zandavo::TEditHistory</name>
+    <message>
+        <source>Edit &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>zandavo::TFormAudioSlalomRopes</name>
     <message>
         <source>Audi Slalom Ropes</source>
@@ -1457,6 +1480,38 @@ Do you want to save the modifications ?</source>
     </message>
     <message>
         <source>Modified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo the last change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo the change undone last</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Element list display</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

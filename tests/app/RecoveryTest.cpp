@@ -1,10 +1,15 @@
 #include "MainFormFixture.h"
+#include "RecoveryChild.h"
 
+#include "TEditHistory.h"
 #include "TRecoveryStore.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QSaveFile>
 #include <QTest>
+
+#include <csignal>
 
 namespace zandavo::test {
 namespace {
@@ -126,6 +131,78 @@ TEST_F(RecoveryTest, CloseWithoutSavingRemovesItAndARunningInstanceKeepsItsOwn)
     ASSERT_TRUE(form->CloseFile());
     EXPECT_EQ(RecoveryFiles(), QStringList());
     EXPECT_EQ(ReadFile("lake.hom"), kOriginal);
+}
+
+// The program process is killed (SIGKILL) once its recovery file is written: the next start
+// recovers the edit byte for byte, Discard removes the file, and the .hom file is never written.
+TEST_F(RecoveryTest, KilledProgramIsRecoveredByteForByteOrDiscarded)
+{
+    auto editAndKill = [this] {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(), {kRecoveryChildSwitch, dir.path()});
+        EXPECT_TRUE(child.waitForStarted());
+        QByteArray said;
+        while (!said.contains("written\n") && child.waitForReadyRead(60000))
+            said += child.readAllStandardOutput();
+        EXPECT_TRUE(said.contains("written\n")) << "exit code " << child.exitCode();
+        const qint64 pid = child.processId();
+        EXPECT_GT(pid, 0);
+        if (pid > 0)
+            ::kill(pid_t(pid), SIGKILL);
+        EXPECT_TRUE(child.waitForFinished(30000));
+        EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
+        EXPECT_EQ(RecoveryFiles().size(), 1);
+        EXPECT_EQ(ReadFile("lake.hom"), kOriginal);
+        return ReadFile("expected.bin");
+    };
+
+    const QByteArray edited = editAndKill();
+    ASSERT_FALSE(edited.isEmpty());
+    ASSERT_NE(edited, kOriginal);
+    Restart();
+    dialogs.QueueAnswer(TAnswer::No); // Discard
+    EXPECT_FALSE(form->OfferRecovery());
+    EXPECT_EQ(dialogs.Texts(TKind::Recovery).size(), 1);
+    EXPECT_EQ(RecoveryFiles(), QStringList());
+    EXPECT_EQ(ReadFile("lake.hom"), kOriginal);
+
+    ASSERT_EQ(editAndKill(), edited);
+    Restart();
+    dialogs.QueueAnswer(TAnswer::Yes); // Recover
+    ASSERT_TRUE(form->OfferRecovery());
+    ASSERT_NE(form->Dossier(), nullptr);
+    EXPECT_EQ(QByteArray::fromStdString(Dossier().WriteText()), edited);
+    EXPECT_EQ(form->ModifiedPanelText(), "Modified");
+    EXPECT_EQ(ReadFile("lake.hom"), kOriginal);
+    ASSERT_TRUE(form->Save());
+    EXPECT_EQ(ReadFile("lake.hom"), edited);
+    EXPECT_EQ(RecoveryFiles(), QStringList());
+}
+
+// With the two-minute interval, an undo step is kept at once, and the next one no sooner than ten
+// seconds after.
+TEST_F(RecoveryTest, UndoStepIsKeptWithoutWaitingForTheInterval)
+{
+    store->Settings().setValue("Recovery/Interval", TRecoveryStore::kDefaultIntervalMs);
+    store->Settings().sync();
+    Restart();
+    ASSERT_TRUE(form->OpenFile(Path("lake.hom")));
+    auto *editor = static_cast<TTestEditor *>(form->ShownEditor());
+    editor->edit->setText("first");
+    editor->SetModified(true);
+    form->History().Commit();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !RecoveryFiles().isEmpty(); }));
+    const QString path = form->Recovery().CurrentPath();
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().contains("first"));
+    written.close();
+
+    ASSERT_TRUE(form->Undo());
+    QTest::qWait(50);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().contains("first")) << "not again within ten seconds";
 }
 
 TEST(RecoveryStoreTest, FileFormKeepsNamesAndBytes)

@@ -1,5 +1,7 @@
 #include "CliRunner.h"
 
+#include <poll.h>
+
 namespace {
 
 const fs::path kProfiles = fs::path(ZANDAVO_TEST_FIXTURES) / ".." / ".." / "data" / "Theodolites";
@@ -53,6 +55,78 @@ TEST_F(CliDecode, RefusesWhatCannotBeDecoded)
             EXPECT_EQ(LineCount(run.err), 1) << run.err;
         }
     }
+}
+
+// Read from a pipe, each reading is printed as soon as its record has arrived, before the input
+// ends.
+TEST_F(CliDecode, PrintsEachReadingOfThePipedInputAtOnce)
+{
+    const std::string profile = (kProfiles / "Nikon.theo").string();
+    const std::string stream = ReadAll(kStreams / "Nikon.stream");
+    const std::string expected = ReadAll(kStreams / "Nikon.readings");
+    int in[2], out[2];
+    ASSERT_EQ(pipe(in), 0);
+    ASSERT_EQ(pipe(out), 0);
+    std::string program = ZANDAVO_CLI;
+    std::vector<std::string> arguments = {program, "decode", profile};
+    std::vector<char *> argv;
+    for (std::string &a : arguments)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(in[0], 0);
+        dup2(out[1], 1);
+        close(in[1]);
+        close(out[0]);
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    close(in[0]);
+    close(out[1]);
+    // The first record only; the input stays open.
+    const std::string first = stream.substr(0, stream.find('\n') + 1);
+    ASSERT_EQ(write(in[1], first.data(), first.size()), ssize_t(first.size()));
+    std::string printed;
+    pollfd ready{out[0], POLLIN, 0};
+    while (printed.find('\n') == std::string::npos && poll(&ready, 1, 60000) == 1) {
+        char buffer[256];
+        const ssize_t n = read(out[0], buffer, sizeof buffer);
+        if (n <= 0)
+            break;
+        printed.append(buffer, std::size_t(n));
+    }
+    EXPECT_EQ(printed, expected.substr(0, expected.find('\n') + 1));
+    // The rest, then the end of the input.
+    const std::string rest = stream.substr(first.size());
+    ASSERT_EQ(write(in[1], rest.data(), rest.size()), ssize_t(rest.size()));
+    close(in[1]);
+    char buffer[4096];
+    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;)
+        printed.append(buffer, std::size_t(n));
+    close(out[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(printed, expected);
+}
+
+// Ten megabytes of random bytes on the standard input: no reading, and the program holds no
+// more memory than it does for an empty input, give or take a few megabytes.
+TEST_F(CliDecode, GarbageOnTheStandardInputGivesNothingWithinBoundedMemory)
+{
+    const std::string profile = (kProfiles / "Leica GSI-8.theo").string();
+    WriteAll(Path("empty.bin"), "");
+    std::mt19937 random(23);
+    std::string garbage(10 << 20, '\0');
+    for (char &c : garbage)
+        c = char(random());
+    WriteAll(Path("garbage.bin"), garbage);
+    const TRun empty = Run({"decode", profile}, Path("empty.bin"));
+    const TRun run = Run({"decode", profile}, Path("garbage.bin"));
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_LT(run.peakKib, empty.peakKib + 6 * 1024) << empty.peakKib;
 }
 
 } // namespace

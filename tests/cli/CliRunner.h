@@ -13,6 +13,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,6 +28,7 @@ struct TRun
     int exitCode = -1;
     std::string out;
     std::string err;
+    long peakKib = 0; // the most memory the program held (resident set)
 };
 
 inline std::string ReadAll(const fs::path &path)
@@ -95,9 +97,11 @@ protected:
             _exit(127);
         }
         int status = 0;
-        waitpid(pid, &status, 0);
+        rusage usage{};
+        wait4(pid, &status, 0, &usage);
         TRun run;
         run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        run.peakKib = usage.ru_maxrss;
         run.out = ReadAll(outFile);
         run.err = ReadAll(errFile);
         fs::remove(outFile);
