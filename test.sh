@@ -16,7 +16,8 @@ if [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null; then
             echo "Could not install ${optional[*]}: the printing test will be skipped."
     fi
 fi
-scripts/setup.sh build Release
+# Warnings are errors here: a new warning fails the suite like a failing test.
+scripts/setup.sh build Release -DZANDAVO_WERROR=ON
 export QT_QPA_PLATFORM=offscreen
 cd build
 ctest --output-on-failure --timeout 300 -j "$(nproc)"

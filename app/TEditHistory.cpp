@@ -155,10 +155,11 @@ TEditHistory::TEditHistory(TRestoreList restoreList, QObject *parent)
     connect(m_pause, &QTimer::timeout, this, &TEditHistory::CommitQuietly);
     connect(m_stack, &QUndoStack::indexChanged, this, &TEditHistory::ApplyCleanState);
     connect(m_stack, &QUndoStack::cleanChanged, this, &TEditHistory::ApplyCleanState);
-    // Leaving a box commits what was typed into it.
+    // Leaving a box commits what was typed into it, once the box is done with the change (a
+    // grid's cell editor is closed).
     connect(qApp, &QApplication::focusChanged, this, [this] {
         if (m_pending)
-            CommitQuietly();
+            QMetaObject::invokeMethod(this, &TEditHistory::CommitQuietly, Qt::QueuedConnection);
     });
 }
 

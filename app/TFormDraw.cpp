@@ -10,6 +10,7 @@
 #include <QSettings>
 #include <QShortcut>
 
+#include "AppSettingsKeys.h"
 #include "PrintCommands.h"
 #include "SurveySketch.h"
 #include "TFileText.h"
@@ -20,7 +21,6 @@ namespace zandavo {
 
 namespace {
 
-const QString kPlaceKey = QStringLiteral("Sketch/Place");
 constexpr int kFontSize = 8;
 const QSize kDesignedSize(900, 500);
 
@@ -53,9 +53,10 @@ TFormDraw::TFormDraw(TFormH &editor) : QWidget(&editor, Qt::Window), m_editor(ed
     palette.setColor(QPalette::Window, Qt::white);
     setPalette(palette);
     setFont(SketchFont(kFontSize));
-    const QByteArray place = editor.Services().places
-                                 ? editor.Services().places->value(kPlaceKey).toByteArray()
-                                 : QByteArray();
+    const QByteArray place =
+        editor.Services().places
+            ? editor.Services().places->value(kSettingSketchPlace).toByteArray()
+            : QByteArray();
     if (place.isEmpty() || !restoreGeometry(place))
         PlaceBesideMainWindow();
     // Esc closes the sketch, as it closes a dialog.
@@ -121,7 +122,7 @@ void TFormDraw::mousePressEvent(QMouseEvent *event)
 void TFormDraw::StorePlace()
 {
     if (QSettings *places = m_editor.Services().places)
-        places->setValue(kPlaceKey, saveGeometry());
+        places->setValue(kSettingSketchPlace, saveGeometry());
 }
 
 void TFormDraw::closeEvent(QCloseEvent *event)

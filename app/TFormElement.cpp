@@ -3,7 +3,7 @@
 #include "dialogs/TMessageBoxDialogs.h"
 
 #include "PrintCommands.h"
-#include "SelectedPrinter.h"
+#include "PrintSettings.h"
 #include "TBusyCursor.h"
 #include "TFileText.h"
 
@@ -72,6 +72,15 @@ TDialogs &TFormElement::Dialogs()
         m_ownDialogs = std::make_unique<TMessageBoxDialogs>(
             this, [] { return QStringLiteral("Homologation"); });
     return *m_ownDialogs;
+}
+
+TPrintSettings &TFormElement::PrintSettings()
+{
+    if (m_services.print)
+        return *m_services.print;
+    if (!m_ownPrintSettings)
+        m_ownPrintSettings = std::make_unique<TPrintSettings>();
+    return *m_ownPrintSettings;
 }
 
 int TFormElement::FontSize() const { return font().pointSize(); }
@@ -156,7 +165,7 @@ void TFormElement::CalcBestStations() {}
 void TFormElement::PrintElement(TPrintTarget target, const QString &pdfFileName)
 {
     TBusyCursor busy;
-    THomologationPrint page(target, pdfFileName, &SelectedPrinter());
+    THomologationPrint page(target, pdfFileName, &PrintSettings().Printer());
     if (m_element)
         page.SetTitle(TFileText::ToDisplay(m_element->ElementCaption()));
     page.BeginDoc();
@@ -167,7 +176,7 @@ void TFormElement::PrintElement(TPrintTarget target, const QString &pdfFileName)
 void TFormElement::PrintTo(THomologationPrint &page)
 {
     if (m_element)
-        PrintElementTo(page, *m_element);
+        PrintElementTo(page, *m_element, PrintSettings());
 }
 
 void TFormElement::PrintSketch(TPrintTarget, const QString &) {}

@@ -18,6 +18,7 @@ namespace zandavo {
 class TDialogs;
 class THomologationPrint;
 class TIniHomologation;
+class TPrintSettings;
 
 // What an editor may use of the program around it. The main window hands it over right after
 // creating the editor, before loading it; an editor without it uses the built-in defaults and
@@ -26,6 +27,7 @@ struct TEditorServices {
     TIniHomologation *ini = nullptr; // survey defaults and stored settings
     QSettings *places = nullptr;     // window places of the editor's dialogs
     TDialogs *dialogs = nullptr;     // messages and questions
+    TPrintSettings *print = nullptr; // the selected printer and the survey defaults for printing
 };
 
 // The base of every element editor: a borderless widget filling the main window's element pane.
@@ -90,6 +92,8 @@ public:
     const TEditorServices &Services() const { return m_services; }
     // The services' dialogs, else message boxes over this editor.
     TDialogs &Dialogs();
+    // The services' print settings, else the editor's own.
+    TPrintSettings &PrintSettings();
 
     THomologationElement *Element() const { return m_element; }
     bool GetModified() const { return m_element && m_element->IsModified(); }
@@ -120,6 +124,7 @@ protected:
 private:
     THomologationElement *m_element;
     TEditorServices m_services;
+    std::unique_ptr<TPrintSettings> m_ownPrintSettings;
     std::unique_ptr<TDialogs> m_ownDialogs;
     long double m_zoom = 1.0L;
     TCourseType m_courseType = ctClassicSlalom;

@@ -1,18 +1,19 @@
 #include "TFormH.h"
 
 #include "AngleUnits.h"
+#include "AppSettingsKeys.h"
+#include "Cp1252.h"
 #include "IniHomologation.h"
 #include "PointFileImport.h"
 #include "PointsHomo.h"
+#include "PrintCommands.h"
+#include "PrintSettings.h"
 #include "SurveyDateTime.h"
 #include "SurveyEditing.h"
 #include "SurveyEvaluation.h"
 #include "SurveyPanelTexts.h"
 #include "SurveyPointsTable.h"
 #include "SurveyPositions.h"
-#include "Cp1252.h"
-#include "PrintCommands.h"
-#include "SelectedPrinter.h"
 #include "SurveyPrint.h"
 #include "SurveySketch.h"
 #include "TBusyCursor.h"
@@ -54,7 +55,6 @@ namespace zandavo {
 
 namespace {
 
-constexpr const char *kPointsGridWidthKey = "Window/StringGridPoints_Width";
 constexpr int kPanelWidth = 160;
 constexpr int kSplitterMinimum = 32;
 constexpr int kGridColumnWidth = 56;
@@ -420,7 +420,7 @@ void TFormH::LoadSettings()
     if (!Services().ini)
         return;
     // Nothing stored yet (first run): the grid takes the width its columns want.
-    const long long width = Services().ini->Store().ReadInteger(kPointsGridWidthKey, 0);
+    const long long width = Services().ini->Store().ReadInteger(kSettingPointsGridWidth, 0);
     m_pointsWidth = width >= kSplitterMinimum && width < 100000 ? int(width) : 0;
     m_pointsWidthApplied = false;
     if (isVisible())
@@ -432,7 +432,7 @@ void TFormH::SaveSettings()
     // Only a width the user chose is kept; one the zoom or a small window squeezed never is.
     if (!Services().ini || m_pointsWidth == 0)
         return;
-    Services().ini->Store().WriteString(kPointsGridWidthKey, std::to_string(m_pointsWidth));
+    Services().ini->Store().WriteString(kSettingPointsGridWidth, std::to_string(m_pointsWidth));
 }
 
 void TFormH::ResetPanelSizes(int pixelsPerInch)
@@ -617,7 +617,7 @@ void TFormH::PrintSketch(TPrintTarget target, const QString &pdfFileName)
 {
     TBusyCursor busy;
     Recalculate();
-    THomologationPrint page(target, pdfFileName, &SelectedPrinter());
+    THomologationPrint page(target, pdfFileName, &PrintSettings().Printer());
     const QString caption =
         Element() ? TFileText::ToDisplay(Element()->ElementCaption()) : Caption();
     page.SetTitle(caption);

@@ -1,5 +1,6 @@
 #include "TMainForm.h"
 
+#include "AppSettingsKeys.h"
 #include "TEditHistory.h"
 #include "TPrintCommands.h"
 #include "TRecoveryStore.h"
@@ -57,12 +58,6 @@
 namespace zandavo {
 
 namespace {
-
-// Stored values; the group names are those the settings of every version use.
-const QString kWindowPlace = QStringLiteral("Window/Place");
-const QString kToolbarLayout = QStringLiteral("Toolbars/Layout");
-constexpr const char *kPanelWidthKey = "Window/PanelListView_Width";
-constexpr const char *kPointsGridWidthKey = "Window/StringGridPoints_Width";
 
 // Designed sizes in logical pixels (Qt scales them for the screen).
 constexpr int kDesignedWidth = 884;
@@ -787,12 +782,12 @@ void TMainForm::LoadSettings()
             m_recentFiles << Utf8(file);
     }
     RebuildRecentMenu();
-    restoreState(m_places.value(kToolbarLayout).toByteArray());
+    restoreState(m_places.value(kSettingToolbarLayout).toByteArray());
 
-    m_panelWidth = int(m_ini.Store().ReadInteger(kPanelWidthKey, kDesignedPanelWidth));
+    m_panelWidth = int(m_ini.Store().ReadInteger(kSettingElementListWidth, kDesignedPanelWidth));
     if (m_panelWidth < 30)
         m_panelWidth = kDesignedPanelWidth;
-    const QByteArray place = m_places.value(kWindowPlace).toByteArray();
+    const QByteArray place = m_places.value(kSettingMainWindowPlace).toByteArray();
     if (place.isEmpty() || !restoreGeometry(place)) {
         const QScreen *screen = QGuiApplication::primaryScreen();
         setGeometry(FirstRunPlace(screen ? screen->availableGeometry() : QRect()));
@@ -819,11 +814,11 @@ void TMainForm::SaveSettings()
     for (const QString &file : m_recentFiles)
         files.push_back(ToUtf8(file));
     m_ini.SaveRecentFiles(files);
-    m_places.setValue(kToolbarLayout, saveState());
-    m_places.setValue(kWindowPlace, saveGeometry());
+    m_places.setValue(kSettingToolbarLayout, saveState());
+    m_places.setValue(kSettingMainWindowPlace, saveGeometry());
     if (m_listPanel->isVisible())
         m_panelWidth = m_listPanel->width();
-    m_ini.Store().WriteString(kPanelWidthKey, std::to_string(m_panelWidth));
+    m_ini.Store().WriteString(kSettingElementListWidth, std::to_string(m_panelWidth));
     m_ini.Store().Sync();
     m_places.sync();
 }
@@ -970,9 +965,10 @@ void TMainForm::OpenFlow(const QString &fileName, const std::string *recoveredTe
 
     // The document is read completely before the window takes it, so a file that cannot be read
     // leaves no half-open document.
-    auto dossier = recoveredText ? std::make_unique<THomologationDossier>(ToUtf8(fileName),
-                                                                          *recoveredText)
-                                 : std::make_unique<THomologationDossier>(ToUtf8(fileName));
+    auto dossier =
+        recoveredText
+            ? std::make_unique<THomologationDossier>(ToUtf8(fileName), *recoveredText, &m_newFiles)
+            : std::make_unique<THomologationDossier>(ToUtf8(fileName), &m_newFiles);
     try {
         m_dossier = std::move(dossier);
         m_history->SetDossier(m_dossier.get(), recoveredText != nullptr);
@@ -1152,7 +1148,7 @@ void TMainForm::ShowElement(THomologationElement *element)
         return;
     }
     m_editor = editor;
-    editor->SetServices({&m_ini, &m_places, m_dialogs});
+    editor->SetServices({&m_ini, &m_places, m_dialogs, &m_printSettings});
     connect(editor, &TFormElement::ElementModified, this, &TMainForm::UpdateActions);
     try {
         editor->LoadFromLines(element->Lines());
@@ -1409,7 +1405,8 @@ bool TMainForm::ResetPanelSizes()
             const int total = m_splitter->width() - m_splitter->handleWidth();
             m_splitter->setSizes({m_panelWidth, std::max(total - m_panelWidth, 1)});
         }
-        m_ini.Store().WriteString(kPointsGridWidthKey, std::to_string(kDesignedPointsGridWidth));
+        m_ini.Store().WriteString(kSettingPointsGridWidth,
+                                  std::to_string(kDesignedPointsGridWidth));
         if (m_editor)
             m_editor->ResetPanelSizes(kLogicalDotsPerInch);
     });

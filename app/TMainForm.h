@@ -1,6 +1,8 @@
 #pragma once
 
 #include "ElementType.h"
+#include "NewFileCounter.h"
+#include "PrintSettings.h"
 #include "TFormElement.h"
 
 #include <QMainWindow>
@@ -110,6 +112,8 @@ public:
     TDialogs &Dialogs() const { return *m_dialogs; }
     TPrintCommands &Print() const { return *m_print; }
     TSerialReadingWindow &SerialReading() const { return *m_serialReading; }
+    // The selected printer and the survey defaults of printing from stored lines, for this run.
+    TPrintSettings &PrintSettings() { return m_printSettings; }
     // The assistants, the update check and the mail commands.
     TAssistantCommands &Assistants() const { return *m_assistants; }
     // The save question for the modified open file.
@@ -181,6 +185,8 @@ private:
     std::unique_ptr<TDialogs> m_ownDialogs;
     TDialogs *m_dialogs;
 
+    TNewFileCounter m_newFiles; // numbers the files started without a name in this run
+    TPrintSettings m_printSettings;
     std::unique_ptr<THomologationDossier> m_dossier;
     QPointer<TFormElement> m_editor;
     std::unique_ptr<TPrintCommands> m_print;

@@ -8,7 +8,6 @@
 
 #include "HomoDossier.h"
 #include "PrintCommands.h"
-#include "SelectedPrinter.h"
 #include "TBusyCursor.h"
 #include "TElementListWidget.h"
 #include "TFileText.h"
@@ -70,7 +69,7 @@ QString TPrintCommands::AskPdfFileName()
 
 void TPrintCommands::AskPrinter()
 {
-    if (!m_form.Dialogs().AskPrinter(SelectedPrinter()))
+    if (!m_form.Dialogs().AskPrinter(m_form.PrintSettings().Printer()))
         throw TSilentAbort();
 }
 
@@ -114,7 +113,7 @@ void TPrintCommands::PrintFileTo(TPrintTarget target, const QString &pdfFileName
     TFrozenWindow frozen(m_form);
     TBusyCursor busy;
 
-    THomologationPrint page(target, pdfFileName, &SelectedPrinter());
+    THomologationPrint page(target, pdfFileName, &m_form.PrintSettings().Printer());
     page.SetTitle(TFileText::ToDisplay(m_form.Dossier()->FileTitleName()));
     page.BeginDoc();
     for (int row = 0; row < list->count(); ++row) {
@@ -128,7 +127,7 @@ void TPrintCommands::PrintFileTo(TPrintTarget target, const QString &pdfFileName
         if (TFormElement *editor = m_form.ShownEditor())
             editor->PrintTo(page);
         else if (element)
-            PrintElementTo(page, *element);
+            PrintElementTo(page, *element, m_form.PrintSettings());
     }
     page.EndDoc();
 }
@@ -164,6 +163,9 @@ void TPrintCommands::PrintSketch(TPrintTarget target)
     editor->PrintSketch(target, QString());
 }
 
-void TPrintCommands::PrinterSetup() { m_form.Dialogs().AskPrinterSetup(SelectedPrinter()); }
+void TPrintCommands::PrinterSetup()
+{
+    m_form.Dialogs().AskPrinterSetup(m_form.PrintSettings().Printer());
+}
 
 } // namespace zandavo

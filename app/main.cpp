@@ -24,9 +24,10 @@ int main(int argc, char *argv[])
     // The settings holder lives longer than the main window.
     zandavo::TQtSettingsStore store;
     zandavo::TIniHomologation ini(store, zandavo::PlatformDataFolderCandidates());
-    // Dossier elements print from their lines when they are not the shown one.
-    zandavo::RegisterDossierPrinters(ini.ClassicFolder(), ini.DisabledFolder(), ini.CableskiFolder());
     zandavo::TMainForm window(ini, store.Settings());
+    // Dossier elements print from their lines when they are not the shown one.
+    zandavo::RegisterDossierPrinters(window.PrintSettings(), ini.ClassicFolder(),
+                                     ini.DisabledFolder(), ini.CableskiFolder());
     window.SetCommandLine(QCoreApplication::arguments().mid(1));
     if (zandavo::TExitAfterFirstPaint::Requested())
         new zandavo::TExitAfterFirstPaint(&window);

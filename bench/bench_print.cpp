@@ -30,15 +30,17 @@ void BM_WholeFileToPdf(benchmark::State &state)
     QTemporaryDir folder;
     TPrintDestination pdf;
     pdf.pdfFileName = folder.filePath("courses.pdf");
+    const TPrintSettings settings;
     for (auto _ : state)
-        PrintFileDocument(pdf, dossier, all);
+        PrintFileDocument(pdf, dossier, all, settings);
 }
 BENCHMARK(BM_WholeFileToPdf)->Unit(benchmark::kMillisecond);
 
 void BM_SketchOnScreen(benchmark::State &state)
 {
     const THomologationDossier dossier(kFixture);
-    const auto survey = LoadSurveyElement(dossier.Element(dossier.IndexOfName("Slalom 8 buoys")));
+    const auto survey = LoadSurveyElement(dossier.Element(dossier.IndexOfName("Slalom 8 buoys")),
+                                          TSurveyDefaults{});
     QImage image(1200, 700, QImage::Format_RGB32);
     for (auto _ : state) {
         image.fill(Qt::white);

@@ -103,8 +103,12 @@ std::string ElementText(const THomologationElement &element, const TDossierForm 
     }
     for (int m = 0; m < kDossierMemoCount; ++m) {
         out += std::string("memo ") + kMemoKeys[std::size_t(m)] + ":\n";
-        for (const std::string &line : form.Memo(TDossierMemo(m)))
-            out += "\t" + Cp1252ToUtf8(line) + "\n";
+        for (const std::string &line : form.Memo(TDossierMemo(m))) {
+            // Appended piece by piece: "\t" + text makes GCC 12 warn falsely (-Wrestrict).
+            out += '\t';
+            out += Cp1252ToUtf8(line);
+            out += '\n';
+        }
     }
     return out;
 }

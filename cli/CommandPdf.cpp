@@ -44,11 +44,13 @@ int CommandPdf(const QStringList &arguments)
 
     const QString source = commandLine.Arguments().at(0);
     const auto dossier = OpenDossier(source);
-    SetPrintSurveyDefaults(ProgramSurveyDefaults());
+    TPrintSettings settings;
+    settings.surveyDefaults = ProgramSurveyDefaults();
     {
         TQtSettingsStore store;
         const TIniHomologation ini(store, PlatformDataFolderCandidates());
-        RegisterDossierPrinters(ini.ClassicFolder(), ini.DisabledFolder(), ini.CableskiFolder());
+        RegisterDossierPrinters(settings, ini.ClassicFolder(), ini.DisabledFolder(),
+                                ini.CableskiFolder());
     }
 
     std::vector<int> indices;
@@ -71,7 +73,7 @@ int CommandPdf(const QStringList &arguments)
     std::vector<int> printable;
     for (const int index : indices) {
         const THomologationElement &e = dossier->Element(index);
-        const bool can = sketches ? HasSketch(e.Kind()) : CanPrintElement(e.Kind());
+        const bool can = sketches ? HasSketch(e.Kind()) : CanPrintElement(e.Kind(), settings);
         if (can)
             printable.push_back(index);
         else if (!names.isEmpty() || !sketches)
@@ -87,11 +89,11 @@ int CommandPdf(const QStringList &arguments)
     destination.pdfFileName = QFileInfo(target).absoluteFilePath();
     for (const int index : printable) {
         std::vector<std::string> warnings;
-        if (LoadSurveyElement(dossier->Element(index), &warnings))
+        if (LoadSurveyElement(dossier->Element(index), settings.surveyDefaults, &warnings))
             for (const std::string &warning : warnings)
                 PrintWarning(Cp1252ToUtf8(dossier->Element(index).Name() + ": " + warning));
     }
-    PrintFileDocument(destination, *dossier, printable, sketches);
+    PrintFileDocument(destination, *dossier, printable, settings, sketches);
     return 0;
 }
 

@@ -1,14 +1,13 @@
 #include "BestStations.h"
 
 #include "PointsHomo.h"
+#include "PointsHomoNames.h"
 #include "StationGeometry.h"
+#include "SurveyRules.h"
 
 namespace zandavo {
 
 namespace {
-
-// Circles up to this diameter (metres) are good enough: the point keeps all three stations.
-constexpr long double kSearchCircle = 0.1L;
 
 // Appends the indices first..last to the order being built.
 struct TOrderBuilder {
@@ -29,22 +28,30 @@ struct TOrderBuilder {
 constexpr TOrderBuilder BuildVisitOrder()
 {
     TOrderBuilder b;
-    b.Range(4, 61);                            // slalom courses
-    b.Range(68, 77);                           // audio slalom
-    b.List({84, 88, 85, 89, 83, 86, 87, 90});  // jump courses: the axis buoys first
-    b.Range(91, 101);
-    b.List({82, 81, 80, 78, 79});
-    b.Range(103, 108);                         // trick
-    b.List({110, 113, 109, 111, 112, 114, 115, 116}); // barefoot jump
-    b.Range(118, 138);                         // cableski
-    b.Range(140, 150);
-    b.List({153, 155, 154, 151, 152});         // indirect method tables
-    b.List({172, 173, 174, 179, 180, 181, 175, 176, 177}); // video jump
-    b.Range(156, 171);
-    b.Range(182, 188);
-    b.List({197, 198, 199, 204, 205, 200, 201, 202}); // barefoot video jump
-    b.Range(189, 196);
-    b.Range(206, 208);
+    b.Range(kPointG1, kPointSlalom8Cam2); // slalom courses
+    b.Range(kPointAudioG1, kPointAudioPG2);
+    // Jump courses: the axis buoys first.
+    b.List({kPointJump15st, kPointJump15mt, kPointJump19st, kPointJump19mt, kPointDisabledJump10st,
+            kPointSkiFlying21st, kPointDisabledJump10mt, kPointSkiFlying21mt});
+    b.Range(kPointDisabledJump10et, kPointJumpRSM);
+    b.List({kPointJump150m, kPointJump180m, kPointJump210m, kPointJump15pg, kPointJump19pg});
+    b.Range(kPointTrickG1, kPointTrickPG2);
+    b.List({kPointBarefootB, kPointBarefootE, kPointBarefootA, kPointBarefootC, kPointBarefootD,
+            kPointBarefootR1, kPointBarefootR2, kPointBarefootR});
+    b.Range(kPointCableskiAxe1, kPointCableskiR);
+    b.Range(kPointCableskiJ20m, kPointCableskiCar4);
+    b.List({kPointIndirectTablesT1, kPointIndirectTablesT3, kPointIndirectTablesT2,
+            kPointIndirectTablesR, kPointIndirectTables15et});
+    b.List({kPointVideoJumpCam1, kPointVideoJumpCam2, kPointVideoJumpCam3, kPointVideoJump15st,
+            kPointVideoJump15mt, kPointVideoJump15et, kPointVideoJumpR1, kPointVideoJumpR2,
+            kPointVideoJumpR});
+    b.Range(kPointVideoJumpB, kPointVideoJumpO);
+    b.Range(kPointVideoJump20m, kPointVideoJump80m);
+    b.List({kPointBarefootVideoCam1, kPointBarefootVideoCam2, kPointBarefootVideoCam3,
+            kPointBarefootVideojcB, kPointBarefootVideojcE, kPointBarefootVideoR1,
+            kPointBarefootVideoR2, kPointBarefootVideoR});
+    b.Range(kPointBarefootVideoA, kPointBarefootVideoH);
+    b.Range(kPointBarefootVideo10m, kPointBarefootVideo30m);
     return b;
 }
 
@@ -63,8 +70,8 @@ constexpr std::array<TCandidate, 3> kCandidates{{{3, 0, 1}, {5, 0, 2}, {6, 1, 2}
 // like the frame, from the two stations where the frame now has them.
 TPlanePoint CandidatePosition(const TSurveyElement &e, const TPointData &p, const TCandidate &c)
 {
-    const TPointData &a = e.points[c.first + 1];
-    const TPointData &b = e.points[c.second + 1];
+    const TPointData &a = e.points[kPointSt1 + c.first];
+    const TPointData &b = e.points[kPointSt1 + c.second];
     if (!HasValue(p.working[c.first]) || !HasValue(p.working[c.second]))
         return {};
     return IntersectLines(p.working[c.first] - e.courseRotation,
@@ -90,7 +97,7 @@ int FindBestStations(TSurveyElement &e, TEvaluateCourseFn evaluate)
         if (!PointBelongsToCourse(index, e.courseType) || IsStationPoint(index))
             continue;
         TPointData &p = e.points[index];
-        if (p.stations != 0 || !(HasValue(p.circle) && p.circle > kSearchCircle))
+        if (p.stations != 0 || !(HasValue(p.circle) && p.circle > kMaxErrorCircle))
             continue;
         ++searched;
         const TCandidate *best = nullptr;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "AngleUnits.h"
+#include "SurveyRules.h"
 
 namespace zandavo {
 
@@ -10,8 +11,6 @@ namespace {
 
 constexpr long double kKmhToMs = 3.6L;
 constexpr long double kHalfKmh = 0.5L;
-constexpr long double kDefaultSlalomLength = 259;
-constexpr long double kDefaultJumpLength = 82;
 
 void AddSpeedRows(std::vector<TCableskiRow> &rows, const char *caption, long double length,
                   const int *speeds, std::size_t count)
@@ -75,9 +74,9 @@ bool ApplyCableskiLengthDefaults(TSurveyElement &e)
     long double &jump = e.cableLengths[1];
     // NoValue is below 0 as well.
     if (!(slalom > 0)) {
-        slalom = kDefaultSlalomLength;
+        slalom = kSlalomCourseLength;
         if (!(jump > 0))
-            jump = kDefaultJumpLength;
+            jump = kCableskiJumpLength;
         return true;
     }
     if (!(jump > 0)) {

@@ -34,11 +34,12 @@ enum TMesureKind : std::uint8_t {
 
 // A set of catalogue point indices 0 to 219 (the points averaged by kinds 5 and 7).
 struct TPointSelection {
-    std::array<std::uint64_t, 4> bits{};
+    static constexpr int kCapacity = 256; // indices the bits can hold
+    std::array<std::uint64_t, kCapacity / 64> bits{};
 
     constexpr bool Contains(int index) const
     {
-        return index >= 0 && index < 256 && ((bits[index >> 6] >> (index & 63)) & 1u) != 0;
+        return index >= 0 && index < kCapacity && ((bits[index >> 6] >> (index & 63)) & 1u) != 0;
     }
     constexpr bool Empty() const { return (bits[0] | bits[1] | bits[2] | bits[3]) == 0; }
 };

@@ -1,4 +1,5 @@
 #include "MesuresHomo.h"
+#include "MesuresHomoNames.h"
 
 // The 501 entries of the measure catalogue, one entry per line (long entries continue on the next
 // line). Fields: course set, variant set, kind, P1, P2, P3, exact value, limits {Normal min, Normal
@@ -714,5 +715,27 @@ std::span<const std::uint16_t> MesuresOfCourse(TCourseType courseType)
     const TCourseMesures &list = kCourseMesures[courseType];
     return {list.numbers.data(), static_cast<std::size_t>(list.count)};
 }
+
+namespace {
+
+// Every kMeasure name of MesuresHomoNames.h still names the entry it was generated from, and
+// every entry but the group captions has a name.
+constexpr bool NamesMatchTable()
+{
+    std::size_t named = 0;
+    for (const TMesureHomo &m : MesuresHomo)
+        named += m.kind != mkCaption;
+    for (const TMeasureNameCheck &check : kMeasureNameChecks) {
+        const TMesureHomo &m = MesuresHomo[check.number];
+        if (m.kind != check.kind || m.p1 != check.p1 || m.p2 != check.p2 || m.p3 != check.p3)
+            return false;
+    }
+    return std::size(kMeasureNameChecks) == named;
+}
+
+static_assert(NamesMatchTable(),
+              "MesuresHomoNames.h is out of date: run scripts/catalogue-names.py");
+
+} // namespace
 
 } // namespace zandavo

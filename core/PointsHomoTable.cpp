@@ -1,4 +1,5 @@
 #include "PointsHomo.h"
+#include "PointsHomoNames.h"
 
 #include <initializer_list>
 
@@ -253,5 +254,23 @@ constexpr std::array<TPointHomo, kPointCount> PointsHomo = {{
     /* 219 */ {"15et", "", "", "", Co({12}) | C, -51, -8, 0, 0, 1, 0, {}, pcRed, pkGuideBuoy, 0},
 }};
 // clang-format on
+
+namespace {
+
+// Every kPoint name of PointsHomoNames.h still names the row it was generated from.
+constexpr bool NamesMatchTable()
+{
+    for (const TPointNameCheck &check : kPointNameChecks) {
+        const TPointHomo &row = PointsHomo[check.index];
+        if (row.name != check.name || (row.flags & CourseBit(check.course)) == 0)
+            return false;
+    }
+    return std::size(kPointNameChecks) == kPointCount - 1;
+}
+
+static_assert(NamesMatchTable(),
+              "PointsHomoNames.h is out of date: run scripts/catalogue-names.py");
+
+} // namespace
 
 } // namespace zandavo

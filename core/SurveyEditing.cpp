@@ -6,6 +6,7 @@
 #include "NumberText.h"
 #include "PointsHomo.h"
 #include "SurveyPointsTable.h"
+#include "SurveyRules.h"
 
 namespace zandavo {
 
@@ -13,7 +14,6 @@ namespace {
 
 constexpr long double kSameBuoyValue = 0.001L;  // one millimetre
 constexpr long double kMaxSightHeight = 0.12L;
-constexpr long double kMaxCircle = 0.1L;
 constexpr long double kReadingStep = 0.0001L;   // polar instrument readings are kept to this
 constexpr long double kZeroDistance = 0.0001L;
 
@@ -149,7 +149,7 @@ bool PointCellHighlighted(const TSurveyElement &e, int point, int column)
         // too, which no range limits.
         return PointsHomo[point].kind >= pkGuideBuoy && SightHeightOutOfRange(p.sightHeight);
     case kPointsColumnCircle:
-        return e.mode == hm3Stations && HasValue(p.circle) && p.circle > kMaxCircle;
+        return e.mode == hm3Stations && HasValue(p.circle) && p.circle > kMaxErrorCircle;
     default:
         return false;
     }

@@ -5,6 +5,7 @@
 #include "AngleUnits.h"
 #include "NumberText.h"
 #include "SurveyDateTime.h"
+#include "SurveyRules.h"
 
 namespace zandavo {
 
@@ -108,7 +109,6 @@ std::string JoinStored(const std::array<long double, N> &values)
 }
 
 constexpr long double kMinimumDiameter = 0.0001L; // smaller diameters count as none
-constexpr long double kDefaultSightHeight = 0.05L;
 
 } // namespace
 

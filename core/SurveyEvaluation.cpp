@@ -5,6 +5,8 @@
 #include "AngleUnits.h"
 #include "MesuresHomo.h"
 #include "PointsHomo.h"
+#include "PointsHomoNames.h"
+#include "SurveyRules.h"
 
 namespace zandavo {
 
@@ -12,19 +14,9 @@ namespace {
 
 constexpr long double kDegreesPerRadian = 57.295779513082320877L;
 
-// Gate buoy measures: the buoy stands 109 m after its gate when the gates are 259 m apart.
-constexpr long double kGateBuoyDistance = 109;
-constexpr long double kGateDistance = 259;
-
 // Points ahead of the ramp count from 0.1 m on; the asymmetry keeps a point on the ramp's line
 // behind it.
 constexpr long double kAheadOfRamp = 0.1L;
-
-// Catalogue indices the evaluation refers to by rule.
-constexpr int kJumpRamp = 102;
-constexpr int kJump15mt = 88;
-constexpr int kVideoJumpRamp = 178;
-constexpr int kBarefootVideoJumpRamp = 203;
 
 constexpr int kXAxisChoiceCount = 5;   // video jump X-axis choices
 constexpr int kSlalomVariantCount = 3; // 8-buoy slalom variants
@@ -48,17 +40,33 @@ struct TAxisChoice {
 // Start and end of each X-axis choice of the video jump types; the last is the ramp's
 // perpendicular, whose angle is turned by a quarter.
 constexpr TAxisChoice kVideoJumpAxes[kXAxisChoiceCount] = {
-    {172, 173}, {172, 174}, {173, 174}, {179, 180}, {175, 176}};
+    {kPointVideoJumpCam1, kPointVideoJumpCam2},
+    {kPointVideoJumpCam1, kPointVideoJumpCam3},
+    {kPointVideoJumpCam2, kPointVideoJumpCam3},
+    {kPointVideoJump15st, kPointVideoJump15mt},
+    {kPointVideoJumpR1, kPointVideoJumpR2}};
 constexpr TAxisChoice kBarefootVideoJumpAxes[kXAxisChoiceCount] = {
-    {197, 198}, {197, 199}, {198, 199}, {204, 205}, {200, 201}};
+    {kPointBarefootVideoCam1, kPointBarefootVideoCam2},
+    {kPointBarefootVideoCam1, kPointBarefootVideoCam3},
+    {kPointBarefootVideoCam2, kPointBarefootVideoCam3},
+    {kPointBarefootVideojcB, kPointBarefootVideojcE},
+    {kPointBarefootVideoR1, kPointBarefootVideoR2}};
 constexpr int kRampPerpendicularChoice = 4;
 
 // Points whose side of the ramp decides the half turn of the video jump frames.
-constexpr int kVideoJumpSidePoints[] = {156, 157, 158, 159, 160, 161, 162, 163, 164, 165, 166,
-                                        167, 168, 169, 170, 171, 181, 182, 183, 184, 185, 186,
-                                        187, 188};
-constexpr int kBarefootVideoJumpSidePoints[] = {189, 190, 191, 192, 193, 194, 195, 196,
-                                                205, 206, 207, 208};
+constexpr int kVideoJumpSidePoints[] = {
+    kPointVideoJumpB,    kPointVideoJumpD,   kPointVideoJumpF,   kPointVideoJumpH,
+    kPointVideoJumpJ,    kPointVideoJumpL,   kPointVideoJumpN,   kPointVideoJumpP,
+    kPointVideoJumpA,    kPointVideoJumpC,   kPointVideoJumpE,   kPointVideoJumpG,
+    kPointVideoJumpI,    kPointVideoJumpK,   kPointVideoJumpM,   kPointVideoJumpO,
+    kPointVideoJump15et, kPointVideoJump20m, kPointVideoJump30m, kPointVideoJump40m,
+    kPointVideoJump50m,  kPointVideoJump60m, kPointVideoJump70m, kPointVideoJump80m};
+constexpr int kBarefootVideoJumpSidePoints[] = {kPointBarefootVideoA,   kPointBarefootVideoB,
+                                                kPointBarefootVideoC,   kPointBarefootVideoD,
+                                                kPointBarefootVideoE,   kPointBarefootVideoF,
+                                                kPointBarefootVideoG,   kPointBarefootVideoH,
+                                                kPointBarefootVideojcE, kPointBarefootVideo10m,
+                                                kPointBarefootVideo20m, kPointBarefootVideo30m};
 
 int ValidXAxisChoice(int choice)
 {
@@ -120,7 +128,7 @@ void FindAxisAndDerivedPoints(TSurveyElement &e)
 void TurnVideoJumpFrame(TSurveyElement &e)
 {
     const bool barefoot = e.courseType == ctBarefootVideoJump;
-    const TPointData &ramp = e.points[barefoot ? kBarefootVideoJumpRamp : kVideoJumpRamp];
+    const TPointData &ramp = e.points[barefoot ? kPointBarefootVideoRamp : kPointVideoJumpRamp];
     if (!HasX(ramp))
         return;
     int ahead = 0, behind = 0;
@@ -250,9 +258,11 @@ void EvaluateMeasure(TSurveyElement &e, int number, long double axisY, TEvaluati
     const bool eightBuoy = IsEightBuoy(e.courseType);
     switch (m.kind) {
     case mkLength:
-        if (IsJump(e.courseType) && m.p1 == kJump15mt && (m.p2 == 87 || m.p2 == 89 || m.p2 == 90)) {
+        if (IsJump(e.courseType) && m.p1 == kPointJump15mt
+            && (m.p2 == kPointDisabledJump10mt || m.p2 == kPointJump19mt
+                || m.p2 == kPointSkiFlying21mt)) {
             // Signed: positive when the buoy lies further from the ramp than 15mt.
-            const TPointData &ramp = e.points[kJumpRamp];
+            const TPointData &ramp = e.points[kPointJumpRamp];
             if (HasX(ramp))
                 r.value = Sign(p1.x - ramp.x) * (p2.x - p1.x);
         } else {
@@ -263,11 +273,12 @@ void EvaluateMeasure(TSurveyElement &e, int number, long double axisY, TEvaluati
         if (eightBuoy) {
             r.value = std::fabs(axisY - p2.y);
             r.value2 = axisY - p2.y;
-        } else if (IsJump(e.courseType) && m.p1 == kJump15mt
-                   && (m.p2 == 78 || m.p2 == 92 || m.p2 == 95)) {
+        } else if (IsJump(e.courseType) && m.p1 == kPointJump15mt
+                   && (m.p2 == kPointJump15pg || m.p2 == kPointJump15et
+                       || m.p2 == kPointJump15ec)) {
             // Signed like the lengths: positive away from the ramp's side of 15mt. Without the
             // ramp the side is unknown and there is no value.
-            const TPointData &ramp = e.points[kJumpRamp];
+            const TPointData &ramp = e.points[kPointJumpRamp];
             if (HasValue(ramp.y))
                 r.value = Sign(p1.y - ramp.y) * (p2.y - p1.y);
             r.value2 = p1.y - p2.y;
@@ -291,7 +302,7 @@ void EvaluateMeasure(TSurveyElement &e, int number, long double axisY, TEvaluati
         // The expected place follows the measured gate distance; without the second gate the
         // catalogue's value stands.
         if (HasX(p3))
-            r.expected = std::fabs(p1.x - p3.x) * kGateBuoyDistance / kGateDistance;
+            r.expected = std::fabs(p1.x - p3.x) * kGateBuoyDistance / kSlalomCourseLength;
         break;
     case mkAverageSignedOffset:
         AverageSignedOffset(e, m, axisY, r);
@@ -378,11 +389,13 @@ void ApplyAxisRoles(TSurveyElement &element)
     if (IsEightBuoy(element.courseType)) {
         // Axe1 to Axe4: the variant's ends, the two others intermediate.
         static constexpr TAxisChoice kVariantAxes[kSlalomVariantCount] = {
-            {64, 67}, {65, 67}, {64, 66}};
+            {kPointSlalom8Axe1, kPointSlalom8Axe4},
+            {kPointSlalom8Axe2, kPointSlalom8Axe4},
+            {kPointSlalom8Axe1, kPointSlalom8Axe3}};
         const int v = element.slalomVariant >= 0 && element.slalomVariant < kSlalomVariantCount
                           ? element.slalomVariant
                           : 0;
-        for (int i = 64; i <= 67; ++i)
+        for (int i = kPointSlalom8Axe1; i <= kPointSlalom8Axe4; ++i)
             flags[i] = (flags[i] & ~(kEnds | kPointAxisIntermediate)) | kPointAxisIntermediate;
         flags[kVariantAxes[v].start] = (flags[kVariantAxes[v].start] & ~kPointAxisIntermediate)
                                        | kPointAxisStart;

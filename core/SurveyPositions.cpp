@@ -8,6 +8,7 @@
 #include "AngleUnits.h"
 #include "BestStations.h"
 #include "PointsHomo.h"
+#include "PointsHomoNames.h"
 #include "StationGeometry.h"
 #include "SurveyEvaluation.h"
 
@@ -22,11 +23,10 @@ constexpr long double kStationLineSine = 0.0001L;
 // Largest difference (metres) between the intersected and the solved St1-St2 distance.
 constexpr long double kStationCheckTolerance = 0.1L;
 
-// Catalogue indices of the meter tables element.
-constexpr int kTablesFirstReading = 209; // "Ramp T1".."Ramp T3", "15et T1".."15et T3"
-constexpr int kTablesT1 = 215;           // computed "T1", "T2", "T3"
-constexpr int kTablesRamp = 218;         // computed "R"
-constexpr int kTablesEndBuoy = 219;      // computed "15et"
+// The meter tables element: the readings "Ramp T1".."Ramp T3" and "15et T1".."15et T3" follow
+// each other, and so do the computed tables "T1", "T2", "T3".
+static_assert(kPointDirectTables15etT1 == kPointDirectTablesRampT1 + 3);
+static_assert(kPointDirectTablesT3 == kPointDirectTablesT1 + 2);
 
 struct TCourseIndex {
     std::vector<int> all;    // every point of the course in catalogue order, computed ones too
@@ -107,7 +107,7 @@ void ApplyPlacement(TSurveyElement &e, const TStationPlacement &s)
 // them. False when the triangle cannot be solved or does not close on the stations.
 bool SolveThreeStations(TSurveyElement &e, TStationPlacement &out)
 {
-    TPointData &s1 = e.points[1], &s2 = e.points[2], &s3 = e.points[3];
+    TPointData &s1 = e.points[kPointSt1], &s2 = e.points[kPointSt2], &s3 = e.points[kPointSt3];
     // tJK: read at station J towards station K, held by station K's point as working value J.
     const TStationAngles t{s2.working[0], s3.working[0], s1.working[1],
                            s3.working[1], s1.working[2], s2.working[2]};
@@ -169,7 +169,8 @@ void SolveStations(TSurveyElement &e)
         return;
     }
     const bool anyPair = e.mode == hm3Stations;
-    const TPointData &s1 = e.points[1], &s2 = e.points[2], &s3 = e.points[3];
+    const TPointData &s1 = e.points[kPointSt1], &s2 = e.points[kPointSt2],
+                     &s3 = e.points[kPointSt3];
     const auto pairKnown = [&](long double tAB, long double tBA, long double d) {
         return HasValue(tAB) && HasValue(tBA) && HasValue(d) && d > 0;
     };
@@ -332,8 +333,9 @@ void SolvePoint(const TSurveyElement &e, TPointData &p, const std::array<TPlaneP
 void ReduceAndSolvePoints(TSurveyElement &e)
 {
     const bool reduce = IsStationMode(e.mode);
-    const std::array<TPlanePoint, 3> stations{PositionOf(e.points[1]), PositionOf(e.points[2]),
-                                              PositionOf(e.points[3])};
+    const std::array<TPlanePoint, 3> stations{PositionOf(e.points[kPointSt1]),
+                                              PositionOf(e.points[kPointSt2]),
+                                              PositionOf(e.points[kPointSt3])};
     for (int index : CoursePoints(e.courseType).all) {
         TPointData &p = e.points[index];
         if (reduce) {
@@ -341,7 +343,7 @@ void ReduceAndSolvePoints(TSurveyElement &e)
                 if (HasValue(p.working[j]))
                     p.working[j] -= e.stationOrientations[j];
         }
-        if (index >= 1 && index <= 3)
+        if (index >= kPointSt1 && index <= kPointSt3)
             continue;
         SolvePoint(e, p, stations);
     }
@@ -382,17 +384,18 @@ int ComputePositions(TSurveyElement &element, int callKind)
     return ComputePositionsImpl(element, callKind, nullptr);
 }
 
-std::string StationListing(TSurveyElement &element)
+std::string StationListing(const TSurveyElement &element)
 {
+    TSurveyElement working = element; // the computation works in place
     std::string text;
-    ComputePositionsImpl(element, kComputeListing, &text);
+    ComputePositionsImpl(working, kComputeListing, &text);
     return text;
 }
 
 void ComputeTables(TSurveyElement &e)
 {
     e.calculatedDistances = {NoValue, NoValue, NoValue};
-    for (int index = kTablesFirstReading; index < kTablesFirstReading + 6; ++index) {
+    for (int index = kPointDirectTablesRampT1; index <= kPointDirectTables15etT3; ++index) {
         TPointData &p = e.points[index];
         long double &up = p.reading[0];
         long double &down = p.reading[1];
@@ -417,7 +420,7 @@ void ComputeTables(TSurveyElement &e)
             t[2] = {d12 + d23, 0};
     }
     for (int k = 0; k < 3; ++k)
-        SetPosition(e.points[kTablesT1 + k], t[k]);
+        SetPosition(e.points[kPointDirectTablesT1 + k], t[k]);
 
     const auto solveTarget = [&](int firstReading, int target) {
         const std::array<long double, 3> theta{e.points[firstReading].working[2],
@@ -431,8 +434,8 @@ void ComputeTables(TSurveyElement &e)
         p.y = r.y;
         p.circle = r.circle;
     };
-    solveTarget(kTablesFirstReading, kTablesRamp);
-    solveTarget(kTablesFirstReading + 3, kTablesEndBuoy);
+    solveTarget(kPointDirectTablesRampT1, kPointDirectTablesR);
+    solveTarget(kPointDirectTables15etT1, kPointDirectTables15et);
     EvaluateMeasures(e);
 }
 

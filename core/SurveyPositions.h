@@ -24,8 +24,8 @@ int ComputePositions(TSurveyElement &element, int callKind = kComputeNormal);
 // then evaluates the measures (EvaluateMeasures).
 void ComputeTables(TSurveyElement &element);
 
-// Runs ComputePositions with call kind 3 and returns the station diagnostic listing: a header line
-// and one line per station with X, Y, its three working angles and its orientation.
-std::string StationListing(TSurveyElement &element);
+// The station diagnostic listing of ComputePositions with call kind 3: a header line and one line
+// per station with X, Y, its three working angles and its orientation. The element is not changed.
+std::string StationListing(const TSurveyElement &element);
 
 } // namespace zandavo

@@ -6,6 +6,7 @@
 #include "AngleUnits.h"
 #include "AsciiText.h"
 #include "MesuresHomo.h"
+#include "MesuresHomoNames.h"
 #include "PointsHomo.h"
 #include "SurveyEvaluation.h"
 #include "SurveyPanelTexts.h"
@@ -25,10 +26,13 @@ constexpr long double kGuideLineTolerance = 0.04L;
 // allowance keeps a difference of exactly 0.100 from tipping over on the last bit.
 constexpr long double kStationDistanceTolerance = 0.1L + 1e-9L;
 
-constexpr int kFirstAxe = 62;        // "Axe" of the slalom types to "Axe2" of the 8-buoy types
-constexpr int kLastAxe = 65;
-constexpr int kFirstGuideBuoy = 32;  // "B 1"
-constexpr int kLastGuideBuoy = 47;   // "B16"
+// The axis points a guide buoy's offset may count from: "Axe" of the slalom types to "Axe2" of
+// the 8-buoy types.
+constexpr int kFirstAxe = kPointAxeMG1G2;
+constexpr int kLastAxe = kPointSlalom8Axe2;
+// The guide buoys "B 1" to "B16", odd ones on one line, even ones on the other.
+constexpr int kFirstGuideBuoy = kPointB1;
+constexpr int kLastGuideBuoy = kPointSlalom8B16;
 
 struct TGuideLines {
     int odd = 0;  // entry averaging the odd guide buoys ("B 1", "B 3", ...)
@@ -42,16 +46,16 @@ TGuideLines GuideLinesOf(const TSurveyElement &e)
     switch (e.courseType) {
     case ctClassicSlalom:
     case ctDisabledSlalom:
-        return {70, 71};
+        return {kMeasureB1B11, kMeasureB2B12};
     case ctClassicSlalom8:
     case ctDisabledSlalom8:
         switch (e.slalomVariant) {
         case 0:
-            return {209, 210};
+            return {kMeasureSlalom8B1B15, kMeasureSlalom8B2B16};
         case 1:
-            return {213, 214};
+            return {kMeasureSlalom8B5B15, kMeasureSlalom8B6B16};
         case 2:
-            return {211, 212};
+            return {kMeasureSlalom8B1B11, kMeasureSlalom8B2B12};
         default:
             return {};
         }
@@ -83,7 +87,7 @@ TGuideLineCheck CheckGuideLine(const TSurveyElement &e, const TGuideLines &lines
     if (m.kind != mkOffset || m.p1 < kFirstAxe || m.p1 > kLastAxe || m.p2 < kFirstGuideBuoy
         || m.p2 > kLastGuideBuoy)
         return {};
-    const bool oddBuoy = (m.p2 - kFirstGuideBuoy) % 2 == 0; // "B 1" is index 32
+    const bool oddBuoy = (m.p2 - kFirstGuideBuoy) % 2 == 0;
     const int line = oddBuoy ? lines.odd : lines.even;
     // A buoy outside the lines of the variant is not checked.
     if (!MesuresHomo[line].selection.Contains(m.p2))
@@ -280,9 +284,9 @@ TRgb StatusColour(int status)
 {
     switch (status) {
     case 1:
-        return {255, 214, 89};
+        return {.red = 255, .green = 214, .blue = 89};
     case 2:
-        return {255, 255, 0};
+        return {.red = 255, .green = 255, .blue = 0};
     default:
         return {};
     }

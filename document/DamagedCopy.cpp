@@ -37,7 +37,9 @@ std::string DamagedCopyName(const std::string &fileName)
     for (int number = 1; number <= kMostCopies; ++number) {
         std::u8string name = stem + u8".damaged";
         if (number > 1) {
-            const std::string digits = " " + std::to_string(number);
+            // Appended piece by piece: " " + text makes GCC 12 warn falsely (-Wrestrict).
+            const std::string digits = std::to_string(number);
+            name += u8' ';
             name.append(digits.begin(), digits.end());
         }
         const fs::path candidate = folder / (name + u8".hom");

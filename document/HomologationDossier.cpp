@@ -1,6 +1,5 @@
 #include "HomologationDossier.h"
 
-#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -14,8 +13,6 @@
 namespace zandavo {
 
 namespace {
-
-std::atomic<int> gNewFileCounter{0};
 
 // A file of more than this many lines without any element is a legacy dossier file.
 constexpr std::size_t kLegacyLineLimit = 40;
@@ -160,15 +157,18 @@ private:
 
 } // namespace
 
-THomologationDossier::THomologationDossier(const std::string &fileName)
+THomologationDossier::THomologationDossier(const std::string &fileName, TNewFileCounter *newFiles)
+    : newFiles_(newFiles)
 {
     LoadFromFile(fileName);
 }
 
-THomologationDossier::THomologationDossier(const std::string &fileName, std::string_view keptText)
+THomologationDossier::THomologationDossier(const std::string &fileName, std::string_view keptText,
+                                           TNewFileCounter *newFiles)
+    : newFiles_(newFiles)
 {
     if (fileName.empty())
-        newFileNumber_ = ++gNewFileCounter;
+        newFileNumber_ = newFiles_ ? newFiles_->Next() : 1;
     ReadText(keptText);
     fileName_ = fileName;
     modified_ = true;
@@ -186,7 +186,7 @@ void THomologationDossier::LoadFromFile(const std::string &fileName)
         // Throws before anything changes.
         ReadShared(std::make_shared<const std::string>(ReadFileBytes(fileName)), fileName);
     } else {
-        newFileNumber_ = ++gNewFileCounter;
+        newFileNumber_ = newFiles_ ? newFiles_->Next() : 1;
         warnings_.clear();
         readIncompletely_ = false;
         ReadLines({});
@@ -394,7 +394,7 @@ std::string THomologationDossier::FileTitle() const
 {
     if (!fileName_.empty())
         return fileName_;
-    const int number = newFileNumber_ > 0 ? newFileNumber_ : gNewFileCounter.load();
+    const int number = newFileNumber_ > 0 ? newFileNumber_ : (newFiles_ ? newFiles_->Count() : 0);
     return "Homologation " + std::to_string(number);
 }
 
@@ -436,16 +436,6 @@ void THomologationDossier::Clear()
     elements_.Clear();
     modified_ = false;
     readIncompletely_ = false;
-}
-
-int THomologationDossier::NewFileCounter()
-{
-    return gNewFileCounter.load();
-}
-
-void THomologationDossier::ResetNewFileCounterForTesting()
-{
-    gNewFileCounter.store(0);
 }
 
 } // namespace zandavo

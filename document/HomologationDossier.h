@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "HomologationElementList.h"
+#include "NewFileCounter.h"
 
 namespace zandavo {
 
@@ -22,12 +23,14 @@ class THomologationDossier
 {
 public:
     // Reads the file; an empty name, or a name of a file that does not exist, starts a new document
-    // (and counts it for the "Homologation n" title). Throws TFileError when the file cannot be
-    // read.
-    explicit THomologationDossier(const std::string &fileName = std::string());
+    // and counts it on newFiles for the "Homologation n" title (without a counter it is the first).
+    // Throws TFileError when the file cannot be read.
+    explicit THomologationDossier(const std::string &fileName = std::string(),
+                                  TNewFileCounter *newFiles = nullptr);
     // A document's text kept while it had unsaved changes: opens modified under fileName, which
-    // is not read.
-    THomologationDossier(const std::string &fileName, std::string_view keptText);
+    // is not read (a document without a name is counted like a new one).
+    THomologationDossier(const std::string &fileName, std::string_view keptText,
+                         TNewFileCounter *newFiles = nullptr);
     THomologationDossier(const THomologationDossier &) = delete;
     THomologationDossier &operator=(const THomologationDossier &) = delete;
 
@@ -56,7 +59,8 @@ public:
     THomologationElementList &Elements() { return elements_; }
     const THomologationElementList &Elements() const { return elements_; }
     int Count() const { return elements_.Count(); }
-    THomologationElement &Element(int index) const { return elements_.Element(index); }
+    THomologationElement &Element(int index) { return elements_.Element(index); }
+    const THomologationElement &Element(int index) const { return elements_.Element(index); }
 
     // First element whose name equals the given one, ASCII letters compared without case; -1 if
     // none.
@@ -97,11 +101,6 @@ public:
     // Writing over that file would replace bytes the document does not hold.
     bool WasReadIncompletely() const { return readIncompletely_; }
 
-    // New documents created during this run; the title of the n-th is "Homologation n".
-    static int NewFileCounter();
-    // Tests only: starts the count again.
-    static void ResetNewFileCounterForTesting();
-
 private:
     template <class Source> void Parse(Source &&source, TOptionLines options);
     void ReadShared(std::shared_ptr<const std::string> bytes, const std::string &sourceName);
@@ -115,6 +114,7 @@ private:
     std::uint8_t viewStyle_ = 0;
     std::string activeElement_;
     std::vector<std::string> warnings_;
+    TNewFileCounter *newFiles_ = nullptr; // the counter of the run, if the document was given one
     bool readIncompletely_ = false;
     int newFileNumber_ = 0; // this document's number in the run when it was started without a file
 };

@@ -12,8 +12,10 @@ class THomologationElementList
 {
 public:
     int Count() const { return static_cast<int>(items_.size()); }
-    THomologationElement &Element(int index) const { return *items_.at(index); }
-    THomologationElement &operator[](int index) const { return Element(index); }
+    THomologationElement &Element(int index) { return *items_.at(index); }
+    const THomologationElement &Element(int index) const { return *items_.at(index); }
+    THomologationElement &operator[](int index) { return Element(index); }
+    const THomologationElement &operator[](int index) const { return Element(index); }
 
     // Appends the element and returns it.
     THomologationElement *Add(std::unique_ptr<THomologationElement> element);

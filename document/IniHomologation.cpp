@@ -4,20 +4,11 @@
 #include <system_error>
 
 #include "FileBytes.h"
+#include "SettingsKeys.h"
 
 namespace zandavo {
 
 namespace {
-
-constexpr const char *kMode = "HomologationMode";
-constexpr const char *kUnit = "AngleUnit";
-constexpr const char *kAddBuoyRadius = "AddBuoyRadius";
-constexpr const char *kAutoCheckUpdate = "AutoCheckUpdate";
-
-std::string RecentFileKey(int number)
-{
-    return "LastFiles/MRU" + std::to_string(number);
-}
 
 std::string WithSlash(std::string folder)
 {
@@ -42,22 +33,22 @@ TIniHomologation::TIniHomologation(TSettingsStore &store, const TDataFolderCandi
 
 void TIniHomologation::Load()
 {
-    const long long mode = store_.ReadInteger(kMode, mode_);
+    const long long mode = store_.ReadInteger(kSettingHomologationMode, mode_);
     if (mode >= hmPolar && mode <= hmGPS)
         mode_ = static_cast<THomoMode>(mode);
-    const long long unit = store_.ReadInteger(kUnit, unit_);
+    const long long unit = store_.ReadInteger(kSettingAngleUnit, unit_);
     if (unit >= auGrades && unit <= auRadians)
         unit_ = static_cast<TAngleUnit>(unit);
-    addBuoyRadius_ = store_.ReadBool(kAddBuoyRadius, addBuoyRadius_);
-    autoCheckUpdate_ = store_.ReadBool(kAutoCheckUpdate, autoCheckUpdate_);
+    addBuoyRadius_ = store_.ReadBool(kSettingAddBuoyRadius, addBuoyRadius_);
+    autoCheckUpdate_ = store_.ReadBool(kSettingAutoCheckUpdate, autoCheckUpdate_);
 }
 
 void TIniHomologation::Save()
 {
-    store_.WriteInteger(kMode, mode_);
-    store_.WriteInteger(kUnit, unit_);
-    store_.WriteBool(kAddBuoyRadius, addBuoyRadius_);
-    store_.WriteBool(kAutoCheckUpdate, autoCheckUpdate_);
+    store_.WriteInteger(kSettingHomologationMode, mode_);
+    store_.WriteInteger(kSettingAngleUnit, unit_);
+    store_.WriteBool(kSettingAddBuoyRadius, addBuoyRadius_);
+    store_.WriteBool(kSettingAutoCheckUpdate, autoCheckUpdate_);
     store_.Sync();
 }
 
@@ -103,7 +94,7 @@ std::vector<std::string> TIniHomologation::LoadRecentFiles() const
 {
     std::vector<std::string> files;
     for (int number = 1; number <= kRecentFileCount; ++number) {
-        std::string file = store_.ReadString(RecentFileKey(number), std::string());
+        std::string file = store_.ReadString(RecentFileSetting(number), std::string());
         if (!file.empty())
             files.push_back(std::move(file));
     }
@@ -116,10 +107,10 @@ void TIniHomologation::SaveRecentFiles(const std::vector<std::string> &files)
     for (const std::string &file : files) {
         if (number == kRecentFileCount)
             break;
-        store_.WriteString(RecentFileKey(++number), file);
+        store_.WriteString(RecentFileSetting(++number), file);
     }
     while (number < kRecentFileCount)
-        store_.Remove(RecentFileKey(++number));
+        store_.Remove(RecentFileSetting(++number));
     store_.Sync();
 }
 

@@ -70,7 +70,8 @@ public:
     std::vector<std::string> LoadRecentFiles() const;
     void SaveRecentFiles(const std::vector<std::string> &files);
 
-    TSettingsStore &Store() const { return store_; }
+    TSettingsStore &Store() { return store_; }
+    const TSettingsStore &Store() const { return store_; }
 
 private:
     TSettingsStore &store_;

@@ -1,5 +1,6 @@
 #include "TNetSettings.h"
 
+#include "NetSettingsKeys.h"
 #include "PasswordScrambling.h"
 #include "SettingsStore.h"
 
@@ -10,9 +11,14 @@ namespace zandavo {
 
 namespace {
 
+std::string DeploymentPath(const char *name)
+{
+    return std::string(kSettingDeploymentGroup) + "/" + name;
+}
+
 QUrl StoredUrl(const TSettingsStore &store, const char *name, const QUrl &fallback)
 {
-    const QUrl url(QString::fromStdString(store.ReadString(std::string("Deployment/") + name, "")),
+    const QUrl url(QString::fromStdString(store.ReadString(DeploymentPath(name), "")),
                    QUrl::StrictMode);
     return url.isValid() && !url.host().isEmpty() ? url : fallback;
 }
@@ -20,7 +26,7 @@ QUrl StoredUrl(const TSettingsStore &store, const char *name, const QUrl &fallba
 QString StoredText(const TSettingsStore &store, const char *name, const QString &fallback)
 {
     const QString text =
-        QString::fromStdString(store.ReadString(std::string("Deployment/") + name, "")).trimmed();
+        QString::fromStdString(store.ReadString(DeploymentPath(name), "")).trimmed();
     return text.isEmpty() ? fallback : text;
 }
 
@@ -41,12 +47,12 @@ QUrl OnServer(const QUrl &server, const QString &path)
 TDeploymentSettings TDeploymentSettings::Load(const TSettingsStore &store)
 {
     TDeploymentSettings settings;
-    settings.updateServer = StoredUrl(store, "UpdateServer", settings.updateServer);
-    settings.changeLogPage = StoredUrl(store, "ChangeLogPage", settings.changeLogPage);
-    settings.downloadPage = StoredUrl(store, "DownloadPage", settings.downloadPage);
-    settings.iwwfAddress = StoredText(store, "IwwfAddress", settings.iwwfAddress);
-    settings.eaAddress = StoredText(store, "EaAddress", settings.eaAddress);
-    const std::string key = store.ReadString("Deployment/ScramblingKey", "");
+    settings.updateServer = StoredUrl(store, kSettingUpdateServer, settings.updateServer);
+    settings.changeLogPage = StoredUrl(store, kSettingChangeLogPage, settings.changeLogPage);
+    settings.downloadPage = StoredUrl(store, kSettingDownloadPage, settings.downloadPage);
+    settings.iwwfAddress = StoredText(store, kSettingIwwfAddress, settings.iwwfAddress);
+    settings.eaAddress = StoredText(store, kSettingEaAddress, settings.eaAddress);
+    const std::string key = store.ReadString(DeploymentPath(kSettingScramblingKey), "");
     if (IsScramblingKey(key))
         settings.scramblingKey = key;
     return settings;
@@ -76,7 +82,7 @@ TNetSettings::TNetSettings(const TSettingsStore &store, TDeploymentSettings depl
 const TzqProxySettings &TNetSettings::Proxy()
 {
     if (!m_proxy)
-        m_proxy = TzqProxySettings::Read(m_store, "Proxy", m_deployment.scramblingKey);
+        m_proxy = TzqProxySettings::Read(m_store, kSettingProxyGroup, m_deployment.scramblingKey);
     return *m_proxy;
 }
 

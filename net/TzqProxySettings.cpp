@@ -1,6 +1,7 @@
 #include "TzqProxySettings.h"
 
 #include "Cp1252.h"
+#include "NetSettingsKeys.h"
 #include "PasswordScrambling.h"
 #include "SettingsStore.h"
 
@@ -35,11 +36,12 @@ TzqProxySettings TzqProxySettings::Read(const TSettingsStore &store, const std::
                                         const std::string &scramblingKey)
 {
     TzqProxySettings settings;
-    settings.mode = int(store.ReadInteger(group + "/Mode", 0));
-    settings.host = Trimmed(store, group + "/Host");
-    settings.port = Trimmed(store, group + "/Port");
-    settings.username = Trimmed(store, group + "/Username");
-    const QString stored = Trimmed(store, group + "/Password");
+    const std::string prefix = group + "/";
+    settings.mode = int(store.ReadInteger(prefix + kSettingProxyMode, 0));
+    settings.host = Trimmed(store, prefix + kSettingProxyHost);
+    settings.port = Trimmed(store, prefix + kSettingProxyPort);
+    settings.username = Trimmed(store, prefix + kSettingProxyUsername);
+    const QString stored = Trimmed(store, prefix + kSettingProxyPassword);
     if (!stored.isEmpty()) {
         // The password's bytes are Windows-1252 text, as every program writing it keeps them.
         settings.password = QString::fromStdString(

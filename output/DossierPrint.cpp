@@ -4,7 +4,6 @@
 #include "DossierForm.h"
 #include "DossierTemplates.h"
 #include "HomologationElement.h"
-#include "PrintCommands.h"
 #include "TextPrint.h"
 
 namespace zandavo {
@@ -23,16 +22,17 @@ void PrintDossierText(THomologationPrint &page, const QString &caption,
     TTextPrint(font, TTextPrint::DossierOptions()).Print(page, caption, lines);
 }
 
-void RegisterDossierPrinters(const std::string &classicFolder, const std::string &disabledFolder,
-                             const std::string &cableskiFolder)
+void RegisterDossierPrinters(TPrintSettings &settings, const std::string &classicFolder,
+                             const std::string &disabledFolder, const std::string &cableskiFolder)
 {
     for (int k = 0; k < kElementTypeCount; ++k) {
         const TElementType kind = TElementType(k);
         const TDossierFormDef *def = DossierFormOf(kind);
         if (!def)
             continue;
-        RegisterElementPrinter(kind, [def, classicFolder, disabledFolder, cableskiFolder](
-                                         THomologationPrint &page, const THomologationElement &e) {
+        settings.RegisterPrinter(kind, [def, classicFolder, disabledFolder,
+                                        cableskiFolder](THomologationPrint &page,
+                                                        const THomologationElement &e) {
             TDossierForm form(*def, e.Kind());
             form.Load(e.Lines(), [&] {
                 return ReadDossierTemplates(*def, e.Kind(), classicFolder, disabledFolder,

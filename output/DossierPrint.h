@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "HomologationPrint.h"
+#include "PrintSettings.h"
 
 namespace zandavo {
 
@@ -22,7 +23,7 @@ void PrintDossierText(THomologationPrint &page, const QString &caption,
 
 // Lets the dossier form elements print from their stored lines (the element's dossier text as
 // the editor shows it; an element without lines prints the templates of these folders).
-void RegisterDossierPrinters(const std::string &classicFolder, const std::string &disabledFolder,
-                             const std::string &cableskiFolder);
+void RegisterDossierPrinters(TPrintSettings &settings, const std::string &classicFolder,
+                             const std::string &disabledFolder, const std::string &cableskiFolder);
 
 } // namespace zandavo

@@ -21,17 +21,12 @@ namespace {
 
 QString Text(const std::string &cp1252) { return QString::fromStdString(Cp1252ToUtf8(cp1252)); }
 
-TSurveyDefaults &SurveyDefaults()
-{
-    static TSurveyDefaults defaults;
-    return defaults;
-}
-
 bool IsSurveyKind(TElementType kind) { return CourseTypeOfElementOrdinal(kind) >= 0; }
 
-void PrintSurveyElement(THomologationPrint &page, const THomologationElement &element)
+void PrintSurveyElement(THomologationPrint &page, const THomologationElement &element,
+                        const TSurveyDefaults &defaults)
 {
-    const std::unique_ptr<TSurveyElement> survey = LoadSurveyElement(element);
+    const std::unique_ptr<TSurveyElement> survey = LoadSurveyElement(element, defaults);
     const TSurveyPrintContent content = MakeSurveyPrintContent(
         *survey, Text(element.ElementCaption()), DisplayDecimalSeparator());
     PrintSurvey(page, content);
@@ -52,13 +47,12 @@ void PrintOfficialsElement(THomologationPrint &page, const THomologationElement 
                          LoadOfficialRows(info->variant, element.Lines()));
 }
 
-std::array<TElementPrinter, kElementTypeCount> &Printers()
+// The built-in printers of the kinds other than the survey courses (which print with the survey
+// defaults); built once and never changed. Printers registered in the print settings come first.
+const std::array<TElementPrinter, kElementTypeCount> &Printers()
 {
-    static std::array<TElementPrinter, kElementTypeCount> printers = [] {
+    static const std::array<TElementPrinter, kElementTypeCount> printers = [] {
         std::array<TElementPrinter, kElementTypeCount> builtIn;
-        for (int kind = 0; kind < kElementTypeCount; ++kind)
-            if (IsSurveyKind(TElementType(kind)))
-                builtIn[kind] = PrintSurveyElement;
         builtIn[etNote] = PrintNoteElement;
         for (TElementType kind :
              {etOfficials, etDisabledOfficials, etCableskiOfficials, etBarefootOfficials})
@@ -81,39 +75,41 @@ void Document(const TPrintDestination &destination, const QString &title,
 
 } // namespace
 
-void RegisterElementPrinter(TElementType kind, TElementPrinter printer)
+bool CanPrintElement(TElementType kind, const TPrintSettings &settings)
 {
-    if (int(kind) < kElementTypeCount)
-        Printers()[kind] = std::move(printer);
+    return IsSurveyKind(kind) || bool(settings.PrinterOf(kind))
+           || (int(kind) < kElementTypeCount && bool(Printers()[kind]));
 }
 
-bool CanPrintElement(TElementType kind)
+void PrintElementTo(THomologationPrint &page, const THomologationElement &element,
+                    const TPrintSettings &settings)
 {
-    return int(kind) < kElementTypeCount && bool(Printers()[kind]);
-}
-
-void PrintElementTo(THomologationPrint &page, const THomologationElement &element)
-{
-    if (CanPrintElement(element.Kind()))
-        Printers()[element.Kind()](page, element);
+    const TElementType kind = element.Kind();
+    if (IsSurveyKind(kind))
+        PrintSurveyElement(page, element, settings.surveyDefaults);
+    else if (const TElementPrinter &printer = settings.PrinterOf(kind))
+        printer(page, element);
+    else if (int(kind) < kElementTypeCount && Printers()[kind])
+        Printers()[kind](page, element);
 }
 
 bool HasSketch(TElementType kind) { return IsSurveyKind(kind); }
 
-void PrintSketchTo(THomologationPrint &page, const THomologationElement &element)
+void PrintSketchTo(THomologationPrint &page, const THomologationElement &element,
+                   const TPrintSettings &settings)
 {
     if (!HasSketch(element.Kind()))
         return;
-    const std::unique_ptr<TSurveyElement> survey = LoadSurveyElement(element);
+    const std::unique_ptr<TSurveyElement> survey =
+        LoadSurveyElement(element, settings.surveyDefaults);
     PrintSketchPage(page, *survey, Text(element.ElementCaption()), DisplayDecimalSeparator());
 }
 
-void SetPrintSurveyDefaults(const TSurveyDefaults &defaults) { SurveyDefaults() = defaults; }
-
 std::unique_ptr<TSurveyElement> LoadSurveyElement(const THomologationElement &element,
+                                                  const TSurveyDefaults &defaults,
                                                   std::vector<std::string> *warnings)
 {
-    return ReadSurveyElement(element, SurveyDefaults(), warnings);
+    return ReadSurveyElement(element, defaults, warnings);
 }
 
 char DisplayDecimalSeparator()
@@ -122,30 +118,31 @@ char DisplayDecimalSeparator()
     return point == QLatin1String(",") ? ',' : '.';
 }
 
-void PrintElementDocument(const TPrintDestination &destination,
-                          const THomologationElement &element)
+void PrintElementDocument(const TPrintDestination &destination, const THomologationElement &element,
+                          const TPrintSettings &settings)
 {
     Document(destination, Text(element.ElementCaption()),
-             [&](THomologationPrint &page) { PrintElementTo(page, element); });
+             [&](THomologationPrint &page) { PrintElementTo(page, element, settings); });
 }
 
-void PrintSketchDocument(const TPrintDestination &destination,
-                         const THomologationElement &element)
+void PrintSketchDocument(const TPrintDestination &destination, const THomologationElement &element,
+                         const TPrintSettings &settings)
 {
     Document(destination, Text(element.ElementCaption()),
-             [&](THomologationPrint &page) { PrintSketchTo(page, element); });
+             [&](THomologationPrint &page) { PrintSketchTo(page, element, settings); });
 }
 
 void PrintFileDocument(const TPrintDestination &destination, const THomologationDossier &dossier,
-                       const std::vector<int> &indices, bool sketches)
+                       const std::vector<int> &indices, const TPrintSettings &settings,
+                       bool sketches)
 {
     Document(destination, Text(dossier.FileTitleName()), [&](THomologationPrint &page) {
         for (const int index : indices) {
             const THomologationElement &element = dossier.Element(index);
             if (sketches)
-                PrintSketchTo(page, element);
+                PrintSketchTo(page, element, settings);
             else
-                PrintElementTo(page, element);
+                PrintElementTo(page, element, settings);
         }
     });
 }

@@ -9,6 +9,7 @@
 
 #include "ElementType.h"
 #include "HomologationPrint.h"
+#include "PrintSettings.h"
 #include "UnitHomo.h"
 
 class QPrinter;
@@ -20,31 +21,27 @@ class THomologationElement;
 class TSurveyElement;
 
 // Printing elements without their editors: each element kind that can print from its stored lines
-// has a printer here (the survey courses from the start; other kinds add theirs). The main window
-// prints through the shown editor, which by default uses these as well; the command-line tool uses
-// them directly.
+// has a printer here (the survey courses, notes and officials lists built in; other kinds register
+// theirs in the print settings). The main window prints through the shown editor, which by default
+// uses these as well; the command-line tool uses them directly. The print settings also give the
+// survey defaults.
 
-// Draws the element's pages into the open document; each starts its own page(s).
-using TElementPrinter =
-    std::function<void(THomologationPrint &page, const THomologationElement &element)>;
-
-void RegisterElementPrinter(TElementType kind, TElementPrinter printer);
-bool CanPrintElement(TElementType kind);
+bool CanPrintElement(TElementType kind, const TPrintSettings &settings);
 // Nothing for a kind without printer.
-void PrintElementTo(THomologationPrint &page, const THomologationElement &element);
+void PrintElementTo(THomologationPrint &page, const THomologationElement &element,
+                    const TPrintSettings &settings);
 
 // Whether the kind has a sketch (the survey courses).
 bool HasSketch(TElementType kind);
 // The element's sketch page; nothing for a kind without sketch.
-void PrintSketchTo(THomologationPrint &page, const THomologationElement &element);
+void PrintSketchTo(THomologationPrint &page, const THomologationElement &element,
+                   const TPrintSettings &settings);
 
-// The program's survey defaults, which keys an element's lines lack take when it is read for
-// printing (as the editor reads it).
-void SetPrintSurveyDefaults(const TSurveyDefaults &defaults);
-
-// A survey element read from its lines and recalculated, as its editor shows it after loading.
-// Remarks met while reading go to warnings when given.
+// A survey element read from its lines and recalculated, as its editor shows it after loading;
+// keys its lines lack take the given defaults (the program's, as the editor reads it). Remarks met
+// while reading go to warnings when given.
 std::unique_ptr<TSurveyElement> LoadSurveyElement(const THomologationElement &element,
+                                                  const TSurveyDefaults &defaults,
                                                   std::vector<std::string> *warnings = nullptr);
 
 // The decimal separator of the user's system, as the editors write numbers.
@@ -59,14 +56,15 @@ struct TPrintDestination {
 };
 
 // One document with the element alone, titled with its caption.
-void PrintElementDocument(const TPrintDestination &destination,
-                          const THomologationElement &element);
+void PrintElementDocument(const TPrintDestination &destination, const THomologationElement &element,
+                          const TPrintSettings &settings);
 // One document with the element's sketch page alone.
-void PrintSketchDocument(const TPrintDestination &destination,
-                         const THomologationElement &element);
+void PrintSketchDocument(const TPrintDestination &destination, const THomologationElement &element,
+                         const TPrintSettings &settings);
 // One document with the elements of the file at the given list positions, in list order, titled
 // with the file title; elements print their sketch page alone when sketches is set.
 void PrintFileDocument(const TPrintDestination &destination, const THomologationDossier &dossier,
-                       const std::vector<int> &indices, bool sketches = false);
+                       const std::vector<int> &indices, const TPrintSettings &settings,
+                       bool sketches = false);
 
 } // namespace zandavo

@@ -1,32 +1,9 @@
 #include "SelectedPrinter.h"
 
 #include <QLocale>
-#include <QCoreApplication>
 #include <QPrinter>
 
 namespace zandavo {
-
-namespace {
-
-QPrinter *gPrinter = nullptr;
-
-// The printer goes with the application object, while the print plugin is still there.
-void FreePrinter()
-{
-    delete gPrinter;
-    gPrinter = nullptr;
-}
-
-} // namespace
-
-QPrinter &SelectedPrinter()
-{
-    if (!gPrinter) {
-        gPrinter = new QPrinter(QPrinter::HighResolution);
-        qAddPostRoutine(FreePrinter);
-    }
-    return *gPrinter;
-}
 
 bool IsRealPrinter(const QPrinter &printer)
 {

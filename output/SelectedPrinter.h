@@ -6,10 +6,6 @@ class QPrinter;
 
 namespace zandavo {
 
-// The printer the print commands use: the system's default printer until the user chooses another
-// in a print dialog; the choice and its settings last until the program ends.
-QPrinter &SelectedPrinter();
-
 // Whether the printer stands for a real printer of the system (not a PDF fallback without one).
 bool IsRealPrinter(const QPrinter &printer);
 

@@ -13,6 +13,7 @@
 #include "HomologationPrint.h"
 #include "LocaleTexts.h"
 #include "RopeTablesPrint.h"
+#include "SurveyRules.h"
 #include "SurveySketch.h"
 
 namespace zandavo {
@@ -282,7 +283,8 @@ TSurveyLayout::TCellPlace TSurveyLayout::PointsCell(int row, int column, double 
     // A circle marked "XX" ends before the mark.
     double end = right - 2;
     const int index = row == 0 ? 0 : m_content.points.rowPoint[row];
-    if (row >= 1 && column == kPointsColumnCircle && m_element.points[index].circle > 0.1L) {
+    if (row >= 1 && column == kPointsColumnCircle
+        && m_element.points[index].circle > kMaxErrorCircle) {
         const double mark =
             (m_page.TextWidth(m_page.SmallFont, QStringLiteral("XX")) + 2) / m_page.PixelsPerMm();
         end = std::min(end, right - mark - 0.6);
@@ -333,7 +335,7 @@ void TSurveyLayout::DrawPointsRow(const TPlacedRow &placed)
             if (changes > 0)
                 m_page.LineMm(left, y + 3.8, std::min(right, left + 0.5 * changes), y + 3.8);
         }
-        if (placed.row >= 1 && c == kPointsColumnCircle && point.circle > 0.1L)
+        if (placed.row >= 1 && c == kPointsColumnCircle && point.circle > kMaxErrorCircle)
             m_page.TextOutMm(-1, 1, -right, y, m_page.SmallFont, QStringLiteral("XX"));
         left = right;
     }

@@ -16,9 +16,12 @@
 #include "MesuresHomo.h"
 #include "NumberText.h"
 #include "PointsHomo.h"
-#include "SurveyEvaluation.h"
+#include "PointsHomoNames.h"
 #include "SketchLabelPlacer.h"
+#include "SketchPlacementCodes.h"
+#include "SurveyEvaluation.h"
 #include "SurveyResults.h"
+#include "SurveyRules.h"
 
 namespace zandavo {
 
@@ -29,23 +32,37 @@ constexpr long double kDrawnPerMetre = 10; // millimetres of paper for one metre
 
 // Points whose label sides are exchanged in the mirrored layout: set A for the extent of the
 // plan, set B for drawing.
-bool InSetA(int i)
-{
-    return i == 152 || (i >= 156 && i <= 171) || (i >= 179 && i <= 181)
-           || (i >= 189 && i <= 196) || i == 204 || i == 205 || i == 219;
-}
-
 bool InSetB(int i)
 {
-    return i == 152 || i == 179 || i == 180 || i == 181 || i == 204 || i == 205 || i == 219;
+    return i == kPointIndirectTables15et || (i >= kPointVideoJump15st && i <= kPointVideoJump15et)
+           || i == kPointBarefootVideojcB || i == kPointBarefootVideojcE
+           || i == kPointDirectTables15et;
+}
+
+bool InSetA(int i)
+{
+    return InSetB(i) || (i >= kPointVideoJumpB && i <= kPointVideoJumpO)
+           || (i >= kPointBarefootVideoA && i <= kPointBarefootVideoH);
 }
 
 // The partner of a point in the mirrored layout, 0 for none.
 int MirrorPartner(int i)
 {
     static constexpr std::pair<int, int> kPairs[] = {
-        {156, 164}, {157, 165}, {158, 166}, {159, 167}, {160, 168}, {161, 169}, {162, 170},
-        {163, 171}, {175, 176}, {189, 190}, {191, 192}, {193, 194}, {195, 196}, {200, 201},
+        {kPointVideoJumpB, kPointVideoJumpA},
+        {kPointVideoJumpD, kPointVideoJumpC},
+        {kPointVideoJumpF, kPointVideoJumpE},
+        {kPointVideoJumpH, kPointVideoJumpG},
+        {kPointVideoJumpJ, kPointVideoJumpI},
+        {kPointVideoJumpL, kPointVideoJumpK},
+        {kPointVideoJumpN, kPointVideoJumpM},
+        {kPointVideoJumpP, kPointVideoJumpO},
+        {kPointVideoJumpR1, kPointVideoJumpR2},
+        {kPointBarefootVideoA, kPointBarefootVideoB},
+        {kPointBarefootVideoC, kPointBarefootVideoD},
+        {kPointBarefootVideoE, kPointBarefootVideoF},
+        {kPointBarefootVideoG, kPointBarefootVideoH},
+        {kPointBarefootVideoR1, kPointBarefootVideoR2},
     };
     for (const auto &[a, b] : kPairs) {
         if (i == a)
@@ -69,12 +86,12 @@ std::pair<int, int> AxisXPoints(const TSurveyElement &e)
     switch (e.courseType) {
     case ctClassicSlalom:
     case ctDisabledSlalom:
-        return {62, 63};
+        return {kPointAxeMG1G2, kPointAxeMG3G4};
     case ctClassicSlalom8:
     case ctDisabledSlalom8:
-        return {64, 67};
+        return {kPointSlalom8Axe1, kPointSlalom8Axe4};
     case ctAudioSlalom:
-        return {68, 69};
+        return {kPointAudioG1, kPointAudioG2};
     default:
         return {e.axisStart, e.axisEnd};
     }
@@ -102,26 +119,6 @@ TSketchItem Item(TSketchItem::TKind kind, int index, QPoint at, QRect box, QStri
     item.box = box;
     item.text = std::move(text);
     return item;
-}
-
-// The side a measure's value is written on, from its sketch codes: where it moves to first when
-// its place is taken.
-QPoint CodeDirection(int xCode, int yCode, long double y2)
-{
-    int x = 0, y = 0;
-    if ((xCode >= 5 && xCode <= 6) || (xCode >= 9 && xCode <= 12))
-        x = 1;
-    else if ((xCode >= 7 && xCode <= 8) || (xCode >= 13 && xCode <= 16))
-        x = -1;
-    if (yCode == 3 || (yCode >= 11 && yCode <= 19) || yCode == 22 || yCode == 23 || yCode == 25
-        || yCode == 29)
-        y = -1;
-    else if (yCode == 4 || (yCode >= 8 && yCode <= 10) || yCode == 20 || yCode == 21
-             || yCode == 26 || yCode == 30)
-        y = 1;
-    else if (yCode == 7)
-        y = y2 < 0 ? 1 : -1;
-    return QPoint(x, y);
 }
 
 // The point of the rectangle nearest to p.
@@ -251,8 +248,8 @@ long double TSurveySketch::SketchLabelY(int index) const
         return 0;
     long double y = PointsHomo[index].labelY;
     const TCourseType c = m_element.courseType;
-    if ((c == ctCableski || c == ctCableski4) && m_element.cableDirection == 1 && index >= 120
-        && index <= 125)
+    if ((c == ctCableski || c == ctCableski4) && m_element.cableDirection == 1
+        && index >= kPointCableskiS1 && index <= kPointCableskiS6)
         y = -y;
     if (Mirrored()) {
         if (const int partner = MirrorPartner(index))
@@ -280,22 +277,22 @@ int TSurveySketch::AxisSignY() const
     switch (m_element.courseType) {
     case ctClassicSlalom:
     case ctDisabledSlalom:
-        a = 4, b = 5;
+        a = kPointG1, b = kPointG2;
         break;
     case ctClassicSlalom8:
     case ctDisabledSlalom8:
-        a = 8, b = 9;
+        a = kPointSlalom8G1, b = kPointSlalom8G2;
         break;
     case ctClassicJump:
     case ctSkiFlying:
     case ctDisabledJump:
-        a = 84, b = 102;
+        a = kPointJump15st, b = kPointJumpRamp;
         break;
     case ctBarefootJump:
-        a = 110, b = 117;
+        a = kPointBarefootB, b = kPointBarefootRamp;
         break;
     case ctCableski:
-        a = 120, b = 121;
+        a = kPointCableskiS1, b = kPointCableskiS2;
         break;
     case ctAudioSlalom:
         return 1;
@@ -392,7 +389,9 @@ std::vector<TSketchItem> TSurveySketch::PlainCourseItems(const QPaintDevice &dev
     if (c <= ctAudioSlalom) {
         commonOrigin = true;
         const auto [start, end] = AxisXPoints(e);
-        const long double nominal = c == ctClassicSlalom8 || c == ctDisabledSlalom8 ? 341 : 259;
+        const long double nominal = c == ctClassicSlalom8 || c == ctDisabledSlalom8
+                                        ? kSlalom8CourseLength
+                                        : kSlalomCourseLength;
         const TPointData &a = e.points[start];
         const TPointData &b = e.points[end];
         if (HasBoth(a) && HasBoth(b)) {
@@ -456,12 +455,66 @@ std::vector<TSketchItem> TSurveySketch::PlainCourseItems(const QPaintDevice &dev
         items.push_back(text);
     }
 
-    const long double ys1 = PointsHomo[16].labelY, ys6 = PointsHomo[21].labelY;
-    const long double ysi1 = PointsHomo[24].labelY, ysi6 = PointsHomo[29].labelY;
+    const long double ys1 = PointsHomo[kPointS1].labelY, ys6 = PointsHomo[kPointS6].labelY;
+    const long double ysi1 = PointsHomo[kPointDisabledSi1].labelY;
+    const long double ysi6 = PointsHomo[kPointDisabledSi6].labelY;
     const int valueWidth = metrics.horizontalAdvance(QStringLiteral("259.000"));
     const auto valueText = [&](long double value, std::string_view unit) {
         // A value that rounds to zero is written without a sign.
         return QString::fromLatin1(FormatFixed(7, 3, 0, value, m_decimal)) + Text(unit);
+    };
+    // Where the placement codes count from, in plan pixels (see SketchPlacementCodes.h).
+    const auto placeX = [&](TSketchAnchor anchor, const long double(&xs)[3]) -> long double {
+        switch (anchor) {
+        case TSketchAnchor::One:
+            return 1;
+        case TSketchAnchor::RightColumn:
+            return area.width() - 3.0L * valueWidth - 2;
+        case TSketchAnchor::P1:
+            return fx(xs[0]);
+        case TSketchAnchor::P2:
+            return fx(xs[1]);
+        case TSketchAnchor::P3:
+            return fx(xs[2]);
+        case TSketchAnchor::P1P2:
+            return fx((xs[0] + xs[1]) / 2);
+        case TSketchAnchor::P1P3:
+            return fx((xs[0] + xs[2]) / 2);
+        case TSketchAnchor::P2P3:
+            return fx((xs[1] + xs[2]) / 2);
+        default:
+            return 0;
+        }
+    };
+    const auto placeY = [&](TSketchAnchor anchor, const long double(&ys)[3]) -> long double {
+        switch (anchor) {
+        case TSketchAnchor::P1:
+            return fy(ys[0]);
+        case TSketchAnchor::P2:
+            return fy(ys[1]);
+        case TSketchAnchor::P3:
+            return fy(ys[2]);
+        case TSketchAnchor::P1P2:
+            return fy((ys[0] + ys[1]) / 2);
+        case TSketchAnchor::P1P3:
+            return fy((ys[0] + ys[2]) / 2);
+        case TSketchAnchor::P2P3:
+            return fy((ys[1] + ys[2]) / 2);
+        case TSketchAnchor::S1:
+            return fy(ys1);
+        case TSketchAnchor::S6:
+            return fy(ys6);
+        case TSketchAnchor::Si1:
+            return fy(ysi1);
+        case TSketchAnchor::Si6:
+            return fy(ysi6);
+        case TSketchAnchor::P1S1:
+            return fy((ys[0] + ys1) / 2);
+        case TSketchAnchor::P1S6:
+            return fy((ys[0] + ys6) / 2);
+        default:
+            return 0;
+        }
     };
     for (const int n : MesuresOfCourse(c)) {
         const TMesureHomo &m = MesuresHomo[n];
@@ -480,70 +533,17 @@ std::vector<TSketchItem> TSurveySketch::PlainCourseItems(const QPaintDevice &dev
         const QString text = Text(m.sketchPrefix) + valueText(r.value, unit);
         const long double w = metrics.horizontalAdvance(text);
 
-        long double s = 0;
-        switch (m.sketchX) {
-        case 2: s = 1; break;
-        case 3: s = area.width() - 3.0L * valueWidth - 2; break;
-        case 4: s = fx((xs[0] + xs[1]) / 2) - w / 2; break;
-        case 5: s = fx(xs[0]) + h2; break;
-        case 6: s = fx(xs[1]) + h2; break;
-        case 7: s = fx(xs[0]) - h2 - w; break;
-        case 8: s = fx(xs[1]) - h2 - w; break;
-        case 9: s = fx(xs[0]) + h2 + w; break;
-        case 10: s = fx(xs[1]) + h2 + w; break;
-        case 11: s = fx(xs[0]) + h2 + 2 * w; break;
-        case 12: s = fx(xs[1]) + h2 + 2 * w; break;
-        case 13: s = fx(xs[0]) - h2 - 2 * w; break;
-        case 14: s = fx(xs[1]) - h2 - 2 * w; break;
-        case 15: s = fx(xs[0]) - h2 - 3 * w; break;
-        case 16: s = fx(xs[1]) - h2 - 3 * w; break;
-        case 17: s = fx(xs[0]) - w / 2; break;
-        case 18: s = fx(xs[1]) - w / 2; break;
-        case 19: s = fx((xs[0] + xs[2]) / 2) - w / 2; break;
-        case 20: s = fx((xs[1] + xs[2]) / 2) - w / 2; break;
-        default: s = 0; break;
-        }
-        long double v = 0;
-        switch (m.sketchY) {
-        case 2: v = fy((ys[0] + ys[1]) / 2) - h2; break;
-        case 3: v = fy((ys[0] + ys[1]) / 2) - h2 - th; break;
-        case 4: v = fy((ys[0] + ys[1]) / 2) + h2; break;
-        case 5: v = fy(ys[0]) - h2; break;
-        case 6: v = fy(ys[1]) - h2; break;
-        case 7: v = ys[1] < 0 ? fy(ys[1]) + h2 : fy(ys[1]) - h2 - th; break;
-        case 8: v = fy(ys[1]) + h2; break;
-        case 9: v = fy(ys[1]) + h2 + th; break;
-        case 10: v = fy(ys[1]) + h2 + 2 * th; break;
-        case 11: v = fy(ys[1]) - h2 - th; break;
-        case 12: v = fy(ys[1]) - h2 - 2 * th; break;
-        case 13: v = fy(ys[1]) - h2 - 3 * th; break;
-        case 14: v = fy(ys[1]) - h2 - 5 * th; break;
-        case 15: v = fy(ys[2]) - h2 - th; break;
-        case 16: v = fy(ys[2]) - h2 - 2 * th; break;
-        case 17: v = fy(ys[2]) - h2 - 3 * th; break;
-        case 18: v = fy(ys[2]) - h2 - 4 * th; break;
-        case 19: v = fy(ys[2]) - h2 - 5 * th; break;
-        case 20: v = fy((ys[0] + ys1) / 2) + h2 + th; break;
-        case 21: v = fy((ys[0] + ys1) / 2) + h2 + 2 * th; break;
-        case 22: v = fy((ys[0] + ys6) / 2) - h2 - 2 * th; break;
-        case 23: v = fy((ys[0] + ys6) / 2) - h2 - 3 * th; break;
-        case 24: v = fy(ys1) - h2; break;
-        case 25: v = fy(ys1) - h2 - th; break;
-        case 26: v = fy(ys1) + h2; break;
-        case 27: v = fy(ysi1) - h2; break;
-        case 28: v = fy(ys6) - h2; break;
-        case 29: v = fy(ys6) - h2 - th; break;
-        case 30: v = fy(ys6) + h2; break;
-        case 31: v = fy(ysi6) - h2; break;
-        default: v = 0; break;
-        }
+        const TSketchPlace px = HorizontalSketchPlace(m.sketchX);
+        const TSketchPlace py = VerticalSketchPlace(m.sketchY, ys[1]);
+        const long double s = placeX(px.anchor, xs) + px.halfLines * h2 + px.sizes * w;
+        const long double v = placeY(py.anchor, ys) + py.halfLines * h2 + py.sizes * th;
         const QPoint at(left + Round(s), top + Round(v));
         const int width = Round(w);
         TSketchItem value = Item(TSketchItem::skMeasure, n, at, QRect(at, QSize(width, th)), text);
         value.colour = VerdictColour(r.status);
         if (value.colour.isValid())
             value.box = QRect(at.x() - 1, at.y() - 1, width + 2, th + 2);
-        value.toward = CodeDirection(m.sketchX, m.sketchY, ys[1]);
+        value.toward = QPoint(px.toward, py.toward);
         value.anchor = value.box.center();
         items.push_back(value);
 

@@ -1,12 +1,13 @@
 #include "cableski/TFormTsk.h"
 
 #include "AngleUnits.h"
+#include "AppSettingsKeys.h"
 #include "CableskiTables.h"
-#include "SurveyEditing.h"
 #include "Cp1252.h"
 #include "PrintCommands.h"
+#include "PrintSettings.h"
 #include "RopeTablesPrint.h"
-#include "SelectedPrinter.h"
+#include "SurveyEditing.h"
 #include "TBusyCursor.h"
 #include "TFileText.h"
 #include "TFormH.h"
@@ -27,7 +28,6 @@ namespace zandavo {
 
 namespace {
 
-const QString kPlaceKey = QStringLiteral("CableskiWindow/Place");
 constexpr int kClientWidth = 705;
 constexpr int kClientHeight = 470;
 constexpr int kColumnWidth = 56;
@@ -139,7 +139,7 @@ TFormTsk::TFormTsk(TFormH &editor, QWidget *parent)
     layout->addWidget(m_speeds, 0, Qt::AlignTop);
     resize(kClientWidth, kClientHeight);
     if (QSettings *places = editor.Services().places)
-        restoreGeometry(places->value(kPlaceKey).toByteArray());
+        restoreGeometry(places->value(kSettingCableskiPlace).toByteArray());
 
     // Opening: the default lengths are the element's from now on, but only the user's changes
     // mark it modified.
@@ -191,7 +191,7 @@ void TFormTsk::PrintTables(bool toPdf)
     for (int i = 0; i < kFieldCount; ++i)
         FieldExit(i);
     TPrintDestination destination;
-    destination.printer = &SelectedPrinter();
+    destination.printer = &m_editor.PrintSettings().Printer();
     destination.target = toPdf ? TPrintTarget::Pdf : TPrintTarget::Printer;
     if (toPdf) {
         TFileDialogOptions options;
@@ -234,7 +234,7 @@ void TFormTsk::done(int result)
     for (int i = 0; i < kFieldCount; ++i)
         FieldExit(i);
     if (QSettings *places = m_editor.Services().places)
-        places->setValue(kPlaceKey, saveGeometry());
+        places->setValue(kSettingCableskiPlace, saveGeometry());
     QDialog::done(result);
 }
 

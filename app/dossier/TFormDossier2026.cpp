@@ -32,7 +32,7 @@
 #include "IniHomologation.h"
 #include "MemorySettingsStore.h"
 #include "PlatformFolders.h"
-#include "SelectedPrinter.h"
+#include "PrintSettings.h"
 #include "SiteCodes.h"
 #include "TBusyCursor.h"
 #include "TFileText.h"
@@ -686,7 +686,7 @@ void TFormDossier2026::PrintNotice(TPrintTarget target, const QString &pdfFileNa
 {
     MemoLeft(dmNoticeRemarks);
     TBusyCursor busy;
-    THomologationPrint page(target, pdfFileName, &SelectedPrinter());
+    THomologationPrint page(target, pdfFileName, &PrintSettings().Printer());
     const THomologationDossier *file = Element() ? Element()->Owner() : nullptr;
     const QString title = file ? TFileText::ToDisplay(file->FileTitleName()) : QString();
     page.SetTitle(tr("%1 - Homologation notice").arg(title));

@@ -10,6 +10,7 @@
 
 #include <array>
 
+#include "AppSettingsKeys.h"
 #include "FileBytes.h"
 #include "IniHomologation.h"
 #include "LineText.h"
@@ -33,7 +34,7 @@ const QColor kDarkBlue(0, 0, 128);
 
 std::string SettingPath(TElementType kind)
 {
-    return std::string(KindName(kind)) + "/UseOfficialList";
+    return std::string(KindName(kind)) + "/" + kSettingUseOfficialList;
 }
 
 } // namespace

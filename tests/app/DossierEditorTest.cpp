@@ -133,9 +133,10 @@ protected:
     {
         QWidget *page = editor->Tabs()->currentWidget();
         for (QLabel *label : page->findChildren<QLabel *>()) {
-            if (label->isVisible() && !label->wordWrap())
+            if (label->isVisible() && !label->wordWrap()) {
                 EXPECT_GE(label->width(), label->sizeHint().width())
                     << tab.toStdString() << ": " << label->text().toStdString();
+            }
         }
         for (QComboBox *combo : page->findChildren<QComboBox *>()) {
             if (!combo->isVisible())
@@ -147,9 +148,10 @@ protected:
                 << tab.toStdString() << ": " << combo->objectName().toStdString();
         }
         for (QLineEdit *edit : page->findChildren<QLineEdit *>()) {
-            if (edit->isVisible() && !qobject_cast<QComboBox *>(edit->parentWidget()))
+            if (edit->isVisible() && !qobject_cast<QComboBox *>(edit->parentWidget())) {
                 EXPECT_LT(edit->fontMetrics().horizontalAdvance(edit->text()), edit->width() - 4)
                     << tab.toStdString() << ": " << edit->objectName().toStdString();
+            }
         }
     }
 
@@ -387,7 +389,7 @@ TEST_F(DossierEditorTest, TypedDatesAreNormalisedOnLeavingAndABadOneEndsTheSave)
     ASSERT_GE(saved.size(), 20u);
     EXPECT_EQ(saved[14].substr(5, 10), "05/03/2021");
 
-    for (const QString bad : {QStringLiteral("2021-03-05"), QStringLiteral("31/02/2021")}) {
+    for (const QString &bad : {QStringLiteral("2021-03-05"), QStringLiteral("31/02/2021")}) {
         SCOPED_TRACE(bad.toStdString());
         Type("EditCompetitionDate2", bad);
         Control<QLineEdit>("EditCompetitionName")->setFocus();
@@ -418,8 +420,9 @@ TEST_F(DossierEditorTest, NavigationButtonsAndPageKeys)
     editor->Tabs()->setCurrentIndex(editor->Tabs()->count() - 1);
     EXPECT_EQ(editor->Tabs()->tabText(editor->Tabs()->currentIndex()), "&Dossier");
     for (QPushButton *b : editor->findChildren<QPushButton *>())
-        if (b->text() == QStringLiteral("Next &>"))
+        if (b->text() == QStringLiteral("Next &>")) {
             EXPECT_FALSE(b->isEnabled());
+        }
     EXPECT_TRUE(editor->DossierView()->toPlainText().startsWith(QStringLiteral("International Water Ski")));
 }
 

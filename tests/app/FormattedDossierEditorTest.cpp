@@ -97,10 +97,12 @@ TEST_F(FormattedDossierTest, ControlsStandWhereTheFormatFileDrawsThem)
     EXPECT_FALSE(country->isEditable());
     // Nothing can be typed, and the element's lines stay as they were.
     for (QWidget *w : controls) {
-        if (auto *edit = qobject_cast<QLineEdit *>(w))
+        if (auto *edit = qobject_cast<QLineEdit *>(w)) {
             EXPECT_TRUE(edit->isReadOnly());
-        if (auto *box = qobject_cast<QComboBox *>(w))
+        }
+        if (auto *box = qobject_cast<QComboBox *>(w)) {
             EXPECT_FALSE(box->isEnabled());
+        }
     }
     EXPECT_TRUE(memo->isReadOnly());
     std::vector<std::string> lines = element->Lines();

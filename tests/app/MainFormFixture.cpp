@@ -53,7 +53,6 @@ void TTestEditor::DropFile(const QString &fileName) { dropped << fileName; }
 void MainFormTest::SetUp()
 {
     ASSERT_TRUE(dir.isValid());
-    THomologationDossier::ResetNewFileCounterForTesting();
     TTestEditor::loads = 0;
     TTestEditor::saves = 0;
     TTestEditor::dropped.clear();

@@ -1,4 +1,5 @@
 #include "CliRunner.h"
+#include "MesuresHomoNames.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -115,7 +116,7 @@ TEST_F(CliCheck, JsonReport)
     EXPECT_EQ(caption[QStringLiteral("caption")].toString(), QStringLiteral("Lengthes"));
     EXPECT_TRUE(caption[QStringLiteral("value")].isNull());
     EXPECT_TRUE(caption[QStringLiteral("exact")].isNull());
-    const QJsonObject failed = Measure(slalom, 12);
+    const QJsonObject failed = Measure(slalom, zandavo::kMeasureS2S3Length);
     EXPECT_EQ(failed[QStringLiteral("caption")].toString(), QStringLiteral(" S2 - S3"));
     EXPECT_EQ(failed[QStringLiteral("kind")].toInt(), 1);
     EXPECT_EQ(failed[QStringLiteral("value")].toDouble(), 41.5);
@@ -127,14 +128,14 @@ TEST_F(CliCheck, JsonReport)
     EXPECT_EQ(failed[QStringLiteral("explanation")].toString().toStdString(),
               "41.500 m is above the limits of level Normal: 40.590 to 41.410 m (exact 41.000 m)");
     EXPECT_FALSE(Measure(slalom, 11).contains(QStringLiteral("explanation")));
-    const QJsonObject diagonal = Measure(slalom, 41);
+    const QJsonObject diagonal = Measure(slalom, zandavo::kMeasureS2S3Distance);
     EXPECT_NEAR(diagonal[QStringLiteral("value")].toDouble(), 47.447339229929426, 1e-11);
-    const QJsonObject camera = Measure(slalom, 80);
+    const QJsonObject camera = Measure(slalom, zandavo::kMeasureAxeTr1Camera);
     EXPECT_TRUE(camera[QStringLiteral("exact")].isNull());
     EXPECT_TRUE(camera[QStringLiteral("value2")].isNull());
     EXPECT_EQ(camera[QStringLiteral("min")].toDouble(), 50.0);
     // Level Normal: the gate buoy measures are listed.
-    EXPECT_EQ(Measure(slalom, 5)[QStringLiteral("exact")].toDouble(), 109.0);
+    EXPECT_EQ(Measure(slalom, zandavo::kMeasureG1B5)[QStringLiteral("exact")].toDouble(), 109.0);
 
     // Only the named element.
     const QJsonObject one = Json({"--element", kAudio}, 0);

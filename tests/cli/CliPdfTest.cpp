@@ -150,14 +150,16 @@ TEST_F(CliPdf, WholeFileHoldsEverySurvey)
 
         const TSurveyPanelTexts panel = BuildPanelTexts(survey);
         for (const TPanelField *field : {&panel.level, &panel.mode, &panel.unit, &panel.axis})
-            if (field->shown)
+            if (field->shown) {
                 EXPECT_TRUE(HasRow(table.text, {field->caption, field->text}))
                     << field->caption;
+            }
         EXPECT_TRUE(table.text.contains("Survey date & time"));
         for (const TPanelField &distance : panel.distances)
-            if (distance.shown)
+            if (distance.shown) {
                 EXPECT_TRUE(HasRow(table.text, {distance.caption, distance.text}))
                     << distance.caption;
+            }
 
         const TSurveyPointsTable points = BuildPointsTable(survey);
         for (const auto &row : points.rows) {
@@ -272,17 +274,23 @@ TEST_F(CliPdf, LongNoteContinuesOnSeveralPages)
 TEST_F(CliPdf, OfficialsReportHoldsEveryNamedRow)
 {
     std::string hom = "[Officials]\r\nElement=etOfficials\r\n";
+    // Built with += ("text" + std::string makes GCC 12 warn falsely, -Wrestrict).
+    const auto numbered = [](const char *prefix, std::size_t n) {
+        std::string text = prefix;
+        text += std::to_string(n);
+        return text;
+    };
     const char *codes[] = {"CJ", "ACJ", "Homolog", "AHomolog", "Techician", "Scorer", "AScorer",
                            "AScorer2", "AScorer3"};
     std::vector<std::string> keys(std::begin(codes), std::end(codes));
     for (int i = 1; i <= 15; ++i)
-        keys.push_back("Judge" + std::to_string(i));
+        keys.push_back(numbered("Judge", i));
     for (int i = 1; i <= 6; ++i)
-        keys.push_back("Driver" + std::to_string(i));
+        keys.push_back(numbered("Driver", i));
     ASSERT_EQ(keys.size(), 30u);
     std::vector<std::string> names;
     for (std::size_t i = 0; i < keys.size(); ++i) {
-        names.push_back("Name" + std::to_string(i + 1) + " FAMILY" + std::to_string(i + 1));
+        names.push_back(numbered("Name", i + 1) + numbered(" FAMILY", i + 1));
         hom += keys[i] + "=FAMILY" + std::to_string(i + 1) + ";Name" + std::to_string(i + 1) +
                ";FRA;J3;R" + std::to_string(i + 1) + ";Yes;No;;ID;\r\n";
     }
@@ -301,7 +309,7 @@ TEST_F(CliPdf, OfficialsReportHoldsEveryNamedRow)
     }
     const QString all = pages[0].text + pages[1].text;
     for (std::size_t i = 0; i < names.size(); ++i)
-        EXPECT_TRUE(HasRow(all, {names[i], "FRA", "J3", "R" + std::to_string(i + 1), "Yes", "No"}))
+        EXPECT_TRUE(HasRow(all, {names[i], "FRA", "J3", numbered("R", i + 1), "Yes", "No"}))
             << names[i];
     EXPECT_TRUE(HasRow(pages[0].text, {"Chief Judge", "Name1 FAMILY1"}));
     const QString folder = QStringLiteral(ZANDAVO_TEST_BINARY_DIR) + "/rendered";

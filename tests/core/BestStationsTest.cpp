@@ -6,6 +6,7 @@
 
 #include "BestStations.h"
 #include "CourseLayouts.h"
+#include "PointsHomoNames.h"
 #include "SurveyPositions.h"
 #include "SurveyResults.h"
 #include "SyntheticSurvey.h"
@@ -95,17 +96,17 @@ TEST(BestStationsTest, OnlyCirclesAboveTenCentimetres)
     TSurveyElement e = ExactSurvey();
     SetCircle(e, 36, 0.08L);
     SetCircle(e, 37, 0.12L);
-    e.points[38].stations = 6; // chosen by hand: cleared like every other set
+    e.points[kPointB7].stations = 6; // chosen by hand: cleared like every other set
     ComputePositions(e);
-    ASSERT_NEAR(e.points[36].circle, 0.08L, 0.001L);
-    ASSERT_NEAR(e.points[37].circle, 0.12L, 0.001L);
+    ASSERT_NEAR(e.points[kPointB5].circle, 0.08L, 0.001L);
+    ASSERT_NEAR(e.points[kPointB6].circle, 0.12L, 0.001L);
 
     gScript = Script{};
     EXPECT_EQ(FindBestStations(e, &Scripted), 1);
     EXPECT_EQ(gScript.calls, 3u);
-    EXPECT_EQ(e.points[36].stations, 0);
-    EXPECT_EQ(e.points[37].stations, 3); // all pairs tie: the first
-    EXPECT_EQ(e.points[38].stations, 0);
+    EXPECT_EQ(e.points[kPointB5].stations, 0);
+    EXPECT_EQ(e.points[kPointB6].stations, 3); // all pairs tie: the first
+    EXPECT_EQ(e.points[kPointB7].stations, 0);
 }
 
 TEST(BestStationsTest, FewerOutsideThenSmallerDeviationThenEarlierPair)
@@ -131,7 +132,7 @@ TEST(BestStationsTest, FewerOutsideThenSmallerDeviationThenEarlierPair)
         gScript = Script{};
         gScript.summaries.assign(r.pairs.begin(), r.pairs.end());
         FindBestStations(e, &Scripted);
-        EXPECT_EQ(e.points[36].stations, r.expected);
+        EXPECT_EQ(e.points[kPointB5].stations, r.expected);
     }
 }
 
@@ -151,8 +152,8 @@ TEST(BestStationsTest, ChosenPairStaysInPlaceForLaterPoints)
     gScript.watched = 36;
     gScript.turn = 0.3L;
     EXPECT_EQ(FindBestStations(e, &Scripted), 2);
-    EXPECT_EQ(e.points[36].stations, 3);
-    EXPECT_EQ(e.points[37].stations, 5);
+    EXPECT_EQ(e.points[kPointB5].stations, 3);
+    EXPECT_EQ(e.points[kPointB6].stations, 5);
     ASSERT_EQ(gScript.seen.size(), 6u);
     // The last candidates of B 5 were judged at their own places ...
     EXPECT_GT(Distance(gScript.seen[1].x, gScript.seen[1].y, truth36.x, truth36.y), 0.01L);
@@ -168,12 +169,12 @@ TEST(BestStationsTest, RunThroughComputePositions)
     TSurveyElement e = ExactSurvey();
     SetCircle(e, 36, 0.2L);
     SetCircle(e, 40, 0.15L);
-    e.points[17].stations = 5; // chosen by hand, circle 0: cleared and not searched
+    e.points[kPointS2].stations = 5; // chosen by hand, circle 0: cleared and not searched
     const int searched = ComputePositions(e, kComputeBestStations);
     EXPECT_EQ(searched, 2);
-    EXPECT_NE(e.points[36].stations, 0);
-    EXPECT_NE(e.points[40].stations, 0);
-    EXPECT_EQ(e.points[17].stations, 0);
+    EXPECT_NE(e.points[kPointB5].stations, 0);
+    EXPECT_NE(e.points[kPointB9].stations, 0);
+    EXPECT_EQ(e.points[kPointS2].stations, 0);
     // A second run chooses the same.
     const auto first = e.points;
     EXPECT_EQ(ComputePositions(e, kComputeBestStations), 2);
@@ -183,9 +184,9 @@ TEST(BestStationsTest, RunThroughComputePositions)
     // Any other mode: nothing changes.
     TSurveyElement pair = ExactSurvey();
     pair.mode = hmStations12;
-    pair.points[36].stations = 5;
+    pair.points[kPointB5].stations = 5;
     EXPECT_EQ(ComputePositions(pair, kComputeBestStations), 0);
-    EXPECT_EQ(pair.points[36].stations, 5);
+    EXPECT_EQ(pair.points[kPointB5].stations, 5);
 }
 
 TEST(BestStationsTest, WithTheCourseEvaluationThePairWithoutTheFaultyStationWins)
@@ -207,15 +208,15 @@ TEST(BestStationsTest, WithTheCourseEvaluationThePairWithoutTheFaultyStationWins
         e.level = hlNormal;
         ReadFromStations(e, kScene, layout);
         e.stationDistances = StationDistances(kScene);
-        e.points[36].reading[faulty] += 0.2L;
+        e.points[kPointB5].reading[faulty] += 0.2L;
         e.recalcNeeded = true;
         Recalculate(e);
-        ASSERT_GT(e.points[36].circle, 0.1L);
+        ASSERT_GT(e.points[kPointB5].circle, 0.1L);
         const int failedBefore = e.failedSeverity1 + e.failedSeverity2;
 
         EXPECT_EQ(ComputePositions(e, kComputeBestStations), 1);
         const TStationSet withoutFaulty[] = {6, 5, 3};
-        EXPECT_EQ(e.points[36].stations, withoutFaulty[faulty]);
+        EXPECT_EQ(e.points[kPointB5].stations, withoutFaulty[faulty]);
         e.recalcNeeded = true;
         Recalculate(e);
         EXPECT_EQ(e.failedSeverity1 + e.failedSeverity2, 0) << "before: " << failedBefore;

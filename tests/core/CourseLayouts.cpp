@@ -4,6 +4,7 @@
 
 #include "AngleUnits.h"
 #include "PointsHomo.h"
+#include "PointsHomoNames.h"
 
 namespace zandavo::test {
 
@@ -66,19 +67,19 @@ std::map<int, TPlanePosition> TheoreticalLayout(TCourseType courseType)
     switch (courseType) {
     case ctClassicSlalom:
     case ctDisabledSlalom:
-        layout[52] = Polar({0, 0}, kTowerDistance, kTowerAngle);
-        layout[53] = Polar({259, 0}, kTowerDistance, 180 + kTowerAngle);
-        layout[58] = {-75, 0};
-        layout[59] = {334, 0};
+        layout[kPointTr1] = Polar({0, 0}, kTowerDistance, kTowerAngle);
+        layout[kPointTr2] = Polar({259, 0}, kTowerDistance, 180 + kTowerAngle);
+        layout[kPointCam1] = {-75, 0};
+        layout[kPointCam2] = {334, 0};
         break;
     case ctClassicSlalom8:
     case ctDisabledSlalom8:
-        layout[54] = Polar({0, 0}, kTowerDistance, kTowerAngle);
-        layout[55] = Polar({82, 0}, kTowerDistance, kTowerAngle);
-        layout[56] = Polar({259, 0}, kTowerDistance, 180 + kTowerAngle);
-        layout[57] = Polar({341, 0}, kTowerDistance, 180 + kTowerAngle);
-        layout[60] = {-20, 0};
-        layout[61] = {361, 0};
+        layout[kPointSlalom8Tr1] = Polar({0, 0}, kTowerDistance, kTowerAngle);
+        layout[kPointSlalom8Tr2] = Polar({82, 0}, kTowerDistance, kTowerAngle);
+        layout[kPointSlalom8Tr3] = Polar({259, 0}, kTowerDistance, 180 + kTowerAngle);
+        layout[kPointSlalom8Tr4] = Polar({341, 0}, kTowerDistance, 180 + kTowerAngle);
+        layout[kPointSlalom8Cam1] = {-20, 0};
+        layout[kPointSlalom8Cam2] = {361, 0};
         break;
     case ctClassicJump:
     case ctDisabledJump:
@@ -88,44 +89,44 @@ std::map<int, TPlanePosition> TheoreticalLayout(TCourseType courseType)
         PlaceRamp(layout, 98, 99, 100, 101, {10, 15}, kJumpRampWidth, 6);
         break;
     case ctCableski:
-        layout[119] = {300, 0};
-        layout[134] = {25, -11.5L};
-        layout[135] = {45, -11.5L};
+        layout[kPointCableskiAxe2] = {300, 0};
+        layout[kPointCableski160m] = {25, -11.5L};
+        layout[kPointCableski140m] = {45, -11.5L};
         PlaceRamp(layout, 137, 136, 138, 0, {185, -15.5L}, kJumpRampWidth, 6.5L);
-        layout[140] = {205, -17.2L};
-        layout[141] = {225, -17.2L};
-        layout[142] = {245, -17.2L};
-        layout[143] = {270, 1.25L};
-        layout[144] = {270, -1.25L};
-        layout[147] = {-10, -20};
-        layout[148] = {30, -20};
-        layout[149] = {-10, -25};
-        layout[150] = {30, -25};
+        layout[kPointCableskiJ20m] = {205, -17.2L};
+        layout[kPointCableskiJ40m] = {225, -17.2L};
+        layout[kPointCableskiJ60m] = {245, -17.2L};
+        layout[kPointCableskiT1] = {270, 1.25L};
+        layout[kPointCableskiT2] = {270, -1.25L};
+        layout[kPointCableskiCar1] = {-10, -20};
+        layout[kPointCableskiCar2] = {30, -20};
+        layout[kPointCableskiCar3] = {-10, -25};
+        layout[kPointCableskiCar4] = {30, -25};
         break;
     case ctCableski4:
-        layout[119] = {260, 0};
-        layout[132] = {177, 1.25L};
-        layout[133] = {177, -1.25L};
-        layout[134] = {0, -11.5L};
-        layout[135] = {20, -11.5L};
+        layout[kPointCableskiAxe2] = {260, 0};
+        layout[kPointCableskiG3] = {177, 1.25L};
+        layout[kPointCableskiG4] = {177, -1.25L};
+        layout[kPointCableski160m] = {0, -11.5L};
+        layout[kPointCableski140m] = {20, -11.5L};
         PlaceRamp(layout, 137, 136, 138, 0, {160, -15.5L}, kJumpRampWidth, 6.5L);
-        layout[140] = {180, -17.2L};
-        layout[141] = {200, -17.2L};
-        layout[142] = {220, -17.2L};
-        layout[143] = {230, 1.25L};
-        layout[144] = {230, -1.25L};
-        layout[147] = {-10, -20};
-        layout[148] = {30, -20};
-        layout[149] = {-10, -25};
-        layout[150] = {30, -25};
+        layout[kPointCableskiJ20m] = {180, -17.2L};
+        layout[kPointCableskiJ40m] = {200, -17.2L};
+        layout[kPointCableskiJ60m] = {220, -17.2L};
+        layout[kPointCableskiT1] = {230, 1.25L};
+        layout[kPointCableskiT2] = {230, -1.25L};
+        layout[kPointCableskiCar1] = {-10, -20};
+        layout[kPointCableskiCar2] = {30, -20};
+        layout[kPointCableskiCar3] = {-10, -25};
+        layout[kPointCableskiCar4] = {30, -25};
         break;
     case ctDirectMethodTables:
         // Theodolites on their line, the ramp and the 15 m end buoy in front of them.
-        layout[215] = {0, 0};
-        layout[216] = {25, 0};
-        layout[217] = {50, 0};
-        layout[218] = {20, 60};
-        layout[219] = {-25, 75};
+        layout[kPointDirectTablesT1] = {0, 0};
+        layout[kPointDirectTablesT2] = {25, 0};
+        layout[kPointDirectTablesT3] = {50, 0};
+        layout[kPointDirectTablesR] = {20, 60};
+        layout[kPointDirectTables15et] = {-25, 75};
         break;
     case ctIndirectMethodTables:
     case ctVideoJump:

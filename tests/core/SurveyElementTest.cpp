@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "PointsHomoNames.h"
 #include "SurveyDateTime.h"
 #include "SurveyElement.h"
 
@@ -230,11 +231,11 @@ TEST(SurveyElement, KeyLookup)
 
     // "B 1" is found under the key B1 of older files, unless its own key is there.
     const TSurveyElement older = Loaded(ctClassicSlalom, PolarSlalom({"B1=1;2;;;;"}));
-    EXPECT_EQ(older.points[32].reading[0], 1);
+    EXPECT_EQ(older.points[kPointB1].reading[0], 1);
     const TSurveyElement both = Loaded(ctClassicSlalom, PolarSlalom({"B1=1;;;;;", "B 1=5;;;;;"}));
-    EXPECT_EQ(both.points[32].reading[0], 5);
+    EXPECT_EQ(both.points[kPointB1].reading[0], 5);
     const TSurveyElement tables = Loaded(ctDirectMethodTables, {"RampT1=7;8;;;;"});
-    EXPECT_EQ(tables.points[209].reading[1], 8);
+    EXPECT_EQ(tables.points[kPointDirectTablesRampT1].reading[1], 8);
     EXPECT_EQ(PointLine(tables, "Ramp T1"), "Ramp T1=7.0000;8.0000;;;;");
 }
 
@@ -305,25 +306,25 @@ TEST(SurveyElement, DefaultBuoyDiametersFillOnlyWhatIsEmpty)
 {
     // A typed sight height is kept, empty diameters and sight heights are filled.
     const TSurveyElement typed = Loaded(ctClassicSlalom, PolarSlalom({"G1=1;2;;0.1;;"}));
-    EXPECT_EQ(typed.points[4].sightHeight, 0.1L);
-    EXPECT_EQ(typed.points[4].buoyDiameter, 0.2L);
-    EXPECT_EQ(typed.points[5].sightHeight, 0.05L);
-    EXPECT_EQ(typed.points[32].buoyDiameter, 0.22L);
+    EXPECT_EQ(typed.points[kPointG1].sightHeight, 0.1L);
+    EXPECT_EQ(typed.points[kPointG1].buoyDiameter, 0.2L);
+    EXPECT_EQ(typed.points[kPointG2].sightHeight, 0.05L);
+    EXPECT_EQ(typed.points[kPointB1].buoyDiameter, 0.22L);
 
     // One point with a diameter: nothing is filled.
     const TSurveyElement one = Loaded(ctClassicSlalom, PolarSlalom({"G1=1;2;;;0.25;"}));
-    EXPECT_EQ(one.points[5].buoyDiameter, NoValue);
-    EXPECT_EQ(one.points[5].sightHeight, NoValue);
+    EXPECT_EQ(one.points[kPointG2].buoyDiameter, NoValue);
+    EXPECT_EQ(one.points[kPointG2].sightHeight, NoValue);
 
     // Station modes have no buoy diameters to fill.
     const TSurveyElement stations = Loaded(ctClassicSlalom, PolarSlalom({}, "1;2;3"));
-    EXPECT_EQ(stations.points[4].buoyDiameter, NoValue);
+    EXPECT_EQ(stations.points[kPointG1].buoyDiameter, NoValue);
 
     // Switching to X,Y later fills them.
     TSurveyElement e = stations;
     e.mode = hmXY;
     EXPECT_TRUE(e.ApplyDefaultBuoyDiameters());
-    EXPECT_EQ(e.points[4].buoyDiameter, 0.2L);
+    EXPECT_EQ(e.points[kPointG1].buoyDiameter, 0.2L);
     EXPECT_FALSE(e.ApplyDefaultBuoyDiameters());
 }
 
@@ -396,8 +397,8 @@ TEST(SurveyElement, UnreadableDateIsAWarning)
             {std::string("SurveyDateTime=") + bad, "Unit=Radians", "G1=1;2;;;0.3;"}));
         ASSERT_EQ(warnings.size(), 1u);
         EXPECT_EQ(e.surveyDateTime, 0);
-        EXPECT_EQ(e.points[4].reading[0], 1);
-        EXPECT_EQ(e.points[4].buoyDiameter, 0.3L);
+        EXPECT_EQ(e.points[kPointG1].reading[0], 1);
+        EXPECT_EQ(e.points[kPointG1].buoyDiameter, 0.3L);
     }
     TSurveyElement e(ctClassicSlalom);
     EXPECT_EQ(e.LoadFromLines({"SurveyDateTime=2025.13.40 9h05"}),

@@ -6,7 +6,9 @@
 #include "AngleUnits.h"
 #include "CourseLayouts.h"
 #include "MesuresHomo.h"
+#include "MesuresHomoNames.h"
 #include "PointsHomo.h"
+#include "PointsHomoNames.h"
 #include "SurveyEvaluation.h"
 #include "SurveyResults.h"
 
@@ -168,32 +170,33 @@ TEST(CourseEvaluation, GateBuoyExpectationFollowsTheGatesAndBelongsToTheElement)
     TSurveyElement wide = ElementAtLayout(ctClassicSlalom, 0, hlNormal);
     for (int gate : {6, 7})
         wide.points[gate].reading[0] = 262;
-    wide.points[36].reading[0] = 110.26L; // B 5, 2.5 mm short of its moved place
+    wide.points[kPointB5].reading[0] = 110.26L; // B 5, 2.5 mm short of its moved place
     Evaluate(wide);
     const long double expected = 262.0L * 109 / 259;
     EXPECT_NEAR(expected, 110.2625L, 0.0001L);
-    EXPECT_NEAR(MesureExact(wide, 5), expected, 1e-15L);
-    EXPECT_NEAR(MesureMin(wide, 5), expected - 0.23L, 1e-15L);
-    EXPECT_NEAR(MesureMax(wide, 5), expected + 0.23L, 1e-15L);
-    EXPECT_EQ(wide.mesureResults[5].status, 0);
-    EXPECT_EQ(wide.mesureResults[7].status, 2); // G3 - B 7 stays 109 while 110.26 is expected
+    EXPECT_NEAR(MesureExact(wide, kMeasureG1B5), expected, 1e-15L);
+    EXPECT_NEAR(MesureMin(wide, kMeasureG1B5), expected - 0.23L, 1e-15L);
+    EXPECT_NEAR(MesureMax(wide, kMeasureG1B5), expected + 0.23L, 1e-15L);
+    EXPECT_EQ(wide.mesureResults[kMeasureG1B5].status, 0);
+    EXPECT_EQ(wide.mesureResults[kMeasureG3B7].status,
+              2); // G3 - B 7 stays 109 while 110.26 is expected
     const TResultsTable table = BuildResultsTable(wide);
-    EXPECT_EQ(table.rows[RowOf(table, 5)][2].text, "  110.263 ");
+    EXPECT_EQ(table.rows[RowOf(table, kMeasureG1B5)][2].text, "  110.263 ");
 
     // Another element with gates at the rule's distance keeps the catalogue's expectation.
     TSurveyElement regular = ElementAtLayout(ctClassicSlalom, 0, hlNormal);
     Evaluate(regular);
-    EXPECT_EQ(MesureExact(regular, 5), 109);
-    EXPECT_EQ(MesureMin(regular, 5), 108.77L);
+    EXPECT_EQ(MesureExact(regular, kMeasureG1B5), 109);
+    EXPECT_EQ(MesureMin(regular, kMeasureG1B5), 108.77L);
 
     // Without its buoy the row shows the catalogue's own values again.
-    wide.points[36].reading = {NoValue, NoValue, NoValue};
+    wide.points[kPointB5].reading = {NoValue, NoValue, NoValue};
     wide.recalcNeeded = true;
     Evaluate(wide);
-    EXPECT_FALSE(HasValue(wide.mesureResults[5].value));
-    EXPECT_EQ(MesureExact(wide, 5), 109);
-    EXPECT_EQ(MesureMax(wide, 5), 109.23L);
-    EXPECT_NE(MesureExact(wide, 6), 109); // the other gate pair still moves its buoy
+    EXPECT_FALSE(HasValue(wide.mesureResults[kMeasureG1B5].value));
+    EXPECT_EQ(MesureExact(wide, kMeasureG1B5), 109);
+    EXPECT_EQ(MesureMax(wide, kMeasureG1B5), 109.23L);
+    EXPECT_NE(MesureExact(wide, kMeasureG2B6), 109); // the other gate pair still moves its buoy
 }
 
 TEST(CourseEvaluation, RankingHidesGateBuoyMeasures)
@@ -205,7 +208,7 @@ TEST(CourseEvaluation, RankingHidesGateBuoyMeasures)
     for (int n : {114, 116, 118, 121})
         EXPECT_TRUE(MeasureApplies(e, n)) << n;
     e.slalomVariant = 1;
-    EXPECT_FALSE(MeasureApplies(e, 114)); // variants 0 and 2 only
+    EXPECT_FALSE(MeasureApplies(e, kMeasureSlalom8G1B5)); // variants 0 and 2 only
 }
 
 struct GuideLineCase {
@@ -268,21 +271,21 @@ TEST(CourseEvaluation, EightBuoyVariantChoosesTheAxisOfThisElementOnly)
     EXPECT_EQ(leftToRight.axisStart, 65);
     EXPECT_EQ(AxisHint(leftToRight), "Axis reading ok");
     // The shared catalogue keeps its own roles.
-    EXPECT_TRUE(PointsHomo[64].flags & kPointAxisStart);
-    EXPECT_FALSE(PointsHomo[65].flags & kPointAxisStart);
+    EXPECT_TRUE(PointsHomo[kPointSlalom8Axe1].flags & kPointAxisStart);
+    EXPECT_FALSE(PointsHomo[kPointSlalom8Axe2].flags & kPointAxisStart);
     // Variant 1 measures apply, those of variant 0 only do not.
-    EXPECT_TRUE(MeasureApplies(leftToRight, 192));
-    EXPECT_FALSE(MeasureApplies(leftToRight, 102));
-    EXPECT_FALSE(MeasureApplies(leftToRight, 190));
-    EXPECT_TRUE(MeasureApplies(outer, 190));
-    EXPECT_FALSE(HasValue(leftToRight.mesureResults[190].value));
+    EXPECT_TRUE(MeasureApplies(leftToRight, kMeasureSlalom8Axe1S3AverageOffset));
+    EXPECT_FALSE(MeasureApplies(leftToRight, kMeasureSlalom8Axe1Axe4));
+    EXPECT_FALSE(MeasureApplies(leftToRight, kMeasureSlalom8Axe1S1S8AverageOffset));
+    EXPECT_TRUE(MeasureApplies(outer, kMeasureSlalom8Axe1S1S8AverageOffset));
+    EXPECT_FALSE(HasValue(leftToRight.mesureResults[kMeasureSlalom8Axe1S1S8AverageOffset].value));
 }
 
 TEST(CourseEvaluation, MissingAxisLeavesEveryMeasureWithoutValue)
 {
     TSurveyElement e = ElementAtLayout(ctClassicSlalom, 0, hlNormal);
     Evaluate(e);
-    e.points[4].reading = {NoValue, NoValue, NoValue}; // G1: no start of the axis
+    e.points[kPointG1].reading = {NoValue, NoValue, NoValue}; // G1: no start of the axis
     e.recalcNeeded = true;
     Evaluate(e);
     EXPECT_TRUE(e.axisMissing);
@@ -361,9 +364,9 @@ TEST(CourseEvaluation, JumpOffsetsAreSignedTowardsTheRamp)
     for (int i : {98, 99, 100})
         e.points[i].reading = {NoValue, NoValue, NoValue};
     Evaluate(e);
-    EXPECT_FALSE(HasValue(e.mesureResults[283].value));
-    EXPECT_FALSE(HasValue(e.mesureResults[293].value));
-    EXPECT_TRUE(HasValue(e.mesureResults[296].value));
+    EXPECT_FALSE(HasValue(e.mesureResults[kMeasureJump15mt19mtLength].value));
+    EXPECT_FALSE(HasValue(e.mesureResults[kMeasureJump15mt15pgOffset].value));
+    EXPECT_TRUE(HasValue(e.mesureResults[kMeasureJump15mt19pg].value));
 }
 
 TEST(CourseEvaluation, CameraPositionNeedsAHeight)
@@ -371,39 +374,40 @@ TEST(CourseEvaluation, CameraPositionNeedsAHeight)
     TSurveyElement e = ElementAtLayout(ctClassicSlalom, 0, hlNormal);
     Evaluate(e);
     // No typed height: the distance only.
-    EXPECT_NEAR(e.mesureResults[80].value, 60, 1e-12L);
-    EXPECT_FALSE(HasValue(e.mesureResults[80].value2));
-    EXPECT_FALSE(HasValue(e.mesureResults[80].value3));
+    EXPECT_NEAR(e.mesureResults[kMeasureAxeTr1Camera].value, 60, 1e-12L);
+    EXPECT_FALSE(HasValue(e.mesureResults[kMeasureAxeTr1Camera].value2));
+    EXPECT_FALSE(HasValue(e.mesureResults[kMeasureAxeTr1Camera].value3));
     const TResultsTable table = BuildResultsTable(e);
-    const int row = RowOf(table, 80);
+    const int row = RowOf(table, kMeasureAxeTr1Camera);
     EXPECT_EQ(table.rows[row][1].text, "   60.000m");
     EXPECT_EQ(table.rows[row][2].text, "m");
     EXPECT_EQ(table.rows[row][3].text, "\xB0");
 
     TSurveyElement typed = ElementAtLayout(ctClassicSlalom, 0, hlNormal);
-    typed.points[52].sightHeight = 6;
+    typed.points[kPointTr1].sightHeight = 6;
     Evaluate(typed);
-    EXPECT_EQ(typed.mesureResults[80].value2, 6);
-    EXPECT_NEAR(typed.mesureResults[80].value3, std::atan(0.1L) * 180 / kPi, 1e-12L);
+    EXPECT_EQ(typed.mesureResults[kMeasureAxeTr1Camera].value2, 6);
+    EXPECT_NEAR(typed.mesureResults[kMeasureAxeTr1Camera].value3, std::atan(0.1L) * 180 / kPi,
+                1e-12L);
 
     // GPS: below 0.1 m the typed height gives way to the altitude above the survey's origin.
     TSurveyElement gps = e;
     gps.mode = hmGPS;
     gps.gpsOrigin.valid = true;
     gps.gpsOrigin.altitude = 100;
-    gps.points[52].sightHeight = 0.05L;
-    gps.points[52].reading[2] = 112;
-    gps.points[53].reading[2] = NoValue;
+    gps.points[kPointTr1].sightHeight = 0.05L;
+    gps.points[kPointTr1].reading[2] = 112;
+    gps.points[kPointTr2].reading[2] = NoValue;
     EvaluateCourse(gps);
-    EXPECT_NEAR(gps.mesureResults[80].value2, 12, 1e-12L);
-    EXPECT_FALSE(HasValue(gps.mesureResults[81].value2));
+    EXPECT_NEAR(gps.mesureResults[kMeasureAxeTr1Camera].value2, 12, 1e-12L);
+    EXPECT_FALSE(HasValue(gps.mesureResults[kMeasureAxeTr2Camera].value2));
 }
 
 TEST(CourseEvaluation, CountersOfTheBestStationSearch)
 {
     TSurveyElement e = ElementAtLayout(ctAudioSlalom, 0, hlNormal);
     TSurveyElement moved = e;
-    moved.points[71].reading[0] += 0.5L; // B2: two lengths 0.5 m off, outside
+    moved.points[kPointAudioB2].reading[0] += 0.5L; // B2: two lengths 0.5 m off, outside
     for (TSurveyElement *el : {&e, &moved}) {
         Evaluate(*el);
         el->courseRotation = 0;

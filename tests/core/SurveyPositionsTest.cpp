@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "PointsHomoNames.h"
 #include "SurveyPositions.h"
 #include "SyntheticSurvey.h"
 
@@ -173,7 +174,7 @@ TEST(SurveyPositionsTest, SyntheticReadingsGiveBackThePositionsInEveryMode)
 TSurveyElement ThreeStationSurveyWithOneOffReading(long double offRadians)
 {
     TSurveyElement e = MakeSurvey(kModes[4], BaseScene(), CourseLayout(ctClassicSlalom8));
-    e.points[36].reading[2] += offRadians;
+    e.points[kPointB5].reading[2] += offRadians;
     return e;
 }
 
@@ -182,7 +183,7 @@ TEST(SurveyPositionsTest, StationSetPicksTheIntersectionAndKeepsTheCircle)
     const TPlanePoint truth = ExpectedPosition(hm3Stations, BaseScene(), {109, 1.15L});
     TSurveyElement e = ThreeStationSurveyWithOneOffReading(0.0005L);
     ComputePositions(e);
-    const long double circle = e.points[36].circle;
+    const long double circle = e.points[kPointB5].circle;
     ASSERT_GT(circle, 0.01L);
     const TPlanePoint centre = SolverFramePosition(e, 36);
     EXPECT_GT(Distance(centre.x, centre.y, truth.x, truth.y), 0.001L);
@@ -193,10 +194,10 @@ TEST(SurveyPositionsTest, StationSetPicksTheIntersectionAndKeepsTheCircle)
     } rows[] = {{3, true}, {5, false}, {6, false}};
     for (const auto &row : rows) {
         SCOPED_TRACE(row.set);
-        e.points[36].stations = row.set;
+        e.points[kPointB5].stations = row.set;
         ComputePositions(e);
         const TPlanePoint p = SolverFramePosition(e, 36);
-        EXPECT_EQ(e.points[36].circle, circle);
+        EXPECT_EQ(e.points[kPointB5].circle, circle);
         EXPECT_EQ(Distance(p.x, p.y, truth.x, truth.y) < kExact, row.onTruth);
     }
 }
@@ -208,13 +209,13 @@ TEST(SurveyPositionsTest, ThreeStationPointWithTwoReadingsUsesItsPair)
     for (int missing = 0; missing < 3; ++missing) {
         SCOPED_TRACE(missing);
         TSurveyElement e = ThreeStationSurveyWithOneOffReading(0);
-        e.points[36].reading[missing] = NoValue;
-        e.points[36].stations = 5; // a hand-chosen pair does not override the missing reading
+        e.points[kPointB5].reading[missing] = NoValue;
+        e.points[kPointB5].stations = 5; // a hand-chosen pair does not override the missing reading
         ComputePositions(e);
         const TPlanePoint p = SolverFramePosition(e, 36);
         EXPECT_NEAR(p.x, truth.x, kExact);
         EXPECT_NEAR(p.y, truth.y, kExact);
-        EXPECT_FALSE(HasValue(e.points[36].circle));
+        EXPECT_FALSE(HasValue(e.points[kPointB5].circle));
     }
 }
 
@@ -244,7 +245,7 @@ TEST(SurveyPositionsTest, PolarAndXYBuoyRadius)
         e.mode = r.mode;
         e.unit = auGrades;
         e.useBuoyRadius = r.useBuoyRadius;
-        TPointData &p = e.points[16]; // "S1"
+        TPointData &p = e.points[kPointS1]; // "S1"
         p.buoyDiameter = r.diameter;
         p.sightHeight = r.sightHeight;
         // 50 m at 80 grades, or the same place as X, Y.
@@ -281,12 +282,12 @@ TEST(SurveyPositionsTest, PointsWithoutPosition)
         e.mode = r.mode;
         e.unit = auGrades;
         e.stationDistances = {100, NoValue, NoValue};
-        e.points[2].reading[0] = 0;
-        e.points[1].reading[1] = 0;
-        e.points[16].reading = r.reading;
+        e.points[kPointSt2].reading[0] = 0;
+        e.points[kPointSt1].reading[1] = 0;
+        e.points[kPointS1].reading = r.reading;
         ComputePositions(e);
-        EXPECT_FALSE(HasValue(e.points[16].x));
-        EXPECT_FALSE(HasValue(e.points[16].y));
+        EXPECT_FALSE(HasValue(e.points[kPointS1].x));
+        EXPECT_FALSE(HasValue(e.points[kPointS1].y));
     }
 }
 
@@ -306,7 +307,7 @@ TEST(SurveyPositionsTest, FailedStationSolutionGivesNoPositions)
         SCOPED_TRACE(r.name);
         TSurveyElement e = MakeSurvey(kModes[r.modeCase], BaseScene(), layout);
         ComputePositions(e);
-        ASSERT_TRUE(HasValue(e.points[36].x));
+        ASSERT_TRUE(HasValue(e.points[kPointB5].x));
         // The solution that worked a moment ago must not be used again.
         e.stationDistances[r.lostDistance] = NoValue;
         ComputePositions(e);
@@ -332,15 +333,15 @@ TEST(SurveyPositionsTest, ThreeStationsFallingBackToAPairUseOnlyThatPair)
     ModeCase pair13 = kModes[2];
     pair13.typed = {false, true, false};
     TSurveyElement e = MakeSurvey(pair13, BaseScene(), layout);
-    e.points[1].reading[1] = e.points[3].reading[1] = NoValue;
-    e.points[17].reading[2] = NoValue; // "S2" from stations 1 and 2 only
+    e.points[kPointSt1].reading[1] = e.points[kPointSt3].reading[1] = NoValue;
+    e.points[kPointS2].reading[2] = NoValue; // "S2" from stations 1 and 2 only
     ComputePositions(e);
-    EXPECT_FALSE(HasValue(e.points[17].x));
+    EXPECT_FALSE(HasValue(e.points[kPointS2].x));
     const TPlanePoint truth = ExpectedPosition(hmStations13, BaseScene(), layout.at(36));
     const TPlanePoint p = SolverFramePosition(e, 36);
     EXPECT_NEAR(p.x, truth.x, kExact);
     EXPECT_NEAR(p.y, truth.y, kExact);
-    EXPECT_FALSE(HasValue(e.points[36].circle));
+    EXPECT_FALSE(HasValue(e.points[kPointB5].circle));
 }
 
 // ---- GPS ----
@@ -389,19 +390,19 @@ TEST(SurveyPositionsTest, GpsGivesBackTheLocalPlane)
     // origin's altitude lands (adding the median altitude keeps the median).
     const TGpsReading g = GpsReadingAt(kLake, 80, 30, 0);
     TSurveyElement without = e;
-    without.points[17].reading = {g.latDeg, g.lonDeg, NoValue};
+    without.points[kPointS2].reading = {g.latDeg, g.lonDeg, NoValue};
     ComputePositions(without);
     TSurveyElement typed = without;
-    typed.points[17].reading[2] = without.gpsOrigin.altitude;
+    typed.points[kPointS2].reading[2] = without.gpsOrigin.altitude;
     ComputePositions(typed);
-    ASSERT_TRUE(HasValue(without.points[17].x));
-    EXPECT_EQ(without.points[17].x, typed.points[17].x);
-    EXPECT_EQ(without.points[17].y, typed.points[17].y);
+    ASSERT_TRUE(HasValue(without.points[kPointS2].x));
+    EXPECT_EQ(without.points[kPointS2].x, typed.points[kPointS2].x);
+    EXPECT_EQ(without.points[kPointS2].y, typed.points[kPointS2].y);
 
     // A latitude alone places nothing.
-    e.points[17].reading[1] = NoValue;
+    e.points[kPointS2].reading[1] = NoValue;
     ComputePositions(e);
-    EXPECT_FALSE(HasValue(e.points[17].x));
+    EXPECT_FALSE(HasValue(e.points[kPointS2].x));
 }
 
 TEST(SurveyPositionsTest, GpsOriginBelongsToTheElement)
@@ -413,19 +414,19 @@ TEST(SurveyPositionsTest, GpsOriginBelongsToTheElement)
     // One point far away, without any altitude: its own origin at altitude 0, position (0, 0).
     TSurveyElement other(ctClassicSlalom);
     other.mode = hmGPS;
-    other.points[16].reading = {-33.9L, 151.2L, NoValue};
+    other.points[kPointS1].reading = {-33.9L, 151.2L, NoValue};
     ComputePositions(other);
     ASSERT_TRUE(other.gpsOrigin.valid);
     EXPECT_EQ(other.gpsOrigin.altitude, 0);
-    EXPECT_NEAR(other.points[16].x, 0, kExact);
-    EXPECT_NEAR(other.points[16].y, 0, kExact);
+    EXPECT_NEAR(other.points[kPointS1].x, 0, kExact);
+    EXPECT_NEAR(other.points[kPointS1].y, 0, kExact);
 
     // Without latitudes and longitudes there is no origin and no position, whatever was
     // computed before.
-    other.points[16].reading = {NoValue, NoValue, 12};
+    other.points[kPointS1].reading = {NoValue, NoValue, 12};
     ComputePositions(other);
     EXPECT_FALSE(other.gpsOrigin.valid);
-    EXPECT_FALSE(HasValue(other.points[16].x));
+    EXPECT_FALSE(HasValue(other.points[kPointS1].x));
 
     // The first element is untouched by the second.
     ComputePositions(lake);
@@ -455,14 +456,14 @@ TEST(SurveyPositionsTest, MeterTables)
             e.points[212 + k].reading = {NoValue, b, NoValue}; // read "Down" only
         }
         // "Up" and "Down" on both sides of the zero of the circle still mean one direction.
-        const long double r3 = e.points[211].reading[0];
-        e.points[211].reading = {r3 - 400 + 0.01L, r3 - 0.01L, NoValue};
+        const long double r3 = e.points[kPointDirectTablesRampT3].reading[0];
+        e.points[kPointDirectTablesRampT3].reading = {r3 - 400 + 0.01L, r3 - 0.01L, NoValue};
         ComputePositions(e);
-        EXPECT_NEAR(e.points[218].x, ramp.x, kExact);
-        EXPECT_NEAR(e.points[218].y, ramp.y, kExact);
-        EXPECT_NEAR(e.points[218].circle, 0, kExact);
-        EXPECT_NEAR(e.points[219].x, endBuoy.x, kExact);
-        EXPECT_NEAR(e.points[219].y, endBuoy.y, kExact);
+        EXPECT_NEAR(e.points[kPointDirectTablesR].x, ramp.x, kExact);
+        EXPECT_NEAR(e.points[kPointDirectTablesR].y, ramp.y, kExact);
+        EXPECT_NEAR(e.points[kPointDirectTablesR].circle, 0, kExact);
+        EXPECT_NEAR(e.points[kPointDirectTables15et].x, endBuoy.x, kExact);
+        EXPECT_NEAR(e.points[kPointDirectTables15et].y, endBuoy.y, kExact);
         for (int k = 0; k < 3; ++k) {
             EXPECT_EQ(e.points[212 + k].reading[0], e.points[212 + k].reading[1]); // filled
             EXPECT_EQ(e.points[215 + k].x, t[k].x);
@@ -476,8 +477,8 @@ TEST(SurveyPositionsTest, MeterTables)
     for (int k = 0; k < 6; ++k)
         e.points[209 + k].reading = {50.0L + k, 50.0L + k, NoValue};
     ComputeTables(e);
-    EXPECT_FALSE(HasValue(e.points[218].x));
-    EXPECT_FALSE(HasValue(e.points[217].x));
+    EXPECT_FALSE(HasValue(e.points[kPointDirectTablesR].x));
+    EXPECT_FALSE(HasValue(e.points[kPointDirectTablesT3].x));
 }
 
 // ---- station diagnostic listing ----
@@ -504,11 +505,13 @@ TEST(SurveyPositionsTest, StationListing)
     EXPECT_EQ(listing.back(), '\n');
     EXPECT_EQ(std::count(listing.begin(), listing.end(), '\n'), 4);
 
-    // The listing does not change the results.
-    TSurveyElement plain = MakeSurvey(kModes[2], scene, CourseLayout(ctClassicSlalom8));
-    ComputePositions(plain);
-    EXPECT_EQ(plain.points[36].x, e.points[36].x);
-    EXPECT_EQ(plain.points[36].y, e.points[36].y);
+    // The listing leaves the element as it was, and an earlier computation does not change it.
+    EXPECT_FALSE(HasValue(e.points[kPointB5].x));
+    TSurveyElement computed = MakeSurvey(kModes[2], scene, CourseLayout(ctClassicSlalom8));
+    ComputePositions(computed);
+    const long double x = computed.points[kPointB5].x;
+    EXPECT_EQ(StationListing(computed), listing);
+    EXPECT_EQ(computed.points[kPointB5].x, x);
 }
 
 } // namespace

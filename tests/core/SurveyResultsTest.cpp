@@ -2,6 +2,8 @@
 
 #include "CourseLayouts.h"
 #include "MesuresHomo.h"
+#include "MesuresHomoNames.h"
+#include "PointsHomoNames.h"
 #include "SurveyEvaluation.h"
 #include "SurveyResults.h"
 
@@ -33,13 +35,13 @@ TEST(SurveyResults, RecalculateRunsOnlyWhenNeeded)
     TSurveyElement e = ElementAtLayout(ctAudioSlalom, 0, hlNormal);
     Recalculate(e);
     EXPECT_FALSE(e.recalcNeeded);
-    EXPECT_EQ(e.mesureResults[251].value, 259);
-    e.points[69].reading[0] = 260; // G2
+    EXPECT_EQ(e.mesureResults[kMeasureAudioG1G2].value, 259);
+    e.points[kPointAudioG2].reading[0] = 260; // G2
     Recalculate(e);
-    EXPECT_EQ(e.mesureResults[251].value, 259);
+    EXPECT_EQ(e.mesureResults[kMeasureAudioG1G2].value, 259);
     e.recalcNeeded = true;
     Recalculate(e);
-    EXPECT_EQ(e.mesureResults[251].value, 260);
+    EXPECT_EQ(e.mesureResults[kMeasureAudioG1G2].value, 260);
 }
 
 TEST(SurveyResults, RowCaptions)
@@ -78,10 +80,10 @@ TEST(SurveyResults, TableOfACourseWithinItsLimits)
         for (const TResultsCell &cell : row)
             EXPECT_EQ(cell.colour, 0);
 
-    EXPECT_EQ(Texts(RowOfMeasure(table, 2)),
+    EXPECT_EQ(Texts(RowOfMeasure(table, kMeasureAxeAxe)),
               (std::vector<std::string>{" Axe - Axe", "  259.000 ", "  259.000 ", "  257.705 ",
                                         "  260.295 "}));
-    EXPECT_EQ(Texts(RowOfMeasure(table, 77)),
+    EXPECT_EQ(Texts(RowOfMeasure(table, kMeasureAxeTr1AxisAngle)),
               (std::vector<std::string>{" Axe - Gate cam 1", "   44.000\xB0", "   44.000\xB0",
                                         "   38.000\xB0", "   50.000\xB0"}));
     EXPECT_EQ(Texts(RowOfMeasure(table, 79)),
@@ -95,15 +97,15 @@ TEST(SurveyResults, TableOfACourseWithinItsLimits)
 TEST(SurveyResults, FailuresColourTheValueAndTheCorner)
 {
     TSurveyElement e = ElementAtLayout(ctClassicSlalom, 0, hlNormal);
-    e.points[18].reading[0] += 0.5L; // S3: two lengths out of their limits
+    e.points[kPointS3].reading[0] += 0.5L; // S3: two lengths out of their limits
     Recalculate(e);
     const TResultsTable table = BuildResultsTable(e);
     EXPECT_EQ(table.rows[0][0].text, "72 / 74");
     EXPECT_EQ(table.rows[0][0].colour, 2);
-    EXPECT_EQ(RowOfMeasure(table, 12)[1].colour, 2);
-    EXPECT_EQ(RowOfMeasure(table, 12)[1].text, "   41.500 ");
-    EXPECT_EQ(RowOfMeasure(table, 12)[2].colour, 0);
-    EXPECT_EQ(RowOfMeasure(table, 11)[1].colour, 0);
+    EXPECT_EQ(RowOfMeasure(table, kMeasureS2S3Length)[1].colour, 2);
+    EXPECT_EQ(RowOfMeasure(table, kMeasureS2S3Length)[1].text, "   41.500 ");
+    EXPECT_EQ(RowOfMeasure(table, kMeasureS2S3Length)[2].colour, 0);
+    EXPECT_EQ(RowOfMeasure(table, kMeasureS1S2Length)[1].colour, 0);
     EXPECT_EQ(StatusColour(1), (TRgb{255, 214, 89}));
     EXPECT_EQ(StatusColour(2), (TRgb{255, 255, 0}));
 }
@@ -155,11 +157,11 @@ TEST(SurveyResults, ListingsOfTheRampTypesHaveNoExactValues)
     EXPECT_EQ(Texts(table.rows[0]),
               (std::vector<std::string>{"2 / 2", "Dist ramp", "  X", "  Y", ""}));
     // B at (-10, -4) before the half turn: 10 m ahead of the ramp, 4 m to its side.
-    EXPECT_EQ(Texts(RowOfMeasure(table, 439)),
+    EXPECT_EQ(Texts(RowOfMeasure(table, kMeasureVideoJumpRampB)),
               (std::vector<std::string>{" Ramp - Vi1", "   10.770 ", "   10.000 ", "    4.000 ",
                                         ""}));
-    EXPECT_EQ(RowOfMeasure(table, 439)[1].colour, 0);
-    EXPECT_EQ(Texts(RowOfMeasure(table, 467))[2], "    4.300 ");
+    EXPECT_EQ(RowOfMeasure(table, kMeasureVideoJumpRampB)[1].colour, 0);
+    EXPECT_EQ(Texts(RowOfMeasure(table, kMeasureVideoJumpR1R2))[2], "    4.300 ");
 }
 
 TEST(SurveyResults, CalculatedStationDistancesDisagreeingWithTheTypedOnes)
@@ -189,8 +191,8 @@ TEST(SurveyResults, CalculatedStationDistancesDisagreeingWithTheTypedOnes)
 TEST(SurveyResults, CircleColumnInStationModesOnly)
 {
     TSurveyElement e(ctClassicSlalom);
-    e.points[4].circle = 0.08L;
-    e.points[1].circle = 0;
+    e.points[kPointG1].circle = 0.08L;
+    e.points[kPointSt1].circle = 0;
     e.mode = hm3Stations;
     EXPECT_EQ(CircleText(e, 4), "    0.080");
     EXPECT_EQ(CircleText(e, 5), "");  // no circle

@@ -394,8 +394,9 @@ TEST(DossierYearsTest, FewestLinesOfA2023Dossier)
         EXPECT_EQ(form.ReadOnly(), count < 100) << count;
         TTextLines saved;
         form.Save(saved);
-        if (count < 100)
+        if (count < 100) {
             EXPECT_EQ(saved, lines);
+        }
     }
 }
 

@@ -129,12 +129,13 @@ TEST(DossierOperations, RenamedNameWithBlanksIsWrittenAndReadsBackTrimmed)
 
 TEST(DossierOperations, TitlesAndTheNewFileCounter)
 {
-    THomologationDossier::ResetNewFileCounterForTesting();
-    THomologationDossier first;
-    THomologationDossier second("");
+    TNewFileCounter newFiles;
+    THomologationDossier first("", &newFiles);
+    THomologationDossier second("", &newFiles);
     EXPECT_EQ(first.FileTitle(), "Homologation 1");
     EXPECT_EQ(second.FileTitleName(), "Homologation 2");
-    EXPECT_EQ(THomologationDossier::NewFileCounter(), 2);
+    EXPECT_EQ(newFiles.Count(), 2);
+    EXPECT_EQ(THomologationDossier().FileTitle(), "Homologation 1"); // without a counter
 
     const THomologationElement *note = first.AddElement("Note", etNote);
     EXPECT_EQ(note->ElementCaption(), "Homologation 1 - Note");

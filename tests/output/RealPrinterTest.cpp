@@ -27,13 +27,14 @@ TEST(RealPrinterChild, DISABLED_PrintElement)
     const QString file = qEnvironmentVariable("ZANDAVO_PRINT_FILE");
     ASSERT_FALSE(file.isEmpty());
     const THomologationDossier dossier(file.toStdString());
-    QPrinter &printer = SelectedPrinter();
+    TPrintSettings settings;
+    QPrinter &printer = settings.Printer();
     ASSERT_TRUE(IsRealPrinter(printer));
     ASSERT_EQ(printer.printerName(), "ZandavoPDF");
     TPrintDestination destination;
     destination.target = TPrintTarget::Printer;
     destination.printer = &printer;
-    PrintElementDocument(destination, dossier.Element(dossier.IndexOfName("Jump")));
+    PrintElementDocument(destination, dossier.Element(dossier.IndexOfName("Jump")), settings);
 }
 
 // An element printed on a virtual PDF printer of a real print server comes out as a file.

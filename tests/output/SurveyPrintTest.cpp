@@ -259,8 +259,9 @@ TEST(SurveyPrint, SketchBelowTheTablesOrOnItsOwnPage)
         SketchTop(printed, &page);
         const auto pages = ItemsOfKind(printed, TPrintItem::ikPage);
         ASSERT_FALSE(pages.empty());
-        if (c.sketchPage)
+        if (c.sketchPage) {
             EXPECT_EQ(page, c.sketchPage) << int(c.course);
+        }
         EXPECT_EQ(page, int(pages.size())) << "the sketch comes last";
         EXPECT_EQ(pages.back().orientation == TPageOrientation::Landscape, c.landscape)
             << int(c.course);
@@ -291,9 +292,10 @@ TEST(SurveyPrint, LongTableContinuesOnTheNextPage)
         EXPECT_GE(found, 1) << caption;
     }
     for (const TPrintItem &item : items)
-        if (item.kind != TPrintItem::ikPage)
+        if (item.kind != TPrintItem::ikPage) {
             EXPECT_LE(item.mm.bottom(), pages[item.page - 1].mm.height() - 12 + 2 * kPixel)
                 << item.text.toStdString();
+        }
 }
 
 // Containment that also holds for lines and empty texts (rectangles without area).
@@ -349,17 +351,19 @@ TEST(SurveyPrint, NothingOffThePageOrOverprinted)
                 }
             for (std::size_t a = 0; a < texts.size(); ++a)
                 for (std::size_t b = a + 1; b < texts.size(); ++b)
-                    if (texts[a].page == texts[b].page)
+                    if (texts[a].page == texts[b].page) {
                         EXPECT_FALSE(Overlap(texts[a], texts[b]))
                             << texts[a].text.toStdString() << " / " << texts[b].text.toStdString();
+                    }
             for (const TPrintItem &sketch : ItemsOfKind(items, TPrintItem::ikSketch))
                 for (const TPrintItem &item : items)
-                    if (item.page == sketch.page && item.kind != TPrintItem::ikPage &&
-                        item.kind != TPrintItem::ikSketch &&
-                        item.kind != TPrintItem::ikSketchText &&
-                        item.kind != TPrintItem::ikSketchMark && item.mm.top() > 18.5)
+                    if (item.page == sketch.page && item.kind != TPrintItem::ikPage
+                        && item.kind != TPrintItem::ikSketch
+                        && item.kind != TPrintItem::ikSketchText
+                        && item.kind != TPrintItem::ikSketchMark && item.mm.top() > 18.5) {
                         EXPECT_FALSE(sketch.mm.intersects(item.mm.normalized()))
                             << item.text.toStdString();
+                    }
             // The points table ends before the measures begin.
             double pointsRight = 0, measuresLeft = 1000;
             for (const TPrintItem &cell : ItemsOfKind(items, TPrintItem::ikRectangle, 1)) {
