@@ -121,8 +121,7 @@ private:
 class TListStep : public QUndoCommand
 {
 public:
-    struct TState
-    {
+    struct TState {
         TDossierSnapshot snapshot;
         std::string shown;
     };
@@ -320,10 +319,7 @@ void TEditHistory::Record(const QString &label, const std::function<void()> &cha
     finish();
 }
 
-void TEditHistory::Saved()
-{
-    m_stack->setClean();
-}
+void TEditHistory::Saved() { m_stack->setClean(); }
 
 void TEditHistory::Undo()
 {

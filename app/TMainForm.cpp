@@ -379,22 +379,27 @@ void TMainForm::CreateActions()
                    tr("Save current homologation file to another datafile"), [this] { SaveAs(); });
 
     // Printing: the whole file, the shown element, its sketch; on the printer or into a PDF.
-    m_actionPrintFile = MakeAction(
-        "ActionPrintFile", tr("&Print file..."), tr("Print the complete homologation file"),
-        [this] { RunCommand([this] { m_print->PrintFile(TPrintTarget::Printer); }); });
+    m_actionPrintFile =
+        MakeAction("ActionPrintFile", tr("&Print file..."),
+                   tr("Print the complete homologation file"),
+                   [this] { RunCommand([this] { m_print->PrintFile(TPrintTarget::Printer); }); });
     m_actionPrintFile->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     m_actionPrintFile->setIcon(icon("print", "document-print"));
     m_actionPrintFileToPdf =
         MakeAction("ActionPrintFileToPdf", tr("Print file to PDF..."), QString(),
                    [this] { RunCommand([this] { m_print->PrintFile(TPrintTarget::Pdf); }); });
     m_actionPrintFileToPdf->setIcon(icon("print-pdf", ""));
-    m_actionPrintElement = MakeAction(
-        "ActionPrintElement", tr("Print &element..."), tr("Print current element"),
-        [this] { RunCommand([this] { m_print->PrintElement(TPrintTarget::Printer); }); });
+    m_actionPrintElement =
+        MakeAction("ActionPrintElement", tr("Print &element..."), tr("Print current element"),
+                   [this] {
+                       RunCommand([this] { m_print->PrintElement(TPrintTarget::Printer); });
+                   });
     m_actionPrintElement->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    m_actionPrintElementNow = MakeAction(
-        "ActionPrintElementNow", tr("Print &element"), tr("Print current element"),
-        [this] { RunCommand([this] { m_print->PrintElement(TPrintTarget::Printer, false); }); });
+    m_actionPrintElementNow =
+        MakeAction("ActionPrintElementNow", tr("Print &element"), tr("Print current element"),
+                   [this] {
+                       RunCommand([this] { m_print->PrintElement(TPrintTarget::Printer, false); });
+                   });
     m_actionPrintElementNow->setIcon(icon("print", "document-print"));
     m_actionPrintElementToPdf =
         MakeAction("ActionPrintElementToPdf", tr("Print element to PDF..."), QString(),

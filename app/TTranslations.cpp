@@ -15,8 +15,8 @@ QStringList TTranslations::Folders()
                                          QStringLiteral("Vantrel/Homologation/translations"),
                                          QStandardPaths::LocateDirectory);
     // An installed tree outside the data folders (a private prefix).
-    folders += QDir::cleanPath(QCoreApplication::applicationDirPath() +
-                               QLatin1String("/../share/Vantrel/Homologation/translations"));
+    folders += QDir::cleanPath(QCoreApplication::applicationDirPath()
+                               + QLatin1String("/../share/Vantrel/Homologation/translations"));
     folders.removeDuplicates();
     return folders;
 }

@@ -463,8 +463,9 @@ void TFormSerialReading::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    if (IsReading() && !m_prompts.askOkCancel(
-                           tr("Do you want to close the communication with the theodolite ?"))) {
+    if (IsReading()
+        && !m_prompts.askOkCancel(
+            tr("Do you want to close the communication with the theodolite ?"))) {
         event->ignore();
         return;
     }

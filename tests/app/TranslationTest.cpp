@@ -39,8 +39,8 @@ QStringList UnmarkedCaptions(const QWidget *window)
     };
     for (const QAction *action : window->findChildren<QAction *>()) {
         // Recent files show a file name; Qt's own line-edit actions have no caption.
-        if (action->isSeparator() ||
-            action->objectName().startsWith(QLatin1String("ActionRecentFile")))
+        if (action->isSeparator()
+            || action->objectName().startsWith(QLatin1String("ActionRecentFile")))
             continue;
         check(action->text(), QLatin1String("action ") + action->objectName());
         check(action->toolTip() == action->text() ? QString() : action->toolTip(),
