@@ -237,6 +237,11 @@ QString TEditHistory::ShownName() const
 
 void TEditHistory::CommitQuietly()
 {
+    // A modal dialog of the editor (ropes, buoy diameters) changes the element only when it
+    // closes: what the editor stores meanwhile is not the edit yet, so wait for the focus to come
+    // back.
+    if (QApplication::activeModalWidget())
+        return;
     // A grid's cell editor stays open: its cell is committed when it closes.
     QWidget *focus = QApplication::focusWidget();
     for (QWidget *w = focus ? focus->parentWidget() : nullptr; w; w = w->parentWidget()) {

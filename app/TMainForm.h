@@ -120,6 +120,8 @@ public:
     QString ModifiedQuestion() const;
     // A command by its object name ("ActionSaveDossier"), for tests.
     QAction *Action(const QString &name) const;
+    // The File "Open..." command, which the start assistant offers too.
+    QAction *OpenAction() const { return m_actionOpenDossier; }
 
     // Refreshes the enabled state of every command and the status panels (also done on a timer).
     void UpdateActions();

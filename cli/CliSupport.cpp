@@ -3,8 +3,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdio>
 
+#include "Cp1252.h"
 #include "HomoDossier.h"
 #include "IniHomologation.h"
 #include "QtSettingsStore.h"
@@ -93,6 +95,37 @@ void RefuseIncompleteOverwrite(const THomologationDossier &dossier, const QStrin
     throw TCliError(QStringLiteral("%1 was not read completely; writing over it would lose what was "
                                    "not read: write to another file, or give --force")
                         .arg(source));
+}
+
+int RunWriteBack(TCommandLine &commandLine, const QStringList &arguments,
+                 const std::function<void(THomologationDossier &, const QString &source)> &change)
+{
+    commandLine.AddOutputOption(QStringLiteral("The file to write."), QStringLiteral("OUT.hom"));
+    commandLine.AddForceOption();
+    if (!commandLine.Parse(arguments, 1, 1))
+        return 0;
+    const QString target = commandLine.Output();
+    const QString source = commandLine.Arguments().at(0);
+    const auto dossier = OpenDossier(source);
+    RefuseIncompleteOverwrite(*dossier, source, target, commandLine.Force());
+    change(*dossier, source);
+    dossier->SaveToFile(FileNameBytes(target));
+    return 0;
+}
+
+int NamedElementIndex(const THomologationDossier &dossier, const QString &source,
+                      const QString &name)
+{
+    const int index = dossier.IndexOfName(Utf8ToCp1252(name.toStdString()).bytes);
+    if (index < 0)
+        throw TCliError(QStringLiteral("%1: no element named \"%2\"").arg(source, name));
+    return index;
+}
+
+void SortUnique(std::vector<int> &indices)
+{
+    std::sort(indices.begin(), indices.end());
+    indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
 }
 
 TSurveyDefaults ProgramSurveyDefaults()

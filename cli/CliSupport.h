@@ -3,10 +3,12 @@
 #include <QCommandLineParser>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zandavo {
 class THomologationDossier;
@@ -69,6 +71,20 @@ std::unique_ptr<THomologationDossier> OpenDossier(const QString &fileName);
 // bytes the document does not hold.
 void RefuseIncompleteOverwrite(const THomologationDossier &dossier, const QString &source,
                                const QString &target, bool force);
+
+// Runs a command that reads FILE.hom and writes it to OUT.hom (-o, with --force): parses the command
+// line, opens the source, refuses to write over a file read in part, lets `change` work on the
+// document (it throws TCliError to write nothing) and saves it atomically.
+int RunWriteBack(TCommandLine &commandLine, const QStringList &arguments,
+                 const std::function<void(THomologationDossier &, const QString &source)> &change);
+
+// The position of the element of that name in the file (letter case ignored); throws TCliError
+// naming the source when there is none.
+int NamedElementIndex(const THomologationDossier &dossier, const QString &source,
+                      const QString &name);
+
+// Element positions in the file's order, each once, as the program prints a selection.
+void SortUnique(std::vector<int> &indices);
 
 // The survey defaults of the user's program settings, which a survey element takes for the keys its
 // lines lack, as in the editor.

@@ -140,9 +140,7 @@ int CommandDossier(const QStringList &arguments)
     std::vector<int> indices;
     const QStringList names = commandLine.Parser().values(element);
     for (const QString &name : names) {
-        const int index = dossier->IndexOfName(Utf8ToCp1252(name.toStdString()).bytes);
-        if (index < 0)
-            throw TCliError(QStringLiteral("%1: no element named \"%2\"").arg(source, name));
+        const int index = NamedElementIndex(*dossier, source, name);
         if (!DossierFormOf(dossier->Element(index).Kind()))
             throw TCliError(
                 QStringLiteral("%1: \"%2\" is no dossier form of these years").arg(source, name));
@@ -155,8 +153,7 @@ int CommandDossier(const QStringList &arguments)
         if (indices.empty())
             throw TCliError(QStringLiteral("%1: no dossier form element").arg(source));
     }
-    std::sort(indices.begin(), indices.end());
-    indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
+    SortUnique(indices);
 
     TQtSettingsStore store;
     const TIniHomologation ini(store, PlatformDataFolderCandidates());

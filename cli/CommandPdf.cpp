@@ -56,9 +56,7 @@ int CommandPdf(const QStringList &arguments)
     std::vector<int> indices;
     const QStringList names = commandLine.Parser().values(element);
     for (const QString &name : names) {
-        const int index = dossier->IndexOfName(Utf8ToCp1252(name.toStdString()).bytes);
-        if (index < 0)
-            throw TCliError(QStringLiteral("%1: no element named \"%2\"").arg(source, name));
+        const int index = NamedElementIndex(*dossier, source, name);
         indices.push_back(index);
     }
     if (names.isEmpty()) {
@@ -66,8 +64,7 @@ int CommandPdf(const QStringList &arguments)
             indices.push_back(i);
     }
     // In the file's order, each once, as the program prints a selection.
-    std::sort(indices.begin(), indices.end());
-    indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
+    SortUnique(indices);
 
     const bool sketches = commandLine.Parser().isSet(sketch);
     std::vector<int> printable;

@@ -16,26 +16,19 @@ int CommandResave(const QStringList &arguments)
                        "Keys an element lacks take the program's survey defaults. A survey date "
                        "that cannot be read is an error and nothing is written."),
         QStringLiteral("FILE.hom -o OUT.hom [--force]"));
-    commandLine.AddOutputOption(QStringLiteral("The file to write."), QStringLiteral("OUT.hom"));
-    commandLine.AddForceOption();
-    if (!commandLine.Parse(arguments, 1, 1))
-        return 0;
-    const QString target = commandLine.Output();
-
-    const QString source = commandLine.Arguments().at(0);
-    const auto dossier = OpenDossier(source);
-    RefuseIncompleteOverwrite(*dossier, source, target, commandLine.Force());
-    const std::vector<std::string> problems =
-        ResaveSurveyElements(*dossier, ProgramSurveyDefaults());
-    if (!problems.empty()) {
-        // The data would be stored without the survey date: the user decides, not this tool.
-        std::string message = source.toStdString() + ": ";
-        for (std::size_t i = 0; i < problems.size(); ++i)
-            message += (i ? "; " : "") + Cp1252ToUtf8(problems[i]);
-        throw TCliError(message + "; nothing written");
-    }
-    dossier->SaveToFile(FileNameBytes(target));
-    return 0;
+    return RunWriteBack(commandLine, arguments,
+                        [](THomologationDossier &dossier, const QString &source) {
+                            const std::vector<std::string> problems =
+                                ResaveSurveyElements(dossier, ProgramSurveyDefaults());
+                            if (!problems.empty()) {
+                                // The data would be stored without the survey date: the user
+                                // decides, not this tool.
+                                std::string message = source.toStdString() + ": ";
+                                for (std::size_t i = 0; i < problems.size(); ++i)
+                                    message += (i ? "; " : "") + Cp1252ToUtf8(problems[i]);
+                                throw TCliError(message + "; nothing written");
+                            }
+                        });
 }
 
 } // namespace zandavo::cli

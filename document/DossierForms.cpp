@@ -331,20 +331,76 @@ void AddTricks(std::vector<TDossierFieldDef> &out, int year)
     }
 }
 
-void AddJump2026(std::vector<TDossierFieldDef> &out)
+// The jump tables keep the layout of the other tables of this file (one field, two lines).
+// clang-format off
+constexpr std::string_view kJumpSurveyCaption =
+    "2. Jump course survey attached (10.16, 25.04).        Survey date :";
+
+// Jump items 1 to 5 are alike in every year; items 3 to 5 keep their 2026 captions.
+void AddJumpStart(std::vector<TDossierFieldDef> &out, std::string_view surveyCaption)
 {
     AddItems(out, T::dtJump, S::dsJump, {
         {"ComboBoxJumpCourseType", "1. Jump course type :", K::fkChoice, 1, 0, 77, 57, 30,
          kJumpCourseType},
-        {"cxDateEditJumpSurveyDate",
-         "2. Jump course survey attached (10.16, 25.04).        Survey date :", K::fkDate, 2, 0,
-         79, 77, 10},
+        {"cxDateEditJumpSurveyDate", surveyCaption, K::fkDate, 2, 0, 79, 77, 10},
         {"ComboBoxOKXNAJump3", "3. Jump buoy diameter/height per rule (8.07, 25.04) :",
          K::fkChecklist, 3, 0, 80, 85, 2},
         {"ComboBoxOKXNAJump4", "4. All buoys are clearly visible (8.07, 25.04) :",
          K::fkChecklist, 4, 0, 81, 85, 2},
         {"ComboBoxOKXNAJump5", "5. Boat guides visually checked for straightness (25.04) :",
          K::fkChecklist, 5, 0, 82, 85, 2},
+    });
+}
+
+// The jump boat-path width fields below the RTK-GPS item (classic kind only, like the items of the
+// boat-path panel).
+void AddJumpWidths(std::vector<TDossierFieldDef> &out, int rtkItem)
+{
+    AddItems(out, T::dtJump, S::dsJump, {
+        {"EditJumpBPMSWidth15st19st", "Width \u2013 15ST to 19ST   (4m +/-10cm) :", K::fkText,
+         rtkItem, 2, 106, 60, 5, {}, C::dcJumpCourseWidth, dvClassic, ffNewWidth},
+        {"EditJumpBPMSWidth15mt19mt", "Width \u2013 15MT to 19MT   (4m +/-10cm) :", K::fkText,
+         rtkItem, 3, 107, 60, 5, {}, C::dcJumpCourseWidth, dvClassic, ffNewWidth},
+        {"EditJumpBPMSWidth15et19et", "Width \u2013 15ET to 19ET   (4m +/-10cm) :", K::fkText,
+         rtkItem, 4, 108, 60, 5, {}, C::dcJumpCourseWidth, dvClassic, ffNewWidth},
+        {"EditJumpBPMSWidthRampCenterLine",
+         "Width \u2013 Ramp Centerline to X Axis (15m+/-15cm) :", K::fkText, rtkItem, 5, 109, 60,
+         5, {}, C::dcJumpRampCentre, dvClassic, ffNewWidth},
+    });
+}
+
+// The uploaded file name below the last jump item (classic kind only).
+void AddJumpFileName(std::vector<TDossierFieldDef> &out, int lastItem)
+{
+    AddItems(out, T::dtJump, S::dsJump, {
+        {"EditJumpPathVideoFilename", "Uploaded filename :", K::fkText, lastItem, 1, 106, 27, 60,
+         {}, C::dcNone, dvClassic},
+    });
+}
+
+void AddJumpBoatPath(std::vector<TDossierFieldDef> &out, int rtkItem, int lastItem)
+{
+    AddJumpWidths(out, rtkItem);
+    AddJumpFileName(out, lastItem);
+}
+
+// Jump items 1 to 7 of 2024 and 2025: the 2026 start, then the line and handles.
+void AddJumpStartWithLineChecks(std::vector<TDossierFieldDef> &out)
+{
+    AddJumpStart(out, kJumpSurveyCaption);
+    AddItems(out, T::dtJump, S::dsJump, {
+        {"ComboBoxOKXNAJump6", "6. Measure/Inspect competition supplied line/handles (5.09) :",
+         K::fkChecklist, 6, 0, 92, 85, 2},
+        {"ComboBoxOKXNAJump7",
+         "7. Arrangement for checking skier\u2019s supplied line/handles (5.11, 25.04) :",
+         K::fkChecklist, 7, 0, 93, 85, 2},
+    });
+}
+
+void AddJump2026(std::vector<TDossierFieldDef> &out)
+{
+    AddJumpStart(out, kJumpSurveyCaption);
+    AddItems(out, T::dtJump, S::dsJump, {
         {"ComboBoxOKXNAJump6",
          "6.  Video Grid Check Buoys (between 23m and 35m from the 15MT\u201315ET line) (25.07.f)",
          K::fkChecklist, 6, 0, 92, 85, 2},
@@ -369,69 +425,22 @@ void AddJump2026(std::vector<TDossierFieldDef> &out)
          K::fkChoice, 13, 0, 98, 57, 30, kBpmsManufacturer, C::dcNone, dvClassic},
         {"ComboBoxOKXNAJump14", "14. RTK-GPS Boat Path Measurement verified w/self check :",
          K::fkChecklist, 14, 0, 104, 85, 2, {}, C::dcNone, dvClassic},
-        {"EditJumpBPMSWidth15st19st", "Width \u2013 15ST to 19ST   (4m +/-10cm) :", K::fkText, 14,
-         2, 106, 60, 5, {}, C::dcJumpCourseWidth, dvClassic, ffNewWidth},
-        {"EditJumpBPMSWidth15mt19mt", "Width \u2013 15MT to 19MT   (4m +/-10cm) :", K::fkText, 14,
-         3, 107, 60, 5, {}, C::dcJumpCourseWidth, dvClassic, ffNewWidth},
-        {"EditJumpBPMSWidth15et19et", "Width \u2013 15ET to 19ET   (4m +/-10cm) :", K::fkText, 14,
-         4, 108, 60, 5, {}, C::dcJumpCourseWidth, dvClassic, ffNewWidth},
-        {"EditJumpBPMSWidthRampCenterLine",
-         "Width \u2013 Ramp Centerline to X Axis (15m+/-15cm) :", K::fkText, 14, 5, 109, 60, 5,
-         {}, C::dcJumpRampCentre, dvClassic, ffNewWidth},
+    });
+    AddJumpWidths(out, 14);
+    AddItems(out, T::dtJump, S::dsJump, {
         {"ComboBoxOKXNAJump15", "15. If Video Base BPMS used, system verified (25.06, 25.08) :",
          K::fkChecklist, 15, 0, 104, 85, 2, {}, C::dcNone, dvClassic},
         {"ComboBoxOKXNAJump16",
          "16. If BPMS not used, EC Video Data forwarded to federation or confederation :",
          K::fkChecklist, 16, 0, 105, 85, 2, {}, C::dcNone, dvClassic},
-        {"EditJumpPathVideoFilename", "Uploaded filename :", K::fkText, 16, 1, 106, 27, 60, {},
-         C::dcNone, dvClassic},
     });
-}
-
-// Jump items 1 to 5 are alike in every year; items 3 to 5 keep their 2026 captions.
-void AddJumpStart(std::vector<TDossierFieldDef> &out, std::string_view surveyCaption)
-{
-    AddItems(out, T::dtJump, S::dsJump, {
-        {"ComboBoxJumpCourseType", "1. Jump course type :", K::fkChoice, 1, 0, 77, 57, 30,
-         kJumpCourseType},
-        {"cxDateEditJumpSurveyDate", surveyCaption, K::fkDate, 2, 0, 79, 77, 10},
-        {"ComboBoxOKXNAJump3", "3. Jump buoy diameter/height per rule (8.07, 25.04) :",
-         K::fkChecklist, 3, 0, 80, 85, 2},
-        {"ComboBoxOKXNAJump4", "4. All buoys are clearly visible (8.07, 25.04) :",
-         K::fkChecklist, 4, 0, 81, 85, 2},
-        {"ComboBoxOKXNAJump5", "5. Boat guides visually checked for straightness (25.04) :",
-         K::fkChecklist, 5, 0, 82, 85, 2},
-    });
-}
-
-// The jump boat-path width fields below the RTK-GPS item, and the uploaded file name below the
-// last item (classic kind only, like the items of the boat-path panel).
-void AddJumpBoatPath(std::vector<TDossierFieldDef> &out, int rtkItem, int lastItem)
-{
-    AddItems(out, T::dtJump, S::dsJump, {
-        {"EditJumpBPMSWidth15st19st", "Width \u2013 15ST to 19ST   (4m +/-10cm) :", K::fkText,
-         rtkItem, 2, 106, 60, 5, {}, C::dcJumpCourseWidth, dvClassic, ffNewWidth},
-        {"EditJumpBPMSWidth15mt19mt", "Width \u2013 15MT to 19MT   (4m +/-10cm) :", K::fkText,
-         rtkItem, 3, 107, 60, 5, {}, C::dcJumpCourseWidth, dvClassic, ffNewWidth},
-        {"EditJumpBPMSWidth15et19et", "Width \u2013 15ET to 19ET   (4m +/-10cm) :", K::fkText,
-         rtkItem, 4, 108, 60, 5, {}, C::dcJumpCourseWidth, dvClassic, ffNewWidth},
-        {"EditJumpBPMSWidthRampCenterLine",
-         "Width \u2013 Ramp Centerline to X Axis (15m+/-15cm) :", K::fkText, rtkItem, 5, 109, 60,
-         5, {}, C::dcJumpRampCentre, dvClassic, ffNewWidth},
-        {"EditJumpPathVideoFilename", "Uploaded filename :", K::fkText, lastItem, 1, 106, 27, 60,
-         {}, C::dcNone, dvClassic},
-    });
+    AddJumpFileName(out, 16);
 }
 
 void AddJump2025(std::vector<TDossierFieldDef> &out)
 {
-    AddJumpStart(out, "2. Jump course survey attached (10.16, 25.04).        Survey date :");
+    AddJumpStartWithLineChecks(out);
     AddItems(out, T::dtJump, S::dsJump, {
-        {"ComboBoxOKXNAJump6", "6. Measure/Inspect competition supplied line/handles (5.09) :",
-         K::fkChecklist, 6, 0, 92, 85, 2},
-        {"ComboBoxOKXNAJump7",
-         "7. Arrangement for checking skier\u2019s supplied line/handles (5.11, 25.04) :",
-         K::fkChecklist, 7, 0, 93, 85, 2},
         {"ComboBoxOKXNAJump8",
          "8. Inspect and/or calibrate jump switches. Tolerance 52kgf \u2013 62kgf (25.c.16) :",
          K::fkChecklist, 8, 0, 93, 85, 2},
@@ -458,13 +467,8 @@ void AddJump2025(std::vector<TDossierFieldDef> &out)
 
 void AddJump2024(std::vector<TDossierFieldDef> &out)
 {
-    AddJumpStart(out, "2. Jump course survey attached (10.16, 25.04).        Survey date :");
+    AddJumpStartWithLineChecks(out);
     AddItems(out, T::dtJump, S::dsJump, {
-        {"ComboBoxOKXNAJump6", "6. Measure/Inspect competition supplied line/handles (5.09) :",
-         K::fkChecklist, 6, 0, 92, 85, 2},
-        {"ComboBoxOKXNAJump7",
-         "7. Arrangement for checking skier\u2019s supplied line/handles (5.11, 25.04) :",
-         K::fkChecklist, 7, 0, 93, 85, 2},
         {"cxComboBoxJumpVideoMeasurementSystem",
          "8. Manufacturer of Video Jump Measurement System (25.07) :", K::fkChoice, 8, 0, 94, 61,
          26, kJumpVideoBefore2025},
@@ -485,6 +489,8 @@ void AddJump2024(std::vector<TDossierFieldDef> &out)
     });
     AddJumpBoatPath(out, 12, 14);
 }
+
+// clang-format on
 
 void AddJump2023(std::vector<TDossierFieldDef> &out)
 {

@@ -107,7 +107,7 @@ void TAssistantCommands::ShowStartAssistant()
     if (!m_start) {
         TFormStart::TCommands commands;
         commands.checkUpdate = checkUpdateAction;
-        commands.open = m_form.Action(QStringLiteral("ActionOpenDossier"));
+        commands.open = m_form.OpenAction();
         commands.newFileAssistant = newFileWizardAction;
         m_start = new TFormStart(m_form.ElementPane(), m_ini, m_net, commands);
         m_start->setAttribute(Qt::WA_DeleteOnClose);
