@@ -18,7 +18,7 @@ QString TAboutBox::LegalNotice()
 
 TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("A propos..."));
+    setWindowTitle(tr("A propos..."));
     setObjectName(QStringLiteral("AboutBox"));
 
     auto *picture = new QLabel(this);
@@ -31,8 +31,7 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
     big.setPointSizeF(big.pointSizeF() * 1.6);
     big.setBold(true);
     name->setFont(big);
-    auto *version =
-        new QLabel(QStringLiteral("Version ") + QString::fromStdString(ProductVersion()), this);
+    auto *version = new QLabel(tr("Version ") + QString::fromStdString(ProductVersion()), this);
     version->setObjectName(QStringLiteral("Version"));
     auto *notice = new QLabel(LegalNotice(), this);
     notice->setObjectName(QStringLiteral("LegalNotice"));
@@ -59,7 +58,7 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
     top->addLayout(texts, 1);
 
     auto *buttons = new QDialogButtonBox(this);
-    QPushButton *ok = buttons->addButton(QStringLiteral("Ok"), QDialogButtonBox::AcceptRole);
+    QPushButton *ok = buttons->addButton(tr("Ok"), QDialogButtonBox::AcceptRole);
     ok->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 

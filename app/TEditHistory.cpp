@@ -284,8 +284,7 @@ void TEditHistory::Commit()
     if (m_recordDepth > 0)
         return; // part of the list step being recorded
     const int index = m_dossier->Elements().IndexOf(m_element);
-    m_stack->push(new TElementStep(*this, index, m_field,
-                                   QStringLiteral("Edit '%1'").arg(ShownName()),
+    m_stack->push(new TElementStep(*this, index, m_field, tr("Edit '%1'").arg(ShownName()),
                                    std::move(before), std::move(now)));
 }
 
@@ -355,17 +354,14 @@ bool TEditHistory::CanRedo() const
 
 QString TEditHistory::UndoCaption() const
 {
-    const QString step = m_pending ? QStringLiteral("Edit '%1'").arg(ShownName())
-                                   : m_stack->undoText();
-    return step.isEmpty() || !m_dossier ? QStringLiteral("&Undo")
-                                        : QStringLiteral("&Undo %1").arg(step);
+    const QString step = m_pending ? tr("Edit '%1'").arg(ShownName()) : m_stack->undoText();
+    return step.isEmpty() || !m_dossier ? tr("&Undo") : tr("&Undo %1").arg(step);
 }
 
 QString TEditHistory::RedoCaption() const
 {
     const QString step = m_pending ? QString() : m_stack->redoText();
-    return step.isEmpty() || !m_dossier ? QStringLiteral("&Redo")
-                                        : QStringLiteral("&Redo %1").arg(step);
+    return step.isEmpty() || !m_dossier ? tr("&Redo") : tr("&Redo %1").arg(step);
 }
 
 void TEditHistory::ApplyLines(int index, const std::vector<std::string> &lines)

@@ -117,7 +117,7 @@ TFormBuoyDiam::TFormBuoyDiam(TPointKind kind, long double diameterCm, long doubl
                              QWidget *parent)
     : QDialog(parent), m_kind(kind)
 {
-    setWindowTitle(QStringLiteral("Buoy diameter"));
+    setWindowTitle(tr("Buoy diameter"));
     setObjectName(QStringLiteral("FormBuoyDiam"));
     THelpWindow::InstallShortcut(this, THelpWindow::kReadings);
 
@@ -128,11 +128,11 @@ TFormBuoyDiam::TFormBuoyDiam(TPointKind kind, long double diameterCm, long doubl
     bold.setPointSize(bold.pointSize() + 2);
     heading->setFont(bold);
 
-    auto *shape = new QGroupBox(QStringLiteral(" Shape "), this);
+    auto *shape = new QGroupBox(tr(" Shape "), this);
     auto *shapes = new QGridLayout(shape);
-    m_spherical = new QRadioButton(QStringLiteral("Spherical buoy"), shape);
+    m_spherical = new QRadioButton(tr("Spherical buoy"), shape);
     m_spherical->setObjectName(QStringLiteral("RadioSpherical"));
-    m_cylindrical = new QRadioButton(QStringLiteral("Cylindrical buoy"), shape);
+    m_cylindrical = new QRadioButton(tr("Cylindrical buoy"), shape);
     m_cylindrical->setObjectName(QStringLiteral("RadioCylindrical"));
     auto picture = [shape](bool cylindrical) {
         auto *b = new QToolButton(shape);
@@ -157,20 +157,19 @@ TFormBuoyDiam::TFormBuoyDiam(TPointKind kind, long double diameterCm, long doubl
     m_radius = new QLabel(this);
     m_radius->setObjectName(QStringLiteral("LabelRadius"));
     auto *values = new QGridLayout;
-    values->addWidget(new QLabel(QStringLiteral("Diameter :"), this), 0, 0);
+    values->addWidget(new QLabel(tr("Diameter :"), this), 0, 0);
     values->addWidget(m_diameter, 0, 1);
-    values->addWidget(new QLabel(QStringLiteral("Sighting height :"), this), 1, 0);
+    values->addWidget(new QLabel(tr("Sighting height :"), this), 1, 0);
     values->addWidget(m_sightHeight, 1, 1);
-    values->addWidget(new QLabel(QStringLiteral("(above water)"), this), 1, 2);
-    values->addWidget(new QLabel(QStringLiteral("Radius at sighting height :"), this), 2, 0);
+    values->addWidget(new QLabel(tr("(above water)"), this), 1, 2);
+    values->addWidget(new QLabel(tr("Radius at sighting height :"), this), 2, 0);
     values->addWidget(m_radius, 2, 1);
 
     auto *buttons = new QDialogButtonBox(this);
-    QPushButton *ok = buttons->addButton(QStringLiteral("Ok"), QDialogButtonBox::AcceptRole);
+    QPushButton *ok = buttons->addButton(tr("Ok"), QDialogButtonBox::AcceptRole);
     ok->setObjectName(QStringLiteral("ButtonOk"));
     ok->setDefault(true);
-    QPushButton *cancel =
-        buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    QPushButton *cancel = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("ButtonCancel"));
     connect(buttons, &QDialogButtonBox::accepted, this, [this] {
         ComputeRadius();

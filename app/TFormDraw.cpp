@@ -70,7 +70,7 @@ TFormDraw::~TFormDraw() = default;
 
 void TFormDraw::UpdateTitle()
 {
-    QString title = TFormH::Caption() + QStringLiteral(" - Schema");
+    QString title = tr("%1 - Schema").arg(TFormH::Caption());
     if (const THomologationElement *element = m_editor.Element())
         title += QStringLiteral(" - ") + TFileText::ToDisplay(element->Name());
     setWindowTitle(title);

@@ -123,10 +123,10 @@ TFormH::TFormH(THomologationElement *element, QWidget *pane, TCourseType courseT
     layout->addWidget(m_splitter, 1);
     m_points->setFocus();
 
-    m_nextFlaggedAction = new QAction(QStringLiteral("Next flagged measure"), this);
+    m_nextFlaggedAction = new QAction(tr("Next flagged measure"), this);
     m_nextFlaggedAction->setObjectName(QStringLiteral("ActionNextFlaggedMesure"));
     m_nextFlaggedAction->setShortcut(QKeySequence(Qt::Key_F8));
-    m_previousFlaggedAction = new QAction(QStringLiteral("Previous flagged measure"), this);
+    m_previousFlaggedAction = new QAction(tr("Previous flagged measure"), this);
     m_previousFlaggedAction->setObjectName(QStringLiteral("ActionPreviousFlaggedMesure"));
     m_previousFlaggedAction->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F8));
     for (QAction *action : {m_nextFlaggedAction, m_previousFlaggedAction}) {
@@ -159,24 +159,21 @@ void TFormH::CreatePanel()
 
     m_levelBox = MakeList(m_panel, "LevelBox",
                           {Display(LevelListName(hlNormal)), Display(LevelListName(hlRanking))});
-    m_levelSection = Section(m_panel, "SectionLevel", QStringLiteral("Homologation level"),
-                             m_levelBox);
+    m_levelSection = Section(m_panel, "SectionLevel", tr("Homologation level"), m_levelBox);
     m_calcModeBox = MakeList(m_panel, "CalcModeBox",
                              {Display(CalcModeListName(cmClassic)),
                               Display(CalcModeListName(cmBarefoot))});
-    m_calcModeSection = Section(m_panel, "SectionCalcMode", QStringLiteral("Calcul mode"),
-                                m_calcModeBox);
+    m_calcModeSection = Section(m_panel, "SectionCalcMode", tr("Calcul mode"), m_calcModeBox);
     QStringList modes;
     for (int m = hmPolar; m <= hmGPS; ++m)
         modes << Display(ModeListName(THomoMode(m)));
     m_modeBox = MakeList(m_panel, "ModeHomoBox", modes);
-    m_modeSection = Section(m_panel, "SectionMode", QStringLiteral("Homologation mode"),
-                            m_modeBox);
+    m_modeSection = Section(m_panel, "SectionMode", tr("Homologation mode"), m_modeBox);
     QStringList units;
     for (int u = auGrades; u <= auMinSecDegrees; ++u)
         units << Display(AngleUnitListName(TAngleUnit(u)));
     m_unitBox = MakeList(m_panel, "AngleUnitBox", units);
-    m_unitSection = Section(m_panel, "SectionAngleUnit", QStringLiteral("Angle unit"), m_unitBox);
+    m_unitSection = Section(m_panel, "SectionAngleUnit", tr("Angle unit"), m_unitBox);
     for (QWidget *w : {m_levelSection, m_calcModeSection, m_modeSection, m_unitSection})
         layout->addWidget(w);
 
@@ -187,7 +184,7 @@ void TFormH::CreatePanel()
     m_axisPanel->setAutoFillBackground(true);
     auto *axisLayout = new QHBoxLayout(m_axisPanel);
     axisLayout->setContentsMargins(3, 2, 3, 2);
-    m_axisCaption = new QLabel(QStringLiteral("X-Axis:"), m_axisPanel);
+    m_axisCaption = new QLabel(tr("X-Axis:"), m_axisPanel);
     m_axisText = new QLabel(m_axisPanel);
     m_axisText->setObjectName(QStringLiteral("LabelAxis"));
     axisLayout->addWidget(m_axisCaption);
@@ -206,19 +203,17 @@ void TFormH::CreatePanel()
 
     m_jumpBox = MakeList(m_panel, "JumpDirectionBox",
                          {Display(JumpDirectionListName(0)), Display(JumpDirectionListName(1))});
-    m_jumpSection = Section(m_panel, "SectionJumpDirection", QStringLiteral("Jump direction :"),
-                            m_jumpBox);
+    m_jumpSection = Section(m_panel, "SectionJumpDirection", tr("Jump direction :"), m_jumpBox);
     m_cableBox = MakeList(m_panel, "CableDirectionBox",
                           {Display(CableDirectionListName(0)),
                            Display(CableDirectionListName(1))});
-    m_cableSection = Section(m_panel, "SectionCableDirection",
-                             QStringLiteral("Cable direction :"), m_cableBox);
+    m_cableSection = Section(m_panel, "SectionCableDirection", tr("Cable direction :"), m_cableBox);
     layout->addWidget(m_jumpSection);
     layout->addWidget(m_cableSection);
 
-    m_ropesSpeedsButton = new QPushButton(QStringLiteral("Ropes/speeds..."), m_panel);
+    m_ropesSpeedsButton = new QPushButton(tr("Ropes/speeds..."), m_panel);
     m_ropesSpeedsButton->setObjectName(QStringLiteral("ButtonRopesSpeeds"));
-    m_audioRopesButton = new QPushButton(QStringLiteral("Ropes..."), m_panel);
+    m_audioRopesButton = new QPushButton(tr("Ropes..."), m_panel);
     m_audioRopesButton->setObjectName(QStringLiteral("ButtonAudioRopes"));
     layout->addWidget(m_ropesSpeedsButton);
     layout->addWidget(m_audioRopesButton);
@@ -230,7 +225,7 @@ void TFormH::CreatePanel()
     distances->setContentsMargins(0, 2, 0, 2);
     distances->setHorizontalSpacing(4);
     distances->setVerticalSpacing(2);
-    distances->addWidget(new QLabel(QStringLiteral("Distances"), m_distancesSection), 0, 0, 1, 2);
+    distances->addWidget(new QLabel(tr("Distances"), m_distancesSection), 0, 0, 1, 2);
     static constexpr std::array<const char *, 3> kEditNames{"EditDistance12", "EditDistance23",
                                                             "EditDistance13"};
     for (int i = 0; i < 3; ++i) {
@@ -256,7 +251,7 @@ void TFormH::CreatePanel()
     for (int i = 0; i < 3; ++i) {
         calculated->addWidget(new QLabel(QLatin1String(kCalcCaptions[i]), m_calculatedSection),
                               i, 0);
-        calculated->addWidget(new QLabel(QStringLiteral("Calc"), m_calculatedSection), i, 1);
+        calculated->addWidget(new QLabel(tr("Calc"), m_calculatedSection), i, 1);
         m_calculatedValues[i] = new QLabel(m_calculatedSection);
         m_calculatedValues[i]->setObjectName(QLatin1String(kCalcNames[i]));
         m_calculatedValues[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -273,11 +268,11 @@ void TFormH::CreatePanel()
     auto *buoys = new QVBoxLayout(m_buoySection);
     buoys->setContentsMargins(0, 2, 0, 2);
     buoys->setSpacing(2);
-    m_buoyRadiusBox = new QCheckBox(QStringLiteral("Add buoy radius"), m_buoySection);
+    m_buoyRadiusBox = new QCheckBox(tr("Add buoy radius"), m_buoySection);
     m_buoyRadiusBox->setObjectName(QStringLiteral("CheckBoxBuoyRadius"));
-    m_buoyRadiusBox->setToolTip(QStringLiteral("check for prismless theodolite"));
+    m_buoyRadiusBox->setToolTip(tr("check for prismless theodolite"));
     buoys->addWidget(m_buoyRadiusBox);
-    buoys->addWidget(new QLabel(QStringLiteral("to polar distance"), m_buoySection));
+    buoys->addWidget(new QLabel(tr("to polar distance"), m_buoySection));
     auto button = [this, buoys](const char *name, const QString &caption, TPointKind kind) {
         auto *b = new QPushButton(caption, m_buoySection);
         b->setObjectName(QLatin1String(name));
@@ -285,21 +280,18 @@ void TFormH::CreatePanel()
         buoys->addWidget(b);
         return b;
     };
-    m_guideButton = button("ButtonGuideBuoy", QStringLiteral("Guide buoy diameter..."),
-                           pkGuideBuoy);
-    m_slalomButton = button("ButtonSlalomBuoy", QStringLiteral("Slalom buoy diameter..."),
-                            pkSkierBuoy);
-    m_jumpBoxButton = button("ButtonJumpBoxBuoy", QStringLiteral("Jump box buoy diameter..."),
-                             pkJumpBoxBuoy);
-    m_gateButton = button("ButtonGateBuoy", QStringLiteral("Gate buoy diameter..."), pkGateBuoy);
+    m_guideButton = button("ButtonGuideBuoy", tr("Guide buoy diameter..."), pkGuideBuoy);
+    m_slalomButton = button("ButtonSlalomBuoy", tr("Slalom buoy diameter..."), pkSkierBuoy);
+    m_jumpBoxButton = button("ButtonJumpBoxBuoy", tr("Jump box buoy diameter..."), pkJumpBoxBuoy);
+    m_gateButton = button("ButtonGateBuoy", tr("Gate buoy diameter..."), pkGateBuoy);
     layout->addWidget(m_buoySection);
 
     layout->addSpacing(6);
-    layout->addWidget(new QLabel(QStringLiteral("Survey date & time"), m_panel));
+    layout->addWidget(new QLabel(tr("Survey date & time"), m_panel));
     m_dateTime = new TSurveyDateTimeEdit(m_panel);
     m_dateTime->setObjectName(QStringLiteral("DateTimeSurvey"));
     layout->addWidget(m_dateTime);
-    layout->addWidget(new QLabel(QStringLiteral("Survey comments"), m_panel));
+    layout->addWidget(new QLabel(tr("Survey comments"), m_panel));
     m_comments = new QPlainTextEdit(m_panel);
     m_comments->setObjectName(QStringLiteral("MemoComments"));
     m_comments->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -372,13 +364,12 @@ void TFormH::CreateGrids()
     }
     m_points->SetDefaultColWidth(kGridColumnWidth);
     // The two columns whose typing rule is not obvious say it.
-    const QString rule = QStringLiteral("in centimetres; a value below 1 is taken as metres "
-                                        "(0.22 is 22 cm)");
-    m_points->GridModel()->SetCellHint(kPointsColumnBuoy, 0,
-                                       QStringLiteral("Buoy diameter, ") + rule);
+    const QString rule = tr("in centimetres; a value below 1 is taken as metres "
+                            "(0.22 is 22 cm)");
+    m_points->GridModel()->SetCellHint(kPointsColumnBuoy, 0, tr("Buoy diameter, %1").arg(rule));
     m_points->GridModel()->SetCellHint(
         kPointsColumnSight, 0,
-        QStringLiteral("Sight height: where the beam meets the buoy above the water, ") + rule);
+        tr("Sight height: where the beam meets the buoy above the water, %1").arg(rule));
 
     m_splitter->addWidget(m_points);
     m_splitter->addWidget(m_mesures);
@@ -559,14 +550,12 @@ void TFormH::DropFile(const QString &fileName)
         return;
     const QString shown = QDir::toNativeSeparators(fileName);
     if (CourseType() == ctDirectMethodTables) {
-        Dialogs().ShowError(QStringLiteral("%1\n\nPoints cannot be imported into meter tables.")
-                                .arg(shown));
+        Dialogs().ShowError(tr("%1\n\nPoints cannot be imported into meter tables.").arg(shown));
         return;
     }
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        Dialogs().ShowError(QStringLiteral("%1\n\nThe file cannot be read: %2")
-                                .arg(shown, file.errorString()));
+        Dialogs().ShowError(tr("%1\n\nThe file cannot be read: %2").arg(shown, file.errorString()));
         return;
     }
     const QByteArray bytes = file.readAll();
@@ -574,22 +563,21 @@ void TFormH::DropFile(const QString &fileName)
         ReadPointFile(std::string_view(bytes.constData(), std::size_t(bytes.size())),
                       CourseType());
     if (!reading.ok) {
-        Dialogs().ShowError(QStringLiteral("%1\n\nThe points of this file cannot be imported. %2")
+        Dialogs().ShowError(tr("%1\n\nThe points of this file cannot be imported. %2")
                                 .arg(shown, Display(reading.error)));
         return;
     }
     ApplyPointFile(m_survey, reading.file);
     // Say what the file gave, and which names matched no point of the course.
-    QString report = QStringLiteral("%1\n\n%2 points imported, %3 lines skipped.")
+    QString report = tr("%1\n\n%2 points imported, %3 lines skipped.")
                          .arg(shown)
                          .arg(reading.file.points.size())
                          .arg(reading.file.skippedLines);
     if (!reading.file.skippedNames.empty()) {
         QStringList names;
         for (const std::string &name : reading.file.skippedNames)
-            names << (name.empty() ? QStringLiteral("(no name)") : Display(name));
-        report += QStringLiteral("\n\nNo point of this course is named: ")
-                  + names.join(QStringLiteral(", "));
+            names << (name.empty() ? tr("(no name)") : Display(name));
+        report += tr("\n\nNo point of this course is named: ") + names.join(QStringLiteral(", "));
     }
     m_loading = true;
     m_modeBox->setCurrentIndex(m_survey.mode);
@@ -720,8 +708,8 @@ void TFormH::Refresh()
     }
     m_comments->setPlainText(comments.join(QLatin1Char('\n')));
     m_comments->setReadOnly(cut);
-    m_comments->setToolTip(cut ? QStringLiteral("A comment line is too long to edit here: it is "
-                                                "shown cut and kept unchanged.")
+    m_comments->setToolTip(cut ? tr("A comment line is too long to edit here: it is "
+                                    "shown cut and kept unchanged.")
                                : QString());
 
     m_levelBox->setCurrentIndex(m_survey.level);
@@ -1179,12 +1167,11 @@ void TFormH::MemoCommentsChange()
         text = kept;
         QApplication::beep();
         Dialogs().ShowError(
-            QStringLiteral("The character \"%1\" cannot be kept in a homologation file.")
-                .arg(unstorable));
+            tr("The character \"%1\" cannot be kept in a homologation file.").arg(unstorable));
     }
     std::vector<std::string> lines;
     for (const QString &line : text.split(QLatin1Char('\n')))
-        lines.push_back(TFileText::ToFile(line, QStringLiteral("The survey comments")));
+        lines.push_back(TFileText::ToFile(line, tr("The survey comments")));
     if (lines.size() == 1 && lines[0].empty())
         lines.clear();
     m_survey.comments = std::move(lines);

@@ -79,7 +79,7 @@ void THelpWindow::InstallShortcut(QWidget *window, const QString &section)
 
 THelpWindow::THelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 {
-    setWindowTitle(QStringLiteral("Zandavo - User guide"));
+    setWindowTitle(tr("Zandavo - User guide"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     m_browser = new QTextBrowser(this);
     m_browser->setOpenExternalLinks(true);
@@ -89,7 +89,7 @@ THelpWindow::THelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 
     const QString guide = GuidePath(QCoreApplication::applicationDirPath());
     if (guide.isEmpty()) {
-        m_browser->setPlainText(QStringLiteral("The user guide is not installed."));
+        m_browser->setPlainText(tr("The user guide is not installed."));
     } else {
         // A local file: its pictures are found beside it.
         m_browser->setSource(QUrl::fromLocalFile(guide), QTextDocument::MarkdownResource);

@@ -14,7 +14,6 @@
 #include "LineText.h"
 #include "ProductInfo.h"
 #include "TAboutBox.h"
-#include "THelpWindow.h"
 #include "TBusyCursor.h"
 #include "TElementEditorFactory.h"
 #include "TElementIcons.h"
@@ -22,6 +21,7 @@
 #include "TElementPane.h"
 #include "TFileText.h"
 #include "TFormElement.h"
+#include "THelpWindow.h"
 #include "TKeyLockState.h"
 #include "TSilentAbort.h"
 #include "assistants/TAssistantCommands.h"
@@ -70,7 +70,6 @@ constexpr int kLogicalDotsPerInch = 96;
 constexpr int kIdleRefreshMs = 250;
 
 const QString kHomologationTitle = QStringLiteral("Homologation");
-const QString kFileFilter = QStringLiteral("Homologation Files (*.hom)");
 
 QString Utf8(const std::string &text) { return QString::fromStdString(text); }
 
@@ -103,49 +102,84 @@ struct TNewElementCommand {
     TElementType kind;
 };
 
+// Captions and hints are translated where the actions are made.
 const TNewElementCommand kNewElementCommands[] = {
-    {"ActionNewClassicDossier", "Waterski &homologation dossier",
-     "Add a new waterski classic dossier to the file", etClassicDossier2026},
-    {"ActionNewDisabledDossier", "Disabled homologation dossier",
-     "Add a new disabled dossier to the file", etDisabledDossier2026},
-    {"ActionNewCableskiDossier", "Cableski homologation dossier",
-     "Add a new cableski dossier to the file", etCableskiDossier},
-    {"ActionNewClassicOfficialList", "&Official List",
-     "Add a waterski classic official list to the file", etOfficials},
-    {"ActionNewDisabledOfficialList", "&Official List", "Add a disabled official list to the file",
+    {"ActionNewClassicDossier",
+     QT_TRANSLATE_NOOP("zandavo::TMainForm", "Waterski &homologation dossier"),
+     QT_TRANSLATE_NOOP("zandavo::TMainForm", "Add a new waterski classic dossier to the file"),
+     etClassicDossier2026},
+    {"ActionNewDisabledDossier",
+     QT_TRANSLATE_NOOP("zandavo::TMainForm", "Disabled homologation dossier"),
+     QT_TRANSLATE_NOOP("zandavo::TMainForm", "Add a new disabled dossier to the file"),
+     etDisabledDossier2026},
+    {"ActionNewCableskiDossier",
+     QT_TRANSLATE_NOOP("zandavo::TMainForm", "Cableski homologation dossier"),
+     QT_TRANSLATE_NOOP("zandavo::TMainForm", "Add a new cableski dossier to the file"),
+     etCableskiDossier},
+    {"ActionNewClassicOfficialList", QT_TRANSLATE_NOOP("zandavo::TMainForm", "&Official List"),
+     QT_TRANSLATE_NOOP("zandavo::TMainForm", "Add a waterski classic official list to the file"),
+     etOfficials},
+    {"ActionNewDisabledOfficialList", QT_TRANSLATE_NOOP("zandavo::TMainForm", "&Official List"),
+     QT_TRANSLATE_NOOP("zandavo::TMainForm", "Add a disabled official list to the file"),
      etDisabledOfficials},
-    {"ActionNewCableskiOfficialList", "&Official List", "Add a cableski official list to the file",
+    {"ActionNewCableskiOfficialList", QT_TRANSLATE_NOOP("zandavo::TMainForm", "&Official List"),
+     QT_TRANSLATE_NOOP("zandavo::TMainForm", "Add a cableski official list to the file"),
      etCableskiOfficials},
-    {"ActionNewBarefootOfficialList", "&Official List", "Add a barefoot official list to the file",
+    {"ActionNewBarefootOfficialList", QT_TRANSLATE_NOOP("zandavo::TMainForm", "&Official List"),
+     QT_TRANSLATE_NOOP("zandavo::TMainForm", "Add a barefoot official list to the file"),
      etBarefootOfficials},
-    {"ActionNewClassicSlalomCourse", "Waterski &slalom course",
-     "Add a new waterski classic slalom course to the file", etClassicSlalomCourse},
-    {"ActionNewClassicSlalomCourse8", "&8 buoys waterski slalom course",
-     "Add a new 8 buoys waterski classic slalom course", etClassicSlalomCourse8},
-    {"ActionNewDisabledSlalomCourse", "&Disabled slalom course", "Add a new disabled slalom course",
+    {"ActionNewClassicSlalomCourse",
+     QT_TRANSLATE_NOOP("zandavo::TMainForm", "Waterski &slalom course"),
+     QT_TRANSLATE_NOOP("zandavo::TMainForm",
+                       "Add a new waterski classic slalom course to the file"),
+     etClassicSlalomCourse},
+    {"ActionNewClassicSlalomCourse8",
+     QT_TRANSLATE_NOOP("zandavo::TMainForm", "&8 buoys waterski slalom course"),
+     QT_TRANSLATE_NOOP("zandavo::TMainForm", "Add a new 8 buoys waterski classic slalom course"),
+     etClassicSlalomCourse8},
+    {"ActionNewDisabledSlalomCourse",
+     QT_TRANSLATE_NOOP("zandavo::TMainForm", "&Disabled slalom course"),
+     QT_TRANSLATE_NOOP("zandavo::TMainForm", "Add a new disabled slalom course"),
      etDisabledSlalomCourse},
-    {"ActionNewDisabledSlalomCourse8", "8 buoys disabled slalom course",
-     "Add a new 8 buoys disabled slalom course", etDisabledSlalomCourse8},
-    {"ActionNewAudioSlalomCourse", "&Audio slalom course", "Add a new audio slalom course",
-     etAudioSlalomCourse},
-    {"ActionNewClassicJumpCourse", "Waterski &jump course",
-     "Add a new waterski classic jump course to the file", etClassicJumpCourse},
-    {"ActionNewSkiFlyingCourse", "Ski &flying course", "Add a new ski flying course to the file",
+    {"ActionNewDisabledSlalomCourse8",
+     QT_TRANSLATE_NOOP("zandavo::TMainForm", "8 buoys disabled slalom course"),
+     QT_TRANSLATE_NOOP("zandavo::TMainForm", "Add a new 8 buoys disabled slalom course"),
+     etDisabledSlalomCourse8},
+    {"ActionNewAudioSlalomCourse", QT_TRANSLATE_NOOP("zandavo::TMainForm", "&Audio slalom course"),
+     QT_TRANSLATE_NOOP("zandavo::TMainForm", "Add a new audio slalom course"), etAudioSlalomCourse},
+    {"ActionNewClassicJumpCourse", QT_TRANSLATE_NOOP("zandavo::TMainForm", "Waterski &jump course"),
+     QT_TRANSLATE_NOOP("zandavo::TMainForm", "Add a new waterski classic jump course to the file"),
+     etClassicJumpCourse},
+    {"ActionNewSkiFlyingCourse", QT_TRANSLATE_NOOP("zandavo::TMainForm", "Ski &flying course"),
+     QT_TRANSLATE_NOOP("zandavo::TMainForm", "Add a new ski flying course to the file"),
      etSkiFlyingCourse},
-    {"ActionNewDisabledJumpCourse", "Disabled jump course", "Add a new disabled jump course",
+    {"ActionNewDisabledJumpCourse", QT_TRANSLATE_NOOP("zandavo::TMainForm", "Disabled jump course"),
+     QT_TRANSLATE_NOOP("zandavo::TMainForm", "Add a new disabled jump course"),
      etDisabledJumpCourse},
-    {"ActionNewClassicTrickCourse", "Waterski &trick course",
-     "Add a new waterski classic tricks course to the file", etClassicTrickCourse},
-    {"ActionNewBarefootJumpCourse", "&Barefoot jump course",
-     "Add a new barefoot jump course to the file", etBarefootJumpCourse},
-    {"ActionNewCableskiCourse", "&Cableski course", "Add a new cableski course to the file",
+    {"ActionNewClassicTrickCourse",
+     QT_TRANSLATE_NOOP("zandavo::TMainForm", "Waterski &trick course"),
+     QT_TRANSLATE_NOOP("zandavo::TMainForm",
+                       "Add a new waterski classic tricks course to the file"),
+     etClassicTrickCourse},
+    {"ActionNewBarefootJumpCourse",
+     QT_TRANSLATE_NOOP("zandavo::TMainForm", "&Barefoot jump course"),
+     QT_TRANSLATE_NOOP("zandavo::TMainForm", "Add a new barefoot jump course to the file"),
+     etBarefootJumpCourse},
+    {"ActionNewCableskiCourse", QT_TRANSLATE_NOOP("zandavo::TMainForm", "&Cableski course"),
+     QT_TRANSLATE_NOOP("zandavo::TMainForm", "Add a new cableski course to the file"),
      etCableskiCourse},
-    {"ActionNewCableskiCourse4", "&4 buoys cableski course",
-     "Add a new 4 buoys cableski course to the file", etCableskiCourse4},
-    {"ActionNewVideoJumpBuoys", "&Video jump buoys", "Add a new video jump buoys set to the file",
+    {"ActionNewCableskiCourse4",
+     QT_TRANSLATE_NOOP("zandavo::TMainForm", "&4 buoys cableski course"),
+     QT_TRANSLATE_NOOP("zandavo::TMainForm", "Add a new 4 buoys cableski course to the file"),
+     etCableskiCourse4},
+    {"ActionNewVideoJumpBuoys", QT_TRANSLATE_NOOP("zandavo::TMainForm", "&Video jump buoys"),
+     QT_TRANSLATE_NOOP("zandavo::TMainForm", "Add a new video jump buoys set to the file"),
      etVideoJump},
-    {"ActionNewBarefootVideoJumpBuoys", "Barefoot video jump buoys", "", etBarefootVideoJump},
-    {"ActionNewNote", "&Note", "Add a note to the file", etNote},
+    {"ActionNewBarefootVideoJumpBuoys",
+     QT_TRANSLATE_NOOP("zandavo::TMainForm", "Barefoot video jump buoys"),
+     QT_TRANSLATE_NOOP("zandavo::TMainForm", ""), etBarefootVideoJump},
+    {"ActionNewNote", QT_TRANSLATE_NOOP("zandavo::TMainForm", "&Note"),
+     QT_TRANSLATE_NOOP("zandavo::TMainForm", "Add a note to the file"), etNote},
 };
 
 } // namespace
@@ -242,7 +276,7 @@ void TMainForm::CreateWidgets()
     m_listOptions->setObjectName(QStringLiteral("ButtonListOptions"));
     m_listOptions->setPopupMode(QToolButton::InstantPopup);
     m_listOptions->setAutoRaise(true);
-    m_listOptions->setToolTip(QStringLiteral("Display options of the element list"));
+    m_listOptions->setToolTip(tr("Display options of the element list"));
     m_listOptions->setArrowType(Qt::DownArrow);
     m_listOptions->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
     auto *headerLayout = new QHBoxLayout(header);
@@ -251,7 +285,7 @@ void TMainForm::CreateWidgets()
     headerLayout->addWidget(m_listOptions);
 
     m_list = new TElementListWidget(m_listPanel);
-    m_list->setStatusTip(QStringLiteral("Click to show an element"));
+    m_list->setStatusTip(tr("Click to show an element"));
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
     m_list->installEventFilter(this);
     connect(m_list, &QListWidget::currentItemChanged, this, &TMainForm::ListCurrentItemChanged);
@@ -330,78 +364,85 @@ void TMainForm::CreateActions()
         return TElementIcons::ToolIcon(QLatin1String(name), QLatin1String(theme));
     };
 
-    m_actionNewDossier = MakeAction("ActionNewDossier", "New &empty file...",
-                                    "Create a new homologation file", [this] { NewFile(); });
+    m_actionNewDossier = MakeAction("ActionNewDossier", tr("New &empty file..."),
+                                    tr("Create a new homologation file"), [this] { NewFile(); });
     m_actionNewDossier->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     m_actionNewDossier->setIcon(icon("file-new", "document-new"));
 
-    m_actionOpenDossier = MakeAction("ActionOpenDossier", "&Open...", "Open a homologation file",
-                                     [this] { OpenWithDialog(); });
+    m_actionOpenDossier = MakeAction("ActionOpenDossier", tr("&Open..."),
+                                     tr("Open a homologation file"), [this] { OpenWithDialog(); });
     m_actionOpenDossier->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     m_actionOpenDossier->setIcon(icon("file-open", "document-open"));
 
     m_actionCloseDossier =
-        MakeAction("ActionCloseDossier", "&Close", "Close the current homologation file",
+        MakeAction("ActionCloseDossier", tr("&Close"), tr("Close the current homologation file"),
                    [this] { CloseFile(); });
 
-    m_actionSaveDossier = MakeAction("ActionSaveDossier", "&Save", "Save current homologation file",
-                                     [this] { Save(); });
+    m_actionSaveDossier = MakeAction("ActionSaveDossier", tr("&Save"),
+                                     tr("Save current homologation file"), [this] { Save(); });
     m_actionSaveDossier->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     m_actionSaveDossier->setIcon(icon("file-save", "document-save"));
 
     m_actionSaveDossierAs =
-        MakeAction("ActionSaveDossierAs", "Save &as...",
-                   "Save current homologation file to another datafile", [this] { SaveAs(); });
+        MakeAction("ActionSaveDossierAs", tr("Save &as..."),
+                   tr("Save current homologation file to another datafile"), [this] { SaveAs(); });
 
     // Printing: the whole file, the shown element, its sketch; on the printer or into a PDF.
     m_actionPrintFile =
-        MakeAction("ActionPrintFile", "&Print file...", "Print the complete homologation file",
+        MakeAction("ActionPrintFile", tr("&Print file..."),
+                   tr("Print the complete homologation file"),
                    [this] { RunCommand([this] { m_print->PrintFile(TPrintTarget::Printer); }); });
     m_actionPrintFile->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     m_actionPrintFile->setIcon(icon("print", "document-print"));
-    m_actionPrintFileToPdf = MakeAction("ActionPrintFileToPdf", "Print file to PDF...", "", [this] {
-        RunCommand([this] { m_print->PrintFile(TPrintTarget::Pdf); });
-    });
+    m_actionPrintFileToPdf =
+        MakeAction("ActionPrintFileToPdf", tr("Print file to PDF..."), QString(),
+                   [this] { RunCommand([this] { m_print->PrintFile(TPrintTarget::Pdf); }); });
     m_actionPrintFileToPdf->setIcon(icon("print-pdf", ""));
     m_actionPrintElement =
-        MakeAction("ActionPrintElement", "Print &element...", "Print current element", [this] {
-            RunCommand([this] { m_print->PrintElement(TPrintTarget::Printer); });
-        });
+        MakeAction("ActionPrintElement", tr("Print &element..."), tr("Print current element"),
+                   [this] {
+                       RunCommand([this] { m_print->PrintElement(TPrintTarget::Printer); });
+                   });
     m_actionPrintElement->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     m_actionPrintElementNow =
-        MakeAction("ActionPrintElementNow", "Print &element", "Print current element", [this] {
-            RunCommand([this] { m_print->PrintElement(TPrintTarget::Printer, false); });
-        });
+        MakeAction("ActionPrintElementNow", tr("Print &element"), tr("Print current element"),
+                   [this] {
+                       RunCommand([this] { m_print->PrintElement(TPrintTarget::Printer, false); });
+                   });
     m_actionPrintElementNow->setIcon(icon("print", "document-print"));
     m_actionPrintElementToPdf =
-        MakeAction("ActionPrintElementToPdf", "Print element to PDF...", "",
+        MakeAction("ActionPrintElementToPdf", tr("Print element to PDF..."), QString(),
                    [this] { RunCommand([this] { m_print->PrintElement(TPrintTarget::Pdf); }); });
     m_actionPrintSketch =
-        MakeAction("ActionPrintSketch", "Print s&ketch...", "Print sketch only",
+        MakeAction("ActionPrintSketch", tr("Print s&ketch..."), tr("Print sketch only"),
                    [this] { RunCommand([this] { m_print->PrintSketch(TPrintTarget::Printer); }); });
     m_actionPrintSketch->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
     m_actionPrintSketchToPdf =
-        MakeAction("ActionPrintSketchToPdf", "Print sketch to PDF...", "",
+        MakeAction("ActionPrintSketchToPdf", tr("Print sketch to PDF..."), QString(),
                    [this] { RunCommand([this] { m_print->PrintSketch(TPrintTarget::Pdf); }); });
-    m_actionPrinterSetup = MakeAction("ActionPrinterSetup", "Printer config&uration...", "",
-                                      [this] { RunCommand([this] { m_print->PrinterSetup(); }); });
+    m_actionPrinterSetup =
+        MakeAction("ActionPrinterSetup", tr("Printer config&uration..."), QString(),
+                   [this] { RunCommand([this] { m_print->PrinterSetup(); }); });
 
-    m_actionQuit = MakeAction("ActionQuit", "&Quit", "", [this] { close(); });
+    m_actionQuit = MakeAction("ActionQuit", tr("&Quit"), QString(), [this] { close(); });
     m_actionQuit->setMenuRole(QAction::QuitRole);
 
-    m_actionUndo = MakeAction("ActionUndo", "&Undo", "Undo the last change", [this] { Undo(); });
+    m_actionUndo =
+        MakeAction("ActionUndo", tr("&Undo"), tr("Undo the last change"), [this] { Undo(); });
     m_actionUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     m_actionUndo->setIcon(icon("edit-undo", "edit-undo"));
-    m_actionRedo = MakeAction("ActionRedo", "&Redo", "Redo the change undone last", [this] { Redo(); });
+    m_actionRedo = MakeAction("ActionRedo", tr("&Redo"), tr("Redo the change undone last"),
+                              [this] { Redo(); });
     m_actionRedo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     m_actionRedo->setIcon(icon("edit-redo", "edit-redo"));
 
-    m_actionCut = MakeAction("ActionCut", "&Cut", "Cut", [this] { SendStandardRequest("cut"); });
+    m_actionCut =
+        MakeAction("ActionCut", tr("&Cut"), tr("Cut"), [this] { SendStandardRequest("cut"); });
     m_actionCut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
     m_actionCut->setIcon(icon("edit-cut", "edit-cut"));
 
-    m_actionCopy = MakeAction("ActionCopy", "C&opy", "Copy", [this] {
+    m_actionCopy = MakeAction("ActionCopy", tr("C&opy"), tr("Copy"), [this] {
         if (ListHasFocus() && !m_list->IsEditing())
             CopyElement();
         else
@@ -410,7 +451,7 @@ void TMainForm::CreateActions()
     m_actionCopy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     m_actionCopy->setIcon(icon("edit-copy", "edit-copy"));
 
-    m_actionPaste = MakeAction("ActionPaste", "&Paste", "Paste", [this] {
+    m_actionPaste = MakeAction("ActionPaste", tr("&Paste"), tr("Paste"), [this] {
         if (ListHasFocus() && !m_list->IsEditing())
             PasteElement();
         else
@@ -421,7 +462,7 @@ void TMainForm::CreateActions()
 
     // F2 and Del act in the element list only.
     m_actionRenameElement =
-        MakeAction("ActionRenameElement", "&Rename element", "Rename current element",
+        MakeAction("ActionRenameElement", tr("&Rename element"), tr("Rename current element"),
                    [this] { RenameFocusedElement(); });
     m_actionRenameElement->setShortcut(QKeySequence(Qt::Key_F2));
     m_actionRenameElement->setShortcutContext(Qt::WidgetShortcut);
@@ -429,51 +470,53 @@ void TMainForm::CreateActions()
 
     for (const TNewElementCommand &command : kNewElementCommands) {
         const TElementType kind = command.kind;
-        QAction *action =
-            MakeAction(command.name, QLatin1String(command.caption), QLatin1String(command.hint),
-                       [this, kind] { AddElement(kind); });
+        QAction *action = MakeAction(command.name, tr(command.caption),
+                                     *command.hint ? tr(command.hint) : QString(),
+                                     [this, kind] { AddElement(kind); });
         action->setIcon(TElementIcons::Icon(kind));
         action->setIconVisibleInMenu(true);
         m_actionNewElement[kind] = action;
     }
 
-    m_actionDuplicateElement = MakeAction("ActionDuplicateElement", "Dupli&cate element...",
-                                          "Duplicate an element", [this] { DuplicateElement(); });
+    m_actionDuplicateElement =
+        MakeAction("ActionDuplicateElement", tr("Dupli&cate element..."),
+                   tr("Duplicate an element"), [this] { DuplicateElement(); });
     m_actionCopyElement =
-        MakeAction("ActionCopyElement", "Copy element", "", [this] { CopyElement(); });
-    m_actionPasteElement =
-        MakeAction("ActionPasteElement", "Paste element", "", [this] { PasteElement(); });
+        MakeAction("ActionCopyElement", tr("Copy element"), QString(), [this] { CopyElement(); });
+    m_actionPasteElement = MakeAction("ActionPasteElement", tr("Paste element"), QString(),
+                                      [this] { PasteElement(); });
 
-    m_actionDeleteElement = MakeAction("ActionDeleteElement", "&Delete element...",
-                                       "Delete current element", [this] { DeleteElement(); });
+    m_actionDeleteElement = MakeAction("ActionDeleteElement", tr("&Delete element..."),
+                                       tr("Delete current element"), [this] { DeleteElement(); });
     m_actionDeleteElement->setShortcut(QKeySequence(Qt::Key_Delete));
     m_actionDeleteElement->setShortcutContext(Qt::WidgetShortcut);
     m_actionDeleteElement->setIcon(icon("element-delete", ""));
     m_list->addAction(m_actionDeleteElement);
 
-    m_actionDisplaySketch = MakeAction("ActionDisplaySketch", "&Sketch", "Display sketch", [this] {
-        if (m_editor)
-            RunCommand([this] { m_editor->ShowSketch(); });
-    });
+    m_actionDisplaySketch =
+        MakeAction("ActionDisplaySketch", tr("&Sketch"), tr("Display sketch"), [this] {
+            if (m_editor)
+                RunCommand([this] { m_editor->ShowSketch(); });
+        });
     m_actionDisplaySketch->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     m_actionDisplaySketch->setIcon(icon("sketch", ""));
 
     m_actionCalcBestStations =
-        MakeAction("ActionCalcBestStations", "Stations",
-                   "Display best stations|Determine and display the best stations when the "
-                   "inscribe circle is more than 10cm.",
+        MakeAction("ActionCalcBestStations", tr("Stations"),
+                   tr("Display best stations|Determine and display the best stations when the "
+                      "inscribe circle is more than 10cm."),
                    [this] {
                        if (m_editor)
                            m_editor->CalcBestStations();
                    });
     m_actionCalcBestStations->setIcon(icon("best-stations", ""));
 
-    m_actionSerialReading = MakeAction("ActionSerialReading", "Rs232c",
-                                       "Read data with serial port",
-                                       [this] { m_serialReading->Show(); });
+    m_actionSerialReading =
+        MakeAction("ActionSerialReading", tr("Rs232c"), tr("Read data with serial port"),
+                   [this] { m_serialReading->Show(); });
     m_actionSerialReading->setIcon(icon("serial-reading", ""));
 
-    m_actionZoomIn = MakeAction("ActionZoomIn", "Zoom in", "Zoom in", [this] {
+    m_actionZoomIn = MakeAction("ActionZoomIn", tr("Zoom in"), tr("Zoom in"), [this] {
         if (m_editor)
             m_editor->ZoomIn();
     });
@@ -481,7 +524,7 @@ void TMainForm::CreateActions()
         {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     m_actionZoomIn->setIcon(icon("zoom-in", "zoom-in"));
 
-    m_actionZoomOut = MakeAction("ActionZoomOut", "Zoom out", "Zoom out", [this] {
+    m_actionZoomOut = MakeAction("ActionZoomOut", tr("Zoom out"), tr("Zoom out"), [this] {
         if (m_editor)
             m_editor->ZoomOut();
     });
@@ -490,36 +533,44 @@ void TMainForm::CreateActions()
          QKeySequence(Qt::CTRL | Qt::Key_Minus)});
     m_actionZoomOut->setIcon(icon("zoom-out", "zoom-out"));
 
-    m_actionZoom100 = MakeAction("ActionZoom100", "Zoom 100%", "Zoom 100%", [this] {
+    m_actionZoom100 = MakeAction("ActionZoom100", tr("Zoom 100%"), tr("Zoom 100%"), [this] {
         if (m_editor)
             m_editor->ZoomReset();
     });
     m_actionZoom100->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
 
     m_actionDisplayResetWindow =
-        MakeAction("ActionDisplayResetWindow", "Reset window panel sizes...", "",
+        MakeAction("ActionDisplayResetWindow", tr("Reset window panel sizes..."), QString(),
                    [this] { ResetPanelSizes(); });
 
     m_viewStyleGroup = new QActionGroup(this);
     m_viewStyleGroup->setExclusive(true);
-    m_actionDisplayNormalIcons = MakeAction("ActionDisplayNormalIcons", "Normal icons",
-                                            "Display normal icons", [this] { SetViewStyle(0); });
+    m_actionDisplayNormalIcons =
+        MakeAction("ActionDisplayNormalIcons", tr("Normal icons"), tr("Display normal icons"),
+                   [this] { SetViewStyle(0); });
     m_actionDisplayNormalIcons->setCheckable(true);
     m_viewStyleGroup->addAction(m_actionDisplayNormalIcons);
-    m_actionDisplaySmallIcons = MakeAction("ActionDisplaySmallIcons", "Small icons",
-                                           "Display small icons", [this] { SetViewStyle(1); });
+    m_actionDisplaySmallIcons = MakeAction("ActionDisplaySmallIcons", tr("Small icons"),
+                                           tr("Display small icons"), [this] { SetViewStyle(1); });
     m_actionDisplaySmallIcons->setCheckable(true);
     m_viewStyleGroup->addAction(m_actionDisplaySmallIcons);
 
-    m_actionUserGuide = MakeAction("ActionUserGuide", "&User guide", "Open the user guide", [this] {
-        THelpWindow::Open(this, m_shownElement ? THelpWindow::SectionFor(m_shownElement->Kind())
-                                               : THelpWindow::kStart);
-    });
+    m_actionUserGuide =
+        MakeAction("ActionUserGuide", tr("&User guide"), tr("Open the user guide"), [this] {
+            // The serial reading window is a tool window of this one: its F1 comes here.
+            const QWidget *serial = m_serialReading->Window();
+            if (serial && QApplication::activeWindow() == serial)
+                THelpWindow::Open(this, THelpWindow::kInstrument);
+            else
+                THelpWindow::Open(this, m_shownElement
+                                            ? THelpWindow::SectionFor(m_shownElement->Kind())
+                                            : THelpWindow::kStart);
+        });
     m_actionUserGuide->setShortcut(QKeySequence::HelpContents);
 
     m_assistants = new TAssistantCommands(*this, m_ini, *m_dialogs);
 
-    m_actionAbout = MakeAction("ActionAbout", "&About...", "", [this] {
+    m_actionAbout = MakeAction("ActionAbout", tr("&About..."), QString(), [this] {
         TAboutBox box(this);
         box.exec();
     });
@@ -530,8 +581,7 @@ QMenu *TMainForm::MakeNewElementMenu(const QString &title, bool popupCaptions)
 {
     auto *menu = new QMenu(title, this);
 
-    QMenu *classic = menu->addMenu(popupCaptions ? QStringLiteral("Classic")
-                                                 : QStringLiteral("&Waterski"));
+    QMenu *classic = menu->addMenu(popupCaptions ? tr("Classic") : tr("&Waterski"));
     classic->setIcon(TElementIcons::Icon(etClassicSlalomCourse));
     classic->addAction(m_actionNewElement[etClassicDossier2026]);
     classic->addAction(m_actionNewElement[etOfficials]);
@@ -544,8 +594,7 @@ QMenu *TMainForm::MakeNewElementMenu(const QString &title, bool popupCaptions)
     classic->addSeparator();
     classic->addAction(m_actionNewElement[etVideoJump]);
 
-    QMenu *disabled = menu->addMenu(popupCaptions ? QStringLiteral("Disabled")
-                                                  : QStringLiteral("&Disabled"));
+    QMenu *disabled = menu->addMenu(popupCaptions ? tr("Disabled") : tr("&Disabled"));
     disabled->setIcon(TElementIcons::Icon(etDisabledSlalomCourse));
     disabled->addAction(m_actionNewElement[etDisabledDossier2026]);
     disabled->addAction(m_actionNewElement[etDisabledOfficials]);
@@ -557,8 +606,7 @@ QMenu *TMainForm::MakeNewElementMenu(const QString &title, bool popupCaptions)
     disabled->addSeparator();
     disabled->addAction(m_actionNewElement[etVideoJump]);
 
-    QMenu *cableski = menu->addMenu(popupCaptions ? QStringLiteral("Cableski")
-                                                  : QStringLiteral("&Cableski"));
+    QMenu *cableski = menu->addMenu(popupCaptions ? tr("Cableski") : tr("&Cableski"));
     cableski->setIcon(TElementIcons::Icon(etCableskiCourse));
     cableski->addAction(m_actionNewElement[etCableskiDossier]);
     cableski->addAction(m_actionNewElement[etCableskiOfficials]);
@@ -568,8 +616,7 @@ QMenu *TMainForm::MakeNewElementMenu(const QString &title, bool popupCaptions)
         cableski->addAction(m_actionNewElement[etCableskiCourse4]);
     cableski->addAction(m_actionNewElement[etVideoJump]);
 
-    QMenu *barefoot = menu->addMenu(popupCaptions ? QStringLiteral("Barefoot")
-                                                  : QStringLiteral("&Barefoot"));
+    QMenu *barefoot = menu->addMenu(popupCaptions ? tr("Barefoot") : tr("&Barefoot"));
     barefoot->setIcon(TElementIcons::Icon(etBarefootJumpCourse));
     barefoot->addAction(m_actionNewElement[etBarefootOfficials]);
     barefoot->addSeparator();
@@ -583,7 +630,7 @@ QMenu *TMainForm::MakeNewElementMenu(const QString &title, bool popupCaptions)
 
 QMenu *TMainForm::MakePrintMenu()
 {
-    auto *menu = new QMenu(QStringLiteral("Print"), this);
+    auto *menu = new QMenu(tr("Print"), this);
     menu->setIcon(m_actionPrintFile->icon());
     menu->addAction(m_actionPrintElement);
     menu->addAction(m_actionPrintSketch);
@@ -599,13 +646,13 @@ QMenu *TMainForm::MakePrintMenu()
 
 void TMainForm::CreateMenus()
 {
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu *file = menuBar()->addMenu(tr("&File"));
     file->addAction(m_assistants->startAction);
     file->addSeparator();
     file->addAction(m_assistants->newFileWizardAction);
     file->addAction(m_actionNewDossier);
     file->addAction(m_actionOpenDossier);
-    m_recentMenu = file->addMenu(QStringLiteral("Open recent file"));
+    m_recentMenu = file->addMenu(tr("Open recent file"));
     m_recentMenu->setObjectName(QStringLiteral("MenuRecentFiles"));
     file->addSeparator();
     file->addAction(m_actionCloseDossier);
@@ -619,7 +666,7 @@ void TMainForm::CreateMenus()
     file->addSeparator();
     file->addAction(m_actionQuit);
 
-    QMenu *edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    QMenu *edit = menuBar()->addMenu(tr("&Edit"));
     edit->addAction(m_actionUndo);
     edit->addAction(m_actionRedo);
     edit->addSeparator();
@@ -627,10 +674,10 @@ void TMainForm::CreateMenus()
     edit->addAction(m_actionCopy);
     edit->addAction(m_actionPaste);
 
-    QMenu *element = menuBar()->addMenu(QStringLiteral("E&lement"));
+    QMenu *element = menuBar()->addMenu(tr("E&lement"));
     element->addAction(m_actionRenameElement);
     element->addSeparator();
-    QMenu *newElement = MakeNewElementMenu(QStringLiteral("&New element"), false);
+    QMenu *newElement = MakeNewElementMenu(tr("&New element"), false);
     newElement->setIcon(TElementIcons::ToolIcon(QStringLiteral("element-new")));
     element->addMenu(newElement);
     element->addSeparator();
@@ -643,7 +690,7 @@ void TMainForm::CreateMenus()
     element->addSeparator();
     element->addAction(m_actionDeleteElement);
 
-    QMenu *display = menuBar()->addMenu(QStringLiteral("&Display"));
+    QMenu *display = menuBar()->addMenu(tr("&Display"));
     display->addAction(m_actionDisplaySketch);
     display->addAction(m_actionCalcBestStations);
     display->addAction(m_actionSerialReading);
@@ -654,7 +701,7 @@ void TMainForm::CreateMenus()
     display->addSeparator();
     display->addAction(m_actionDisplayResetWindow);
 
-    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu *help = menuBar()->addMenu(tr("&Help"));
     help->addAction(m_assistants->checkUpdateAction);
     help->addSeparator();
     help->addAction(m_actionUserGuide);
@@ -665,7 +712,7 @@ void TMainForm::CreateMenus()
     m_listPopup->setObjectName(QStringLiteral("PopupMenuElements"));
     m_listPopup->addAction(m_actionRenameElement);
     m_listPopup->addSeparator();
-    m_listPopup->addMenu(MakeNewElementMenu(QStringLiteral("New element"), true));
+    m_listPopup->addMenu(MakeNewElementMenu(tr("New element"), true));
     m_listPopup->addSeparator();
     m_listPopup->addAction(m_actionDuplicateElement);
     m_listPopup->addAction(m_actionCopyElement);
@@ -696,40 +743,40 @@ void TMainForm::CreateToolBars()
         toolBar->setAllowedAreas(Qt::TopToolBarArea);
         return toolBar;
     };
-    QToolBar *standard = bar("ToolBarStandard", QStringLiteral("Standard"));
+    QToolBar *standard = bar("ToolBarStandard", tr("Standard"));
     standard->addAction(m_actionNewDossier);
     standard->addAction(m_actionOpenDossier);
     standard->addAction(m_actionSaveDossier);
     // The print commands as a drop-down.
     auto *print = new QToolButton(standard);
     print->setObjectName(QStringLiteral("ButtonPrint"));
-    print->setText(QStringLiteral("Print &element"));
-    print->setToolTip(QStringLiteral("Print element"));
+    print->setText(tr("Print &element"));
+    print->setToolTip(tr("Print element"));
     print->setIcon(m_actionPrintFile->icon());
     print->setPopupMode(QToolButton::InstantPopup);
     print->setMenu(MakePrintMenu());
     standard->addWidget(print);
 
-    QToolBar *edit = bar("ToolBarEdit", QStringLiteral("Edit"));
+    QToolBar *edit = bar("ToolBarEdit", tr("Edit"));
     edit->addAction(m_actionUndo);
     edit->addAction(m_actionRedo);
     edit->addAction(m_actionCut);
     edit->addAction(m_actionCopy);
     edit->addAction(m_actionPaste);
 
-    QToolBar *dossier = bar("ToolBarDossier", QStringLiteral("Dossier"));
+    QToolBar *dossier = bar("ToolBarDossier", tr("Dossier"));
     auto *newElement = new QToolButton(dossier);
     newElement->setObjectName(QStringLiteral("ButtonNewElement"));
-    newElement->setText(QStringLiteral("New element"));
-    newElement->setToolTip(QStringLiteral("Create a new element for this dossier"));
-    newElement->setStatusTip(QStringLiteral("Create a new element for this dossier"));
+    newElement->setText(tr("New element"));
+    newElement->setToolTip(tr("Create a new element for this dossier"));
+    newElement->setStatusTip(tr("Create a new element for this dossier"));
     newElement->setIcon(TElementIcons::ToolIcon(QStringLiteral("element-new")));
     newElement->setPopupMode(QToolButton::InstantPopup);
-    newElement->setMenu(MakeNewElementMenu(QStringLiteral("New element"), false));
+    newElement->setMenu(MakeNewElementMenu(tr("New element"), false));
     dossier->addWidget(newElement);
     dossier->addAction(m_actionDeleteElement);
 
-    QToolBar *display = bar("ToolBarDisplay", QStringLiteral("Display"));
+    QToolBar *display = bar("ToolBarDisplay", tr("Display"));
     display->addAction(m_actionZoomIn);
     display->addAction(m_actionZoomOut);
     display->addAction(m_actionDisplaySketch);
@@ -891,8 +938,8 @@ bool TMainForm::OpenWithDialog()
 {
     return RunCommand([this] {
         TFileDialogOptions options;
-        options.title = QStringLiteral("Open");
-        options.filter = kFileFilter;
+        options.title = tr("Open");
+        options.filter = tr("Homologation Files (*.hom)");
         options.defaultSuffix = QStringLiteral("hom");
         const QString fileName = m_dialogs->AskOpenFileName(options);
         if (fileName.isEmpty())
@@ -925,8 +972,8 @@ void TMainForm::OpenFlow(const QString &fileName, const std::string *recoveredTe
 {
     // A missing file is said before anything else happens: the open file stays open.
     if (!recoveredText && !fileName.isEmpty() && !QFileInfo::exists(fileName))
-        throw std::runtime_error(ToUtf8(
-            QStringLiteral("%1\r\n\r\nFile not found.").arg(QDir::toNativeSeparators(fileName))));
+        throw std::runtime_error(
+            ToUtf8(tr("%1\r\n\r\nFile not found.").arg(QDir::toNativeSeparators(fileName))));
     m_assistants->OpenFlowStarting();
     CloseFlow();
 
@@ -963,16 +1010,16 @@ void TMainForm::OpenFlow(const QString &fileName, const std::string *recoveredTe
             warnings << Utf8(warning);
         QString text = warnings.join(QStringLiteral("\r\n"));
         if (m_dossier->WasReadIncompletely())
-            text += QStringLiteral("\r\n\r\nThe file was not read completely: saving over it "
-                                   "will ask whether to keep a copy of the original.");
+            text += tr("\r\n\r\nThe file was not read completely: saving over it "
+                       "will ask whether to keep a copy of the original.");
         m_dialogs->ShowWarning(text);
     }
 }
 
 QString TMainForm::ModifiedQuestion() const
 {
-    return QStringLiteral("File '%1' has been modified.\r\n\r\nDo you want to save the "
-                          "modifications ?")
+    return tr("File '%1' has been modified.\r\n\r\nDo you want to save the "
+              "modifications ?")
         .arg(m_dossier ? Utf8(m_dossier->FileTitleName()) : QString());
 }
 
@@ -1036,16 +1083,16 @@ void TMainForm::WriteDossier(const QString &fileName)
                                   QFileInfo(current).absoluteFilePath();
     if (overOriginal && m_dossier->WasReadIncompletely()) {
         const QString question =
-            QStringLiteral("%1 was not read completely. Saving will replace it with what was read. "
-                           "Keep a copy of the original?")
+            tr("%1 was not read completely. Saving will replace it with what was read. "
+               "Keep a copy of the original?")
                 .arg(Utf8(m_dossier->FileTitleName()));
         switch (m_dialogs->AskYesNoCancel(question)) {
         case TDialogs::TAnswer::Yes: {
             // The copy is complete before the file is replaced; a copy that fails stops the save.
             const std::string copy = KeepDamagedCopy(ToUtf8(fileName));
             if (!copy.empty())
-                statusBar()->showMessage(QStringLiteral("The original was kept as %1.")
-                                             .arg(QDir::toNativeSeparators(Utf8(copy))));
+                statusBar()->showMessage(
+                    tr("The original was kept as %1.").arg(QDir::toNativeSeparators(Utf8(copy))));
             break;
         }
         case TDialogs::TAnswer::No:
@@ -1064,8 +1111,8 @@ void TMainForm::SaveAsFlow()
     if (!m_dossier)
         return;
     TFileDialogOptions options;
-    options.title = QStringLiteral("Save As");
-    options.filter = kFileFilter;
+    options.title = tr("Save As");
+    options.filter = tr("Homologation Files (*.hom)");
     options.defaultSuffix = QStringLiteral("hom");
     options.initialPath = Utf8(m_dossier->FileTitle());
     QString fileName = m_dialogs->AskSaveFileName(options);
@@ -1087,12 +1134,12 @@ THomologationElement *TMainForm::NewElement(TElementType kind, const std::string
     if (!m_dossier)
         return nullptr;
     THomologationElement *element = nullptr;
-    m_history->Record(QStringLiteral("New element"), [&] {
+    m_history->Record(tr("New element"), [&] {
         const std::string name = m_dossier->UniqueName(kind, proposedName);
         element = m_dossier->AddElement(name, kind);
         if (!element)
-            throw std::runtime_error(ToUtf8(QStringLiteral("Only one %1 is allowed.")
-                                                .arg(Utf8(std::string(DefaultElementName(kind))))));
+            throw std::runtime_error(ToUtf8(
+                tr("Only one %1 is allowed.").arg(Utf8(std::string(DefaultElementName(kind))))));
         m_list->clearSelection();
         FocusItem(AppendListItem(element));
     });
@@ -1175,11 +1222,11 @@ void TMainForm::RenameElementTo(THomologationElement *element, const QString &ty
         throw std::runtime_error("The name of an element cannot be empty.");
     if (trimmed.compare(QLatin1String("Options"), Qt::CaseInsensitive) == 0 ||
         trimmed.compare(QLatin1String("Software"), Qt::CaseInsensitive) == 0)
-        throw std::runtime_error(ToUtf8(
-            QStringLiteral("'%1' cannot be the name of an element: the homologation file uses it "
-                           "for its own settings.")
-                .arg(trimmed)));
-    element->Rename(TFileText::ToFile(typed, QStringLiteral("The name")));
+        throw std::runtime_error(
+            ToUtf8(tr("'%1' cannot be the name of an element: the homologation file uses it "
+                      "for its own settings.")
+                       .arg(trimmed)));
+    element->Rename(TFileText::ToFile(typed, tr("The name")));
 }
 
 void TMainForm::ListItemChanged(QListWidgetItem *item)
@@ -1190,10 +1237,8 @@ void TMainForm::ListItemChanged(QListWidgetItem *item)
     if (!element)
         return;
     const QString typed = item->text();
-    RunCommand([&] {
-        m_history->Record(QStringLiteral("Rename element"),
-                          [&] { RenameElementTo(element, typed); });
-    });
+    RunCommand(
+        [&] { m_history->Record(tr("Rename element"), [&] { RenameElementTo(element, typed); }); });
     // The item shows the element's name as stored: refused or unchanged names go back.
     const QString stored = TFileText::ToDisplay(element->Name());
     if (item->text() != stored) {
@@ -1209,11 +1254,11 @@ bool TMainForm::DuplicateElement()
         THomologationElement *source = FocusedElement();
         if (!m_dossier || !source || !TElementEditorFactory::IsDuplicable(source->Kind()))
             return;
-        const QString question = QStringLiteral("Do you want to duplicate '%1' ?")
-                                     .arg(TFileText::ToDisplay(source->Name()));
+        const QString question =
+            tr("Do you want to duplicate '%1' ?").arg(TFileText::ToDisplay(source->Name()));
         if (!m_dialogs->AskOkCancel(question))
             throw TSilentAbort();
-        m_history->Record(QStringLiteral("Duplicate element"), [&] {
+        m_history->Record(tr("Duplicate element"), [&] {
             StoreShownEditor();
             const std::vector<std::string> lines = source->Lines();
             THomologationElement *copy = NewElement(source->Kind(), source->Name());
@@ -1263,9 +1308,8 @@ bool TMainForm::PasteElement()
         const QMimeData *data = QApplication::clipboard()->mimeData();
         if (!data || !data->hasText() || !IsPasteAcceptable(data->text()))
             return;
-        const std::string bytes =
-            TFileText::ToFile(data->text(), QStringLiteral("The pasted element"));
-        m_history->Record(QStringLiteral("Paste element"), [&] {
+        const std::string bytes = TFileText::ToFile(data->text(), tr("The pasted element"));
+        m_history->Record(tr("Paste element"), [&] {
             StoreShownEditor();
             const int first = m_dossier->Count();
             // Option lines in the clipboard text are not the document's: they are ignored.
@@ -1304,14 +1348,12 @@ bool TMainForm::DeleteElement()
             return;
         const QString question =
             selected.size() == 1
-                ? QStringLiteral("Do you want to remove '%1' from the dossier ?")
-                      .arg(selected.front()->text())
-                : QStringLiteral("Do you want to remove %1 elements from the dossier ?")
-                      .arg(selected.size());
+                ? tr("Do you want to remove '%1' from the dossier ?").arg(selected.front()->text())
+                : tr("Do you want to remove %1 elements from the dossier ?").arg(selected.size());
         if (!m_dialogs->AskOkCancel(question))
             throw TSilentAbort();
 
-        m_history->Record(QStringLiteral("Delete element"), [&] {
+        m_history->Record(tr("Delete element"), [&] {
             QList<int> rows;
             for (QListWidgetItem *item : selected)
                 rows << m_list->row(item);
@@ -1350,7 +1392,7 @@ bool TMainForm::SetViewStyle(int style)
     return RunCommand([&] {
         if (!m_dossier)
             return;
-        m_history->Record(QStringLiteral("Element list display"), [&] {
+        m_history->Record(tr("Element list display"), [&] {
             ApplyViewStyle(style);
             m_dossier->SetViewStyle(std::uint8_t(style));
         });
@@ -1370,7 +1412,7 @@ bool TMainForm::Redo()
 bool TMainForm::ResetPanelSizes()
 {
     return RunCommand([this] {
-        if (!m_dialogs->AskOkCancel(QStringLiteral("Do you want to reset the panel size ?")))
+        if (!m_dialogs->AskOkCancel(tr("Do you want to reset the panel size ?")))
             throw TSilentAbort();
         m_panelWidth = kDesignedPanelWidth;
         if (m_listPanel->isVisible()) {
@@ -1767,8 +1809,7 @@ void TMainForm::UpdateActions()
     }
 
     m_assistants->UpdateActions(fileOpen);
-    m_modifiedPanel->setText(m_dossier && m_dossier->IsModified() ? QStringLiteral("Modified")
-                                                                  : QString());
+    m_modifiedPanel->setText(m_dossier && m_dossier->IsModified() ? tr("Modified") : QString());
     const auto caps = TKeyLockState::CapsLock();
     const auto num = TKeyLockState::NumLock();
     m_capsPanel->setText(caps && *caps ? QStringLiteral("CAP") : QString());

@@ -42,8 +42,8 @@ private:
 QString TPrintCommands::AskPdfFileName()
 {
     TFileDialogOptions options;
-    options.title = QStringLiteral("Print to PDF");
-    options.filter = QStringLiteral("PDF files (*.pdf)");
+    options.title = tr("Print to PDF");
+    options.filter = tr("PDF files (*.pdf)");
     options.defaultSuffix = QStringLiteral("pdf");
     QString proposed;
     if (!m_pdfName.isEmpty()) {
@@ -62,7 +62,7 @@ QString TPrintCommands::AskPdfFileName()
     const QFileInfo target(chosen);
     if (target.exists() && !target.isWritable())
         throw std::runtime_error(
-            QStringLiteral("\"%1\" is read-only.").arg(QDir::toNativeSeparators(chosen)).toStdString());
+            tr("\"%1\" is read-only.").arg(QDir::toNativeSeparators(chosen)).toStdString());
     m_pdfName = chosen;
     return chosen;
 }
@@ -75,8 +75,7 @@ void TPrintCommands::AskPrinter()
 
 void TPrintCommands::ReportSaved(const QString &pdfFileName)
 {
-    m_form.Dialogs().ShowInformation(QDir::toNativeSeparators(pdfFileName) +
-                                     QStringLiteral("\n\nFile saved."));
+    m_form.Dialogs().ShowInformation(QDir::toNativeSeparators(pdfFileName) + tr("\n\nFile saved."));
 }
 
 void TPrintCommands::PrintFile(TPrintTarget target)

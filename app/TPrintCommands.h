@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "HomologationPrint.h"
@@ -14,6 +15,8 @@ class TMainForm;
 // errors, which the main window shows; a cancelled dialog ends them quietly (TSilentAbort).
 class TPrintCommands
 {
+    Q_DECLARE_TR_FUNCTIONS(TPrintCommands)
+
 public:
     explicit TPrintCommands(TMainForm &form) : m_form(form) {}
 

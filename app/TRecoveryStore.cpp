@@ -96,10 +96,9 @@ QString TRecoveryStore::BaseNameFor(const TSnapshot &snapshot) const
 void TRecoveryStore::TakeName(const QString &base)
 {
     if (!QDir().mkpath(m_folder))
-        throw std::runtime_error(
-            QStringLiteral("The recovery folder %1 cannot be made.")
-                .arg(QDir::toNativeSeparators(m_folder))
-                .toStdString());
+        throw std::runtime_error(tr("The recovery folder %1 cannot be made.")
+                                     .arg(QDir::toNativeSeparators(m_folder))
+                                     .toStdString());
     for (int i = 1; i <= kMaxNamesPerBase; ++i) {
         const QString name = i == 1 ? base : base + QStringLiteral("-%1").arg(i);
         const QString path = QDir(m_folder).filePath(name + kSuffix);
@@ -115,7 +114,7 @@ void TRecoveryStore::TakeName(const QString &base)
         m_currentBase = base;
         return;
     }
-    throw std::runtime_error(QStringLiteral("No free recovery file name in %1.")
+    throw std::runtime_error(tr("No free recovery file name in %1.")
                                  .arg(QDir::toNativeSeparators(m_folder))
                                  .toStdString());
 }
@@ -141,7 +140,7 @@ void TRecoveryStore::WriteNow()
         TakeName(base);
     QSaveFile file(m_current);
     if (!file.open(QIODevice::WriteOnly) || file.write(Encode(*snapshot)) < 0 || !file.commit())
-        throw std::runtime_error(QStringLiteral("The recovery file %1 cannot be written: %2")
+        throw std::runtime_error(tr("The recovery file %1 cannot be written: %2")
                                      .arg(QDir::toNativeSeparators(m_current), file.errorString())
                                      .toStdString());
     if (!oldPath.isEmpty()) {
@@ -226,9 +225,9 @@ bool TRecoveryStore::Offer(TDialogs &dialogs, const std::function<bool(const TSn
         const QString name = orphan.snapshot.fileName.isEmpty()
                                  ? orphan.snapshot.title
                                  : QDir::toNativeSeparators(orphan.snapshot.fileName);
-        const QString question = QStringLiteral("Recover unsaved changes of %1 from %2?")
-                                     .arg(name, QLocale().toString(orphan.written,
-                                                                   QLocale::ShortFormat));
+        const QString question =
+            tr("Recover unsaved changes of %1 from %2?")
+                .arg(name, QLocale().toString(orphan.written, QLocale::ShortFormat));
         switch (dialogs.AskRecoverDiscardLater(question)) {
         case TDialogs::TAnswer::Yes:
             recovered = open(orphan.snapshot);

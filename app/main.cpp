@@ -8,6 +8,7 @@
 #include "QtSettingsStore.h"
 #include "TExitAfterFirstPaint.h"
 #include "TMainForm.h"
+#include "TTranslations.h"
 
 int main(int argc, char *argv[])
 {
@@ -17,6 +18,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QString::fromStdString(zandavo::ProductVersion()));
     // Ties the windows to the installed desktop entry (task bar icon and grouping).
     QGuiApplication::setDesktopFileName(QStringLiteral("com.vantrel.Zandavo"));
+    // Before any window exists: captions are translated when the windows are built.
+    zandavo::TTranslations::Install(app);
 
     // The settings holder lives longer than the main window.
     zandavo::TQtSettingsStore store;

@@ -49,7 +49,8 @@ void DecodeStandardInput(const TTheoConfiguration &profile)
         if (n == 0)
             return;
         std::vector<TTheoReading> readings;
-        for (const std::string &record : framer.Feed(std::string_view(buffer.data(), std::size_t(n)))) {
+        for (const std::string &record :
+             framer.Feed(std::string_view(buffer.data(), std::size_t(n)))) {
             if (auto reading = ProcessRecord(record, profile))
                 readings.push_back(*reading);
         }

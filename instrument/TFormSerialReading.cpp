@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -42,10 +43,12 @@ constexpr int kDesignedHeight = 187;
 
 QString HelpCaption()
 {
-    return QStringLiteral("Press start to read angles from theodolite.\n"
-                          "Leave this window open, and click on the line (or cell) \n"
-                          "where you want the reading to be.\n\n"
-                          "Press 'send' on your theodolite to send reading on the selected line.");
+    return QCoreApplication::translate(
+        "zandavo::TFormSerialReading",
+        "Press start to read angles from theodolite.\n"
+        "Leave this window open, and click on the line (or cell) \n"
+        "where you want the reading to be.\n\n"
+        "Press 'send' on your theodolite to send reading on the selected line.");
 }
 
 } // namespace
@@ -57,7 +60,7 @@ TFormSerialReading::TFormSerialReading(TTheodoliteFiles files, QSettings &settin
 {
     setObjectName(QStringLiteral("FormSerialReading"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Serial port reading"));
+    setWindowTitle(tr("Serial port reading"));
     CreateControls();
     // Received text reaches the data area at most every 50 ms, so that a burst of bytes does not
     // hold up the window.
@@ -101,12 +104,12 @@ void TFormSerialReading::CreateControls()
     m_editTheo = new QToolButton(this);
     m_editTheo->setObjectName(QStringLiteral("ButtonEditTheo"));
     m_editTheo->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-    m_editTheo->setToolTip(QStringLiteral("Edit .theo file"));
+    m_editTheo->setToolTip(tr("Edit .theo file"));
 
     m_refresh = new QToolButton(this);
     m_refresh->setObjectName(QStringLiteral("ButtonRefreshPorts"));
     m_refresh->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
-    m_refresh->setToolTip(QStringLiteral("Refresh COM port list"));
+    m_refresh->setToolTip(tr("Refresh COM port list"));
     m_ports = new QComboBox(this);
     m_ports->setObjectName(QStringLiteral("ComboBoxPort"));
     m_ports->setEditable(true);
@@ -114,13 +117,13 @@ void TFormSerialReading::CreateControls()
     m_explorer = new QToolButton(this);
     m_explorer->setObjectName(QStringLiteral("ButtonOpenInExplorer"));
     m_explorer->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
-    m_explorer->setToolTip(QStringLiteral("Open in Explorer"));
+    m_explorer->setToolTip(tr("Open in Explorer"));
 
-    m_start = new QPushButton(QStringLiteral("Start"), this);
+    m_start = new QPushButton(tr("Start"), this);
     m_start->setObjectName(QStringLiteral("ButtonStart"));
-    m_stop = new QPushButton(QStringLiteral("Stop"), this);
+    m_stop = new QPushButton(tr("Stop"), this);
     m_stop->setObjectName(QStringLiteral("ButtonStop"));
-    m_measurement = new QPushButton(QStringLiteral("Measurement"), this);
+    m_measurement = new QPushButton(tr("Measurement"), this);
     m_measurement->setObjectName(QStringLiteral("ButtonMeasurement"));
 
     m_status = new QLabel(this);
@@ -141,15 +144,15 @@ void TFormSerialReading::CreateControls()
     fixed.setFixedPitch(true);
     m_data->setFont(fixed);
     m_data->setContextMenuPolicy(Qt::CustomContextMenu);
-    m_saveDataAction = new QAction(QStringLiteral("Save received data..."), this);
+    m_saveDataAction = new QAction(tr("Save received data..."), this);
     m_saveDataAction->setObjectName(QStringLiteral("ActionSaveReceivedData"));
 
     auto *grid = new QGridLayout;
-    grid->addWidget(new QLabel(QStringLiteral("Theodolite :"), this), 0, 0);
+    grid->addWidget(new QLabel(tr("Theodolite :"), this), 0, 0);
     grid->addWidget(m_theodolites, 0, 1);
     grid->addWidget(m_editTheo, 0, 2);
     auto *portLabel = new QHBoxLayout;
-    portLabel->addWidget(new QLabel(QStringLiteral("Port :"), this));
+    portLabel->addWidget(new QLabel(tr("Port :"), this));
     portLabel->addStretch();
     portLabel->addWidget(m_refresh);
     grid->addLayout(portLabel, 1, 0);
@@ -273,7 +276,7 @@ void TFormSerialReading::ResetToIdle()
     m_driver.SetConnected(false);
     m_start->setEnabled(!m_ports->currentText().trimmed().isEmpty());
     m_stop->setEnabled(false);
-    m_status->setText(QStringLiteral("Received data :"));
+    m_status->setText(tr("Received data :"));
     m_measurement->hide();
 }
 
@@ -289,22 +292,22 @@ bool TFormSerialReading::Start()
         return false;
     const QString name = ChosenTheodolite();
     if (name.isEmpty()) {
-        m_prompts.showError(QStringLiteral("No theodolite selected."));
+        m_prompts.showError(tr("No theodolite selected."));
         return false;
     }
     const QString path = m_files.PathOf(name);
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
-        m_prompts.showError(QStringLiteral("Theodolite configuration file not found."));
+        m_prompts.showError(tr("Theodolite configuration file not found."));
         return false;
     }
     ResetToIdle();
     try {
         m_driver.LoadConfiguration(PortNameOfEntry(m_ports->currentText()), path);
         if (!m_driver.Configuration().CanFrame()) {
-            m_prompts.showError(QStringLiteral("The theodolite configuration gives neither an end "
-                                               "text (End) nor a record length (Length) in its "
-                                               "[Data] section, so no reading can be cut from "
-                                               "the data received."));
+            m_prompts.showError(tr("The theodolite configuration gives neither an end "
+                                   "text (End) nor a record length (Length) in its "
+                                   "[Data] section, so no reading can be cut from "
+                                   "the data received."));
             return false;
         }
         m_driver.SetConnected(true);
@@ -314,7 +317,7 @@ bool TFormSerialReading::Start()
     }
     m_start->setEnabled(false);
     m_stop->setEnabled(true);
-    m_status->setText(QStringLiteral("Receiving data from '%1' at %2 bps :")
+    m_status->setText(tr("Receiving data from '%1' at %2 bps :")
                           .arg(m_driver.PortName(), m_driver.BaudRateText()));
     m_status->show();
     m_data->show();
@@ -350,7 +353,7 @@ void TFormSerialReading::MeasurementFinished(bool answered)
     m_measurement->setEnabled(true);
     m_stop->setEnabled(IsReading());
     if (!answered)
-        m_prompts.showError(QStringLiteral("No response from theodolite"));
+        m_prompts.showError(tr("No response from theodolite"));
     if (m_closePending) {
         m_closePending = false;
         close();
@@ -407,18 +410,18 @@ void TFormSerialReading::EditTheoFile()
 {
     const QString name = ChosenTheodolite();
     if (name.isEmpty()) {
-        m_prompts.showError(QStringLiteral("No theodolite selected."));
+        m_prompts.showError(tr("No theodolite selected."));
         return;
     }
     const QString path = m_files.EditablePath(name);
     if (path.isEmpty()) {
-        m_prompts.showError(QStringLiteral("The theodolite configuration file '%1' cannot be copied "
-                                           "to '%2'.")
+        m_prompts.showError(tr("The theodolite configuration file '%1' cannot be copied "
+                               "to '%2'.")
                                 .arg(name, m_files.UserFolder()));
         return;
     }
     if (!m_prompts.openFile(path))
-        m_prompts.showError(QStringLiteral("Cannot open '%1'.").arg(path));
+        m_prompts.showError(tr("Cannot open '%1'.").arg(path));
 }
 
 void TFormSerialReading::OpenInExplorer()
@@ -433,8 +436,8 @@ void TFormSerialReading::OpenInExplorer()
 
 void TFormSerialReading::SaveReceivedData()
 {
-    const QString fileName = m_prompts.askSaveFileName(QStringLiteral("Save received data"),
-                                                       QStringLiteral("Text files (*.txt)"));
+    const QString fileName =
+        m_prompts.askSaveFileName(tr("Save received data"), tr("Text files (*.txt)"));
     if (fileName.isEmpty())
         return;
     FlushRawData();
@@ -446,11 +449,10 @@ void TFormSerialReading::SaveReceivedData()
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) || !file.commit()) {
-        m_prompts.showError(
-            QStringLiteral("Cannot save '%1': %2").arg(fileName, file.errorString()));
+        m_prompts.showError(tr("Cannot save '%1': %2").arg(fileName, file.errorString()));
         return;
     }
-    m_prompts.showInformation(QStringLiteral("File saved."));
+    m_prompts.showInformation(tr("File saved."));
 }
 
 void TFormSerialReading::closeEvent(QCloseEvent *event)
@@ -461,9 +463,9 @@ void TFormSerialReading::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    if (IsReading() &&
-        !m_prompts.askOkCancel(
-            QStringLiteral("Do you want to close the communication with the theodolite ?"))) {
+    if (IsReading()
+        && !m_prompts.askOkCancel(
+            tr("Do you want to close the communication with the theodolite ?"))) {
         event->ignore();
         return;
     }

@@ -87,25 +87,25 @@ void THomologationPrint::CloseOnDestruction() noexcept
 void THomologationPrint::BeginDoc()
 {
     if (m_documentOpen)
-        throw TPrintError(QStringLiteral("Printing in progress"));
+        throw TPrintError(tr("Printing in progress"));
     if (m_target == TPrintTarget::Printer) {
         if (!m_printer || !IsRealPrinter(*m_printer))
-            throw TPrintError(QStringLiteral("There is no default printer currently selected"));
+            throw TPrintError(tr("There is no default printer currently selected"));
         if (m_printer->printerState() == QPrinter::Active)
-            throw TPrintError(QStringLiteral("Printing in progress"));
+            throw TPrintError(tr("Printing in progress"));
         if (!QPrinterInfo::availablePrinterNames().contains(m_printer->printerName()))
-            throw TPrintError(QStringLiteral("Printer selected is not valid"));
+            throw TPrintError(tr("Printer selected is not valid"));
         m_printer->setDocName(m_title);
         m_printer->setCreator(QStringLiteral("Zandavo"));
     } else {
         const QFileInfo info(m_pdfFileName);
         if (m_pdfFileName.isEmpty())
-            throw TPrintError(QStringLiteral("No PDF file name was given."));
+            throw TPrintError(tr("No PDF file name was given."));
         if (info.exists() && (!info.isFile() || !info.isWritable()))
-            throw TPrintError(QStringLiteral("The file \"%1\" is read-only.").arg(m_pdfFileName));
+            throw TPrintError(tr("The file \"%1\" is read-only.").arg(m_pdfFileName));
         m_pdfFile = std::make_unique<QSaveFile>(m_pdfFileName);
         if (!m_pdfFile->open(QIODevice::WriteOnly))
-            throw TPrintError(QStringLiteral("Cannot create the file \"%1\": %2")
+            throw TPrintError(tr("Cannot create the file \"%1\": %2")
                                   .arg(m_pdfFileName, m_pdfFile->errorString()));
         m_pdf = std::make_unique<QPdfWriter>(m_pdfFile.get());
         m_pdf->setResolution(kPdfResolution);
@@ -119,7 +119,7 @@ void THomologationPrint::BeginDoc()
 void THomologationPrint::EndDoc()
 {
     if (!m_documentOpen)
-        throw TPrintError(QStringLiteral("Printer is not currently printing"));
+        throw TPrintError(tr("Printer is not currently printing"));
     EndPage();
     if (m_target == TPrintTarget::Pdf && !m_painting) {
         // A document without pages would not be a PDF file: it gets one empty page.
@@ -132,19 +132,18 @@ void THomologationPrint::EndDoc()
     if (m_target == TPrintTarget::Pdf) {
         m_pdf.reset();
         if (!ended || !m_pdfFile->commit())
-            throw TPrintError(QStringLiteral("Cannot write the file \"%1\": %2")
+            throw TPrintError(tr("Cannot write the file \"%1\": %2")
                                   .arg(m_pdfFileName, m_pdfFile->errorString()));
         m_pdfFile.reset();
     } else if (!ended || m_printer->printerState() == QPrinter::Error) {
-        throw TPrintError(
-            QStringLiteral("Printing on \"%1\" failed").arg(m_printer->printerName()));
+        throw TPrintError(tr("Printing on \"%1\" failed").arg(m_printer->printerName()));
     }
 }
 
 void THomologationPrint::StartPage(TPageOrientation orientation)
 {
     if (!m_documentOpen)
-        throw TPrintError(QStringLiteral("Printer is not currently printing"));
+        throw TPrintError(tr("Printer is not currently printing"));
     EndPage();
     SetUpPage(orientation);
 }
@@ -157,10 +156,10 @@ void THomologationPrint::SetUpPage(TPageOrientation orientation)
     if (m_target == TPrintTarget::Printer) {
         if (!m_painting) {
             if (!m_painter->begin(m_printer))
-                throw TPrintError(QStringLiteral("Printer selected is not valid"));
+                throw TPrintError(tr("Printer selected is not valid"));
             m_painting = true;
         } else if (!m_printer->newPage()) {
-            throw TPrintError(QStringLiteral("Printer selected is not valid"));
+            throw TPrintError(tr("Printer selected is not valid"));
         }
     } else {
         // The paper of the chosen printer, with its margins, so that the PDF matches the print;
@@ -173,8 +172,7 @@ void THomologationPrint::SetUpPage(TPageOrientation orientation)
         m_pdf->setPageLayout(layout);
         if (!m_painting) {
             if (!m_painter->begin(m_pdf.get()))
-                throw TPrintError(
-                    QStringLiteral("Cannot write the file \"%1\"").arg(m_pdfFileName));
+                throw TPrintError(tr("Cannot write the file \"%1\"").arg(m_pdfFileName));
             m_painting = true;
         } else {
             m_pdf->newPage();
@@ -219,7 +217,7 @@ void THomologationPrint::UpdateScale()
 QPainter &THomologationPrint::Painter() const
 {
     if (!m_pageOpen)
-        throw TPrintError(QStringLiteral("No page is open to draw on"));
+        throw TPrintError(tr("No page is open to draw on"));
     return *m_painter;
 }
 

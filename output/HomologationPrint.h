@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QFont>
 #include <QRectF>
 #include <QString>
@@ -65,6 +66,8 @@ struct TPrintItem {
 // is complete, so a failed print never replaces an existing file.
 class THomologationPrint
 {
+    Q_DECLARE_TR_FUNCTIONS(THomologationPrint)
+
 public:
     // printer: the printer to print on, or whose paper a PDF takes; for a PDF it may be null (or
     // no real printer), and pages then take the locale's paper at 600 dots per inch.

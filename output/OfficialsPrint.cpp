@@ -1,5 +1,7 @@
 #include "OfficialsPrint.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 #include "Cp1252.h"
@@ -95,17 +97,25 @@ private:
     void Title()
     {
         const TPrintFont title = Arial(16, true);
-        Write(0, title, QStringLiteral("CHIEF JUDGE and OFFICIALS REPORT"));
+        Write(0, title,
+              QCoreApplication::translate("zandavo::OfficialsPrint",
+                                          "CHIEF JUDGE and OFFICIALS REPORT"));
         y_ += 2 * Height(title);
         const TPrintFont statement = Arial(14, false);
         const int h = Height(statement);
-        Write(0, statement, QStringLiteral("Chief Judge and panel Officials to subscribe:"));
+        Write(0, statement,
+              QCoreApplication::translate("zandavo::OfficialsPrint",
+                                          "Chief Judge and panel Officials to subscribe:"));
         y_ += h;
         Write(0, statement,
-              QStringLiteral("\"I certify compliance with all IWWF and E&A Rules governing the "
-                             "competition."));
+              QCoreApplication::translate(
+                  "zandavo::OfficialsPrint",
+                  "\"I certify compliance with all IWWF and E&A Rules governing the "
+                  "competition."));
         y_ += h;
-        Write(0, statement, QStringLiteral("I am satisfied with the conduct of the event.\""));
+        Write(0, statement,
+              QCoreApplication::translate("zandavo::OfficialsPrint",
+                                          "I am satisfied with the conduct of the event.\""));
         y_ += 2 * h;
     }
 

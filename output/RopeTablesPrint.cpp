@@ -1,5 +1,6 @@
 #include "RopeTablesPrint.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include "AngleUnits.h"
@@ -34,7 +35,8 @@ double PrintAudioRopeTable(THomologationPrint &page, const TAudioRopeCells &cell
 {
     constexpr int kLeftColumn = 1, kRightColumn = 2;
     constexpr double kWidth = 15, kHeight = 4.5, kGridTop = 6;
-    page.TextOutMm(0, 0, x, y, page.TextFont, QStringLiteral("Rope deviations"));
+    page.TextOutMm(0, 0, x, y, page.TextFont,
+                   QCoreApplication::translate("zandavo::RopeTablesPrint", "Rope deviations"));
     QPainter &canvas = *page.Canvas();
     const int rows = static_cast<int>(cells.size());
     for (int r = 0; r < rows; ++r) {

@@ -1,5 +1,6 @@
 #include "SurveyPrint.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <algorithm>
@@ -193,7 +194,8 @@ void TSurveyLayout::Settings()
         if (!value.isEmpty())
             FittedText(0, 0, 46, y, m_page.TextFont, value, valueEnd - 46);
     };
-    pair(19, QStringLiteral("Survey date & time"), m_content.surveyDateTime);
+    pair(19, QCoreApplication::translate("zandavo::SurveyPrint", "Survey date & time"),
+         m_content.surveyDateTime);
     if (panel.level.shown)
         pair(23, Text(panel.level.caption), Text(panel.level.text));
     if (panel.mode.shown)
@@ -208,7 +210,8 @@ void TSurveyLayout::Settings()
     }
 
     if (panel.distancesShown)
-        FittedText(0, 0, 81, 19, m_page.SmallFont, QStringLiteral("Distances"),
+        FittedText(0, 0, 81, 19, m_page.SmallFont,
+                   QCoreApplication::translate("zandavo::SurveyPrint", "Distances"),
                    kMeasuresLeft - 1 - 81);
     const double rows[3] = {23, 27, 31};
     for (int i = 0; i < 3; ++i) {

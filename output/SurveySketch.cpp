@@ -1,5 +1,6 @@
 #include "SurveySketch.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPaintDevice>
 #include <QPainter>
@@ -616,8 +617,10 @@ std::vector<TSketchItem> TSurveySketch::DrawCourse(QPainter &painter, const QRec
 
 QString TSurveySketch::DeviationNote()
 {
-    return QStringLiteral("Deviations from the theoretical places are drawn 10 times larger "
-                          "(1 m as 10 mm).");
+    return QCoreApplication::translate(
+        "zandavo::TSurveySketch",
+        "Deviations from the theoretical places are drawn 10 times larger "
+        "(1 m as 10 mm).");
 }
 
 std::pair<long double, long double> TSurveySketch::TheoreticalPlace(int index,

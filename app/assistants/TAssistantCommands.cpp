@@ -30,34 +30,33 @@ TAssistantCommands::TAssistantCommands(TMainForm &form, TIniHomologation &ini, T
     m_mailer = TMailSender::CreateForPlatform(this);
     m_installer = TUpdateInstaller::CreateForPlatform(m_net);
 
-    startAction = MakeAction("ActionStart", QStringLiteral("S&tart assistant..."),
-                             QStringLiteral("Show the start assistant"));
+    startAction =
+        MakeAction("ActionStart", tr("S&tart assistant..."), tr("Show the start assistant"));
     connect(startAction, &QAction::triggered, this, &TAssistantCommands::ShowStartAssistant);
-    newFileWizardAction = MakeAction("ActionNewFileWizard", QStringLiteral("&New file assistant..."),
-                                     QStringLiteral("Create a new homologation file with the assistant"));
+    newFileWizardAction = MakeAction("ActionNewFileWizard", tr("&New file assistant..."),
+                                     tr("Create a new homologation file with the assistant"));
     newFileWizardAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
     connect(newFileWizardAction, &QAction::triggered, this, &TAssistantCommands::RunNewFileWizard);
-    checkUpdateAction = MakeAction("ActionCheckUpdate", QStringLiteral("Check for update..."),
-                                   QStringLiteral("Check online if an update is available"));
+    checkUpdateAction = MakeAction("ActionCheckUpdate", tr("Check for update..."),
+                                   tr("Check online if an update is available"));
     connect(checkUpdateAction, &QAction::triggered, this, &TAssistantCommands::CheckForUpdate);
 
     const TDeploymentSettings &to = m_net.Deployment();
-    mailToAction = MakeAction("ActionMailTo", QStringLiteral("&Mail to ..."),
-                              QStringLiteral("Mail this file to someone"));
+    mailToAction = MakeAction("ActionMailTo", tr("&Mail to ..."), tr("Mail this file to someone"));
     connect(mailToAction, &QAction::triggered, this, [this] { MailFile({}); });
-    mailToIwsfAction = MakeAction("ActionMailToIWSF", QStringLiteral("Mail to &IWWF ..."),
-                                  QStringLiteral("Mail this file to IWWF"));
+    mailToIwsfAction =
+        MakeAction("ActionMailToIWSF", tr("Mail to &IWWF ..."), tr("Mail this file to IWWF"));
     connect(mailToIwsfAction, &QAction::triggered, this, [this, to] { MailFile({to.iwwfAddress}); });
-    mailToEameAction = MakeAction("ActionMailToEAME", QStringLiteral("Mail to &E&&A ..."),
-                                  QStringLiteral("Mail this file to E&A conf. ..."));
+    mailToEameAction = MakeAction("ActionMailToEAME", tr("Mail to &E&&A ..."),
+                                  tr("Mail this file to E&A conf. ..."));
     connect(mailToEameAction, &QAction::triggered, this, [this, to] { MailFile({to.eaAddress}); });
     mailToIwsfAndEameAction =
-        MakeAction("ActionMailToIwsfAndEame", QStringLiteral("Mail to IWWF &and E&&A ..."),
-                   QStringLiteral("Mail this file to both IWWF and E&A"));
+        MakeAction("ActionMailToIwsfAndEame", tr("Mail to IWWF &and E&&A ..."),
+                   tr("Mail this file to both IWWF and E&A"));
     connect(mailToIwsfAndEameAction, &QAction::triggered, this,
             [this, to] { MailFile({to.iwwfAddress, to.eaAddress}); });
 
-    mailMenu = new QMenu(QStringLiteral("&Mail this file to"), &m_form);
+    mailMenu = new QMenu(tr("&Mail this file to"), &m_form);
     mailMenu->setObjectName(QStringLiteral("MenuMail"));
     mailMenu->addAction(mailToAction);
     mailMenu->addSeparator();
@@ -216,7 +215,8 @@ void TAssistantCommands::MailFile(const QStringList &recipients)
             }
         }
         if (dossier->FileName().empty())
-            throw std::runtime_error("This file has never been saved. Save it before mailing it.");
+            throw std::runtime_error(
+                tr("This file has never been saved. Save it before mailing it.").toStdString());
 
         TMailRequest request;
         const QString path = QFileInfo(QString::fromStdString(dossier->FileName())).absoluteFilePath();

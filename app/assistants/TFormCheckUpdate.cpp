@@ -53,24 +53,24 @@ TFormCheckUpdate::TFormCheckUpdate(TIniHomologation &ini, TNetSettings &net, TDi
       m_request(net), m_download(net), m_local(QString::fromStdString(ProductVersion()))
 {
     setObjectName(QStringLiteral("FormCheckUpdate"));
-    setWindowTitle(QStringLiteral("Check for update..."));
+    setWindowTitle(tr("Check for update..."));
     setWindowIcon(TElementIcons::AppIcon());
 
-    auto *intro = PlainLabel(QStringLiteral("Check online if an update is available.\n"
-                                            "You have to allow Zandavo to access internet."),
+    auto *intro = PlainLabel(tr("Check online if an update is available.\n"
+                                "You have to allow Zandavo to access internet."),
                              this);
-    autoCheckBox = new QCheckBox(QStringLiteral("check for update on programm start"), this);
+    autoCheckBox = new QCheckBox(tr("check for update on programm start"), this);
     autoCheckBox->setChecked(m_ini.AutoCheckUpdate());
     connect(autoCheckBox, &QCheckBox::toggled, this,
             [this](bool on) { m_ini.SetAutoCheckUpdate(on); });
 
     yourVersionLabel = PlainLabel(m_local, this);
-    latestVersionLabel = PlainLabel(QStringLiteral("unknown"), this);
+    latestVersionLabel = PlainLabel(tr("unknown"), this);
     QFont bold = font();
     bold.setBold(true);
     yourVersionLabel->setFont(bold);
     latestVersionLabel->setFont(bold);
-    whatsNewLink = Link(QStringLiteral("What's new..."), this);
+    whatsNewLink = Link(tr("What's new..."), this);
     connect(whatsNewLink, &QLabel::linkActivated, this, [this] {
         if (m_net.openUrl)
             m_net.openUrl(m_net.Deployment().changeLogPage);
@@ -81,24 +81,24 @@ TFormCheckUpdate::TFormCheckUpdate(TIniHomologation &ini, TNetSettings &net, TDi
     statusLabel->setMinimumHeight(3 * QFontMetrics(bold).lineSpacing());
     statusLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     statusLabel->hide();
-    downloadPageLink = Link(QStringLiteral("Zandavo download page..."), this);
+    downloadPageLink = Link(tr("Zandavo download page..."), this);
     connect(downloadPageLink, &QLabel::linkActivated, this, [this] {
         if (m_net.openUrl)
             m_net.openUrl(m_net.Deployment().downloadPage);
     });
 
     auto *versions = new QGridLayout;
-    versions->addWidget(PlainLabel(QStringLiteral("Your version :"), this), 0, 0);
+    versions->addWidget(PlainLabel(tr("Your version :"), this), 0, 0);
     versions->addWidget(yourVersionLabel, 0, 1);
-    versions->addWidget(PlainLabel(QStringLiteral("Latest version :"), this), 1, 0);
+    versions->addWidget(PlainLabel(tr("Latest version :"), this), 1, 0);
     versions->addWidget(latestVersionLabel, 1, 1);
     versions->addWidget(whatsNewLink, 1, 2);
     versions->setColumnStretch(3, 1);
 
-    closeButton = new QPushButton(QStringLiteral("Close"), this);
-    checkButton = new QPushButton(QStringLiteral("Check for update"), this);
-    downloadButton = new QPushButton(QStringLiteral("Download update..."), this);
-    installButton = new QPushButton(QStringLiteral("Install update..."), this);
+    closeButton = new QPushButton(tr("Close"), this);
+    checkButton = new QPushButton(tr("Check for update"), this);
+    downloadButton = new QPushButton(tr("Download update..."), this);
+    installButton = new QPushButton(tr("Install update..."), this);
     downloadButton->hide();
     installButton->hide();
     checkButton->setDefault(true);
@@ -121,7 +121,7 @@ TFormCheckUpdate::TFormCheckUpdate(TIniHomologation &ini, TNetSettings &net, TDi
     downloadLabel = PlainLabel(QString(), downloadPanel);
     progressBar = new QProgressBar(downloadPanel);
     progressBar->setTextVisible(false);
-    cancelButton = new QPushButton(QStringLiteral("Cancel"), downloadPanel);
+    cancelButton = new QPushButton(tr("Cancel"), downloadPanel);
     connect(cancelButton, &QPushButton::clicked, &m_download, &TUpdateDownload::Cancel);
     auto *panelLayout = new QGridLayout(downloadPanel);
     panelLayout->setContentsMargins(0, 0, 0, 0);
@@ -216,10 +216,10 @@ void TFormCheckUpdate::VersionAnswered(const TVersionAnswer &answer)
         whatsNewLink->show();
         downloadButton->show();
         downloadButton->setEnabled(true);
-        statusLabel->setText(QStringLiteral("A new version is available."));
+        statusLabel->setText(tr("A new version is available."));
     } else {
         whatsNewLink->show();
-        statusLabel->setText(QStringLiteral("You already have the latest version."));
+        statusLabel->setText(tr("You already have the latest version."));
     }
     emit CheckFinished();
 }
@@ -233,8 +233,8 @@ void TFormCheckUpdate::Download()
 #endif
     if (!IsPlainInstallerName(m_fileName.toStdString(), kRequireExe)) {
         QApplication::beep();
-        m_dialogs.ShowError(QStringLiteral("The update server gives an installer name that "
-                                           "cannot be used: %1")
+        m_dialogs.ShowError(tr("The update server gives an installer name that "
+                               "cannot be used: %1")
                                 .arg(m_fileName));
         return;
     }
@@ -242,7 +242,7 @@ void TFormCheckUpdate::Download()
     installButton->hide();
     SetBusy(true);
     m_downloaded.clear();
-    downloadLabel->setText(QStringLiteral("downloading update %1 ...").arg(m_latest));
+    downloadLabel->setText(tr("downloading update %1 ...").arg(m_latest));
     progressBar->setMaximum(1);
     progressBar->setValue(0);
     const QString error = m_download.Start(m_fileName, m_sha256);
@@ -260,7 +260,7 @@ void TFormCheckUpdate::DownloadEnded(const TDownloadResult &result)
     SetBusy(false);
     if (!result.succeeded) {
         downloadPageLink->show();
-        statusLabel->setText(result.cancelled ? QStringLiteral("Connection aborted on request")
+        statusLabel->setText(result.cancelled ? tr("Connection aborted on request")
                                               : result.message);
         if (!result.cancelled) {
             QApplication::beep();
@@ -272,7 +272,7 @@ void TFormCheckUpdate::DownloadEnded(const TDownloadResult &result)
     m_downloaded = result.path;
     installButton->show();
     QApplication::beep();
-    statusLabel->setText(QStringLiteral("Download finished."));
+    statusLabel->setText(tr("Download finished."));
     emit DownloadFinished();
     Install();
 }
@@ -292,7 +292,7 @@ void TFormCheckUpdate::Install()
         return;
     }
     if (!m_dialogs.AskOkCancel(
-            QStringLiteral("Do you want to exit Zandavo and install update %1 ?").arg(m_latest)))
+            tr("Do you want to exit Zandavo and install update %1 ?").arg(m_latest)))
         return;
     m_installerToStart = m_downloaded;
     accept();

@@ -93,7 +93,7 @@ TFormStart::TFormStart(QWidget *pane, TIniHomologation &ini, TNetSettings &net,
     titleFont.setBold(true);
     titleFont.setPointSizeF(titleFont.pointSizeF() * 2.2);
     titleText->setFont(titleFont);
-    auto *version = new QLabel(QStringLiteral("Version ") + QString::fromStdString(ProductVersion()), band);
+    auto *version = new QLabel(tr("Version ") + QString::fromStdString(ProductVersion()), band);
     QFont bold = version->font();
     bold.setBold(true);
     version->setFont(bold);
@@ -107,7 +107,7 @@ TFormStart::TFormStart(QWidget *pane, TIniHomologation &ini, TNetSettings &net,
     statusLabel->setFont(bold);
     statusLabel->setWordWrap(true);
     statusLabel->hide();
-    whatsNewLink = new QLabel(QStringLiteral("<a href=\"#\">What's new...</a>"), band);
+    whatsNewLink = new QLabel(tr("<a href=\"#\">What's new...</a>"), band);
     whatsNewLink->setCursor(Qt::PointingHandCursor);
     whatsNewLink->hide();
     connect(whatsNewLink, &QLabel::linkActivated, this, [this] {
@@ -121,7 +121,7 @@ TFormStart::TFormStart(QWidget *pane, TIniHomologation &ini, TNetSettings &net,
     closeButton->setObjectName(QStringLiteral("ButtonClose"));
     closeButton->setAutoRaise(true);
     closeButton->setText(QStringLiteral("\u2715"));
-    closeButton->setToolTip(QStringLiteral("Close window"));
+    closeButton->setToolTip(tr("Close window"));
     connect(closeButton, &QToolButton::clicked, this, &QWidget::close);
 
     auto *heading = new QHBoxLayout;
@@ -152,7 +152,7 @@ TFormStart::TFormStart(QWidget *pane, TIniHomologation &ini, TNetSettings &net,
     auto *left = new QWidget(this);
     left->setMinimumWidth(kHalfWidth);
     auto *leftLayout = new QVBoxLayout(left);
-    leftLayout->addWidget(Title(QStringLiteral("Files recently used"), left));
+    leftLayout->addWidget(Title(tr("Files recently used"), left));
     for (int i = 0; i < kRecentButtons; ++i) {
         auto *button = new QPushButton(left);
         button->setObjectName(QStringLiteral("ButtonRecent%1").arg(i + 1));
@@ -173,7 +173,7 @@ TFormStart::TFormStart(QWidget *pane, TIniHomologation &ini, TNetSettings &net,
 
     auto *right = new QWidget(this);
     auto *rightLayout = new QVBoxLayout(right);
-    rightLayout->addWidget(Title(QStringLiteral("or create a new homologation file"), right));
+    rightLayout->addWidget(Title(tr("or create a new homologation file"), right));
     auto *wizardButton = CommandButton(m_commands.newFileAssistant, right);
     wizardButton->setObjectName(QStringLiteral("ButtonNewFileAssistant"));
     wizardButton->setMinimumSize(recentWidth, recentHeight);
@@ -225,7 +225,7 @@ void TFormStart::Show(const QStringList &recentFiles)
     raise();
 
     if (m_ini.AutoCheckUpdate()) {
-        statusLabel->setText(QStringLiteral("Checking for updates..."));
+        statusLabel->setText(tr("Checking for updates..."));
         statusLabel->show();
         m_request.Start();
     }
@@ -251,14 +251,14 @@ void TFormStart::VersionAnswered(const TVersionAnswer &answer)
     if (!answer.Succeeded()) {
         statusLabel->setText(answer.http.reason);
     } else if (!IsNewerVersion(answer.info.lastVersion, ProductVersion())) {
-        statusLabel->setText(QStringLiteral("Your version is up to date."));
+        statusLabel->setText(tr("Your version is up to date."));
         whatsNewLink->show();
     } else {
-        statusLabel->setText(QStringLiteral("New version %1 is available.")
-                                 .arg(QString::fromUtf8(answer.info.lastVersion)));
+        statusLabel->setText(
+            tr("New version %1 is available.").arg(QString::fromUtf8(answer.info.lastVersion)));
         whatsNewLink->show();
         // The button now opens the check dialog with its download.
-        updateButton->setText(QStringLiteral("Download..."));
+        updateButton->setText(tr("Download..."));
         updateButton->show();
     }
     emit BackgroundCheckFinished();

@@ -64,7 +64,7 @@ TFormWizard::TFormWizard(TIniHomologation &ini, TCreateFile createFile, QWidget 
     : QDialog(parent), m_ini(ini), m_createFile(std::move(createFile))
 {
     setObjectName(QStringLiteral("FormWizard"));
-    setWindowTitle(QStringLiteral("New homologation file assistant"));
+    setWindowTitle(tr("New homologation file assistant"));
     setWindowIcon(TElementIcons::AppIcon());
 
     const char *disciplines[] = {"Waterski classic", "Disabled", "Cableski", "Barefoot"};
@@ -98,26 +98,26 @@ TFormWizard::TFormWizard(TIniHomologation &ini, TCreateFile createFile, QWidget 
     levelBox = new QComboBox(measurement);
     levelBox->addItems({"Normal", "Ranking List"});
     levelBox->setCurrentIndex(int(m_ini.DefaultLevel()));
-    buoyRadiusBox = new QCheckBox(QStringLiteral("Add buoy radius to polar distance"), measurement);
+    buoyRadiusBox = new QCheckBox(tr("Add buoy radius to polar distance"), measurement);
     buoyRadiusBox->setChecked(m_ini.DefaultAddBuoyRadius());
-    auto *note = new QLabel(QStringLiteral("check it for prismless theodolite"), measurement);
+    auto *note = new QLabel(tr("check it for prismless theodolite"), measurement);
     auto *form = new QFormLayout(measurement);
-    form->addRow(QStringLiteral("Homologation mode"), modeBox);
-    form->addRow(QStringLiteral("Angle unit"), unitBox);
-    form->addRow(QStringLiteral("Homologation level"), levelBox);
+    form->addRow(tr("Homologation mode"), modeBox);
+    form->addRow(tr("Angle unit"), unitBox);
+    form->addRow(tr("Homologation level"), levelBox);
     form->addRow(buoyRadiusBox);
     form->addRow(note);
 
     pages = new QTabWidget(this);
-    pages->addTab(BoxPage(first, pages), QStringLiteral("Disciplines"));
-    pages->addTab(BoxPage(second, pages), QStringLiteral("Content"));
-    pages->addTab(measurement, QStringLiteral("Measurement"));
+    pages->addTab(BoxPage(first, pages), tr("Disciplines"));
+    pages->addTab(BoxPage(second, pages), tr("Content"));
+    pages->addTab(measurement, tr("Measurement"));
     connect(pages, &QTabWidget::currentChanged, this, &TFormWizard::UpdatePage);
 
-    cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
-    previousButton = new QPushButton(QStringLiteral("< Previous"), this);
-    nextButton = new QPushButton(QStringLiteral("Next >"), this);
-    createButton = new QPushButton(QStringLiteral("Create file"), this);
+    cancelButton = new QPushButton(tr("Cancel"), this);
+    previousButton = new QPushButton(tr("< Previous"), this);
+    nextButton = new QPushButton(tr("Next >"), this);
+    createButton = new QPushButton(tr("Create file"), this);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(previousButton, &QPushButton::clicked, this,
             [this] { ShowPage(pages->currentIndex() - 1); });
@@ -178,9 +178,8 @@ void TFormWizard::UpdatePage()
     contentBoxes[TWizardChoice::wcSlalomBuoys]->setVisible(water);
     contentBoxes[TWizardChoice::wcTrick]->setVisible(water);
     contentBoxes[TWizardChoice::wcJump]->setVisible(any);
-    contentBoxes[TWizardChoice::wcSlalomBuoys]->setText(WizardShowsFourBuoys(choice)
-                                                            ? QStringLiteral("4 buoys slalom course")
-                                                            : QStringLiteral("8 buoys slalom course"));
+    contentBoxes[TWizardChoice::wcSlalomBuoys]->setText(
+        WizardShowsFourBuoys(choice) ? tr("4 buoys slalom course") : tr("8 buoys slalom course"));
     // The pictures follow their boxes.
     for (QCheckBox *box : contentBoxes) {
         auto *grid = static_cast<QGridLayout *>(box->parentWidget()->layout());

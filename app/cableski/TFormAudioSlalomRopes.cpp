@@ -125,7 +125,7 @@ TFormAudioSlalomRopes::TFormAudioSlalomRopes(TFormH &editor, QWidget *parent)
       m_editor(editor)
 {
     setObjectName(QStringLiteral("FormAudioSlalomRopes"));
-    setWindowTitle(QStringLiteral("Audi Slalom Ropes"));
+    setWindowTitle(tr("Audi Slalom Ropes"));
 
     m_grid = new TzqStringGrid(this);
     m_grid->setObjectName(QStringLiteral("StringGridRopes"));
@@ -164,13 +164,13 @@ TFormAudioSlalomRopes::TFormAudioSlalomRopes(TFormH &editor, QWidget *parent)
     m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(m_grid, &TzqStringGrid::ChangeCells, this, &TFormAudioSlalomRopes::GridChangeCells);
 
-    auto *close = new QPushButton(QStringLiteral("Close"), this);
+    auto *close = new QPushButton(tr("Close"), this);
     close->setObjectName(QStringLiteral("ButtonClose"));
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
     auto *top = new QHBoxLayout;
     auto *table = new QVBoxLayout;
-    table->addWidget(new QLabel(QStringLiteral("Audio slalom rope deviations"), this));
+    table->addWidget(new QLabel(tr("Audio slalom rope deviations"), this));
     table->addWidget(m_grid);
     top->addLayout(table);
     auto *side = new QVBoxLayout;

@@ -91,7 +91,7 @@ TFormTsk::TFormTsk(TFormH &editor, QWidget *parent)
     auto *heights = new QGridLayout;
     auto *middle = new QVBoxLayout;
     auto *lengths = new QGridLayout;
-    middle->addWidget(new QLabel(QStringLiteral("Distances :"), this));
+    middle->addWidget(new QLabel(tr("Distances :"), this));
     for (int i = 0; i < kFieldCount; ++i) {
         m_fields[i] = new QLineEdit(this);
         m_fields[i]->setObjectName(QLatin1String(kNames[i]));
@@ -110,15 +110,15 @@ TFormTsk::TFormTsk(TFormH &editor, QWidget *parent)
     left->addWidget(m_ropes);
     left->addStretch(1);
     auto *buttons = new QHBoxLayout;
-    auto *close = new QPushButton(QStringLiteral("Close"), this);
+    auto *close = new QPushButton(tr("Close"), this);
     close->setObjectName(QStringLiteral("ButtonClose"));
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     buttons->addWidget(close);
-    auto *print = new QPushButton(QStringLiteral("Print"), this);
+    auto *print = new QPushButton(tr("Print"), this);
     print->setObjectName(QStringLiteral("ButtonPrint"));
     connect(print, &QPushButton::clicked, this, [this] { PrintTables(false); });
     buttons->addWidget(print);
-    auto *pdf = new QPushButton(QStringLiteral("PDF..."), this);
+    auto *pdf = new QPushButton(tr("PDF..."), this);
     pdf->setObjectName(QStringLiteral("ButtonPdf"));
     connect(pdf, &QPushButton::clicked, this, [this] { PrintTables(true); });
     buttons->addWidget(pdf);
@@ -195,8 +195,8 @@ void TFormTsk::PrintTables(bool toPdf)
     destination.target = toPdf ? TPrintTarget::Pdf : TPrintTarget::Printer;
     if (toPdf) {
         TFileDialogOptions options;
-        options.title = QStringLiteral("PDF...");
-        options.filter = QStringLiteral("PDF files (*.pdf)");
+        options.title = tr("PDF...");
+        options.filter = tr("PDF files (*.pdf)");
         options.defaultSuffix = QStringLiteral("pdf");
         destination.pdfFileName = m_editor.Dialogs().AskSaveFileName(options);
         if (destination.pdfFileName.isEmpty())

@@ -104,9 +104,9 @@ TDialogs::TAnswer TMessageBoxDialogs::AskRecoverDiscardLater(const QString &ques
     QApplication::beep();
     QMessageBox box(QMessageBox::Question, Title(), ForDisplay(question), QMessageBox::NoButton,
                     m_parent);
-    QPushButton *recover = box.addButton(QStringLiteral("&Recover"), QMessageBox::AcceptRole);
-    QPushButton *discard = box.addButton(QStringLiteral("&Discard"), QMessageBox::DestructiveRole);
-    QPushButton *later = box.addButton(QStringLiteral("&Later"), QMessageBox::RejectRole);
+    QPushButton *recover = box.addButton(tr("&Recover"), QMessageBox::AcceptRole);
+    QPushButton *discard = box.addButton(tr("&Discard"), QMessageBox::DestructiveRole);
+    QPushButton *later = box.addButton(tr("&Later"), QMessageBox::RejectRole);
     box.setDefaultButton(recover);
     box.setEscapeButton(later);
     box.exec();

@@ -2,6 +2,7 @@
 
 #include "dialogs/TDialogs.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QWidget>
 
@@ -12,6 +13,8 @@ namespace zandavo {
 // The real questions and messages: modal message boxes over the main window, with the system beep.
 class TMessageBoxDialogs final : public TDialogs
 {
+    Q_DECLARE_TR_FUNCTIONS(TMessageBoxDialogs)
+
 public:
     // The title function gives the caption of the boxes (the application title of the moment).
     TMessageBoxDialogs(QWidget *parent, std::function<QString()> title);

@@ -49,17 +49,23 @@ struct TTabCaption {
     const char *caption;
 };
 constexpr TTabCaption kFieldTabs[] = {
-    {TDossierTab::dtCompetition, "&Competition"},   {TDossierTab::dtBoat, "&Boat checklist"},
-    {TDossierTab::dtSlalom, "&Slalom checklist"},   {TDossierTab::dtTricks, "&Tricks checkList"},
-    {TDossierTab::dtJump, "&Jump checklist"},       {TDossierTab::dtJumpSetup, "Jump setup"},
+    {TDossierTab::dtCompetition, QT_TRANSLATE_NOOP("zandavo::TFormDossier2026", "&Competition")},
+    {TDossierTab::dtBoat, QT_TRANSLATE_NOOP("zandavo::TFormDossier2026", "&Boat checklist")},
+    {TDossierTab::dtSlalom, QT_TRANSLATE_NOOP("zandavo::TFormDossier2026", "&Slalom checklist")},
+    {TDossierTab::dtTricks, QT_TRANSLATE_NOOP("zandavo::TFormDossier2026", "&Tricks checkList")},
+    {TDossierTab::dtJump, QT_TRANSLATE_NOOP("zandavo::TFormDossier2026", "&Jump checklist")},
+    {TDossierTab::dtJumpSetup, QT_TRANSLATE_NOOP("zandavo::TFormDossier2026", "Jump setup")},
 };
 // The older and cableski form: one checklist in three pages (the cableski kind's in one), the
 // jump ramp with its ramp setting, the video jump measurement.
 constexpr TTabCaption kOlderFieldTabs[] = {
-    {TDossierTab::dtCompetition, "&Competition"},   {TDossierTab::dtChecklist1, "Checklist &1"},
-    {TDossierTab::dtChecklist2, "Checklist &2"},    {TDossierTab::dtChecklist3, "Checklist &3"},
-    {TDossierTab::dtCableChecklist, "Chec&klist"},  {TDossierTab::dtJump, "&Jump"},
-    {TDossierTab::dtMeasurement, "&Measurement"},
+    {TDossierTab::dtCompetition, QT_TRANSLATE_NOOP("zandavo::TFormDossier2026", "&Competition")},
+    {TDossierTab::dtChecklist1, QT_TRANSLATE_NOOP("zandavo::TFormDossier2026", "Checklist &1")},
+    {TDossierTab::dtChecklist2, QT_TRANSLATE_NOOP("zandavo::TFormDossier2026", "Checklist &2")},
+    {TDossierTab::dtChecklist3, QT_TRANSLATE_NOOP("zandavo::TFormDossier2026", "Checklist &3")},
+    {TDossierTab::dtCableChecklist, QT_TRANSLATE_NOOP("zandavo::TFormDossier2026", "Chec&klist")},
+    {TDossierTab::dtJump, QT_TRANSLATE_NOOP("zandavo::TFormDossier2026", "&Jump")},
+    {TDossierTab::dtMeasurement, QT_TRANSLATE_NOOP("zandavo::TFormDossier2026", "&Measurement")},
 };
 
 bool IsChecklistTab(TDossierTab tab)
@@ -626,7 +632,7 @@ void TFormDossier2026::ImportFile(const QString &fileName)
     const bool accepted = m_form->Import(readable ? lines : TTextLines(), Templates()) && readable;
     ShowAll();
     if (!accepted) {
-        Dialogs().ShowError(QStringLiteral("File Reading error: Invalid format\n") + fileName);
+        Dialogs().ShowError(tr("File Reading error: Invalid format\n%1").arg(fileName));
         return;
     }
     // The imported text replaces the element's: it must be saved like any change.
@@ -683,7 +689,7 @@ void TFormDossier2026::PrintNotice(TPrintTarget target, const QString &pdfFileNa
     THomologationPrint page(target, pdfFileName, &PrintSettings().Printer());
     const THomologationDossier *file = Element() ? Element()->Owner() : nullptr;
     const QString title = file ? TFileText::ToDisplay(file->FileTitleName()) : QString();
-    page.SetTitle(QStringLiteral("%1 - Homologation notice").arg(title));
+    page.SetTitle(tr("%1 - Homologation notice").arg(title));
     page.BeginDoc();
     const QString caption = Element() ? TFileText::ToDisplay(Element()->ElementCaption()) : QString();
     PrintDossierText(page, caption, m_form->NoticeText(), m_noticeFont);

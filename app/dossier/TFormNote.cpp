@@ -75,7 +75,7 @@ void TFormNote::SaveToLines(std::vector<std::string> &lines)
 {
     std::vector<std::string> stored;
     for (const QString &line : TextLines())
-        stored.push_back(TFileText::ToFile(line, QStringLiteral("The note")));
+        stored.push_back(TFileText::ToFile(line, tr("The note")));
     lines = std::move(stored);
     TFormElement::SaveToLines(lines);
 }

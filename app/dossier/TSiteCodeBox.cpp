@@ -16,7 +16,7 @@ TSiteCodeBox::TSiteCodeBox(QWidget *parent) : QComboBox(parent), m_model(new QSt
 {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
-    m_model->setHorizontalHeaderLabels({tr("Code"), QStringLiteral("Venue")});
+    m_model->setHorizontalHeaderLabels({tr("Code"), tr("Venue")});
     setModel(m_model);
     auto *view = new QTableView(this);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -43,8 +43,7 @@ TFormJury::TFormJury(THomologationElement *element, QWidget *pane)
     : TFormElement(element, pane), m_kind(OfficialsKindInfo(element ? element->Kind() : etOfficials)
                                               .value_or(TOfficialsKindInfo{})),
       m_labelTitle(new QLabel(this)),
-      m_checkBoxUseOfficialList(
-          new QCheckBox(QStringLiteral("Search officials in world wide database"), this)),
+      m_checkBoxUseOfficialList(new QCheckBox(tr("Search officials in world wide database"), this)),
       m_treeListJury(new QTableView(this)), m_model(new TOfficialsModel(this)),
       m_delegate(new TOfficialsDelegate(m_model, &m_officials, this))
 {

@@ -10,19 +10,20 @@ namespace zandavo {
 
 namespace {
 
+// Column captions, translated when shown.
 constexpr std::array<const char *, kOfficialColumnCount> kCaptions{
-    "Pos",
-    "Code",
-    "Position",
-    "Last (family) name",
-    "First name (surname)",
-    "Country",
-    "Official ID",
-    "Qualification",
-    "Region",
-    "Slalom",
-    "Tricks",
-    "Jump",
+    QT_TRANSLATE_NOOP("zandavo::TOfficialsModel", "Pos"),
+    QT_TRANSLATE_NOOP("zandavo::TOfficialsModel", "Code"),
+    QT_TRANSLATE_NOOP("zandavo::TOfficialsModel", "Position"),
+    QT_TRANSLATE_NOOP("zandavo::TOfficialsModel", "Last (family) name"),
+    QT_TRANSLATE_NOOP("zandavo::TOfficialsModel", "First name (surname)"),
+    QT_TRANSLATE_NOOP("zandavo::TOfficialsModel", "Country"),
+    QT_TRANSLATE_NOOP("zandavo::TOfficialsModel", "Official ID"),
+    QT_TRANSLATE_NOOP("zandavo::TOfficialsModel", "Qualification"),
+    QT_TRANSLATE_NOOP("zandavo::TOfficialsModel", "Region"),
+    QT_TRANSLATE_NOOP("zandavo::TOfficialsModel", "Slalom"),
+    QT_TRANSLATE_NOOP("zandavo::TOfficialsModel", "Tricks"),
+    QT_TRANSLATE_NOOP("zandavo::TOfficialsModel", "Jump"),
 };
 
 Qt::CheckState CheckStateOf(const std::string &value)
@@ -83,7 +84,7 @@ bool TOfficialsModel::IsEventColumn(int column)
 QString TOfficialsModel::Caption(int column)
 {
     return column >= 0 && column < kOfficialColumnCount
-               ? QString::fromLatin1(kCaptions[static_cast<std::size_t>(column)])
+               ? tr(kCaptions[static_cast<std::size_t>(column)])
                : QString();
 }
 

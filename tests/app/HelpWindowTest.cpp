@@ -1,7 +1,9 @@
 #include "MainFormFixture.h"
 #include "SurveyEditorFixture.h"
 
+#include "TFormSerialReading.h"
 #include "THelpWindow.h"
+#include "TSerialReadingWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -43,6 +45,38 @@ TEST_F(MainFormTest, F1OpensTheGuideAtTheShownEditorsSection)
     EXPECT_EQ(OpenHelpWindow(), help) << "one help window serves the program";
     EXPECT_EQ(help->CurrentSection().toStdString(), THelpWindow::kSurvey.toStdString());
     SaveScreenshot(help, QStringLiteral("help-window-survey.png"));
+}
+
+// F1 in the dossier, note and officials editors opens their section, in the serial reading window
+// the instrument's.
+TEST_F(MainFormTest, F1InTheDossierEditorsAndTheSerialWindowOpensTheirSection)
+{
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    // A short help window, so that the guide's last sections can scroll to its top.
+    THelpWindow::Open(form.get(), THelpWindow::kStart)->resize(600, 300);
+    ASSERT_TRUE(form->NewFile());
+    for (TElementType kind : {etClassicDossier2026, etNote, etOfficials}) {
+        ASSERT_TRUE(form->AddElement(kind));
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        QTest::qWait(0);
+        THelpWindow *help = OpenHelpWindow();
+        ASSERT_NE(help, nullptr) << kind;
+        EXPECT_EQ(help->CurrentSection().toStdString(), THelpWindow::kDossier.toStdString())
+            << kind;
+        help->close();
+    }
+
+    QWidget *serial = form->SerialReading().Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(serial));
+    QTest::keyClick(serial, Qt::Key_F1);
+    QTest::qWait(0);
+    THelpWindow *help = OpenHelpWindow();
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->CurrentSection().toStdString(), THelpWindow::kInstrument.toStdString());
+    help->close();
 }
 
 // Every section a window opens at is a heading of the shipped guide.

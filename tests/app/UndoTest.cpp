@@ -2,13 +2,13 @@
 #include "SurveyEditorFixture.h"
 
 #include "DossierSnapshot.h"
+#include "OfficialRows.h"
 #include "TEditHistory.h"
 #include "TFormH.h"
 #include "dossier/TFormNote.h"
 #include "officials/TFormJury.h"
 #include "officials/TOfficialsDelegate.h"
 #include "officials/TOfficialsModel.h"
-#include "OfficialRows.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -101,7 +101,8 @@ protected:
 // (and the survey's results) back byte for byte, each redo the edited ones.
 TEST_F(UndoTest, EachEditorsEditIsUndoneAndRedone)
 {
-    struct TCase {
+    struct TCase
+    {
         const char *element;
         std::function<void(TFormElement *)> edit;
     };
@@ -177,7 +178,8 @@ TEST_F(UndoTest, EachEditorsEditIsUndoneAndRedone)
 // New, rename, duplicate, paste, delete and the view style: each undo puts the list back exactly.
 TEST_F(UndoTest, ListCommandsAreUndoneAndRedoneExactly)
 {
-    struct TCase {
+    struct TCase
+    {
         const char *label;
         const char *shown; // the element the command acts on
         std::function<void()> run;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Install check: validates the desktop entry and metainfo, installs into a temporary prefix, builds
 # the .deb, and checks that both hold the programs, data, desktop file, MIME package and icons, that
-# the file type is known for "site.HOM", and that the installed programs start and find their data.
+# the file type is known for "site.HOM", and that the installed programs start, find their data and
+# open a 2026 dossier from the installed templates.
 # Usage: check-install.sh BUILD_DIR MIME_PROBE FIXTURE.hom   (exit 77 = skipped)
 set -euo pipefail
 build=$1; probe=$2; fixture=$3
@@ -25,7 +26,7 @@ check_tree() {
     for f in "applications/$app_id.desktop" "mime/packages/$app_id.xml" "metainfo/$app_id.metainfo.xml" \
              "icons/hicolor/scalable/apps/$app_id.svg" "icons/hicolor/256x256/apps/$app_id.png" \
              "icons/hicolor/16x16/mimetypes/$mime_icon.png" "icons/hicolor/scalable/mimetypes/$mime_icon.svg" \
-             "Vantrel/Homologation/Theodolites" "Vantrel/Homologation/Classic"; do
+             "Vantrel/Homologation/Data/Theodolites" "Vantrel/Homologation/Data/Classic/Homo2026.txt"; do
         [ -e "$share/$f" ] || fail "$share/$f is missing"
     done
     [ -f "$bin/../share/doc/zandavo/user-guide.md" ] || fail "the user guide is not beside $bin"
@@ -49,7 +50,22 @@ check_tree() {
     HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
         XDG_DATA_DIRS="$share" QT_QPA_PLATFORM=offscreen ZANDAVO_EXIT_AFTER_FIRST_PAINT=1 \
         timeout 60 "$bin/zandavo" "$fixture" || fail "installed zandavo did not start and paint"
+    # A new 2026 dossier shown at start: its form comes from the installed templates.
+    HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
+        XDG_DATA_DIRS="$share" QT_QPA_PLATFORM=offscreen ZANDAVO_EXIT_AFTER_FIRST_PAINT=1 \
+        timeout 60 "$bin/zandavo" "$dossier" || fail "installed zandavo did not open the 2026 dossier"
+    local fields
+    fields=$(HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
+        XDG_DATA_DIRS="$share" "$bin/zandavo-cli" dossier "$dossier") &&
+        grep -q -F "$dossier_field" <<<"$fields" ||
+        fail "installed zandavo-cli did not read the 2026 dossier from the installed templates"
+    [ -f "$share/Vantrel/Homologation/translations/zandavo_fr.qm" ] || fail "translations are not installed"
 }
+
+# A file with an empty 2026 dossier, shown when it opens.
+dossier="$work/dossier-2026.hom"
+printf '[Dossier 2026]\r\nElement=etClassicDossier2026\r\n\r\n[Options]\r\nActiveElement=Dossier 2026\r\n\r\n' >"$dossier"
+dossier_field="2026 Homologation Dossier - classic events"
 
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
 check_tree "$work/prefix/share" "$work/prefix/bin"
@@ -59,7 +75,7 @@ deb=$(ls "$work"/deb/*.deb)
 listing=$(dpkg-deb -c "$deb")
 for f in ./usr/bin/zandavo ./usr/bin/zandavo-cli "./usr/share/applications/$app_id.desktop" \
          "./usr/share/mime/packages/$app_id.xml" "./usr/share/icons/hicolor/48x48/apps/$app_id.png" \
-         ./usr/share/Vantrel/Homologation/Classic/; do
+         ./usr/share/Vantrel/Homologation/Data/Classic/ ./usr/share/Vantrel/Homologation/translations/zandavo_de.qm; do
     grep -q -F " $f" <<<"$listing" || fail "$f is not in the package"
 done
 depends=$(dpkg-deb -f "$deb" Depends)

@@ -1,0 +1,1606 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>THomologationPrint</name>
+    <message>
+        <source>Printing in progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no default printer currently selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printer selected is not valid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No PDF file name was given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is read-only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create the file &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printer is not currently printing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write the file &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printing on &quot;%1&quot; failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write the file &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No page is open to draw on</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TMessageBoxDialogs</name>
+    <message>
+        <source>&amp;Recover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Later</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TPrintCommands</name>
+    <message>
+        <source>Print to PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is read-only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+
+File saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zandavo::OfficialsPrint</name>
+    <message>
+        <source>CHIEF JUDGE and OFFICIALS REPORT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chief Judge and panel Officials to subscribe:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;I certify compliance with all IWWF and E&amp;A Rules governing the competition.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I am satisfied with the conduct of the event.&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zandavo::RopeTablesPrint</name>
+    <message>
+        <source>Rope deviations</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zandavo::SurveyPrint</name>
+    <message>
+        <source>Survey date &amp; time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distances</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zandavo::TAboutBox</name>
+    <message>
+        <source>A propos...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zandavo::TAssistantCommands</name>
+    <message>
+        <source>S&amp;tart assistant...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the start assistant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New file assistant...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a new homologation file with the assistant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for update...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check online if an update is available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Mail to ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mail this file to someone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mail to &amp;IWWF ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mail this file to IWWF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mail to &amp;E&amp;&amp;A ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mail this file to E&amp;A conf. ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mail to IWWF &amp;and E&amp;&amp;A ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mail this file to both IWWF and E&amp;A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Mail this file to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file has never been saved. Save it before mailing it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zandavo::TEditHistory</name>
+    <message>
+        <source>Edit &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zandavo::TFormAudioSlalomRopes</name>
+    <message>
+        <source>Audi Slalom Ropes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio slalom rope deviations</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zandavo::TFormBuoyDiam</name>
+    <message>
+        <source>Buoy diameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Shape </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spherical buoy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cylindrical buoy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diameter :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sighting height :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(above water)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radius at sighting height :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zandavo::TFormCheckUpdate</name>
+    <message>
+        <source>Check for update...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check online if an update is available.
+You have to allow Zandavo to access internet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>check for update on programm start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What&apos;s new...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zandavo download page...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your version :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latest version :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download update...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install update...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new version is available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You already have the latest version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The update server gives an installer name that cannot be used: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>downloading update %1 ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection aborted on request</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download finished.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to exit Zandavo and install update %1 ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zandavo::TFormDossier2026</name>
+    <message>
+        <source>&amp;Competition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Boat checklist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Slalom checklist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Tricks checkList</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Jump checklist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jump setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checklist &amp;1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checklist &amp;2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checklist &amp;3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chec&amp;klist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Jump</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ramp setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Remarks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Dossier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;&lt; Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next &amp;&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If checked and any variation to the rules put an X and explain in &quot;Remarks&quot; section.
+If checked and all according to rules put OK. Not applicable is NA.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jump ramp measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Jump measurement setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ramp setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Homologator&apos;s and Chief Judge recommendation to Tournament Council</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Round %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R-Record,  L-Ranking List,  M-Limited Ranking List,  N-Normal (Not list capable),  F-Federal,  G-Regional,  X-Not homologated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R-Record,  L-Ranking List,  N-Normal (Not list capable),  F-Federal,  G-Regional,  X-Not homologated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ramp Setting Right side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ramp Setting Left side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HOMOLOGATOR&apos;S REMARKS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remarks :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export notice to PDF...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export notice to PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Reading error: Invalid format
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - Homologation notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some lines of the text read like the dossier&apos;s own marks (&quot;Homologator:&quot;, &quot;Homologation notice&quot; and the like). A blank was added to them so that they stay in the text when the dossier is opened again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zandavo::TFormDraw</name>
+    <message>
+        <source>%1 - Schema</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zandavo::TFormH</name>
+    <message>
+        <source>Next flagged measure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous flagged measure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Homologation level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calcul mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Homologation mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angle unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X-Axis:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jump direction :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cable direction :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ropes/speeds...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ropes...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distances</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add buoy radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>check for prismless theodolite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to polar distance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guide buoy diameter...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slalom buoy diameter...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jump box buoy diameter...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gate buoy diameter...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Survey date &amp; time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Survey comments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in centimetres; a value below 1 is taken as metres (0.22 is 22 cm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buoy diameter, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sight height: where the beam meets the buoy above the water, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+
+Points cannot be imported into meter tables.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+
+The file cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+
+The points of this file cannot be imported. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+
+%2 points imported, %3 lines skipped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+
+No point of this course is named: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A comment line is too long to edit here: it is shown cut and kept unchanged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The character &quot;%1&quot; cannot be kept in a homologation file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The survey comments</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zandavo::TFormJury</name>
+    <message>
+        <source>Search officials in world wide database</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zandavo::TFormNote</name>
+    <message>
+        <source>The note</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zandavo::TFormSerialReading</name>
+    <message>
+        <source>Press start to read angles from theodolite.
+Leave this window open, and click on the line (or cell) 
+where you want the reading to be.
+
+Press &apos;send&apos; on your theodolite to send reading on the selected line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial port reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit .theo file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh COM port list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open in Explorer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save received data...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Theodolite :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Received data :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No theodolite selected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Theodolite configuration file not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The theodolite configuration gives neither an end text (End) nor a record length (Length) in its [Data] section, so no reading can be cut from the data received.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receiving data from &apos;%1&apos; at %2 bps :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No response from theodolite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The theodolite configuration file &apos;%1&apos; cannot be copied to &apos;%2&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save received data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot save &apos;%1&apos;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to close the communication with the theodolite ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zandavo::TFormStart</name>
+    <message>
+        <source>Version </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;#&quot;&gt;What&apos;s new...&lt;/a&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files recently used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>or create a new homologation file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking for updates...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your version is up to date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New version %1 is available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zandavo::TFormTsk</name>
+    <message>
+        <source>Distances :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zandavo::TFormWizard</name>
+    <message>
+        <source>New homologation file assistant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add buoy radius to polar distance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>check it for prismless theodolite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Homologation mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angle unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Homologation level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disciplines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt; Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next &gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 buoys slalom course</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8 buoys slalom course</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zandavo::THelpWindow</name>
+    <message>
+        <source>Zandavo - User guide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user guide is not installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zandavo::TMainForm</name>
+    <message>
+        <source>Waterski &amp;homologation dossier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a new waterski classic dossier to the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disabled homologation dossier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a new disabled dossier to the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cableski homologation dossier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a new cableski dossier to the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Official List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a waterski classic official list to the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a disabled official list to the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a cableski official list to the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a barefoot official list to the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waterski &amp;slalom course</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a new waterski classic slalom course to the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;8 buoys waterski slalom course</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a new 8 buoys waterski classic slalom course</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Disabled slalom course</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a new disabled slalom course</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8 buoys disabled slalom course</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a new 8 buoys disabled slalom course</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Audio slalom course</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a new audio slalom course</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waterski &amp;jump course</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a new waterski classic jump course to the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ski &amp;flying course</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a new ski flying course to the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disabled jump course</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a new disabled jump course</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waterski &amp;trick course</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a new waterski classic tricks course to the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Barefoot jump course</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a new barefoot jump course to the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cableski course</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a new cableski course to the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;4 buoys cableski course</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a new 4 buoys cableski course to the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Video jump buoys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a new video jump buoys set to the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Barefoot video jump buoys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a note to the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display options of the element list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to show an element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New &amp;empty file...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a new homologation file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open a homologation file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close the current homologation file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save current homologation file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save &amp;as...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save current homologation file to another datafile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print file...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the complete homologation file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print file to PDF...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print &amp;element...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print current element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print &amp;element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print element to PDF...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print s&amp;ketch...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print sketch only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print sketch to PDF...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printer config&amp;uration...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;opy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Rename element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename current element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dupli&amp;cate element...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate an element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete element...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete current element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Sketch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display sketch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display best stations|Determine and display the best stations when the inscribe circle is more than 10cm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rs232c</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read data with serial port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom 100%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset window panel sizes...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal icons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display normal icons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Small icons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display small icons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;User guide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the user guide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Waterski</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cableski</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cableski</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Barefoot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Barefoot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open recent file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;lement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dossier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a new element for this dossier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Homologation Files (*.hom)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>
+<byte value="xd"/>
+File not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+The file was not read completely: saving over it will ask whether to keep a copy of the original.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; has been modified.<byte value="xd"/>
+<byte value="xd"/>
+Do you want to save the modifications ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was not read completely. Saving will replace it with what was read. Keep a copy of the original?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The original was kept as %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only one %1 is allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot be the name of an element: the homologation file uses it for its own settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to duplicate &apos;%1&apos; ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pasted element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to remove &apos;%1&apos; from the dossier ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to remove %1 elements from the dossier ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to reset the panel size ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo the last change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo the change undone last</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Element list display</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zandavo::TOfficialsModel</name>
+    <message>
+        <source>Pos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last (family) name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First name (surname)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Official ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qualification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slalom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tricks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jump</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zandavo::TRecoveryStore</name>
+    <message>
+        <source>The recovery folder %1 cannot be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No free recovery file name in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recovery file %1 cannot be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recover unsaved changes of %1 from %2?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zandavo::TSiteCodeBox</name>
+    <message>
+        <source>Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Venue</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zandavo::TSurveySketch</name>
+    <message>
+        <source>Deviations from the theoretical places are drawn 10 times larger (1 m as 10 mm).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
