@@ -58,7 +58,7 @@ for key, label in (("assistant", "start-up with the start assistant / bare windo
 
 # Element switching and editing.
 gbench_row("show a survey element (8-buoy, three stations)", "BM_ShowSurveyElement", 30, "ms")
-for name, label in (("BM_ShowDossier2026Element", "show a 2026 dossier element"),
+for name, label in (("BM_ShowDossierElement", "show a 2026 dossier element"),
                     ("BM_ShowOfficialsElement", "show an officials list with its officials file"),
                     ("BM_ShowNoteElement", "show a note element")):
     gbench_row(label, name, 30, "ms")
