@@ -1,6 +1,8 @@
 // One undo of a survey edit in the main window: the element's lines put back, the survey editor
 // reloaded from them and the survey recalculated, the grids brought up to date.
 
+#include "QtBenchmarkMain.h"
+
 #include <benchmark/benchmark.h>
 
 #include "../tests/core/SyntheticSurvey.h"
@@ -73,13 +75,4 @@ BENCHMARK(BM_UndoSurveyEdit)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return RunQtBenchmarks<QApplication>(argc, argv); }

@@ -2,6 +2,8 @@
 // from three stations, an 8-buoy slalom, a jump and a cableski course), each read from its lines,
 // recalculated, laid out with its sketch and written as one PDF file; and the sketch alone.
 
+#include "QtBenchmarkMain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -52,13 +54,4 @@ BENCHMARK(BM_SketchOnScreen)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return RunQtBenchmarks<QGuiApplication>(argc, argv); }
