@@ -205,6 +205,10 @@ private:
     bool m_commandLinePending = false;
     int m_panelWidth = 196;
     bool m_updatingList = false;
+    // A close asked while a command runs (from a dialog's event loop: the system, or a quit) waits
+    // for the command to end: the command still holds the document's elements and list items.
+    int m_runningCommands = 0;
+    bool m_closeWaiting = false;
 
     // The commands, created once by CreateActions; their object names ("ActionSaveDossier") are
     // keys for tests only. A new command: a member here, its MakeAction in CreateActions, its
