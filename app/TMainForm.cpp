@@ -62,6 +62,11 @@ namespace zandavo {
 
 namespace {
 
+QIcon ToolIcon(const char *name, const char *theme)
+{
+    return TElementIcons::ToolIcon(QLatin1String(name), QLatin1String(theme));
+}
+
 // Designed sizes in logical pixels (Qt scales them for the screen).
 constexpr int kDesignedWidth = 884;
 constexpr int kDesignedHeight = 602;
@@ -361,19 +366,28 @@ QAction *TMainForm::Action(const QString &name) const
 
 void TMainForm::CreateActions()
 {
-    auto icon = [](const char *name, const char *theme) {
-        return TElementIcons::ToolIcon(QLatin1String(name), QLatin1String(theme));
-    };
+    // By menu; CreateMenus and CreateToolBars place them.
+    CreateFileActions();
+    CreatePrintActions();
+    CreateEditActions();
+    CreateElementActions();
+    CreateSurveyActions();
+    CreateViewActions();
+    CreateHelpActions();
+}
 
+// New, Open, Close, Save, Save as, Quit.
+void TMainForm::CreateFileActions()
+{
     m_actionNewDossier = MakeAction("ActionNewDossier", tr("New &empty file..."),
                                     tr("Create a new homologation file"), [this] { NewFile(); });
     m_actionNewDossier->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    m_actionNewDossier->setIcon(icon("file-new", "document-new"));
+    m_actionNewDossier->setIcon(ToolIcon("file-new", "document-new"));
 
     m_actionOpenDossier = MakeAction("ActionOpenDossier", tr("&Open..."),
                                      tr("Open a homologation file"), [this] { OpenWithDialog(); });
     m_actionOpenDossier->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    m_actionOpenDossier->setIcon(icon("file-open", "document-open"));
+    m_actionOpenDossier->setIcon(ToolIcon("file-open", "document-open"));
 
     m_actionCloseDossier =
         MakeAction("ActionCloseDossier", tr("&Close"), tr("Close the current homologation file"),
@@ -382,23 +396,30 @@ void TMainForm::CreateActions()
     m_actionSaveDossier = MakeAction("ActionSaveDossier", tr("&Save"),
                                      tr("Save current homologation file"), [this] { Save(); });
     m_actionSaveDossier->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    m_actionSaveDossier->setIcon(icon("file-save", "document-save"));
+    m_actionSaveDossier->setIcon(ToolIcon("file-save", "document-save"));
 
     m_actionSaveDossierAs =
         MakeAction("ActionSaveDossierAs", tr("Save &as..."),
                    tr("Save current homologation file to another datafile"), [this] { SaveAs(); });
 
+    m_actionQuit = MakeAction("ActionQuit", tr("&Quit"), QString(), [this] { close(); });
+    m_actionQuit->setMenuRole(QAction::QuitRole);
+}
+
+// The print commands of the File menu and the tool bar.
+void TMainForm::CreatePrintActions()
+{
     // Printing: the whole file, the shown element, its sketch; on the printer or into a PDF.
     m_actionPrintFile =
         MakeAction("ActionPrintFile", tr("&Print file..."),
                    tr("Print the complete homologation file"),
                    [this] { RunCommand([this] { m_print->PrintFile(TPrintTarget::Printer); }); });
     m_actionPrintFile->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    m_actionPrintFile->setIcon(icon("print", "document-print"));
+    m_actionPrintFile->setIcon(ToolIcon("print", "document-print"));
     m_actionPrintFileToPdf =
         MakeAction("ActionPrintFileToPdf", tr("Print file to PDF..."), QString(),
                    [this] { RunCommand([this] { m_print->PrintFile(TPrintTarget::Pdf); }); });
-    m_actionPrintFileToPdf->setIcon(icon("print-pdf", ""));
+    m_actionPrintFileToPdf->setIcon(ToolIcon("print-pdf", ""));
     m_actionPrintElement =
         MakeAction("ActionPrintElement", tr("Print &element..."), tr("Print current element"),
                    [this] {
@@ -410,7 +431,7 @@ void TMainForm::CreateActions()
                    [this] {
                        RunCommand([this] { m_print->PrintElement(TPrintTarget::Printer, false); });
                    });
-    m_actionPrintElementNow->setIcon(icon("print", "document-print"));
+    m_actionPrintElementNow->setIcon(ToolIcon("print", "document-print"));
     m_actionPrintElementToPdf =
         MakeAction("ActionPrintElementToPdf", tr("Print element to PDF..."), QString(),
                    [this] { RunCommand([this] { m_print->PrintElement(TPrintTarget::Pdf); }); });
@@ -424,24 +445,25 @@ void TMainForm::CreateActions()
     m_actionPrinterSetup =
         MakeAction("ActionPrinterSetup", tr("Printer config&uration..."), QString(),
                    [this] { RunCommand([this] { m_print->PrinterSetup(); }); });
+}
 
-    m_actionQuit = MakeAction("ActionQuit", tr("&Quit"), QString(), [this] { close(); });
-    m_actionQuit->setMenuRole(QAction::QuitRole);
-
+// Undo, Redo and the clipboard commands.
+void TMainForm::CreateEditActions()
+{
     m_actionUndo =
         MakeAction("ActionUndo", tr("&Undo"), tr("Undo the last change"), [this] { Undo(); });
     m_actionUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    m_actionUndo->setIcon(icon("edit-undo", "edit-undo"));
+    m_actionUndo->setIcon(ToolIcon("edit-undo", "edit-undo"));
     m_actionRedo = MakeAction("ActionRedo", tr("&Redo"), tr("Redo the change undone last"),
                               [this] { Redo(); });
     m_actionRedo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    m_actionRedo->setIcon(icon("edit-redo", "edit-redo"));
+    m_actionRedo->setIcon(ToolIcon("edit-redo", "edit-redo"));
 
     m_actionCut =
         MakeAction("ActionCut", tr("&Cut"), tr("Cut"), [this] { SendStandardRequest("cut"); });
     m_actionCut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
-    m_actionCut->setIcon(icon("edit-cut", "edit-cut"));
+    m_actionCut->setIcon(ToolIcon("edit-cut", "edit-cut"));
 
     m_actionCopy = MakeAction("ActionCopy", tr("C&opy"), tr("Copy"), [this] {
         if (ListHasFocus() && !m_list->IsEditing())
@@ -450,7 +472,7 @@ void TMainForm::CreateActions()
             SendStandardRequest("copy");
     });
     m_actionCopy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    m_actionCopy->setIcon(icon("edit-copy", "edit-copy"));
+    m_actionCopy->setIcon(ToolIcon("edit-copy", "edit-copy"));
 
     m_actionPaste = MakeAction("ActionPaste", tr("&Paste"), tr("Paste"), [this] {
         if (ListHasFocus() && !m_list->IsEditing())
@@ -459,8 +481,12 @@ void TMainForm::CreateActions()
             SendStandardRequest("paste");
     });
     m_actionPaste->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
-    m_actionPaste->setIcon(icon("edit-paste", "edit-paste"));
+    m_actionPaste->setIcon(ToolIcon("edit-paste", "edit-paste"));
+}
 
+// The commands on elements: rename, new of each kind, duplicate, copy, paste, delete.
+void TMainForm::CreateElementActions()
+{
     // F2 and Del act in the element list only.
     m_actionRenameElement =
         MakeAction("ActionRenameElement", tr("&Rename element"), tr("Rename current element"),
@@ -491,16 +517,20 @@ void TMainForm::CreateActions()
                                        tr("Delete current element"), [this] { DeleteElement(); });
     m_actionDeleteElement->setShortcut(QKeySequence(Qt::Key_Delete));
     m_actionDeleteElement->setShortcutContext(Qt::WidgetShortcut);
-    m_actionDeleteElement->setIcon(icon("element-delete", ""));
+    m_actionDeleteElement->setIcon(ToolIcon("element-delete", ""));
     m_list->addAction(m_actionDeleteElement);
+}
 
+// The commands on the shown survey: sketch, best stations, serial reading.
+void TMainForm::CreateSurveyActions()
+{
     m_actionDisplaySketch =
         MakeAction("ActionDisplaySketch", tr("&Sketch"), tr("Display sketch"), [this] {
             if (m_editor)
                 RunCommand([this] { m_editor->ShowSketch(); });
         });
     m_actionDisplaySketch->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-    m_actionDisplaySketch->setIcon(icon("sketch", ""));
+    m_actionDisplaySketch->setIcon(ToolIcon("sketch", ""));
 
     m_actionCalcBestStations =
         MakeAction("ActionCalcBestStations", tr("Stations"),
@@ -510,20 +540,24 @@ void TMainForm::CreateActions()
                        if (m_editor)
                            m_editor->CalcBestStations();
                    });
-    m_actionCalcBestStations->setIcon(icon("best-stations", ""));
+    m_actionCalcBestStations->setIcon(ToolIcon("best-stations", ""));
 
     m_actionSerialReading =
         MakeAction("ActionSerialReading", tr("Rs232c"), tr("Read data with serial port"),
                    [this] { m_serialReading->Show(); });
-    m_actionSerialReading->setIcon(icon("serial-reading", ""));
+    m_actionSerialReading->setIcon(ToolIcon("serial-reading", ""));
+}
 
+// Zoom, panel sizes and the list's icon size.
+void TMainForm::CreateViewActions()
+{
     m_actionZoomIn = MakeAction("ActionZoomIn", tr("Zoom in"), tr("Zoom in"), [this] {
         if (m_editor)
             m_editor->ZoomIn();
     });
     m_actionZoomIn->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    m_actionZoomIn->setIcon(icon("zoom-in", "zoom-in"));
+    m_actionZoomIn->setIcon(ToolIcon("zoom-in", "zoom-in"));
 
     m_actionZoomOut = MakeAction("ActionZoomOut", tr("Zoom out"), tr("Zoom out"), [this] {
         if (m_editor)
@@ -532,7 +566,7 @@ void TMainForm::CreateActions()
     m_actionZoomOut->setShortcuts(
         {QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Slash)),
          QKeySequence(Qt::CTRL | Qt::Key_Minus)});
-    m_actionZoomOut->setIcon(icon("zoom-out", "zoom-out"));
+    m_actionZoomOut->setIcon(ToolIcon("zoom-out", "zoom-out"));
 
     m_actionZoom100 = MakeAction("ActionZoom100", tr("Zoom 100%"), tr("Zoom 100%"), [this] {
         if (m_editor)
@@ -555,7 +589,11 @@ void TMainForm::CreateActions()
                                            tr("Display small icons"), [this] { SetViewStyle(1); });
     m_actionDisplaySmallIcons->setCheckable(true);
     m_viewStyleGroup->addAction(m_actionDisplaySmallIcons);
+}
 
+// The user guide, the assistants and About.
+void TMainForm::CreateHelpActions()
+{
     m_actionUserGuide =
         MakeAction("ActionUserGuide", tr("&User guide"), tr("Open the user guide"), [this] {
             // The serial reading window is a tool window of this one: its F1 comes here.

@@ -136,6 +136,13 @@ protected:
 private:
     // Building the window.
     void CreateActions();
+    void CreateFileActions();
+    void CreatePrintActions();
+    void CreateEditActions();
+    void CreateElementActions();
+    void CreateSurveyActions();
+    void CreateViewActions();
+    void CreateHelpActions();
     void CreateMenus();
     void CreateToolBars();
     void CreateWidgets();
