@@ -63,11 +63,12 @@ std::string EnglishText(const TText &text)
     std::string result;
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         const char c = pattern[i];
-        const std::size_t n = i + 1 < pattern.size() ? std::size_t(pattern[i + 1] - '1') : 9;
-        if (c != '%' || n >= 9) {
+        const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
+        if (c != '%' || next < '1' || next > '9') {
             result += c;
             continue;
         }
+        const std::size_t n = std::size_t(next - '1');
         if (n < text.args.size()) {
             if (const auto *written = std::get_if<std::string>(&text.args[n]))
                 result += *written;
