@@ -169,6 +169,19 @@ void TFormH::CreatePanel()
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(3);
 
+    CreateListSections(layout);
+    CreateAxisSection(layout);
+    CreateDirectionSections(layout);
+    CreateDistancesSection(layout);
+    CreateBuoySection(layout);
+    CreateSurveyFields(layout);
+    m_panelScroll->setWidget(m_panel);
+    ConnectPanel();
+}
+
+// Homologation level, calculation mode, homologation mode, angle unit.
+void TFormH::CreateListSections(QVBoxLayout *layout)
+{
     m_levelBox = MakeList(m_panel, "LevelBox",
                           {Words(LevelListKey(hlNormal)), Words(LevelListKey(hlRanking))});
     m_levelSection = Section(m_panel, "SectionLevel", tr("Homologation level"), m_levelBox);
@@ -188,8 +201,11 @@ void TFormH::CreatePanel()
     m_unitSection = Section(m_panel, "SectionAngleUnit", tr("Angle unit"), m_unitBox);
     for (QWidget *w : {m_levelSection, m_calcModeSection, m_modeSection, m_unitSection})
         layout->addWidget(w);
+}
 
-    // The axis status, and at the same place the video jump X axis or the 8-buoy slalom variant.
+// The axis status, and at the same place the video jump X axis or the 8-buoy slalom variant.
+void TFormH::CreateAxisSection(QVBoxLayout *layout)
+{
     m_axisPanel = new QFrame(m_panel);
     m_axisPanel->setObjectName(QStringLiteral("PanelAxis"));
     m_axisPanel->setFrameShape(QFrame::StyledPanel);
@@ -212,7 +228,11 @@ void TFormH::CreatePanel()
     m_variantBox = MakeList(m_panel, "SlalomVariantBox", variants);
     layout->addWidget(m_xAxisBox);
     layout->addWidget(m_variantBox);
+}
 
+// The jump and cable directions, and the rope dialogs of the cableski and audio slalom.
+void TFormH::CreateDirectionSections(QVBoxLayout *layout)
+{
     m_jumpBox = MakeList(m_panel, "JumpDirectionBox",
                          {Words(JumpDirectionListKey(0)), Words(JumpDirectionListKey(1))});
     m_jumpSection = Section(m_panel, "SectionJumpDirection", tr("Jump direction :"), m_jumpBox);
@@ -229,8 +249,11 @@ void TFormH::CreatePanel()
     m_audioRopesButton->setObjectName(QStringLiteral("ButtonAudioRopes"));
     layout->addWidget(m_ropesSpeedsButton);
     layout->addWidget(m_audioRopesButton);
+}
 
-    // Typed station distances, and below them the distances the station solution found.
+// Typed station distances, and below them the distances the station solution found.
+void TFormH::CreateDistancesSection(QVBoxLayout *layout)
+{
     m_distancesSection = new QWidget(m_panel);
     m_distancesSection->setObjectName(QStringLiteral("SectionDistances"));
     auto *distances = new QGridLayout(m_distancesSection);
@@ -273,8 +296,11 @@ void TFormH::CreatePanel()
     calculated->setColumnStretch(2, 1);
     distances->addWidget(m_calculatedSection, 4, 0, 1, 2);
     layout->addWidget(m_distancesSection);
+}
 
-    // Polar and X,Y: the buoy radius choice and the buoy diameters of each kind.
+// Polar and X,Y: the buoy radius choice and the buoy diameters of each kind.
+void TFormH::CreateBuoySection(QVBoxLayout *layout)
+{
     m_buoySection = new QWidget(m_panel);
     m_buoySection->setObjectName(QStringLiteral("SectionBuoyRadius"));
     auto *buoys = new QVBoxLayout(m_buoySection);
@@ -297,7 +323,11 @@ void TFormH::CreatePanel()
     m_jumpBoxButton = button("ButtonJumpBoxBuoy", tr("Jump box buoy diameter..."), pkJumpBoxBuoy);
     m_gateButton = button("ButtonGateBuoy", tr("Gate buoy diameter..."), pkGateBuoy);
     layout->addWidget(m_buoySection);
+}
 
+// The survey date and the comments, which take the height left.
+void TFormH::CreateSurveyFields(QVBoxLayout *layout)
+{
     layout->addSpacing(6);
     layout->addWidget(new QLabel(tr("Survey date & time"), m_panel));
     m_dateTime = new TSurveyDateTimeEdit(m_panel);
@@ -313,8 +343,10 @@ void TFormH::CreatePanel()
     // Files dropped here are point files for the editor, not text for the comments.
     m_comments->setAcceptDrops(false);
     layout->addWidget(m_comments, 1);
-    m_panelScroll->setWidget(m_panel);
+}
 
+void TFormH::ConnectPanel()
+{
     // Loading sets the lists itself; only the user's choices act.
     auto onChange = [this](QComboBox *box, void (TFormH::*handler)(int)) {
         connect(box, &QComboBox::currentIndexChanged, this, [this, handler](int index) {

@@ -17,6 +17,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
 class QSplitter;
+class QVBoxLayout;
 
 namespace zandavo {
 
@@ -102,6 +103,13 @@ protected:
 
 private:
     void CreatePanel();
+    void CreateListSections(QVBoxLayout *layout);
+    void CreateAxisSection(QVBoxLayout *layout);
+    void CreateDirectionSections(QVBoxLayout *layout);
+    void CreateDistancesSection(QVBoxLayout *layout);
+    void CreateBuoySection(QVBoxLayout *layout);
+    void CreateSurveyFields(QVBoxLayout *layout);
+    void ConnectPanel();
     void CreateGrids();
 
     // Refresh after loading: every control from the data, both grids filled, first results.

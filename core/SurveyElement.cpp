@@ -109,6 +109,133 @@ std::string JoinStored(const std::array<long double, N> &values)
     return text;
 }
 
+THomoLevel ReadLevel(const TStoredValues &stored, THomoLevel fallback)
+{
+    switch (FirstUpper(stored.Trimmed("TypeHomo"))) {
+    case 'N':
+        return hlNormal;
+    case 'R':
+        return hlRanking;
+    default:
+        return fallback;
+    }
+}
+
+std::uint8_t ReadJumpDirection(const TStoredValues &stored, TCourseType courseType)
+{
+    switch (FirstUpper(stored.Trimmed("JumpDirection"))) {
+    case 'R':
+        return 1;
+    case 'L':
+        return 0;
+    default:
+        return courseType == ctBarefootVideoJump ? 1 : 0;
+    }
+}
+
+TAngleUnit ReadUnit(const TStoredValues &stored, TAngleUnit fallback)
+{
+    switch (FirstUpper(stored.Trimmed("Unit"))) {
+    case 'D':
+        return auDecimalDegrees;
+    case 'M':
+        return auMinSecDegrees;
+    case 'R':
+        return auRadians;
+    case 'G':
+        return auGrades;
+    default:
+        return fallback;
+    }
+}
+
+// The mode of a course other than the direct-method tables.
+THomoMode ReadMode(const TStoredValues &stored, THomoMode fallback)
+{
+    // The digit tests come first: "XY;2;3" is stations 2 and 3.
+    const std::string_view stations = stored.Trimmed("Stations");
+    const bool s1 = Contains(stations, "1");
+    const bool s2 = Contains(stations, "2");
+    const bool s3 = Contains(stations, "3");
+    if (s1 && s2 && s3)
+        return hm3Stations;
+    if (s1 && s2)
+        return hmStations12;
+    if (s1 && s3)
+        return hmStations13;
+    if (s2 && s3)
+        return hmStations23;
+    if (ContainsNoCase(stations, "XY"))
+        return hmXY;
+    if (ContainsNoCase(stations, "GPS"))
+        return hmGPS;
+    if (ContainsNoCase(stations, "Polar"))
+        return hmPolar;
+    return fallback == hmTables ? hmPolar : fallback;
+}
+
+// The stored value of a point, by its catalogue name.
+std::string_view PointValue(const TStoredValues &stored, std::string_view name)
+{
+    std::string_view value = stored.Trimmed(name);
+    if (value.empty() && Contains(name, " ")) { // older files: "B1" for "B 1"
+        std::string joined;
+        for (char ch : name) {
+            if (ch != ' ')
+                joined += ch;
+        }
+        value = stored.Trimmed(joined);
+    }
+    return value;
+}
+
+TPointData ReadPoint(std::string_view value, THomoMode mode)
+{
+    TPointData p{};
+    if (value.empty())
+        return p;
+    const bool stationMode = IsStationMode(mode);
+    const std::vector<std::string_view> f = SplitFields(value);
+    if (f.size() >= 6) {
+        p.reading = {ReadNumberField(Field(f, 1)), ReadNumberField(Field(f, 2)),
+                     ReadNumberField(Field(f, 3))};
+        p.sightHeight = ReadNumberField(Field(f, 4));
+        p.buoyDiameter = ReadNumberField(Field(f, 5));
+        p.stations = stationMode ? ReadStationSet(Field(f, 6)) : 0;
+    } else {
+        // The earlier layout: no sight height column, diameter in the third field.
+        const bool readsThird = stationMode || mode == hmGPS || mode == hmTables;
+        p.reading = {ReadNumberField(Field(f, 1)), ReadNumberField(Field(f, 2)),
+                     readsThird ? ReadNumberField(Field(f, 3)) : NoValue};
+        p.stations = stationMode ? ReadStationSet(Field(f, 4)) : 0;
+        if (mode == hmPolar || mode == hmXY) {
+            p.buoyDiameter = ReadNumberField(Field(f, 3));
+            p.sightHeight = ReadNumberField(Field(f, 5));
+        }
+    }
+    return p;
+}
+
+// A ";" list of numbers; missing ones are NoValue.
+template <std::size_t N>
+void ReadNumberList(std::string_view text, std::array<long double, N> &values)
+{
+    const std::vector<std::string_view> fields = SplitFields(text);
+    for (std::size_t k = 0; k < N; ++k)
+        values[k] = ReadNumberField(Field(fields, k + 1));
+}
+
+int ReadXAxisChoice(const TStoredValues &stored, TCourseType courseType)
+{
+    const std::string_view caption = stored.Trimmed("Axe");
+    const auto captions = XAxisCaptions(courseType);
+    for (std::size_t k = 0; k < captions.size() && !caption.empty(); ++k) {
+        if (EqualsNoCase(captions[k], caption))
+            return int(k);
+    }
+    return 0;
+}
+
 constexpr long double kMinimumDiameter = 0.0001L; // smaller diameters count as none
 
 } // namespace
@@ -167,16 +294,7 @@ std::vector<TText> TSurveyElement::LoadFromLines(const std::vector<std::string> 
     ResetToDefaults();
     const TStoredValues stored(lines);
 
-    switch (FirstUpper(stored.Trimmed("TypeHomo"))) {
-    case 'N':
-        level = hlNormal;
-        break;
-    case 'R':
-        level = hlRanking;
-        break;
-    default:
-        level = defaults.level;
-    }
+    level = ReadLevel(stored, defaults.level);
 
     // An unreadable date leaves the date unset and the rest of the survey is read all the same:
     // stopping here would let the next save overwrite every reading with defaults.
@@ -190,63 +308,18 @@ std::vector<TText> TSurveyElement::LoadFromLines(const std::vector<std::string> 
 
     comments = SplitCommaText(stored.Raw("Comments"));
 
-    if (IsCableskiType(courseType)) {
+    if (IsCableskiType(courseType))
         cableDirection = EqualsNoCase(stored.Trimmed("CableDirection"), "CW") ? 1 : 0;
-    } else if (IsJumpDirectionType(courseType)) {
-        switch (FirstUpper(stored.Trimmed("JumpDirection"))) {
-        case 'R':
-            jumpDirection = 1;
-            break;
-        case 'L':
-            jumpDirection = 0;
-            break;
-        default:
-            jumpDirection = courseType == ctBarefootVideoJump ? 1 : 0;
-        }
-    }
+    else if (IsJumpDirectionType(courseType))
+        jumpDirection = ReadJumpDirection(stored, courseType);
 
-    switch (FirstUpper(stored.Trimmed("Unit"))) {
-    case 'D':
-        unit = auDecimalDegrees;
-        break;
-    case 'M':
-        unit = auMinSecDegrees;
-        break;
-    case 'R':
-        unit = auRadians;
-        break;
-    case 'G':
-        unit = auGrades;
-        break;
-    default:
-        unit = defaults.unit;
-    }
+    unit = ReadUnit(stored, defaults.unit);
 
     if (courseType == ctDirectMethodTables) {
         mode = hmTables;
         calcMode = FirstUpper(stored.Trimmed("CalcMode")) == 'B' ? cmBarefoot : cmClassic;
     } else {
-        // The digit tests come first: "XY;2;3" is stations 2 and 3.
-        const std::string_view stations = stored.Trimmed("Stations");
-        const bool s1 = Contains(stations, "1");
-        const bool s2 = Contains(stations, "2");
-        const bool s3 = Contains(stations, "3");
-        if (s1 && s2 && s3)
-            mode = hm3Stations;
-        else if (s1 && s2)
-            mode = hmStations12;
-        else if (s1 && s3)
-            mode = hmStations13;
-        else if (s2 && s3)
-            mode = hmStations23;
-        else if (ContainsNoCase(stations, "XY"))
-            mode = hmXY;
-        else if (ContainsNoCase(stations, "GPS"))
-            mode = hmGPS;
-        else if (ContainsNoCase(stations, "Polar"))
-            mode = hmPolar;
-        else
-            mode = defaults.mode == hmTables ? hmPolar : defaults.mode;
+        mode = ReadMode(stored, defaults.mode);
     }
     if (mode == hmGPS) // GPS latitudes and longitudes are always decimal degrees
         unit = auDecimalDegrees;
@@ -258,62 +331,16 @@ std::vector<TText> TSurveyElement::LoadFromLines(const std::vector<std::string> 
     const std::string_view buoyRadius = stored.Trimmed("UseBuoyRadius");
     useBuoyRadius = buoyRadius.empty() ? defaults.useBuoyRadius : ReadBooleanField(buoyRadius);
 
-    const bool stationMode = IsStationMode(mode);
-    for (int i : PointsOfCourse(courseType, false)) {
-        const std::string_view name = PointsHomo[i].name;
-        std::string_view value = stored.Trimmed(name);
-        if (value.empty() && Contains(name, " ")) { // older files: "B1" for "B 1"
-            std::string joined;
-            for (char ch : name) {
-                if (ch != ' ')
-                    joined += ch;
-            }
-            value = stored.Trimmed(joined);
-        }
-        TPointData &p = points[i];
-        p = TPointData{};
-        if (value.empty())
-            continue;
-        const std::vector<std::string_view> f = SplitFields(value);
-        if (f.size() >= 6) {
-            p.reading = {ReadNumberField(Field(f, 1)), ReadNumberField(Field(f, 2)),
-                         ReadNumberField(Field(f, 3))};
-            p.sightHeight = ReadNumberField(Field(f, 4));
-            p.buoyDiameter = ReadNumberField(Field(f, 5));
-            p.stations = stationMode ? ReadStationSet(Field(f, 6)) : 0;
-        } else {
-            // The earlier layout: no sight height column, diameter in the third field.
-            const bool readsThird = stationMode || mode == hmGPS || mode == hmTables;
-            p.reading = {ReadNumberField(Field(f, 1)), ReadNumberField(Field(f, 2)),
-                         readsThird ? ReadNumberField(Field(f, 3)) : NoValue};
-            p.stations = stationMode ? ReadStationSet(Field(f, 4)) : 0;
-            if (mode == hmPolar || mode == hmXY) {
-                p.buoyDiameter = ReadNumberField(Field(f, 3));
-                p.sightHeight = ReadNumberField(Field(f, 5));
-            }
-        }
-    }
+    for (int i : PointsOfCourse(courseType, false))
+        points[i] = ReadPoint(PointValue(stored, PointsHomo[i].name), mode);
 
     if (courseType == ctCableski) {
-        const std::vector<std::string_view> lengths = SplitFields(stored.Raw("Cable Length"));
-        for (std::size_t k = 0; k < cableLengths.size(); ++k)
-            cableLengths[k] = ReadNumberField(Field(lengths, k + 1));
-        const std::vector<std::string_view> heights = SplitFields(stored.Raw("Cable Heights"));
-        for (std::size_t k = 0; k < cableHeights.size(); ++k)
-            cableHeights[k] = ReadNumberField(Field(heights, k + 1));
+        ReadNumberList(stored.Raw("Cable Length"), cableLengths);
+        ReadNumberList(stored.Raw("Cable Heights"), cableHeights);
     }
 
-    if (IsVideoJumpType(courseType)) {
-        xAxisChoice = 0;
-        const std::string_view caption = stored.Trimmed("Axe");
-        const auto captions = XAxisCaptions(courseType);
-        for (std::size_t k = 0; k < captions.size() && !caption.empty(); ++k) {
-            if (EqualsNoCase(captions[k], caption)) {
-                xAxisChoice = int(k);
-                break;
-            }
-        }
-    }
+    if (IsVideoJumpType(courseType))
+        xAxisChoice = ReadXAxisChoice(stored, courseType);
 
     slalomVariant = 0;
 

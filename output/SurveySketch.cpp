@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <optional>
 
 #include "AngleUnits.h"
 #include "Cp1252.h"
@@ -334,50 +335,149 @@ QColor TSurveySketch::VerdictColour(int status)
     return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
-std::vector<TSketchItem> TSurveySketch::PlainCourseItems(const QPaintDevice &device,
-                                                         const QRect &area, int fontSize) const
+// The plan laid into the area: where a catalogue label position falls in device pixels.
+struct TSurveySketch::TPlanFrame {
+    bool mirrored = false;
+    int flipX = 1;
+    long double minX = 0, minY = 0, sx = 0, sy = 0;
+    int left = 0, top = 0;
+    int th = 0, h2 = 0; // the text height and half of it
+    int radius = 0;     // a point mark's radius
+    long double drawnPerMetre = 0;
+
+    long double Fx(long double x) const { return (x - minX) * sx; }
+    long double Fy(long double y) const { return (y - minY) * sy; }
+    QPoint Spot(long double x, long double y) const
+    {
+        return QPoint(left + Round(Fx(x)), top + Round(Fy(y)));
+    }
+
+    // Where the placement codes count from, in plan pixels (see SketchPlacementCodes.h).
+    long double PlaceX(TSketchAnchor anchor, const long double (&xs)[3],
+                       long double rightColumn) const
+    {
+        switch (anchor) {
+        case TSketchAnchor::One:
+            return 1;
+        case TSketchAnchor::RightColumn:
+            return rightColumn;
+        case TSketchAnchor::P1:
+            return Fx(xs[0]);
+        case TSketchAnchor::P2:
+            return Fx(xs[1]);
+        case TSketchAnchor::P3:
+            return Fx(xs[2]);
+        case TSketchAnchor::P1P2:
+            return Fx((xs[0] + xs[1]) / 2);
+        case TSketchAnchor::P1P3:
+            return Fx((xs[0] + xs[2]) / 2);
+        case TSketchAnchor::P2P3:
+            return Fx((xs[1] + xs[2]) / 2);
+        default:
+            return 0;
+        }
+    }
+
+    long double PlaceY(TSketchAnchor anchor, const long double (&ys)[3]) const
+    {
+        const long double ys1 = PointsHomo[kPointS1].labelY, ys6 = PointsHomo[kPointS6].labelY;
+        const long double ysi1 = PointsHomo[kPointDisabledSi1].labelY;
+        const long double ysi6 = PointsHomo[kPointDisabledSi6].labelY;
+        switch (anchor) {
+        case TSketchAnchor::P1:
+            return Fy(ys[0]);
+        case TSketchAnchor::P2:
+            return Fy(ys[1]);
+        case TSketchAnchor::P3:
+            return Fy(ys[2]);
+        case TSketchAnchor::P1P2:
+            return Fy((ys[0] + ys[1]) / 2);
+        case TSketchAnchor::P1P3:
+            return Fy((ys[0] + ys[2]) / 2);
+        case TSketchAnchor::P2P3:
+            return Fy((ys[1] + ys[2]) / 2);
+        case TSketchAnchor::S1:
+            return Fy(ys1);
+        case TSketchAnchor::S6:
+            return Fy(ys6);
+        case TSketchAnchor::Si1:
+            return Fy(ysi1);
+        case TSketchAnchor::Si6:
+            return Fy(ysi6);
+        case TSketchAnchor::P1S1:
+            return Fy((ys[0] + ys1) / 2);
+        case TSketchAnchor::P1S6:
+            return Fy((ys[0] + ys6) / 2);
+        default:
+            return 0;
+        }
+    }
+};
+
+std::optional<TSurveySketch::TPlanFrame> TSurveySketch::PlanFrame(const QPaintDevice &device,
+                                                                  const QRect &area,
+                                                                  const QFontMetrics &metrics) const
 {
-    const TSurveyElement &e = m_element;
-    const TCourseType c = e.courseType;
+    const TCourseType c = m_element.courseType;
+    TPlanFrame frame;
     const long double pixelsPerMm = device.logicalDpiY() / kMmPerInch;
-    const int radius = Round(pixelsPerMm);
-    const long double drawnPerMetre = kDrawnPerMetre * pixelsPerMm;
-    const bool mirrored = Mirrored();
-    const int flipX = mirrored ? -1 : 1;
+    frame.radius = Round(pixelsPerMm);
+    frame.drawnPerMetre = kDrawnPerMetre * pixelsPerMm;
+    frame.mirrored = Mirrored();
+    frame.flipX = frame.mirrored ? -1 : 1;
 
     // Extent of the plan.
     long double minX = 100000, minY = 100000, maxX = -100000, maxY = -100000;
     for (int i = 0; i < kPointCount; ++i) {
         if (!IsDrawnPoint(i, c))
             continue;
-        const long double x = flipX * PointsHomo[i].labelX;
-        const long double y = mirrored && InSetA(i) ? -SketchLabelY(i) : SketchLabelY(i);
+        const long double x = frame.flipX * PointsHomo[i].labelX;
+        const long double y = frame.mirrored && InSetA(i) ? -SketchLabelY(i) : SketchLabelY(i);
         minX = std::min(minX, x);
         maxX = std::max(maxX, x);
         minY = std::min(minY, y);
         maxY = std::max(maxY, y);
     }
     if (minX > maxX)
-        return {};
+        return std::nullopt;
     if (c == ctClassicTrick) {
         minY = -10;
         maxY = 10;
     }
 
-    const QFont font = SketchFont(fontSize);
-    const QFontMetrics metrics(font, &device);
-    const int th = std::abs(metrics.height());
-    const int h2 = th / 2;
+    frame.th = std::abs(metrics.height());
+    frame.h2 = frame.th / 2;
     const int lw = std::abs(metrics.horizontalAdvance(QStringLiteral("999.999m")));
-    const long double sx = (area.width() - 2.0L * lw) / (maxX - minX + 1);
-    const long double sy = (area.height() - 3.0L * th) / (maxY - minY + 1);
-    const int left = area.left() + lw;
-    const int top = area.top() + 2 * th;
-    const auto fx = [&](long double x) { return (x - minX) * sx; };
-    const auto fy = [&](long double y) { return (y - minY) * sy; };
-    const auto spot = [&](long double x, long double y) {
-        return QPoint(left + Round(fx(x)), top + Round(fy(y)));
-    };
+    frame.minX = minX;
+    frame.minY = minY;
+    frame.sx = (area.width() - 2.0L * lw) / (maxX - minX + 1);
+    frame.sy = (area.height() - 3.0L * frame.th) / (maxY - minY + 1);
+    frame.left = area.left() + lw;
+    frame.top = area.top() + 2 * frame.th;
+    return frame;
+}
+
+std::vector<TSketchItem> TSurveySketch::PlainCourseItems(const QPaintDevice &device,
+                                                         const QRect &area, int fontSize) const
+{
+    const QFontMetrics metrics(SketchFont(fontSize), &device);
+    const std::optional<TPlanFrame> frame = PlanFrame(device, area, metrics);
+    if (!frame)
+        return {};
+    std::vector<TSketchItem> items;
+    AddPointItems(*frame, metrics, items);
+    AddMeasureItems(*frame, metrics, area, items);
+    return items;
+}
+
+void TSurveySketch::AddPointItems(const TPlanFrame &frame, const QFontMetrics &metrics,
+                                  std::vector<TSketchItem> &items) const
+{
+    const TSurveyElement &e = m_element;
+    const TCourseType c = e.courseType;
+    const int radius = frame.radius;
+    const int th = frame.th;
+    const int h2 = frame.h2;
 
     // Where deviations count from: the slalom axis centred on its nominal length, else each
     // point's sketch link.
@@ -402,15 +502,14 @@ std::vector<TSketchItem> TSurveySketch::PlainCourseItems(const QPaintDevice &dev
         }
     }
 
-    std::vector<TSketchItem> items;
     for (int i = 0; i < kPointCount; ++i) {
         if (!IsDrawnPoint(i, c))
             continue;
         const TPointHomo &h = PointsHomo[i];
         const TPointData &p = e.points[i];
-        const long double x = flipX * h.labelX;
-        const long double y = mirrored && InSetB(i) ? -SketchLabelY(i) : SketchLabelY(i);
-        const QPoint t = spot(x, y);
+        const long double x = frame.flipX * h.labelX;
+        const long double y = frame.mirrored && InSetB(i) ? -SketchLabelY(i) : SketchLabelY(i);
+        const QPoint t = frame.Spot(x, y);
         QPoint m = t;
         if (h.sketchLink != 0 && HasPosition(p)) {
             bool known = originKnown;
@@ -427,7 +526,8 @@ std::vector<TSketchItem> TSurveySketch::PlainCourseItems(const QPaintDevice &dev
                                           : TheoreticalPlace(i, signY);
                 const long double dx = std::clamp(signX * (p.x - xo) - tx, -1.0L, 1.0L);
                 const long double dy = std::clamp(signY * (p.y - yo) - ty, -1.0L, 1.0L);
-                m = QPoint(Round(dx * drawnPerMetre + t.x()), Round(dy * drawnPerMetre + t.y()));
+                m = QPoint(Round(dx * frame.drawnPerMetre + t.x()),
+                           Round(dy * frame.drawnPerMetre + t.y()));
             }
         }
         if (HasPosition(p)) {
@@ -454,69 +554,21 @@ std::vector<TSketchItem> TSurveySketch::PlainCourseItems(const QPaintDevice &dev
         text.anchor = m;
         items.push_back(text);
     }
+}
 
-    const long double ys1 = PointsHomo[kPointS1].labelY, ys6 = PointsHomo[kPointS6].labelY;
-    const long double ysi1 = PointsHomo[kPointDisabledSi1].labelY;
-    const long double ysi6 = PointsHomo[kPointDisabledSi6].labelY;
+void TSurveySketch::AddMeasureItems(const TPlanFrame &frame, const QFontMetrics &metrics,
+                                    const QRect &area, std::vector<TSketchItem> &items) const
+{
+    const TSurveyElement &e = m_element;
+    const int th = frame.th;
+    const int h2 = frame.h2;
     const int valueWidth = metrics.horizontalAdvance(QStringLiteral("259.000"));
+    const long double rightColumn = area.width() - 3.0L * valueWidth - 2;
     const auto valueText = [&](long double value, std::string_view unit) {
         // A value that rounds to zero is written without a sign.
         return QString::fromLatin1(FormatFixed(7, 3, 0, value, m_decimal)) + Text(unit);
     };
-    // Where the placement codes count from, in plan pixels (see SketchPlacementCodes.h).
-    const auto placeX = [&](TSketchAnchor anchor, const long double(&xs)[3]) -> long double {
-        switch (anchor) {
-        case TSketchAnchor::One:
-            return 1;
-        case TSketchAnchor::RightColumn:
-            return area.width() - 3.0L * valueWidth - 2;
-        case TSketchAnchor::P1:
-            return fx(xs[0]);
-        case TSketchAnchor::P2:
-            return fx(xs[1]);
-        case TSketchAnchor::P3:
-            return fx(xs[2]);
-        case TSketchAnchor::P1P2:
-            return fx((xs[0] + xs[1]) / 2);
-        case TSketchAnchor::P1P3:
-            return fx((xs[0] + xs[2]) / 2);
-        case TSketchAnchor::P2P3:
-            return fx((xs[1] + xs[2]) / 2);
-        default:
-            return 0;
-        }
-    };
-    const auto placeY = [&](TSketchAnchor anchor, const long double(&ys)[3]) -> long double {
-        switch (anchor) {
-        case TSketchAnchor::P1:
-            return fy(ys[0]);
-        case TSketchAnchor::P2:
-            return fy(ys[1]);
-        case TSketchAnchor::P3:
-            return fy(ys[2]);
-        case TSketchAnchor::P1P2:
-            return fy((ys[0] + ys[1]) / 2);
-        case TSketchAnchor::P1P3:
-            return fy((ys[0] + ys[2]) / 2);
-        case TSketchAnchor::P2P3:
-            return fy((ys[1] + ys[2]) / 2);
-        case TSketchAnchor::S1:
-            return fy(ys1);
-        case TSketchAnchor::S6:
-            return fy(ys6);
-        case TSketchAnchor::Si1:
-            return fy(ysi1);
-        case TSketchAnchor::Si6:
-            return fy(ysi6);
-        case TSketchAnchor::P1S1:
-            return fy((ys[0] + ys1) / 2);
-        case TSketchAnchor::P1S6:
-            return fy((ys[0] + ys6) / 2);
-        default:
-            return 0;
-        }
-    };
-    for (const int n : MesuresOfCourse(c)) {
+    for (const int n : MesuresOfCourse(e.courseType)) {
         const TMesureHomo &m = MesuresHomo[n];
         const TMesureResult &r = e.mesureResults[n];
         if (!MeasureApplies(e, n) || !m.IsDrawn() || !HasValue(r.value)
@@ -525,9 +577,9 @@ std::vector<TSketchItem> TSurveySketch::PlainCourseItems(const QPaintDevice &dev
         const int points[3] = {m.p1, m.p2, m.p3};
         long double xs[3], ys[3];
         for (int k = 0; k < 3; ++k) {
-            xs[k] = flipX * PointsHomo[points[k]].labelX;
-            ys[k] = mirrored && InSetB(points[k]) ? -SketchLabelY(points[k])
-                                                   : SketchLabelY(points[k]);
+            xs[k] = frame.flipX * PointsHomo[points[k]].labelX;
+            ys[k] = frame.mirrored && InSetB(points[k]) ? -SketchLabelY(points[k])
+                                                        : SketchLabelY(points[k]);
         }
         const std::string_view unit = MeasureUnitText(n);
         const QString text = Text(m.sketchPrefix) + valueText(r.value, unit);
@@ -535,9 +587,10 @@ std::vector<TSketchItem> TSurveySketch::PlainCourseItems(const QPaintDevice &dev
 
         const TSketchPlace px = HorizontalSketchPlace(m.sketchX);
         const TSketchPlace py = VerticalSketchPlace(m.sketchY, ys[1]);
-        const long double s = placeX(px.anchor, xs) + px.halfLines * h2 + px.sizes * w;
-        const long double v = placeY(py.anchor, ys) + py.halfLines * h2 + py.sizes * th;
-        const QPoint at(left + Round(s), top + Round(v));
+        const long double s =
+            frame.PlaceX(px.anchor, xs, rightColumn) + px.halfLines * h2 + px.sizes * w;
+        const long double v = frame.PlaceY(py.anchor, ys) + py.halfLines * h2 + py.sizes * th;
+        const QPoint at(frame.left + Round(s), frame.top + Round(v));
         const int width = Round(w);
         TSketchItem value = Item(TSketchItem::skMeasure, n, at, QRect(at, QSize(width, th)), text);
         value.colour = VerdictColour(r.status);
@@ -563,7 +616,6 @@ std::vector<TSketchItem> TSurveySketch::PlainCourseItems(const QPaintDevice &dev
             extraLine(QPoint(at.x(), at.y() + th), valueText(r.value2, unit));
         }
     }
-    return items;
 }
 
 std::vector<TSketchItem> TSurveySketch::CourseItems(const QPaintDevice &device, const QRect &area,

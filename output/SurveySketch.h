@@ -6,11 +6,13 @@
 #include <QRect>
 #include <QString>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "SurveyElement.h"
 
+class QFontMetrics;
 class QPainter;
 class QPaintDevice;
 
@@ -81,6 +83,16 @@ public:
     static QString DeviationNote();
 
 private:
+    struct TPlanFrame;
+    // The plan's scale and place in the area; none when the course draws no point.
+    std::optional<TPlanFrame> PlanFrame(const QPaintDevice &device, const QRect &area,
+                                        const QFontMetrics &metrics) const;
+    // The points' marks, crosses and labels; then the measure values with their extra lines.
+    void AddPointItems(const TPlanFrame &frame, const QFontMetrics &metrics,
+                       std::vector<TSketchItem> &items) const;
+    void AddMeasureItems(const TPlanFrame &frame, const QFontMetrics &metrics, const QRect &area,
+                         std::vector<TSketchItem> &items) const;
+
     // Where the rules place a linked point, relative to its sketch link, in the frame of the
     // axis signs.
     std::pair<long double, long double> TheoreticalPlace(int index, int signY) const;
