@@ -17,7 +17,8 @@
 #include "TBusyCursor.h"
 #include "TElementEditorFactory.h"
 #include "TElementIcons.h"
-#include "TElementListWidget.h"
+#include "TElementListModel.h"
+#include "TElementListView.h"
 #include "TElementPane.h"
 #include "TFileText.h"
 #include "TFormElement.h"
@@ -92,13 +93,6 @@ QString BaseNameOf(const QString &fileName)
 bool IsHomologationFile(const QString &fileName)
 {
     return QFileInfo(fileName).suffix().compare(QLatin1String("hom"), Qt::CaseInsensitive) == 0;
-}
-
-void SetUpListItem(QListWidgetItem *item, THomologationElement *element)
-{
-    item->setIcon(TElementIcons::Icon(element->Kind()));
-    item->setFlags(item->flags() | Qt::ItemIsEditable);
-    TElementListWidget::SetElement(item, element);
 }
 
 struct TNewElementCommand {
@@ -249,8 +243,12 @@ TMainForm::TMainForm(TIniHomologation &ini, QSettings &places, TDialogs *dialogs
 TMainForm::~TMainForm()
 {
     qApp->removeEventFilter(this);
+    // Nothing reports to this window while it goes (its widgets change the focus as they close).
+    disconnect(qApp, nullptr, this, nullptr);
+    m_list->selectionModel()->disconnect(this);
+    m_elements->disconnect(this);
+    m_elements->SetDossier(nullptr);
     m_serialReading.reset();
-    m_updatingList = true;
     m_history->EditorClosed();
     if (m_editor)
         delete m_editor.data();
@@ -290,13 +288,21 @@ void TMainForm::CreateWidgets()
     headerLayout->addWidget(m_listHeader, 1);
     headerLayout->addWidget(m_listOptions);
 
-    m_list = new TElementListWidget(m_listPanel);
+    m_elements = new TElementListModel(this);
+    m_elements->SetRename([this](THomologationElement &element, const QString &typed) {
+        RunCommand([&] {
+            m_history->Record(tr("Rename element"), [&] { RenameElementTo(&element, typed); });
+        });
+    });
+    m_list = new TElementListView(m_listPanel);
+    m_list->setModel(m_elements);
     m_list->setStatusTip(tr("Click to show an element"));
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
     m_list->installEventFilter(this);
-    connect(m_list, &QListWidget::currentItemChanged, this, &TMainForm::ListCurrentItemChanged);
-    connect(m_list, &QListWidget::itemChanged, this, &TMainForm::ListItemChanged);
-    connect(m_list, &QListWidget::itemSelectionChanged, this, &TMainForm::UpdateActions);
+    connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &TMainForm::ListCurrentChanged);
+    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &TMainForm::UpdateActions);
     connect(m_list, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
         UpdateActions();
         m_listPopup->popup(m_list->viewport()->mapToGlobal(at));
@@ -1042,12 +1048,10 @@ void TMainForm::OpenFlow(const QString &fileName, const std::string *recoveredTe
         if (!fileName.isEmpty())
             AddRecentFile(fileName);
         RefreshCaptions();
-        if (m_list->count() > 0)
-            FocusItem(m_list->item(activePosition));
+        if (m_elements->rowCount() > 0)
+            FocusRow(activePosition);
     } catch (...) {
-        m_updatingList = true;
-        m_list->clear(); // before the elements its items point at
-        m_updatingList = false;
+        m_elements->SetDossier(nullptr); // before the elements its rows read
         CloseShownEditor();
         m_history->SetDossier(nullptr);
         m_dossier.reset();
@@ -1097,11 +1101,8 @@ void TMainForm::CloseFlow()
             }
         }
     }
-    // The list's items and the editor point at the elements: they go before the document does
-    // (clearing the list still reports the selection change, and reads the current item).
-    m_updatingList = true;
-    m_list->clear();
-    m_updatingList = false;
+    // The list and the editor read the elements: they let go before the document does.
+    m_elements->SetDossier(nullptr);
     CloseShownEditor();
     m_history->SetDossier(nullptr);
     if (m_dossier) {
@@ -1194,8 +1195,9 @@ THomologationElement *TMainForm::NewElement(TElementType kind, const std::string
         if (!element)
             throw std::runtime_error(ToUtf8(
                 tr("Only one %1 is allowed.").arg(Utf8(std::string(DefaultElementName(kind))))));
+        m_elements->ElementsAppended();
         m_list->clearSelection();
-        FocusItem(AppendListItem(element));
+        FocusRow(m_elements->rowCount() - 1);
     });
     return element;
 }
@@ -1259,11 +1261,11 @@ void TMainForm::CloseShownEditor()
 bool TMainForm::RenameFocusedElement()
 {
     return RunCommand([this] {
-        QListWidgetItem *item = m_list->currentItem();
-        if (!item || !TElementListWidget::ElementOf(item))
+        const QModelIndex current = m_list->currentIndex();
+        if (!m_elements->ElementAt(current))
             return;
         m_list->setFocus();
-        m_list->editItem(item);
+        m_list->edit(current);
     });
 }
 
@@ -1281,25 +1283,6 @@ void TMainForm::RenameElementTo(THomologationElement *element, const QString &ty
                       "for its own settings.")
                        .arg(trimmed)));
     element->Rename(TFileText::ToFile(typed, tr("The name")));
-}
-
-void TMainForm::ListItemChanged(QListWidgetItem *item)
-{
-    if (m_updatingList)
-        return;
-    THomologationElement *element = TElementListWidget::ElementOf(item);
-    if (!element)
-        return;
-    const QString typed = item->text();
-    RunCommand(
-        [&] { m_history->Record(tr("Rename element"), [&] { RenameElementTo(element, typed); }); });
-    // The item shows the element's name as stored: refused or unchanged names go back.
-    const QString stored = TFileText::ToDisplay(element->Name());
-    if (item->text() != stored) {
-        m_updatingList = true;
-        item->setText(stored);
-        m_updatingList = false;
-    }
 }
 
 bool TMainForm::DuplicateElement()
@@ -1375,17 +1358,17 @@ bool TMainForm::PasteElement()
             }
             if (m_dossier->Count() == first)
                 return;
-            m_list->clearSelection();
             for (int i = first; i < m_dossier->Count(); ++i) {
                 THomologationElement &element = m_dossier->Element(i);
                 const std::string old = element.Name();
                 element.SetName(std::string());
                 element.Rename(m_dossier->UniqueName(element.Kind(), old));
                 element.SetModified(true);
-                AppendListItem(&element);
             }
+            m_elements->ElementsAppended();
+            m_list->clearSelection();
             m_dossier->SetModified(true);
-            FocusItem(m_list->item(first));
+            FocusRow(first);
         });
     });
 }
@@ -1395,47 +1378,43 @@ bool TMainForm::DeleteElement()
     return RunCommand([this] {
         if (!m_dossier)
             return;
-        QList<QListWidgetItem *> selected = m_list->selectedItems();
-        if (selected.isEmpty() && m_list->currentItem())
-            selected << m_list->currentItem();
-        if (selected.isEmpty())
+        QList<int> rows = m_list->SelectedRows();
+        if (rows.isEmpty() && m_elements->ElementAt(m_list->currentIndex()))
+            rows << m_list->currentIndex().row();
+        if (rows.isEmpty())
             return;
         const QString question =
-            selected.size() == 1
-                ? tr("Do you want to remove '%1' from the dossier ?").arg(selected.front()->text())
-                : tr("Do you want to remove %1 elements from the dossier ?").arg(selected.size());
+            rows.size() == 1
+                ? tr("Do you want to remove '%1' from the dossier ?")
+                      .arg(m_elements->index(rows.front()).data().toString())
+                : tr("Do you want to remove %1 elements from the dossier ?").arg(rows.size());
         if (!m_dialogs->AskOkCancel(question))
             throw TSilentAbort();
 
         m_history->Record(tr("Delete element"), [&] {
-            QList<int> rows;
-            for (QListWidgetItem *item : selected)
-                rows << m_list->row(item);
-            std::sort(rows.begin(), rows.end());
             bool shownDeleted = false;
-            for (QListWidgetItem *item : selected)
-                shownDeleted |= TElementListWidget::ElementOf(item) == m_shownElement;
+            for (const int row : rows)
+                shownDeleted |= m_elements->ElementAt(m_elements->index(row)) == m_shownElement;
             // The shown element goes away: its editor closes without storing into it.
             if (shownDeleted)
                 CloseShownEditor();
-
-            m_updatingList = true;
-            for (auto it = rows.crbegin(); it != rows.crend(); ++it) {
-                delete m_list->takeItem(*it);
-                m_dossier->DeleteElement(*it);
+            {
+                // The list's current row moves off the deleted rows without showing anything.
+                const QSignalBlocker blocker(m_list->selectionModel());
+                m_elements->DeleteElements(rows);
             }
-            m_updatingList = false;
+            m_list->viewport()->update();
 
-            if (m_list->count() == 0) {
+            if (m_elements->rowCount() == 0) {
                 CloseShownEditor();
                 m_dossier->SetActiveElement(std::string());
                 return;
             }
             if (shownDeleted) {
                 // The element that took the place of the first deleted one is shown.
-                const int next = std::min(rows.front(), m_list->count() - 1);
+                const int next = std::min(rows.front(), m_elements->rowCount() - 1);
                 m_list->clearSelection();
-                FocusItem(m_list->item(next));
+                FocusRow(next);
             }
         });
     });
@@ -1526,100 +1505,69 @@ void TMainForm::SendStandardRequest(const char *request)
 // ---------------------------------------------------------------------------------------------
 // The element list
 
-QListWidgetItem *TMainForm::AppendListItem(THomologationElement *element)
-{
-    const bool updating = m_updatingList;
-    m_updatingList = true;
-    auto *item = new QListWidgetItem(TFileText::ToDisplay(element->Name()));
-    SetUpListItem(item, element);
-    m_list->addItem(item);
-    m_updatingList = updating;
-    return item;
-}
-
 int TMainForm::FillList()
 {
-    m_updatingList = true;
-    m_list->clear();
     ApplyViewStyle(m_dossier->ViewStyle());
     int activePosition = 0;
-    QStringList names;
-    names.reserve(m_dossier->Count());
-    for (int i = 0; i < m_dossier->Count(); ++i) {
-        const THomologationElement &element = m_dossier->Element(i);
-        names << TFileText::ToDisplay(element.Name());
-        if (EqualsNoCase(element.Name(), m_dossier->ActiveElement()))
+    for (int i = m_dossier->Count() - 1; i > 0; --i) {
+        if (EqualsNoCase(m_dossier->Element(i).Name(), m_dossier->ActiveElement())) {
             activePosition = i;
+            break;
+        }
     }
-    // All rows in one insertion: inserted one at a time, 100,000 elements took seconds. The view
-    // lays the new rows out later, so setting up their items needs no change signals.
-    m_list->addItems(names);
-    {
-        const QSignalBlocker blocker(m_list->model());
-        for (int i = 0; i < m_list->count(); ++i)
-            SetUpListItem(m_list->item(i), &m_dossier->Element(i));
-    }
-    m_updatingList = false;
+    // The rows read the document as they are shown: nothing is made per element.
+    m_elements->SetDossier(m_dossier.get());
     return activePosition;
 }
 
 void TMainForm::RestoreList(const TDossierSnapshot &snapshot, const std::string &shownName)
 {
-    // The list's items and the editor point at the elements, which are made anew.
-    m_updatingList = true;
-    m_list->clear();
-    m_updatingList = false;
+    // The list and the editor read the elements, which are made anew.
+    m_elements->SetDossier(nullptr);
     CloseShownEditor();
     snapshot.RestoreInto(*m_dossier);
     FillList();
-    if (m_list->count() > 0)
-        FocusItem(m_list->item(std::max(0, m_dossier->IndexOfName(shownName))));
+    if (m_elements->rowCount() > 0)
+        FocusRow(std::max(0, m_dossier->IndexOfName(shownName)));
 }
 
-QListWidgetItem *TMainForm::ItemOf(const THomologationElement *element) const
+void TMainForm::FocusRow(int row)
 {
-    for (int i = 0; i < m_list->count(); ++i) {
-        if (TElementListWidget::ElementOf(m_list->item(i)) == element)
-            return m_list->item(i);
-    }
-    return nullptr;
-}
-
-void TMainForm::FocusItem(QListWidgetItem *item)
-{
-    if (!item)
+    const QModelIndex index = m_elements->index(row);
+    THomologationElement *element = m_elements->ElementAt(index);
+    if (!element)
         return;
-    item->setSelected(true);
-    m_list->setCurrentItem(item, QItemSelectionModel::Select);
-    m_list->scrollToItem(item);
-    // Showing happens through the list's current-item change; an item that already was current
-    // is shown here.
-    if (THomologationElement *element = TElementListWidget::ElementOf(item))
-        ShowElement(element);
+    m_list->selectionModel()->select(index, QItemSelectionModel::Select);
+    m_list->selectionModel()->setCurrentIndex(index, QItemSelectionModel::Select);
+    m_list->scrollTo(index);
+    // Showing happens through the list's current-row change; a row that already was current is
+    // shown here.
+    ShowElement(element);
 }
 
 THomologationElement *TMainForm::FocusedElement() const
 {
-    return TElementListWidget::ElementOf(m_list->currentItem());
+    return m_elements->ElementAt(m_list->currentIndex());
 }
 
-void TMainForm::ListCurrentItemChanged(QListWidgetItem *current, QListWidgetItem *previous)
+void TMainForm::ListCurrentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
-    if (m_updatingList)
-        return;
-    THomologationElement *before = TElementListWidget::ElementOf(previous);
+    THomologationElement *before = m_elements->ElementAt(previous);
     if (before && before == m_shownElement) {
+        const QPersistentModelIndex back(previous);
         const bool stored = RunCommand([this] { StoreShownEditor(); });
         if (!stored) {
             // The editor could not keep its content: it stays, and so does the list's focus.
-            m_updatingList = true;
-            m_list->setCurrentItem(previous);
-            m_updatingList = false;
+            {
+                const QSignalBlocker blocker(m_list->selectionModel());
+                m_list->selectionModel()->setCurrentIndex(back, QItemSelectionModel::SelectCurrent);
+            }
+            m_list->viewport()->update();
             return;
         }
         CloseShownEditor();
     }
-    THomologationElement *element = TElementListWidget::ElementOf(current);
+    THomologationElement *element = m_elements->ElementAt(current);
     if (!element)
         return;
     // F2, Del, the clipboard keys and the arrows keep acting on the elements: the new editor does
@@ -1796,7 +1744,7 @@ void TMainForm::UpdateActions()
     const THomologationElement *focused = FocusedElement();
     const bool elementFocused = focused != nullptr;
     const bool listCondition =
-        elementFocused && (!ListHasFocus() || !m_list->selectedItems().isEmpty());
+        elementFocused && (!ListHasFocus() || m_list->selectionModel()->hasSelection());
     const bool duplicable = listCondition && TElementEditorFactory::IsDuplicable(focused->Kind());
 
     m_actionCloseDossier->setEnabled(fileOpen);

@@ -16,7 +16,7 @@
 
 class QActionGroup;
 class QLabel;
-class QListWidgetItem;
+class QModelIndex;
 class QMenu;
 class QSettings;
 class QSplitter;
@@ -29,7 +29,8 @@ struct TDossierSnapshot;
 class TAssistantCommands;
 class TDialogs;
 class TEditHistory;
-class TElementListWidget;
+class TElementListModel;
+class TElementListView;
 class THomologationDossier;
 class THomologationElement;
 class TIniHomologation;
@@ -102,7 +103,9 @@ public:
     THomologationDossier *Dossier() const { return m_dossier.get(); }
     TFormElement *ShownEditor() const { return m_editor; }
     THomologationElement *ShownElement() const { return m_shownElement; }
-    TElementListWidget *ElementList() const { return m_list; }
+    TElementListView *ElementList() const { return m_list; }
+    // The rows of the element list: the open document's elements.
+    TElementListModel *ElementModel() const { return m_elements; }
     QWidget *ElementPane() const { return m_pane; }
     QStringList RecentFiles() const { return m_recentFiles; }
     QString ApplicationTitle() const { return m_applicationTitle; }
@@ -165,15 +168,13 @@ private:
     void SendStandardRequest(const char *request);
     bool ListHasFocus() const;
 
-    void ListCurrentItemChanged(QListWidgetItem *current, QListWidgetItem *previous);
-    void ListItemChanged(QListWidgetItem *item);
-    QListWidgetItem *AppendListItem(THomologationElement *element);
+    void ListCurrentChanged(const QModelIndex &current, const QModelIndex &previous);
     // Lists the document's elements; returns the position of its active element.
     int FillList();
     // An undo step puts the element list back.
     void RestoreList(const TDossierSnapshot &snapshot, const std::string &shownName);
-    QListWidgetItem *ItemOf(const THomologationElement *element) const;
-    void FocusItem(QListWidgetItem *item);
+    // Makes the row current and selected, and shows its element.
+    void FocusRow(int row);
     THomologationElement *FocusedElement() const;
     void ApplyViewStyle(int style);
     void ShowListPanel(bool show);
@@ -211,7 +212,6 @@ private:
     QStringList m_commandLine;
     bool m_commandLinePending = false;
     int m_panelWidth = 196;
-    bool m_updatingList = false;
     // A close asked while a command runs (from a dialog's event loop: the system, or a quit) waits
     // for the command to end: the command still holds the document's elements and list items.
     int m_runningCommands = 0;
@@ -262,7 +262,8 @@ private:
     QWidget *m_listPanel = nullptr;
     QLabel *m_listHeader = nullptr;
     QToolButton *m_listOptions = nullptr;
-    TElementListWidget *m_list = nullptr;
+    TElementListModel *m_elements = nullptr;
+    TElementListView *m_list = nullptr;
     QWidget *m_pane = nullptr;
     QLabel *m_modifiedPanel = nullptr;
     QLabel *m_capsPanel = nullptr;

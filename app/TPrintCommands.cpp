@@ -2,14 +2,16 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QListWidget>
+#include <QItemSelectionModel>
+#include <QPersistentModelIndex>
 
 #include <stdexcept>
 
 #include "HomoDossier.h"
 #include "PrintCommands.h"
 #include "TBusyCursor.h"
-#include "TElementListWidget.h"
+#include "TElementListModel.h"
+#include "TElementListView.h"
 #include "TFileText.h"
 #include "TFormElement.h"
 #include "TMainForm.h"
@@ -94,34 +96,35 @@ void TPrintCommands::PrintFile(TPrintTarget target)
 
 void TPrintCommands::PrintFileTo(TPrintTarget target, const QString &pdfFileName)
 {
-    TElementListWidget *list = m_form.ElementList();
-    QListWidgetItem *focused = list->currentItem();
-    const int selected = int(list->selectedItems().size());
+    TElementListView *list = m_form.ElementList();
+    TElementListModel *model = m_form.ElementModel();
+    QItemSelectionModel *selection = list->selectionModel();
+    const int selected = int(list->SelectedRows().size());
     // Puts the list back as it was, also when printing fails.
     struct TRestore {
-        QListWidget *list;
-        QListWidgetItem *focused;
+        TElementListView *list;
+        QPersistentModelIndex focused;
         bool deselect;
         ~TRestore()
         {
-            if (focused)
-                list->setCurrentItem(focused, QItemSelectionModel::Select);
+            if (focused.isValid())
+                list->selectionModel()->setCurrentIndex(focused, QItemSelectionModel::Select);
             if (deselect)
                 list->clearSelection();
         }
-    } restore{list, focused, selected < 2};
+    } restore{list, list->currentIndex(), selected < 2};
     TFrozenWindow frozen(m_form);
     TBusyCursor busy;
 
     THomologationPrint page(target, pdfFileName, &m_form.PrintSettings().Printer());
     page.SetTitle(TFileText::ToDisplay(m_form.Dossier()->FileTitleName()));
     page.BeginDoc();
-    for (int row = 0; row < list->count(); ++row) {
-        QListWidgetItem *item = list->item(row);
-        if (selected >= 2 && !item->isSelected())
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row);
+        if (selected >= 2 && !selection->isSelected(index))
             continue;
-        THomologationElement *element = TElementListWidget::ElementOf(item);
-        list->setCurrentItem(item, QItemSelectionModel::Select);
+        THomologationElement *element = model->ElementAt(index);
+        selection->setCurrentIndex(index, QItemSelectionModel::Select);
         if (m_form.ShownElement() != element)
             m_form.ShowElement(element);
         if (TFormElement *editor = m_form.ShownEditor())

@@ -2,7 +2,7 @@
 
 #include "HomoDossier.h"
 #include "IniHomologation.h"
-#include "TElementListWidget.h"
+#include "TElementListView.h"
 #include "TFormCheckUpdate.h"
 #include "TFormStart.h"
 #include "TFormWizard.h"
@@ -160,11 +160,10 @@ bool TAssistantCommands::CreateWizardFile(const std::vector<TElementType> &kinds
         for (const TElementType kind : kinds)
             m_form.NewElement(kind);
     });
-    TElementListWidget *list = m_form.ElementList();
-    if (list->count() > 0) {
+    TElementListView *list = m_form.ElementList();
+    if (list->model()->rowCount() > 0) {
         list->clearSelection();
-        list->setCurrentRow(0);
-        list->item(0)->setSelected(true);
+        list->SetCurrentRow(0);
     }
     return true;
 }

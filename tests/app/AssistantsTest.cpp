@@ -286,7 +286,7 @@ TEST_F(AssistantsTest, WizardPagesCreateTheFileInKindOrder)
     EXPECT_EQ(wizard.result(), QDialog::Accepted);
     EXPECT_EQ(ListNames(), (QStringList{QString::fromLatin1(DefaultElementName(etCableskiCourse4).data()),
                                         QString::fromLatin1(DefaultElementName(etVideoJump).data())}));
-    EXPECT_EQ(form->ElementList()->currentRow(), 0);
+    EXPECT_EQ(CurrentRow(), 0);
     EXPECT_EQ(ini->DefaultMode(), hmPolar);
     EXPECT_EQ(ini->DefaultLevel(), hlNormal);
     EXPECT_TRUE(ini->DefaultAddBuoyRadius());

@@ -74,12 +74,12 @@ TEST_F(DamagedFilesApp, OpenShowEverySaveAndOpenAgain)
         WriteFile(r.name, r.bytes);
         dialogs.ClearShown();
         ASSERT_TRUE(form->OpenFile(Path(r.name)));
-        ASSERT_EQ(form->ElementList()->count(), r.elements);
+        ASSERT_EQ(RowCount(), r.elements);
 
         // Every element in its editor (the survey editor loads and recalculates); fifty of the
         // many are enough to show that nothing piles up.
         for (int row = 0; row < std::min(r.elements, 50); ++row) {
-            form->ElementList()->setCurrentRow(row);
+            form->ElementList()->SetCurrentRow(row);
             QCoreApplication::processEvents();
             ASSERT_EQ(form->ShownElement(), &Dossier().Element(row));
         }
@@ -92,7 +92,7 @@ TEST_F(DamagedFilesApp, OpenShowEverySaveAndOpenAgain)
 
         ASSERT_TRUE(form->CloseFile());
         ASSERT_TRUE(form->OpenFile(Path(r.name)));
-        EXPECT_EQ(form->ElementList()->count(), r.elements);
+        EXPECT_EQ(RowCount(), r.elements);
         ASSERT_TRUE(form->CloseFile());
 
         // Nothing else went wrong; a damaged value is said as such each time it is shown.

@@ -116,8 +116,8 @@ QByteArray MainFormTest::ReadFile(const QString &name) const
 QStringList MainFormTest::ListNames() const
 {
     QStringList names;
-    for (int i = 0; i < form->ElementList()->count(); ++i)
-        names << form->ElementList()->item(i)->text();
+    for (int i = 0; i < RowCount(); ++i)
+        names << Item(i).data().toString();
     return names;
 }
 

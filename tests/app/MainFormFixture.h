@@ -4,7 +4,8 @@
 #include "IniHomologation.h"
 #include "QtSettingsStore.h"
 #include "TElementEditorFactory.h"
-#include "TElementListWidget.h"
+#include "TElementListModel.h"
+#include "TElementListView.h"
 #include "TFormElement.h"
 #include "TMainForm.h"
 #include "dialogs/TScriptedDialogs.h"
@@ -55,7 +56,19 @@ protected:
     void WriteFile(const QString &name, const QByteArray &bytes) const;
     QByteArray ReadFile(const QString &name) const;
     QStringList ListNames() const;
-    QListWidgetItem *Item(int row) const { return form->ElementList()->item(row); }
+    QModelIndex Item(int row) const { return form->ElementModel()->index(row); }
+    int RowCount() const { return form->ElementModel()->rowCount(); }
+    int CurrentRow() const { return form->ElementList()->currentIndex().row(); }
+    // Adds the row to the list's selection, as a Ctrl+click does.
+    void Select(int row) const
+    {
+        form->ElementList()->selectionModel()->select(Item(row), QItemSelectionModel::Select);
+    }
+    // What committing an in-place edit of the row's caption does.
+    void Rename(int row, const QString &typed) const
+    {
+        form->ElementModel()->setData(Item(row), typed);
+    }
     THomologationDossier &Dossier() const { return *form->Dossier(); }
     QStringList Errors() const { return dialogs.Texts(TScriptedDialogs::TKind::Error); }
     QAction *Action(const char *name) const { return form->Action(QLatin1String(name)); }

@@ -59,8 +59,8 @@ TEST_F(MainFormTest, NewElementsGetUniqueNamesAndOnePerFileIsRefused)
     ASSERT_TRUE(form->AddElement(etClassicSlalomCourse));
     EXPECT_EQ(ListNames(), QStringList({"Waterski Slalom Course", "Waterski Slalom Course 2"}));
     // The new element is focused, alone selected and shown with its editor's empty content.
-    EXPECT_EQ(form->ElementList()->currentRow(), 1);
-    EXPECT_EQ(form->ElementList()->selectedItems(), QList<QListWidgetItem *>{Item(1)});
+    EXPECT_EQ(CurrentRow(), 1);
+    EXPECT_EQ(form->ElementList()->SelectedRows(), QList<int>{1});
     ASSERT_NE(form->ShownEditor(), nullptr);
     EXPECT_EQ(form->ShownElement(), &Dossier().Element(1));
     EXPECT_TRUE(static_cast<TTestEditor *>(form->ShownEditor())->edit->text().isEmpty());
@@ -70,7 +70,7 @@ TEST_F(MainFormTest, NewElementsGetUniqueNamesAndOnePerFileIsRefused)
     EXPECT_FALSE(form->AddElement(etClassicDossier2026));
     EXPECT_EQ(Errors(), QStringList{"Only one Waterski Dossier is allowed."});
     EXPECT_EQ(ListNames().size(), 3);
-    EXPECT_EQ(form->ElementList()->currentRow(), 2);
+    EXPECT_EQ(CurrentRow(), 2);
 
     // Officials lists are one per file: their command is disabled once one exists.
     EXPECT_TRUE(Action("ActionNewClassicOfficialList")->isEnabled());
@@ -105,9 +105,9 @@ TEST_F(MainFormTest, RenameTakesRealChangesAndRefusesUnstorableNames)
         SCOPED_TRACE(c.typed);
         dialogs.ClearShown();
         Dossier().SetElementsModified(false);
-        Item(0)->setText(QString::fromUtf8(c.typed)); // what the in-place edit commits
+        Rename(0, QString::fromUtf8(c.typed));
         EXPECT_EQ(TFileText::ToDisplay(Dossier().Element(0).Name()), QString::fromUtf8(c.storedName));
-        EXPECT_EQ(Item(0)->text(), QString::fromUtf8(c.storedName));
+        EXPECT_EQ(Item(0).data().toString(), QString::fromUtf8(c.storedName));
         EXPECT_EQ(Dossier().Element(0).IsModified(), c.modified);
         EXPECT_EQ(Errors().size(), c.error ? 1 : 0);
     }
@@ -131,7 +131,7 @@ TEST_F(MainFormTest, DuplicateCountsUpTheNumberAndCopiesTheContent)
                              "[Course 3]\r\nElement=etClassicSlalomCourse\r\n"
                              "[Officials]\r\nElement=etOfficials\r\n");
     ASSERT_TRUE(form->OpenFile(Path("courses.hom")));
-    form->ElementList()->setCurrentRow(0);
+    form->ElementList()->SetCurrentRow(0);
     form->UpdateActions();
     ASSERT_TRUE(Action("ActionDuplicateElement")->isEnabled());
 
@@ -148,7 +148,7 @@ TEST_F(MainFormTest, DuplicateCountsUpTheNumberAndCopiesTheContent)
     EXPECT_EQ(form->ShownElement(), &Dossier().Element(3));
 
     // Officials lists cannot be duplicated or copied.
-    form->ElementList()->setCurrentRow(2);
+    form->ElementList()->SetCurrentRow(2);
     form->UpdateActions();
     EXPECT_FALSE(Action("ActionDuplicateElement")->isEnabled());
     EXPECT_FALSE(Action("ActionCopyElement")->isEnabled());
@@ -176,7 +176,7 @@ TEST_F(MainFormTest, CopiedNotePastesAsTwoThenThree)
     form->ElementList()->setFocus();
     QTest::keyClick(form->ElementList(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_TRUE(QApplication::clipboard()->text().startsWith("[Note 2]\r\nElement=etNote\r\n"));
-    form->ElementList()->setCurrentRow(0);
+    form->ElementList()->SetCurrentRow(0);
     QTest::keyClick(form->ElementList(), Qt::Key_C, Qt::ControlModifier);
     QTest::keyClick(form->ElementList(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(ListNames(), QStringList({"Note", "Note 2", "Note 3"}));
@@ -235,8 +235,8 @@ TEST_F(MainFormTest, DeletingAsksAndTheLastOneClearsTheActiveElement)
 
     // Two selected: one question with their number; Cancel keeps them.
     form->ElementList()->clearSelection();
-    Item(0)->setSelected(true);
-    Item(2)->setSelected(true);
+    Select(0);
+    Select(2);
     form->ElementList()->setFocus();
     dialogs.QueueAnswer(TAnswer::Cancel);
     EXPECT_FALSE(form->DeleteElement());
@@ -275,7 +275,7 @@ TEST_F(MainFormTest, SaveWritesTheFileAndReopeningShowsTheActiveElement)
     static_cast<TTestEditor *>(form->ShownEditor())->edit->setText("first|\u00E9t\u00E9");
     ASSERT_TRUE(form->AddElement(etClassicSlalomCourse));
     ASSERT_TRUE(form->SetViewStyle(1));
-    form->ElementList()->setCurrentRow(0);
+    form->ElementList()->SetCurrentRow(0);
 
     dialogs.QueueFileName(Path("saved"));
     ASSERT_TRUE(form->Save());
@@ -296,7 +296,7 @@ TEST_F(MainFormTest, SaveWritesTheFileAndReopeningShowsTheActiveElement)
     EXPECT_TRUE(dialogs.Texts(TKind::YesNoCancel).isEmpty());
     ASSERT_TRUE(form->OpenFile(Path("saved.hom")));
     EXPECT_EQ(ListNames(), QStringList({"Waterski Slalom Course", "Note"}));
-    EXPECT_EQ(form->ElementList()->currentRow(), 1);
+    EXPECT_EQ(CurrentRow(), 1);
     EXPECT_EQ(static_cast<TTestEditor *>(form->ShownEditor())->edit->text(), "first|\u00E9t\u00E9");
     EXPECT_EQ(form->ElementList()->IconStyle(), 1);
     EXPECT_TRUE(Action("ActionDisplaySmallIcons")->isChecked());

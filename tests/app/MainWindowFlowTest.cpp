@@ -36,9 +36,9 @@ protected:
     }
     void Click(int row)
     {
-        QListWidget *list = form->ElementList();
+        TElementListView *list = form->ElementList();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
-                          list->visualItemRect(Item(row)).center());
+                          list->visualRect(Item(row)).center());
         QCoreApplication::processEvents();
     }
     static QStringList Texts(const QList<QAction *> &actions)

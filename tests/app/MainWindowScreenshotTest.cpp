@@ -25,7 +25,7 @@ TEST_F(MainFormTest, ScreenshotOfTheMainWindowWithAnOpenFile)
     form->resize(884, 602);
     ASSERT_TRUE(form->OpenFile(Path("Lake Varese 2026.hom")));
     QTest::qWait(50);
-    ASSERT_EQ(form->ElementList()->currentRow(), 2);
+    ASSERT_EQ(CurrentRow(), 2);
 
     const QImage image = form->grab().toImage();
     ASSERT_FALSE(image.isNull());

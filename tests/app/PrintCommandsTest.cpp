@@ -48,7 +48,7 @@ protected:
     }
     void Focus(int row)
     {
-        form->ElementList()->setCurrentItem(Item(row));
+        form->ElementList()->SetCurrentRow(row);
         QCoreApplication::processEvents();
     }
 };
@@ -69,15 +69,15 @@ TEST_F(PrintCommandsTest, FileToPdfPrintsEveryOrTheSelectedElements)
                            "courses.hom - Slalom 8 buoys", "courses.hom - Slalom 8 buoys",
                            "courses.hom - Jump",
                            "courses.hom - Cableski", "courses.hom - Cableski"}));
-    EXPECT_TRUE(form->ElementList()->selectedItems().isEmpty());
-    EXPECT_EQ(form->ElementList()->currentItem(), Item(3));
+    EXPECT_TRUE(form->ElementList()->SelectedRows().isEmpty());
+    EXPECT_EQ(CurrentRow(), 3);
     EXPECT_EQ(form->ShownElement(), &Dossier().Element(3));
 
     // Three of five selected: those three only, in list order.
     dialogs.ClearShown();
     form->ElementList()->clearSelection();
     for (const int row : {4, 1, 3})
-        Item(row)->setSelected(true);
+        Select(row);
     dialogs.QueueFileName(Path("three.pdf"));
     Action("ActionPrintFileToPdf")->trigger();
     EXPECT_EQ(Errors(), QStringList());
@@ -86,7 +86,7 @@ TEST_F(PrintCommandsTest, FileToPdfPrintsEveryOrTheSelectedElements)
     EXPECT_EQ(PageHeaders(Path("three.pdf")),
               QStringList({"courses.hom - Slalom 3 stations", "courses.hom - Jump",
                            "courses.hom - Cableski", "courses.hom - Cableski"}));
-    EXPECT_EQ(form->ElementList()->selectedItems().size(), 3);
+    EXPECT_EQ(form->ElementList()->SelectedRows().size(), 3);
 
     // A cancelled dialog prints nothing and says nothing.
     dialogs.ClearShown();

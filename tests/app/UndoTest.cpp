@@ -57,7 +57,7 @@ protected:
     {
         const int row = Dossier().IndexOfName(name);
         ASSERT_GE(row, 0) << name;
-        form->ElementList()->setCurrentItem(Item(row));
+        form->ElementList()->SetCurrentRow(row);
         QApplication::processEvents();
         ASSERT_EQ(form->ShownElement(), &Dossier().Element(row));
     }
@@ -186,8 +186,7 @@ TEST_F(UndoTest, ListCommandsAreUndoneAndRedoneExactly)
     };
     const TCase cases[] = {
         {"New element", "Note", [&] { ASSERT_TRUE(form->AddElement(etNote)); }},
-        {"Rename element", "Note",
-         [&] { Item(Dossier().IndexOfName("Note"))->setText("Renamed note"); }},
+        {"Rename element", "Note", [&] { Rename(Dossier().IndexOfName("Note"), "Renamed note"); }},
         {"Duplicate element", "Slalom",
          [&] {
              dialogs.QueueAnswer(TAnswer::Ok);
@@ -320,8 +319,8 @@ TEST_F(UndoTest, TwoHundredMixedStepsUndoneAndRedoneSaveTheSameBytes)
             break;
         case 2: // a rename of an added element
             if (count > 4)
-                Item(4 + int(random() % unsigned(count - 4)))
-                    ->setText(QStringLiteral("Renamed %1").arg(step));
+                Rename(4 + int(random() % unsigned(count - 4)),
+                       QStringLiteral("Renamed %1").arg(step));
             break;
         case 3: // a duplicate of the note
             Show("Note");
@@ -331,7 +330,7 @@ TEST_F(UndoTest, TwoHundredMixedStepsUndoneAndRedoneSaveTheSameBytes)
             break;
         case 4: // a delete of an added element
             if (count > 4) {
-                form->ElementList()->setCurrentItem(Item(4 + int(random() % unsigned(count - 4))));
+                form->ElementList()->SetCurrentRow(4 + int(random() % unsigned(count - 4)));
                 form->ElementList()->setFocus();
                 dialogs.QueueAnswer(TAnswer::Ok);
                 ASSERT_TRUE(form->DeleteElement());

@@ -1,20 +1,15 @@
-#include "TElementListWidget.h"
+#include "TElementListView.h"
+
+#include <algorithm>
 
 namespace zandavo {
 
-namespace {
-
-constexpr int kElementRole = Qt::UserRole + 1;
-
-} // namespace
-
-TElementListWidget::TElementListWidget(QWidget *parent) : QListWidget(parent)
+TElementListView::TElementListView(QWidget *parent) : QListView(parent)
 {
     setObjectName(QStringLiteral("ListViewElements"));
     setSelectionMode(ExtendedSelection);
     setEditTriggers(SelectedClicked);
     setMinimumWidth(30);
-    setUniformItemSizes(false);
     setMovement(Static);
     setResizeMode(Adjust);
     setWordWrap(true);
@@ -26,19 +21,25 @@ TElementListWidget::TElementListWidget(QWidget *parent) : QListWidget(parent)
     SetIconStyle(0);
 }
 
-THomologationElement *TElementListWidget::ElementOf(const QListWidgetItem *item)
+void TElementListView::SetCurrentRow(int row)
 {
-    if (!item)
-        return nullptr;
-    return reinterpret_cast<THomologationElement *>(item->data(kElementRole).value<quintptr>());
+    if (!model() || !selectionModel())
+        return;
+    selectionModel()->setCurrentIndex(model()->index(row, 0), QItemSelectionModel::SelectCurrent);
 }
 
-void TElementListWidget::SetElement(QListWidgetItem *item, THomologationElement *element)
+QList<int> TElementListView::SelectedRows() const
 {
-    item->setData(kElementRole, QVariant::fromValue(reinterpret_cast<quintptr>(element)));
+    QList<int> rows;
+    if (!selectionModel())
+        return rows;
+    for (const QModelIndex &index : selectionModel()->selectedIndexes())
+        rows << index.row();
+    std::sort(rows.begin(), rows.end());
+    return rows;
 }
 
-void TElementListWidget::SetIconStyle(int style)
+void TElementListView::SetIconStyle(int style)
 {
     const int normalized = (style == 1 || style == 2) ? 1 : 0;
     if (normalized == m_style)
