@@ -56,7 +56,6 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 
-#include <bitset>
 #include <stdexcept>
 
 namespace zandavo {
@@ -230,11 +229,19 @@ TMainForm::TMainForm(TIniHomologation &ini, QSettings &places, TDialogs *dialogs
     // Nothing is open yet: this only puts the window in its empty state.
     CloseFlow();
 
+    // The command states follow the changes that decide them: the element list's rows, current
+    // row and selection, the focus (the list's commands), the clipboard (pasting elements), the
+    // undo steps and the modified marks (HistoryChanged, ElementModified). The periodic update
+    // catches what no signal reports (key locks, a text box's own undo steps, a clipboard some
+    // platforms do not watch).
+    connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &TMainForm::UpdateActions);
+    connect(qApp, &QApplication::focusChanged, this, &TMainForm::UpdateActions);
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &TMainForm::UpdateActions);
     m_idleTimer = new QTimer(this);
     m_idleTimer->setInterval(kIdleRefreshMs);
     connect(m_idleTimer, &QTimer::timeout, this, &TMainForm::UpdateActions);
     m_idleTimer->start();
-    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &TMainForm::UpdateActions);
     // Sees wheel turns over the drop-down lists of the editors.
     qApp->installEventFilter(this);
     UpdateActions();
@@ -303,6 +310,10 @@ void TMainForm::CreateWidgets()
             &TMainForm::ListCurrentChanged);
     connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TMainForm::UpdateActions);
+    // The kinds present change only with the rows.
+    connect(m_elements, &QAbstractItemModel::rowsInserted, this, &TMainForm::CountKinds);
+    connect(m_elements, &QAbstractItemModel::rowsRemoved, this, &TMainForm::CountKinds);
+    connect(m_elements, &QAbstractItemModel::modelReset, this, &TMainForm::CountKinds);
     connect(m_list, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
         UpdateActions();
         m_listPopup->popup(m_list->viewport()->mapToGlobal(at));
@@ -1618,8 +1629,6 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Leave)
         DropHintOf(qobject_cast<QWidget *>(watched));
-    if (watched == m_list && event->type() == QEvent::FocusIn)
-        UpdateActions();
     if (event->type() == QEvent::ShortcutOverride) {
         // Undo and redo keys reach the window's commands, which give a text box its own steps
         // first and then the document's.
@@ -1738,6 +1747,15 @@ void TMainForm::RefreshCaptions()
     }
 }
 
+void TMainForm::CountKinds()
+{
+    // In one pass: a file may hold 100,000 elements.
+    m_kinds.reset();
+    const THomologationDossier *listed = m_elements->Dossier();
+    for (int i = 0; listed && i < listed->Count(); ++i)
+        m_kinds.set(std::size_t(listed->Element(i).Kind()));
+}
+
 void TMainForm::UpdateActions()
 {
     const bool fileOpen = m_dossier != nullptr;
@@ -1783,11 +1801,7 @@ void TMainForm::UpdateActions()
     m_actionDisplayNormalIcons->setEnabled(fileOpen);
     m_actionDisplaySmallIcons->setEnabled(fileOpen);
 
-    // The kinds present, found in one pass: a file may hold 100,000 elements.
-    std::bitset<kElementTypeCount> kinds;
-    for (int i = 0; m_dossier && i < m_dossier->Count(); ++i)
-        kinds.set(std::size_t(m_dossier->Element(i).Kind()));
-    auto hasKind = [&kinds](TElementType kind) { return kinds.test(std::size_t(kind)); };
+    auto hasKind = [this](TElementType kind) { return m_kinds.test(std::size_t(kind)); };
     for (const TNewElementCommand &command : kNewElementCommands) {
         bool enabled = fileOpen;
         switch (command.kind) {

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <array>
+#include <bitset>
 #include <functional>
 #include <memory>
 #include <string>
@@ -176,6 +177,8 @@ private:
     // Makes the row current and selected, and shows its element.
     void FocusRow(int row);
     THomologationElement *FocusedElement() const;
+    // Notes the element kinds the document holds, which the New element commands depend on.
+    void CountKinds();
     void ApplyViewStyle(int style);
     void ShowListPanel(bool show);
     // Gives the keyboard to the shown editor's first control; false when it has none.
@@ -272,6 +275,7 @@ private:
     QMenu *m_listPopup = nullptr;
     QActionGroup *m_viewStyleGroup = nullptr;
     QTimer *m_idleTimer = nullptr;
+    std::bitset<kElementTypeCount> m_kinds; // the kinds present in the document
 };
 
 } // namespace zandavo

@@ -40,23 +40,6 @@ long double DmsToDegrees(long double x)
     return d + wholeMinutes / 60 + (m - wholeMinutes) / 36;
 }
 
-long double ToRadians(TAngleUnit unit, long double x)
-{
-    if (x == NoValue)
-        return NoValue;
-    switch (unit) {
-    case auGrades:
-        return x * kPi / 200;
-    case auDecimalDegrees:
-        return x * kPi / 180;
-    case auMinSecDegrees:
-        return DmsToDegrees(x) * kPi / 180;
-    case auRadians:
-        return x;
-    }
-    return x;
-}
-
 long double FromRadians(TAngleUnit unit, long double x)
 {
     if (x == NoValue)

@@ -18,7 +18,23 @@ inline constexpr long double kPi = 3.1415926535897932385L;
 // Minute-second degrees are typed as D.MMSS: 12 degrees 30 minutes 45.5 seconds is 12.30455.
 long double DmsToDegrees(long double x);
 
-long double ToRadians(TAngleUnit unit, long double x);
+// Inline: the survey computation converts every reading.
+inline long double ToRadians(TAngleUnit unit, long double x)
+{
+    if (x == NoValue)
+        return NoValue;
+    switch (unit) {
+    case auGrades:
+        return x * kPi / 200;
+    case auDecimalDegrees:
+        return x * kPi / 180;
+    case auMinSecDegrees:
+        return DmsToDegrees(x) * kPi / 180;
+    case auRadians:
+        return x;
+    }
+    return x;
+}
 
 // For display. Values of 8 turns or more (|x| >= 8 pi) are returned unchanged; otherwise the result
 // lies in one turn of the unit [0, turn).

@@ -12,99 +12,10 @@ constexpr int kTurnRadians = 3; // NormalizeAngle's selector for radians
 
 } // namespace
 
-namespace {
-
-// Sine and cosine for the per-point hot path. The library's long double pair costs about as much
-// as all the rest of a point's solution; this one reduces the angle by pi/2 in three parts (exact
-// for the angles of a survey) and sums the Taylor series on [-pi/4, pi/4], whose first omitted
-// term is below 1e-24. Accurate to about 1e-19, as the library.
-constexpr long double kPiOver2Part1 = 0x1.921fb54442000000p0L;  // 40 bits: k * part exact
-constexpr long double kPiOver2Part2 = 0x1.a308d3131a000000p-41L; // 40 bits
-constexpr long double kPiOver2Part3 = -0x1.d747f23e32ed6fdcp-83L;
-constexpr long double kTwoOverPi = 0x1.45f306dc9c882a54p-1L;
-// Beyond this the quadrant count no longer fits the exact products: the library takes over.
-constexpr long double kFastTrigLimit = 1e7L;
-
-constexpr long double kSin[] = {
-    -0x1.5555555555555556p-3L,  0x1.1111111111111112p-7L,  -0x1.a01a01a01a01a01ap-13L,
-    0x1.71de3a556c7338fap-19L,  -0x1.ae64567f544e38fep-26L, 0x1.6124613a86d097cap-33L,
-    -0x1.ae7f3e733b81f11ep-41L, 0x1.952c77030ad4a6b2p-49L,  -0x1.2f49b4681415724cp-57L,
-    0x1.71b8ef6dcf5718bep-66L}; // 1/3! ... 1/21!, alternating
-constexpr long double kCos[] = {
-    0x1.5555555555555556p-5L,   -0x1.6c16c16c16c16c16p-10L, 0x1.a01a01a01a01a01ap-16L,
-    -0x1.27e4fb7789f5c72ep-22L, 0x1.1eed8eff8d897b54p-29L,  -0x1.93974a8c07c9d20cp-37L,
-    0x1.ae7f3e733b81f11ep-45L,  -0x1.6827863b97d977bcp-53L, 0x1.e542ba402022507ap-62L,
-    -0x1.0ce396db7f852946p-70L}; // 1/4! ... 1/22!, alternating
-
-} // namespace
-
-TDirection MakeDirection(long double thetaRad)
-{
-    if (!(std::fabs(thetaRad) < kFastTrigLimit))
-        return {std::cos(thetaRad), std::sin(thetaRad)};
-    // Adding and taking away 1.5 * 2^63 rounds to the nearest integer in the 64-bit mantissa.
-    constexpr long double kRound = 0x1.8p63L;
-    const long double k = (thetaRad * kTwoOverPi + kRound) - kRound;
-    const long double r = ((thetaRad - k * kPiOver2Part1) - k * kPiOver2Part2) - k * kPiOver2Part3;
-    const long double z = r * r;
-    // Estrin's scheme: short chains of dependent operations.
-    const long double z2 = z * z, z4 = z2 * z2, z8 = z4 * z4;
-    const auto series = [&](const long double *a) {
-        return ((a[0] + a[1] * z) + z2 * (a[2] + a[3] * z))
-               + z4 * ((a[4] + a[5] * z) + z2 * (a[6] + a[7] * z)) + z8 * (a[8] + a[9] * z);
-    };
-    const long double s = r + r * z * series(kSin);
-    const long double c = 1 - z / 2 + z2 * series(kCos);
-    switch (static_cast<long long>(k) & 3) {
-    case 0:
-        return {c, s};
-    case 1:
-        return {-s, c};
-    case 2:
-        return {-c, -s};
-    default:
-        return {s, -c};
-    }
-}
-
-TPlanePoint IntersectLines(const TDirection &dirA, const TDirection &dirB, const TPlanePoint &a,
-                           const TPlanePoint &b)
-{
-    if (!HasPosition(a) || !HasPosition(b))
-        return {};
-    // sin(thetaB - thetaA), exactly 0 for equal directions.
-    const long double s = dirB.sin * dirA.cos - dirB.cos * dirA.sin;
-    if (s == 0)
-        return {};
-    const long double h = (dirB.sin * (b.x - a.x) - dirB.cos * (b.y - a.y)) / s;
-    return {a.x + h * dirA.cos, a.y + h * dirA.sin};
-}
-
 TPlanePoint IntersectLines(long double thetaA, long double thetaB, const TPlanePoint &a,
                            const TPlanePoint &b)
 {
     return IntersectLines(MakeDirection(thetaA), MakeDirection(thetaB), a, b);
-}
-
-long double Distance(long double x1, long double y1, long double x2, long double y2)
-{
-    return std::sqrt((y2 - y1) * (y2 - y1) + (x2 - x1) * (x2 - x1));
-}
-
-TIncircle Incircle(const TPlanePoint &p1, const TPlanePoint &p2, const TPlanePoint &p3)
-{
-    const long double a = Distance(p2.x, p2.y, p3.x, p3.y); // opposite p1
-    const long double b = Distance(p1.x, p1.y, p3.x, p3.y); // opposite p2
-    const long double c = Distance(p1.x, p1.y, p2.x, p2.y); // opposite p3
-    if (!(a > 0) || !(b > 0) || !(c > 0))
-        return {(p1.x + p2.x + p3.x) / 3, (p1.y + p2.y + p3.y) / 3, 0};
-    const long double perimeter = a + b + c;
-    // Nearly collinear points may leave a product a hair below 0: the circle is then 0.
-    const long double product = (a + b - c) * (a + c - b) * (b + c - a);
-    const long double diameter = product > 0 ? std::sqrt(product / perimeter) : 0;
-    // The incentre: the vertices weighted by the opposite sides.
-    return {(a * p1.x + b * p2.x + c * p3.x) / perimeter,
-            (a * p1.y + b * p2.y + c * p3.y) / perimeter, diameter};
 }
 
 long double HalfChord(long double sightHeight, long double diameter)

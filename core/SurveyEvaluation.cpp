@@ -240,52 +240,104 @@ void CameraPosition(const TSurveyElement &e, const TPointData &p1, const TPointD
     r.value3 = AtanRatio(h, r.value) * kDegreesPerRadian;
 }
 
-// Computes one measure and counts it.
-void EvaluateMeasure(TSurveyElement &e, int number, long double axisY, TEvaluationSummary &counters)
+bool IsSignedJumpLength(const TSurveyElement &e, const TMesureHomo &m)
 {
-    const TMesureHomo &m = MesuresHomo[number];
-    TMesureResult &r = e.mesureResults[number];
-    r.value = NoValue;
-    r.value2 = NoValue;
-    r.value3 = NoValue;
-    r.expected = NoValue;
+    return IsJump(e.courseType) && m.p1 == kPointJump15mt
+           && (m.p2 == kPointDisabledJump10mt || m.p2 == kPointJump19mt
+               || m.p2 == kPointSkiFlying21mt);
+}
+
+bool IsSignedJumpOffset(const TSurveyElement &e, const TMesureHomo &m)
+{
+    return IsJump(e.courseType) && m.p1 == kPointJump15mt
+           && (m.p2 == kPointJump15pg || m.p2 == kPointJump15et || m.p2 == kPointJump15ec);
+}
+
+void Length(const TSurveyElement &e, const TMesureHomo &m, TMesureResult &r)
+{
+    const TPointData &p1 = e.points[m.p1];
+    const TPointData &p2 = e.points[m.p2];
+    if (!IsSignedJumpLength(e, m)) {
+        r.value = std::fabs(p1.x - p2.x);
+        return;
+    }
+    // Signed: positive when the buoy lies further from the ramp than 15mt.
+    const TPointData &ramp = e.points[kPointJumpRamp];
+    if (HasX(ramp))
+        r.value = Sign(p1.x - ramp.x) * (p2.x - p1.x);
+}
+
+void Offset(const TSurveyElement &e, const TMesureHomo &m, long double axisY, TMesureResult &r)
+{
+    const TPointData &p1 = e.points[m.p1];
+    const TPointData &p2 = e.points[m.p2];
+    if (IsEightBuoy(e.courseType)) {
+        r.value = std::fabs(axisY - p2.y);
+        r.value2 = axisY - p2.y;
+        return;
+    }
+    if (IsSignedJumpOffset(e, m)) {
+        // Signed like the lengths: positive away from the ramp's side of 15mt. Without the ramp
+        // the side is unknown and there is no value.
+        const TPointData &ramp = e.points[kPointJumpRamp];
+        if (HasValue(ramp.y))
+            r.value = Sign(p1.y - ramp.y) * (p2.y - p1.y);
+    } else {
+        r.value = std::fabs(p1.y - p2.y);
+    }
+    r.value2 = p1.y - p2.y;
+}
+
+void GateBuoy(const TPointData &p1, const TPointData &p2, const TPointData &p3, TMesureResult &r)
+{
+    r.value = std::fabs(p1.x - p2.x);
+    // The expected place follows the measured gate distance; without the second gate the
+    // catalogue's value stands.
+    if (HasX(p3))
+        r.expected = std::fabs(p1.x - p3.x) * kGateBuoyDistance / kSlalomCourseLength;
+}
+
+void RampAngle(const TSurveyElement &e, const TPointData &p1, const TPointData &p2,
+               TMesureResult &r)
+{
+    r.value = AtanRatio(p1.x - p2.x, p1.y - p2.y) * kDegreesPerRadian;
+    if (e.axisStart == 0 || e.axisEnd == 0)
+        return;
+    const TPointData &start = e.points[e.axisStart];
+    const TPointData &end = e.points[e.axisEnd];
+    if ((start.x < end.x) == (p1.y > end.y))
+        r.value = -r.value;
+}
+
+void SightAngle(const TPointData &p1, const TPointData &p2, TMesureResult &r)
+{
+    long double a = AtanRatio(p1.y - p2.y, p1.x - p2.x) * kDegreesPerRadian;
+    if (a < 0)
+        a += 180;
+    r.value = a;
+    r.value2 = 180 - a;
+}
+
+void Coordinates(const TPointData &p1, const TPointData &p2, TMesureResult &r)
+{
+    r.value = Hypot(p1.x - p2.x, p1.y - p2.y);
+    r.value2 = p2.x - p1.x;
+    r.value3 = p2.y - p1.y;
+}
+
+// The value(s) of one measure whose points are there, by its kind.
+void ComputeValue(const TSurveyElement &e, const TMesureHomo &m, long double axisY,
+                  TMesureResult &r)
+{
     const TPointData &p1 = e.points[m.p1];
     const TPointData &p2 = e.points[m.p2];
     const TPointData &p3 = e.points[m.p3];
-    if (m.kind == mkCaption || (m.p1 != 0 && !HasX(p1)) || (m.p2 != 0 && !HasX(p2)))
-        return;
-
-    const bool eightBuoy = IsEightBuoy(e.courseType);
     switch (m.kind) {
     case mkLength:
-        if (IsJump(e.courseType) && m.p1 == kPointJump15mt
-            && (m.p2 == kPointDisabledJump10mt || m.p2 == kPointJump19mt
-                || m.p2 == kPointSkiFlying21mt)) {
-            // Signed: positive when the buoy lies further from the ramp than 15mt.
-            const TPointData &ramp = e.points[kPointJumpRamp];
-            if (HasX(ramp))
-                r.value = Sign(p1.x - ramp.x) * (p2.x - p1.x);
-        } else {
-            r.value = std::fabs(p1.x - p2.x);
-        }
+        Length(e, m, r);
         break;
     case mkOffset:
-        if (eightBuoy) {
-            r.value = std::fabs(axisY - p2.y);
-            r.value2 = axisY - p2.y;
-        } else if (IsJump(e.courseType) && m.p1 == kPointJump15mt
-                   && (m.p2 == kPointJump15pg || m.p2 == kPointJump15et
-                       || m.p2 == kPointJump15ec)) {
-            // Signed like the lengths: positive away from the ramp's side of 15mt. Without the
-            // ramp the side is unknown and there is no value.
-            const TPointData &ramp = e.points[kPointJumpRamp];
-            if (HasValue(ramp.y))
-                r.value = Sign(p1.y - ramp.y) * (p2.y - p1.y);
-            r.value2 = p1.y - p2.y;
-        } else {
-            r.value = std::fabs(p1.y - p2.y);
-            r.value2 = p1.y - p2.y;
-        }
+        Offset(e, m, axisY, r);
         break;
     case mkDistance:
         r.value = Hypot(p1.x - p2.x, p1.y - p2.y);
@@ -295,14 +347,10 @@ void EvaluateMeasure(TSurveyElement &e, int number, long double axisY, TEvaluati
             r.value = Hypot(p1.x - p2.x, p1.y - p3.y);
         break;
     case mkAverageOffset:
-        r.value = AverageOffset(e, m, eightBuoy ? axisY : p1.y);
+        r.value = AverageOffset(e, m, IsEightBuoy(e.courseType) ? axisY : p1.y);
         break;
     case mkGateBuoy:
-        r.value = std::fabs(p1.x - p2.x);
-        // The expected place follows the measured gate distance; without the second gate the
-        // catalogue's value stands.
-        if (HasX(p3))
-            r.expected = std::fabs(p1.x - p3.x) * kGateBuoyDistance / kSlalomCourseLength;
+        GateBuoy(p1, p2, p3, r);
         break;
     case mkAverageSignedOffset:
         AverageSignedOffset(e, m, axisY, r);
@@ -310,29 +358,15 @@ void EvaluateMeasure(TSurveyElement &e, int number, long double axisY, TEvaluati
     case mkAxisAngle:
         r.value = std::fabs(AtanRatio(p1.y - p2.y, p1.x - p2.x)) * kDegreesPerRadian;
         break;
-    case mkRampAngle: {
-        r.value = AtanRatio(p1.x - p2.x, p1.y - p2.y) * kDegreesPerRadian;
-        if (e.axisStart != 0 && e.axisEnd != 0) {
-            const TPointData &start = e.points[e.axisStart];
-            const TPointData &end = e.points[e.axisEnd];
-            if ((start.x < end.x) == (p1.y > end.y))
-                r.value = -r.value;
-        }
+    case mkRampAngle:
+        RampAngle(e, p1, p2, r);
         break;
-    }
     case mkCoordinates:
-        r.value = Hypot(p1.x - p2.x, p1.y - p2.y);
-        r.value2 = p2.x - p1.x;
-        r.value3 = p2.y - p1.y;
+        Coordinates(p1, p2, r);
         break;
-    case mkSightAngle: {
-        long double a = AtanRatio(p1.y - p2.y, p1.x - p2.x) * kDegreesPerRadian;
-        if (a < 0)
-            a += 180;
-        r.value = a;
-        r.value2 = 180 - a;
+    case mkSightAngle:
+        SightAngle(p1, p2, r);
         break;
-    }
     case mkCircle:
         r.value = p2.circle;
         break;
@@ -342,12 +376,32 @@ void EvaluateMeasure(TSurveyElement &e, int number, long double axisY, TEvaluati
     default:
         break;
     }
+}
 
-    const long double exact = MesureExact(e, number);
+void CountMeasure(const TSurveyElement &e, int number, TEvaluationSummary &counters)
+{
+    const long double value = e.mesureResults[number].value;
     ++counters.computedCount;
-    counters.deviationSum += std::fabs(r.value - exact);
-    if (r.value < MesureMin(e, number) || r.value > MesureMax(e, number))
+    counters.deviationSum += std::fabs(value - MesureExact(e, number));
+    if (value < MesureMin(e, number) || value > MesureMax(e, number))
         ++counters.outsideCount;
+}
+
+// Computes one measure and counts it; a caption, or a measure missing one of its first two
+// points, gets no value and is not counted.
+void EvaluateMeasure(TSurveyElement &e, int number, long double axisY, TEvaluationSummary &counters)
+{
+    const TMesureHomo &m = MesuresHomo[number];
+    TMesureResult &r = e.mesureResults[number];
+    r.value = NoValue;
+    r.value2 = NoValue;
+    r.value3 = NoValue;
+    r.expected = NoValue;
+    if (m.kind == mkCaption || (m.p1 != 0 && !HasX(e.points[m.p1]))
+        || (m.p2 != 0 && !HasX(e.points[m.p2])))
+        return;
+    ComputeValue(e, m, axisY, r);
+    CountMeasure(e, number, counters);
 }
 
 TEvaluationSummary MeasureStep(TSurveyElement &e, long double axisY)
@@ -428,27 +482,6 @@ TEvaluationSummary EvaluateMeasures(TSurveyElement &element)
     element.axisEnd = 0;
     element.axisMissing = false;
     return MeasureStep(element, NoValue);
-}
-
-long double MesureExact(const TSurveyElement &element, int number)
-{
-    const long double moved = element.mesureResults[number].expected;
-    return HasValue(moved) ? moved : MesuresHomo[number].exact;
-}
-
-long double MesureMin(const TSurveyElement &element, int number)
-{
-    const TMesureHomo &m = MesuresHomo[number];
-    const long double moved = element.mesureResults[number].expected;
-    // Moved limits keep their catalogue distance from the exact value.
-    return HasValue(moved) ? moved - (m.exact - m.Min(element.level)) : m.Min(element.level);
-}
-
-long double MesureMax(const TSurveyElement &element, int number)
-{
-    const TMesureHomo &m = MesuresHomo[number];
-    const long double moved = element.mesureResults[number].expected;
-    return HasValue(moved) ? moved + (m.Max(element.level) - m.exact) : m.Max(element.level);
 }
 
 bool AxisPanelShown(const TSurveyElement &element)

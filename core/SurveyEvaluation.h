@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "MesuresHomo.h"
 #include "SurveyElement.h"
 
 // Course evaluation: puts the positions of a survey element into the course frame, completes the
@@ -34,9 +35,27 @@ void ApplyAxisRoles(TSurveyElement &element);
 
 // The exact value and the limits of the element's level that apply to a measure of this element:
 // the catalogue's, or for kind 6 those moved by the element's last computation.
-long double MesureExact(const TSurveyElement &element, int number);
-long double MesureMin(const TSurveyElement &element, int number);
-long double MesureMax(const TSurveyElement &element, int number);
+// Inline: the evaluation and the verdicts ask for them for every measure.
+inline long double MesureExact(const TSurveyElement &element, int number)
+{
+    const long double moved = element.mesureResults[number].expected;
+    return HasValue(moved) ? moved : MesuresHomo[number].exact;
+}
+
+inline long double MesureMin(const TSurveyElement &element, int number)
+{
+    const TMesureHomo &m = MesuresHomo[number];
+    const long double moved = element.mesureResults[number].expected;
+    // Moved limits keep their catalogue distance from the exact value.
+    return HasValue(moved) ? moved - (m.exact - m.Min(element.level)) : m.Min(element.level);
+}
+
+inline long double MesureMax(const TSurveyElement &element, int number)
+{
+    const TMesureHomo &m = MesuresHomo[number];
+    const long double moved = element.mesureResults[number].expected;
+    return HasValue(moved) ? moved + (m.Max(element.level) - m.exact) : m.Max(element.level);
+}
 
 // The axis panel of the editor: shown when the course type has an axis start and end; its text is
 // the two axis labels joined by "-" (for example "MG1G2-MG3G4"), its hint says whether the axis

@@ -148,6 +148,21 @@ int main(int argc, char *argv[])
              });
              g_sink = g_sink + std::size_t(e.checkedCount);
          }},
+        {"dossier-2026-fields", [] {
+             const std::string data = std::string(ZANDAVO_SOURCE_DIR) + "/data/";
+             const std::vector<std::string> lines = bench::FilledDossier2026(data);
+             const auto templates = [&] {
+                 return ReadDossierTemplates(DossierForm2026(), etClassicDossier2026,
+                                             data + "Classic/", data + "Disabled/");
+             };
+             std::vector<std::string> written;
+             Counted([&] {
+                 TDossierForm form(DossierForm2026(), etClassicDossier2026);
+                 form.Load(lines, templates);
+                 form.Save(written);
+             });
+             g_sink = g_sink + written.size();
+         }},
         {"hom-read-write-10MB", [] {
              const std::string text = bench::TenMegabyteDossierText();
              std::size_t written = 0;

@@ -577,6 +577,37 @@ TEST_F(MainFormTest, WheelOverAnUnfocusedDropDownChangesNothing)
     EXPECT_EQ(combo->currentIndex(), 1);
 }
 
+// No event loop runs here, so the periodic update cannot be what sets the states.
+TEST_F(MainFormTest, CommandStatesFollowFocusSelectionAndTheKindsPresent)
+{
+    UseTestEditorFor(etNote);
+    WriteFile("kinds.hom", "[Note]\r\nElement=etNote\r\n[Officials]\r\nElement=etOfficials\r\n");
+    ASSERT_TRUE(form->OpenFile(Path("kinds.hom")));
+    QAction *rename = Action("ActionRenameElement");
+    QAction *newOfficials = Action("ActionNewClassicOfficialList");
+    EXPECT_FALSE(newOfficials->isEnabled());
+
+    // In the list without a selection the list's commands have nothing to act on; in the editor
+    // they act on the shown element.
+    form->ElementList()->SetCurrentRow(0);
+    form->ElementList()->setFocus();
+    form->ElementList()->clearSelection();
+    EXPECT_FALSE(rename->isEnabled());
+    static_cast<TTestEditor *>(form->ShownEditor())->edit->setFocus();
+    EXPECT_TRUE(rename->isEnabled());
+    form->ElementList()->setFocus();
+    EXPECT_FALSE(rename->isEnabled());
+    Select(0);
+    EXPECT_TRUE(rename->isEnabled());
+
+    // The officials list goes: a new one may be made.
+    form->ElementList()->clearSelection();
+    form->ElementList()->SetCurrentRow(1);
+    dialogs.QueueAnswer(TAnswer::Ok);
+    ASSERT_TRUE(form->DeleteElement());
+    EXPECT_TRUE(newOfficials->isEnabled());
+}
+
 TEST_F(MainFormTest, DelAndF2WorkInTheListOnly)
 {
     UseTestEditorFor(etNote);
