@@ -25,6 +25,7 @@
 #include "THelpWindow.h"
 #include "TKeyLockState.h"
 #include "TSilentAbort.h"
+#include "TUserTexts.h"
 #include "assistants/TAssistantCommands.h"
 #include "dialogs/TMessageBoxDialogs.h"
 
@@ -949,6 +950,11 @@ bool TMainForm::OfferRecovery()
 
 void TMainForm::closeEvent(QCloseEvent *event)
 {
+    if (m_runningCommands > 0) {
+        m_closeWaiting = true;
+        event->ignore();
+        return;
+    }
     bool closed = false;
     RunCommand([&] {
         CloseFlow();
@@ -967,16 +973,23 @@ void TMainForm::closeEvent(QCloseEvent *event)
 
 bool TMainForm::RunCommand(const std::function<void()> &command)
 {
+    bool done = false;
+    ++m_runningCommands;
     try {
         command();
-        UpdateActions();
-        return true;
+        done = true;
     } catch (const TSilentAbort &) {
     } catch (const std::exception &error) {
         m_dialogs->ShowError(QString::fromUtf8(error.what()));
     }
+    --m_runningCommands;
     UpdateActions();
-    return false;
+    if (m_runningCommands == 0 && m_closeWaiting) {
+        m_closeWaiting = false;
+        // Once the caller has returned too.
+        QTimer::singleShot(0, this, &QWidget::close);
+    }
+    return done;
 }
 
 bool TMainForm::NewFile()
@@ -1059,8 +1072,11 @@ void TMainForm::OpenFlow(const QString &fileName, const std::string *recoveredTe
     }
     if (!m_dossier->Warnings().empty()) {
         QStringList warnings;
-        for (const std::string &warning : m_dossier->Warnings())
-            warnings << Utf8(warning);
+        // The file name in a warning is UTF-8.
+        for (const TText &warning : m_dossier->WarningTexts())
+            warnings << TUserTexts::Text(warning, [](std::string_view name) {
+                return QString::fromUtf8(name.data(), qsizetype(name.size()));
+            });
         QString text = warnings.join(QStringLiteral("\r\n"));
         if (m_dossier->WasReadIncompletely())
             text += tr("\r\n\r\nThe file was not read completely: saving over it "
@@ -1267,10 +1283,10 @@ bool TMainForm::RenameFocusedElement()
 void TMainForm::RenameElementTo(THomologationElement *element, const QString &typed)
 {
     if (typed.contains(QLatin1Char('\r')) || typed.contains(QLatin1Char('\n')))
-        throw std::runtime_error("The name of an element cannot contain a line break.");
+        throw std::runtime_error(ToUtf8(tr("The name of an element cannot contain a line break.")));
     const QString trimmed = typed.trimmed();
     if (trimmed.isEmpty())
-        throw std::runtime_error("The name of an element cannot be empty.");
+        throw std::runtime_error(ToUtf8(tr("The name of an element cannot be empty.")));
     if (trimmed.compare(QLatin1String("Options"), Qt::CaseInsensitive) == 0 ||
         trimmed.compare(QLatin1String("Software"), Qt::CaseInsensitive) == 0)
         throw std::runtime_error(

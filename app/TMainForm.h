@@ -215,6 +215,10 @@ private:
     QStringList m_commandLine;
     bool m_commandLinePending = false;
     int m_panelWidth = 196;
+    // A close asked while a command runs (from a dialog's event loop: the system, or a quit) waits
+    // for the command to end: the command still holds the document's elements and list items.
+    int m_runningCommands = 0;
+    bool m_closeWaiting = false;
 
     // The commands, created once by CreateActions; their object names ("ActionSaveDossier") are
     // keys for tests only. A new command: a member here, its MakeAction in CreateActions, its

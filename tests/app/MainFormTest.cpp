@@ -317,6 +317,27 @@ TEST_F(MainFormTest, TextAFileCannotHoldIsReportedBeforeSaving)
     EXPECT_EQ(ReadFile("note.hom"), "[Note]\r\nElement=etNote\r\nold\r\n");
 }
 
+// A close that arrives while the first element's editor loads (the system's, or a quit from a
+// message box's event loop) waits until the open has finished with the list and the document.
+TEST_F(MainFormTest, CloseAskedWhileAnEditorLoadsWaitsForTheOpenToEnd)
+{
+    UseTestEditorFor(etNote);
+    WriteFile("note.hom", "[Note]\r\nElement=etNote\r\nold\r\n");
+    bool closedDuringLoad = true;
+    TTestEditor::whileLoading = [&] {
+        form->close();
+        closedDuringLoad = form->Dossier() == nullptr;
+    };
+    ASSERT_TRUE(form->OpenFile(Path("note.hom")));
+    TTestEditor::whileLoading = nullptr;
+    EXPECT_FALSE(closedDuringLoad);
+    ASSERT_NE(form->Dossier(), nullptr);
+    EXPECT_EQ(form->ShownElement(), &Dossier().Element(0));
+    QCoreApplication::processEvents(); // the close, once the open has returned
+    EXPECT_EQ(form->Dossier(), nullptr);
+    EXPECT_TRUE(Errors().isEmpty()) << Errors().join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(MainFormTest, SaveQuestionOnClose)
 {
     struct Case {
