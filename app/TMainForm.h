@@ -132,6 +132,7 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -211,6 +212,10 @@ private:
     QStringList m_recentFiles;
     QStringList m_commandLine;
     bool m_commandLinePending = false;
+    // At start-up the start assistant, or the first element of the file named on the command
+    // line, shows once the window has painted: the window appears without waiting for them.
+    bool m_startingUp = false;
+    std::function<void()> m_afterFirstPaint;
     int m_panelWidth = 196;
 
     // The commands, created once by CreateActions; their object names ("ActionSaveDossier") are
