@@ -1,5 +1,7 @@
 #include "TElementListView.h"
 
+#include "TElementItemDelegate.h"
+
 #include <algorithm>
 
 namespace zandavo {
@@ -18,6 +20,7 @@ TElementListView::TElementListView(QWidget *parent) : QListView(parent)
     // window paints and answers at once.
     setLayoutMode(Batched);
     setBatchSize(200);
+    setItemDelegate(new TElementItemDelegate(this));
     SetIconStyle(0);
 }
 
@@ -63,6 +66,8 @@ void TElementListView::SetIconStyle(int style)
     setMovement(Static);
     setResizeMode(Adjust);
     setWordWrap(m_style == 0);
+    // Small icons keep a size per row: the list scrolls as wide as its longest caption.
+    setUniformItemSizes(m_style == 0);
     doItemsLayout();
 }
 

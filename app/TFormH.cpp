@@ -21,6 +21,7 @@
 #include "TFormBuoyDiam.h"
 #include "TFormDraw.h"
 #include "TSurveyDateTimeEdit.h"
+#include "TUserTexts.h"
 #include "cableski/TFormAudioSlalomRopes.h"
 #include "cableski/TFormTsk.h"
 #include "dialogs/TDialogs.h"
@@ -70,6 +71,17 @@ constexpr int kMesuresColumnCount = TResultsTable::kColumnCount;
 constexpr std::array<int, 3> kDistanceSlot{0, 2, 1};
 
 QString Display(std::string_view bytes) { return TFileText::ToDisplay(bytes); }
+
+// The core's texts for the user, translated.
+QString Words(TTextKey key) { return TUserTexts::Text(key); }
+QString Words(const TText &text) { return TUserTexts::Text(text); }
+QString Words(const std::vector<TText> &parts)
+{
+    QStringList texts;
+    for (const TText &part : parts)
+        texts << TUserTexts::Text(part);
+    return texts.join(QLatin1String("; "));
+}
 
 QColor ToColor(const TRgb &rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
 
@@ -171,20 +183,20 @@ void TFormH::CreatePanel()
 void TFormH::CreateListSections(QVBoxLayout *layout)
 {
     m_levelBox = MakeList(m_panel, "LevelBox",
-                          {Display(LevelListName(hlNormal)), Display(LevelListName(hlRanking))});
+                          {Words(LevelListKey(hlNormal)), Words(LevelListKey(hlRanking))});
     m_levelSection = Section(m_panel, "SectionLevel", tr("Homologation level"), m_levelBox);
     m_calcModeBox = MakeList(m_panel, "CalcModeBox",
-                             {Display(CalcModeListName(cmClassic)),
-                              Display(CalcModeListName(cmBarefoot))});
+                             {Words(CalcModeListKey(cmClassic)),
+                              Words(CalcModeListKey(cmBarefoot))});
     m_calcModeSection = Section(m_panel, "SectionCalcMode", tr("Calcul mode"), m_calcModeBox);
     QStringList modes;
     for (int m = hmPolar; m <= hmGPS; ++m)
-        modes << Display(ModeListName(THomoMode(m)));
+        modes << Words(*ModeListKey(THomoMode(m)));
     m_modeBox = MakeList(m_panel, "ModeHomoBox", modes);
     m_modeSection = Section(m_panel, "SectionMode", tr("Homologation mode"), m_modeBox);
     QStringList units;
     for (int u = auGrades; u <= auMinSecDegrees; ++u)
-        units << Display(AngleUnitListName(TAngleUnit(u)));
+        units << Words(*AngleUnitListKey(TAngleUnit(u)));
     m_unitBox = MakeList(m_panel, "AngleUnitBox", units);
     m_unitSection = Section(m_panel, "SectionAngleUnit", tr("Angle unit"), m_unitBox);
     for (QWidget *w : {m_levelSection, m_calcModeSection, m_modeSection, m_unitSection})
@@ -207,12 +219,12 @@ void TFormH::CreateAxisSection(QVBoxLayout *layout)
     axisLayout->addWidget(m_axisText, 1);
     layout->addWidget(m_axisPanel);
     QStringList axes;
-    for (const std::string_view caption : XAxisCaptions(CourseType()))
-        axes << Display(caption);
+    for (const TTextKey caption : XAxisCaptionKeys(CourseType()))
+        axes << Words(caption);
     m_xAxisBox = MakeList(m_panel, "XAxisBox", axes);
     QStringList variants;
-    for (const std::string_view caption : SlalomVariantCaptions())
-        variants << Display(caption);
+    for (const TTextKey caption : SlalomVariantCaptionKeys())
+        variants << Words(caption);
     m_variantBox = MakeList(m_panel, "SlalomVariantBox", variants);
     layout->addWidget(m_xAxisBox);
     layout->addWidget(m_variantBox);
@@ -222,11 +234,11 @@ void TFormH::CreateAxisSection(QVBoxLayout *layout)
 void TFormH::CreateDirectionSections(QVBoxLayout *layout)
 {
     m_jumpBox = MakeList(m_panel, "JumpDirectionBox",
-                         {Display(JumpDirectionListName(0)), Display(JumpDirectionListName(1))});
+                         {Words(JumpDirectionListKey(0)), Words(JumpDirectionListKey(1))});
     m_jumpSection = Section(m_panel, "SectionJumpDirection", tr("Jump direction :"), m_jumpBox);
     m_cableBox = MakeList(m_panel, "CableDirectionBox",
-                          {Display(CableDirectionListName(0)),
-                           Display(CableDirectionListName(1))});
+                          {Words(CableDirectionListKey(0)),
+                           Words(CableDirectionListKey(1))});
     m_cableSection = Section(m_panel, "SectionCableDirection", tr("Cable direction :"), m_cableBox);
     layout->addWidget(m_jumpSection);
     layout->addWidget(m_cableSection);
@@ -424,13 +436,13 @@ void TFormH::LoadFromLines(const std::vector<std::string> &lines)
     const TSurveyDefaults defaults =
         Services().ini ? Services().ini->SurveyDefaults() : TSurveyDefaults{};
     m_survey = TSurveyElement(CourseType(), defaults);
-    const std::vector<std::string> warnings = m_survey.LoadFromLines(lines);
+    const std::vector<TText> warnings = m_survey.LoadFromLines(lines);
     Refresh();
     m_loaded = true;
     if (!warnings.empty()) {
         QStringList texts;
-        for (const std::string &warning : warnings)
-            texts << Display(warning);
+        for (const TText &warning : warnings)
+            texts << Words(warning);
         Dialogs().ShowError(texts.join(QLatin1Char('\n')));
     }
 }
@@ -752,7 +764,7 @@ void TFormH::Refresh()
     // A file may hold a unit the list does not offer (Radians): the list shows it as one more
     // item rather than an empty box.
     if (m_survey.unit == auRadians && m_unitBox->count() == auRadians)
-        m_unitBox->addItem(Display(AngleUnitListName(auRadians)));
+        m_unitBox->addItem(Words(TTextKey::UnitRadians));
     m_unitBox->setCurrentIndex(m_survey.unit < m_unitBox->count() ? int(m_survey.unit) : -1);
     m_jumpBox->setCurrentIndex(m_survey.jumpDirection == 1 ? 1 : 0);
     m_cableBox->setCurrentIndex(m_survey.cableDirection == 1 ? 1 : 0);
@@ -918,7 +930,7 @@ void TFormH::ShowMesures(const TResultsTable &table)
             if (r > 0 && table.rows[r][1].colour != 0)
                 model->SetCellBackground(1, r, StatusBackground(table.rows[r][1].colour));
             if (r > 0 && !table.rows[r][1].hint.empty())
-                model->SetCellHint(1, r, Display(table.rows[r][1].hint));
+                model->SetCellHint(1, r, Words(table.rows[r][1].hint));
         }
         model->EndUpdate();
         model->SetCellBackground(0, 0, StatusBackground(table.rows[0][0].colour));
@@ -943,7 +955,7 @@ void TFormH::ShowMesures(const TResultsTable &table)
         if (now[colourColumn].colour != shown[colourColumn].colour)
             model->SetCellBackground(colourColumn, r, StatusBackground(now[colourColumn].colour));
         if (r > 0 && now[1].hint != shown[1].hint)
-            model->SetCellHint(1, r, Display(now[1].hint));
+            model->SetCellHint(1, r, Words(now[1].hint));
     }
     model->EndUpdate();
     for (int c = 0; c < kMesuresColumnCount; ++c) {
@@ -980,7 +992,8 @@ void TFormH::ShowAxis()
     if (!shown)
         return;
     m_axisText->setText(Display(AxisText(m_survey)));
-    const QString hint = Display(AxisHint(m_survey));
+    const std::optional<TTextKey> axisHint = AxisHintKey(m_survey);
+    const QString hint = axisHint ? Words(*axisHint) : QString();
     m_axisPanel->setToolTip(hint);
     m_axisText->setToolTip(hint);
     QPalette palette = m_panel->palette();

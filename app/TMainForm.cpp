@@ -25,6 +25,7 @@
 #include "THelpWindow.h"
 #include "TKeyLockState.h"
 #include "TSilentAbort.h"
+#include "TUserTexts.h"
 #include "assistants/TAssistantCommands.h"
 #include "dialogs/TMessageBoxDialogs.h"
 
@@ -55,7 +56,6 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 
-#include <bitset>
 #include <stdexcept>
 #include <utility>
 
@@ -230,11 +230,19 @@ TMainForm::TMainForm(TIniHomologation &ini, QSettings &places, TDialogs *dialogs
     // Nothing is open yet: this only puts the window in its empty state.
     CloseFlow();
 
+    // The command states follow the changes that decide them: the element list's rows, current
+    // row and selection, the focus (the list's commands), the clipboard (pasting elements), the
+    // undo steps and the modified marks (HistoryChanged, ElementModified). The periodic update
+    // catches what no signal reports (key locks, a text box's own undo steps, a clipboard some
+    // platforms do not watch).
+    connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &TMainForm::UpdateActions);
+    connect(qApp, &QApplication::focusChanged, this, &TMainForm::UpdateActions);
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &TMainForm::UpdateActions);
     m_idleTimer = new QTimer(this);
     m_idleTimer->setInterval(kIdleRefreshMs);
     connect(m_idleTimer, &QTimer::timeout, this, &TMainForm::UpdateActions);
     m_idleTimer->start();
-    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &TMainForm::UpdateActions);
     // Sees wheel turns over the drop-down lists of the editors.
     qApp->installEventFilter(this);
     UpdateActions();
@@ -303,6 +311,10 @@ void TMainForm::CreateWidgets()
             &TMainForm::ListCurrentChanged);
     connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TMainForm::UpdateActions);
+    // The kinds present change only with the rows.
+    connect(m_elements, &QAbstractItemModel::rowsInserted, this, &TMainForm::CountKinds);
+    connect(m_elements, &QAbstractItemModel::rowsRemoved, this, &TMainForm::CountKinds);
+    connect(m_elements, &QAbstractItemModel::modelReset, this, &TMainForm::CountKinds);
     connect(m_list, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
         UpdateActions();
         m_listPopup->popup(m_list->viewport()->mapToGlobal(at));
@@ -955,6 +967,11 @@ bool TMainForm::OfferRecovery()
 
 void TMainForm::closeEvent(QCloseEvent *event)
 {
+    if (m_runningCommands > 0) {
+        m_closeWaiting = true;
+        event->ignore();
+        return;
+    }
     bool closed = false;
     RunCommand([&] {
         CloseFlow();
@@ -973,16 +990,23 @@ void TMainForm::closeEvent(QCloseEvent *event)
 
 bool TMainForm::RunCommand(const std::function<void()> &command)
 {
+    bool done = false;
+    ++m_runningCommands;
     try {
         command();
-        UpdateActions();
-        return true;
+        done = true;
     } catch (const TSilentAbort &) {
     } catch (const std::exception &error) {
         m_dialogs->ShowError(QString::fromUtf8(error.what()));
     }
+    --m_runningCommands;
     UpdateActions();
-    return false;
+    if (m_runningCommands == 0 && m_closeWaiting) {
+        m_closeWaiting = false;
+        // Once the caller has returned too.
+        QTimer::singleShot(0, this, &QWidget::close);
+    }
+    return done;
 }
 
 bool TMainForm::NewFile()
@@ -1072,8 +1096,11 @@ void TMainForm::OpenFlow(const QString &fileName, const std::string *recoveredTe
     }
     if (!m_dossier->Warnings().empty()) {
         QStringList warnings;
-        for (const std::string &warning : m_dossier->Warnings())
-            warnings << Utf8(warning);
+        // The file name in a warning is UTF-8.
+        for (const TText &warning : m_dossier->WarningTexts())
+            warnings << TUserTexts::Text(warning, [](std::string_view name) {
+                return QString::fromUtf8(name.data(), qsizetype(name.size()));
+            });
         QString text = warnings.join(QStringLiteral("\r\n"));
         if (m_dossier->WasReadIncompletely())
             text += tr("\r\n\r\nThe file was not read completely: saving over it "
@@ -1280,10 +1307,10 @@ bool TMainForm::RenameFocusedElement()
 void TMainForm::RenameElementTo(THomologationElement *element, const QString &typed)
 {
     if (typed.contains(QLatin1Char('\r')) || typed.contains(QLatin1Char('\n')))
-        throw std::runtime_error("The name of an element cannot contain a line break.");
+        throw std::runtime_error(ToUtf8(tr("The name of an element cannot contain a line break.")));
     const QString trimmed = typed.trimmed();
     if (trimmed.isEmpty())
-        throw std::runtime_error("The name of an element cannot be empty.");
+        throw std::runtime_error(ToUtf8(tr("The name of an element cannot be empty.")));
     if (trimmed.compare(QLatin1String("Options"), Qt::CaseInsensitive) == 0 ||
         trimmed.compare(QLatin1String("Software"), Qt::CaseInsensitive) == 0)
         throw std::runtime_error(
@@ -1626,8 +1653,6 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Leave)
         DropHintOf(qobject_cast<QWidget *>(watched));
-    if (watched == m_list && event->type() == QEvent::FocusIn)
-        UpdateActions();
     if (event->type() == QEvent::ShortcutOverride) {
         // Undo and redo keys reach the window's commands, which give a text box its own steps
         // first and then the document's.
@@ -1746,6 +1771,15 @@ void TMainForm::RefreshCaptions()
     }
 }
 
+void TMainForm::CountKinds()
+{
+    // In one pass: a file may hold 100,000 elements.
+    m_kinds.reset();
+    const THomologationDossier *listed = m_elements->Dossier();
+    for (int i = 0; listed && i < listed->Count(); ++i)
+        m_kinds.set(std::size_t(listed->Element(i).Kind()));
+}
+
 void TMainForm::UpdateActions()
 {
     const bool fileOpen = m_dossier != nullptr;
@@ -1791,11 +1825,7 @@ void TMainForm::UpdateActions()
     m_actionDisplayNormalIcons->setEnabled(fileOpen);
     m_actionDisplaySmallIcons->setEnabled(fileOpen);
 
-    // The kinds present, found in one pass: a file may hold 100,000 elements.
-    std::bitset<kElementTypeCount> kinds;
-    for (int i = 0; m_dossier && i < m_dossier->Count(); ++i)
-        kinds.set(std::size_t(m_dossier->Element(i).Kind()));
-    auto hasKind = [&kinds](TElementType kind) { return kinds.test(std::size_t(kind)); };
+    auto hasKind = [this](TElementType kind) { return m_kinds.test(std::size_t(kind)); };
     for (const TNewElementCommand &command : kNewElementCommands) {
         bool enabled = fileOpen;
         switch (command.kind) {

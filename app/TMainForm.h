@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <array>
+#include <bitset>
 #include <functional>
 #include <memory>
 #include <string>
@@ -177,6 +178,8 @@ private:
     // Makes the row current and selected, and shows its element.
     void FocusRow(int row);
     THomologationElement *FocusedElement() const;
+    // Notes the element kinds the document holds, which the New element commands depend on.
+    void CountKinds();
     void ApplyViewStyle(int style);
     void ShowListPanel(bool show);
     // Gives the keyboard to the shown editor's first control; false when it has none.
@@ -217,6 +220,10 @@ private:
     bool m_startingUp = false;
     std::function<void()> m_afterFirstPaint;
     int m_panelWidth = 196;
+    // A close asked while a command runs (from a dialog's event loop: the system, or a quit) waits
+    // for the command to end: the command still holds the document's elements and list items.
+    int m_runningCommands = 0;
+    bool m_closeWaiting = false;
 
     // The commands, created once by CreateActions; their object names ("ActionSaveDossier") are
     // keys for tests only. A new command: a member here, its MakeAction in CreateActions, its
@@ -273,6 +280,7 @@ private:
     QMenu *m_listPopup = nullptr;
     QActionGroup *m_viewStyleGroup = nullptr;
     QTimer *m_idleTimer = nullptr;
+    std::bitset<kElementTypeCount> m_kinds; // the kinds present in the document
 };
 
 } // namespace zandavo

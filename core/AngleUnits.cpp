@@ -136,11 +136,17 @@ std::string_view AngleUnitStoredName(TAngleUnit unit)
     return unit < kNames.size() ? kNames[unit] : std::string_view{};
 }
 
+std::optional<TTextKey> AngleUnitListKey(TAngleUnit unit)
+{
+    if (unit > auRadians)
+        return std::nullopt;
+    return TTextKey(int(TTextKey::UnitGrades) + int(unit));
+}
+
 std::string_view AngleUnitListName(TAngleUnit unit)
 {
-    static constexpr std::array<std::string_view, 4> kNames = {
-        "Grades", "Decimal degrees", "Min sec degrees", "Radians"};
-    return unit < kNames.size() ? kNames[unit] : std::string_view{};
+    const std::optional<TTextKey> key = AngleUnitListKey(unit);
+    return key ? EnglishText(*key) : std::string_view{};
 }
 
 std::string_view AngleUnitShortName(TAngleUnit unit)

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "NumberText.h"
 #include "UnitHomo.h"
+#include "UserText.h"
 
 // Angle conversions between the survey angle units and radians, and the text forms of numbers.
 // NoValue passes through every conversion unchanged.
@@ -63,6 +65,7 @@ long double ParseCentimetres(std::string_view text, TNumberSeparators separators
 std::string_view AngleUnitStoredName(TAngleUnit unit);
 // "Grades", "Decimal degrees", "Min sec degrees", "Radians": the editor's unit list.
 std::string_view AngleUnitListName(TAngleUnit unit);
+std::optional<TTextKey> AngleUnitListKey(TAngleUnit unit);
 // Short names for captions (Windows-1252): "Grades", "\xB0" "dec", "\xB0'\"", "Radians".
 std::string_view AngleUnitShortName(TAngleUnit unit);
 

@@ -288,9 +288,9 @@ void TSurveyElement::ResetToDefaults()
     recalcNeeded = true;
 }
 
-std::vector<std::string> TSurveyElement::LoadFromLines(const std::vector<std::string> &lines)
+std::vector<TText> TSurveyElement::LoadFromLines(const std::vector<std::string> &lines)
 {
-    std::vector<std::string> warnings;
+    std::vector<TText> warnings;
     ResetToDefaults();
     const TStoredValues stored(lines);
 
@@ -303,7 +303,7 @@ std::vector<std::string> TSurveyElement::LoadFromLines(const std::vector<std::st
         if (reading.value)
             surveyDateTime = *reading.value;
         else
-            warnings.push_back("'" + reading.mapped + "' is not a valid date and time");
+            warnings.push_back({TTextKey::InvalidDateTime, {reading.mapped}});
     }
 
     comments = SplitCommaText(stored.Raw("Comments"));
@@ -468,16 +468,33 @@ int TSurveyElement::FindPoint(std::string_view text) const
 
 std::string_view TSurveyElement::PointLabel(int index) const { return zandavo::PointLabel(index); }
 
+std::array<TTextKey, 5> XAxisCaptionKeys(TCourseType courseType)
+{
+    return {TTextKey::AxisCam12, TTextKey::AxisCam13, TTextKey::AxisCam23,
+            courseType == ctBarefootVideoJump ? TTextKey::AxisJcBjcE : TTextKey::Axis15st15mt,
+            TTextKey::AxisRampPerpendicular};
+}
+
+std::array<TTextKey, 3> SlalomVariantCaptionKeys()
+{
+    return {TTextKey::VariantOuterCenterLine, TTextKey::VariantLeftToRight,
+            TTextKey::VariantRightToLeft};
+}
+
 std::array<std::string_view, 5> XAxisCaptions(TCourseType courseType)
 {
-    return {"Cam1 - Cam2", "Cam1 - Cam3", "Cam2 - Cam3",
-            courseType == ctBarefootVideoJump ? "jcB - jcE" : "15st - 15mt",
-            "Ramp perpendicular"};
+    std::array<std::string_view, 5> captions;
+    std::ranges::transform(XAxisCaptionKeys(courseType), captions.begin(),
+                           [](TTextKey key) { return EnglishText(key); });
+    return captions;
 }
 
 std::array<std::string_view, 3> SlalomVariantCaptions()
 {
-    return {"8 buoys outer center line", "6 buoys Left to Right -->", "6 buoys Right to Left <--"};
+    std::array<std::string_view, 3> captions;
+    std::ranges::transform(SlalomVariantCaptionKeys(), captions.begin(),
+                           [](TTextKey key) { return EnglishText(key); });
+    return captions;
 }
 
 std::string JoinCommaText(const std::vector<std::string> &lines)

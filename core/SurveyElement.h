@@ -7,6 +7,7 @@
 
 #include "PointsHomo.h"
 #include "UnitHomo.h"
+#include "UserText.h"
 
 namespace zandavo {
 
@@ -24,7 +25,7 @@ public:
     // Stored form: the content lines of the element's section in a .hom file.
     // Returns the warnings met while reading (for example an unreadable survey date); the element
     // is fully loaded in any case.
-    std::vector<std::string> LoadFromLines(const std::vector<std::string> &lines);
+    std::vector<TText> LoadFromLines(const std::vector<std::string> &lines);
     // Saving never changes the element: trailing blank comment lines are left out of the
     // written value only.
     std::vector<std::string> SaveToLines() const;
@@ -90,9 +91,11 @@ public:
 // Captions of the X-axis choices of the video jump types, stored by caption. The fourth item of
 // the barefoot video jump is "jcB - jcE".
 std::array<std::string_view, 5> XAxisCaptions(TCourseType courseType);
+std::array<TTextKey, 5> XAxisCaptionKeys(TCourseType courseType);
 
 // Captions of the slalom variants of the 8-buoy slalom types.
 std::array<std::string_view, 3> SlalomVariantCaptions();
+std::array<TTextKey, 3> SlalomVariantCaptionKeys();
 
 // Lines of a comment list joined as one comma text, and split back.
 std::string JoinCommaText(const std::vector<std::string> &lines);

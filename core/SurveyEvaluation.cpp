@@ -499,11 +499,17 @@ std::string AxisText(const TSurveyElement &element)
     return text;
 }
 
-std::string_view AxisHint(const TSurveyElement &element)
+std::optional<TTextKey> AxisHintKey(const TSurveyElement &element)
 {
     if (!AxisPanelShown(element))
-        return {};
-    return element.axisMissing ? "Axis reading missing" : "Axis reading ok";
+        return std::nullopt;
+    return element.axisMissing ? TTextKey::AxisReadingMissing : TTextKey::AxisReadingOk;
+}
+
+std::string_view AxisHint(const TSurveyElement &element)
+{
+    const std::optional<TTextKey> key = AxisHintKey(element);
+    return key ? EnglishText(*key) : std::string_view();
 }
 
 } // namespace zandavo

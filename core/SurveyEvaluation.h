@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -62,6 +63,7 @@ inline long double MesureMax(const TSurveyElement &element, int number)
 bool AxisPanelShown(const TSurveyElement &element);
 std::string AxisText(const TSurveyElement &element);
 std::string_view AxisHint(const TSurveyElement &element);
+std::optional<TTextKey> AxisHintKey(const TSurveyElement &element);
 
 // Arc tangent of a/b; +pi/2, -pi/2 or 0 when b is 0 and a is positive, negative or 0.
 long double AtanRatio(long double a, long double b);

@@ -5,33 +5,54 @@
 
 namespace zandavo {
 
-std::string_view LevelListName(THomoLevel level)
+TTextKey LevelListKey(THomoLevel level)
 {
-    return level == hlNormal ? "Normal" : "Ranking List & record";
+    return level == hlNormal ? TTextKey::LevelNormal : TTextKey::LevelRanking;
 }
+
+TTextKey CalcModeListKey(TCalcMode calcMode)
+{
+    return calcMode == cmBarefoot ? TTextKey::CalcModeBarefoot : TTextKey::CalcModeClassic;
+}
+
+std::optional<TTextKey> ModeListKey(THomoMode mode)
+{
+    if (mode > hmGPS)
+        return std::nullopt;
+    return TTextKey(int(TTextKey::ModePolar) + int(mode - hmPolar));
+}
+
+TTextKey JumpDirectionListKey(int direction)
+{
+    return direction == 1 ? TTextKey::JumpLeftToRight : TTextKey::JumpRightToLeft;
+}
+
+TTextKey CableDirectionListKey(int direction)
+{
+    return direction == 1 ? TTextKey::CableClockwise : TTextKey::CableCounterclockwise;
+}
+
+std::string_view LevelListName(THomoLevel level) { return EnglishText(LevelListKey(level)); }
 
 std::string_view CalcModeListName(TCalcMode calcMode)
 {
-    return calcMode == cmBarefoot ? "Barefoot" : "Classic";
+    return EnglishText(CalcModeListKey(calcMode));
 }
 
 std::string_view ModeListName(THomoMode mode)
 {
-    static constexpr std::string_view kNames[] = {
-        "Polar",        "3 stations",      "Stations 1,2",   "Stations 1,3",
-        "Stations 2,3", "X,Y coordinates", "GPS coordinates",
-    };
-    return mode < std::size(kNames) ? kNames[mode] : std::string_view();
+    const std::optional<TTextKey> key = ModeListKey(mode);
+    return key ? EnglishText(*key) : std::string_view();
 }
 
 std::string_view JumpDirectionListName(int direction)
 {
-    return direction == 1 ? "----> Left to right" : "<---- Right to left";
+    return EnglishText(JumpDirectionListKey(direction));
 }
 
 std::string_view CableDirectionListName(int direction)
 {
-    return direction == 1 ? "Clockwise" : "Counterclockwise";
+    return EnglishText(CableDirectionListKey(direction));
 }
 
 TSurveyPanelTexts BuildPanelTexts(const TSurveyElement &e, char decimalSeparator)

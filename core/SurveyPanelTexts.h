@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "SurveyElement.h"
+#include "UserText.h"
 
 // The options panel of the survey editor as texts: which selectors and boxes the element's course
 // type and mode show, their captions and the texts they show. The editor and the print read it.
@@ -29,7 +31,12 @@ struct TSurveyPanelTexts {
     std::array<TPanelField, 3> distances;
 };
 
-// The items of the editor's lists.
+// The items of the editor's lists, as keys (the desktop program translates them) and in English.
+TTextKey LevelListKey(THomoLevel level);
+TTextKey CalcModeListKey(TCalcMode calcMode);
+std::optional<TTextKey> ModeListKey(THomoMode mode); // Polar ... GPS coordinates
+TTextKey JumpDirectionListKey(int direction);
+TTextKey CableDirectionListKey(int direction);
 std::string_view LevelListName(THomoLevel level);        // "Normal", "Ranking List & record"
 std::string_view CalcModeListName(TCalcMode calcMode);   // "Classic", "Barefoot"
 std::string_view ModeListName(THomoMode mode);           // "Polar" ... "GPS coordinates"; "" else

@@ -192,7 +192,8 @@ bool MeasureIsChecked(const TSurveyElement &element, int number)
            && HasValue(element.mesureResults[number].value);
 }
 
-std::string MeasureExplanation(const TSurveyElement &element, int number, char decimalSeparator)
+std::vector<TText> MeasureExplanationTexts(const TSurveyElement &element, int number,
+                                           char decimalSeparator)
 {
     if (number < 1 || number > kMesureCount || !MeasureIsChecked(element, number))
         return {};
@@ -204,37 +205,40 @@ std::string MeasureExplanation(const TSurveyElement &element, int number, char d
     };
     auto number3 = [&](long double x) { return FormatFixed(0, 3, 0, x, decimalSeparator); };
     const TVerdict verdict = Judge(element, RankingGuideLines(element), number);
-    const long double value = element.mesureResults[number].value;
-    static constexpr std::string_view kSides[3] = {" is below the limits", " is within the limits",
-                                                   " is above the limits"};
-    std::string text = amount(value);
-    text += kSides[verdict.side + 1];
-    text += " of level ";
-    text += LevelListName(element.level);
-    text += ": ";
-    text += number3(MesureMin(element, number));
-    text += " to ";
-    text += amount(MesureMax(element, number));
-    text += " (exact ";
-    text += amount(MesureExact(element, number));
-    text += ")";
+    static constexpr TTextKey kSides[3] = {TTextKey::MeasureBelowLimits,
+                                           TTextKey::MeasureWithinLimits,
+                                           TTextKey::MeasureAboveLimits};
+    TText limits{kSides[verdict.side + 1],
+                 {amount(element.mesureResults[number].value), LevelListKey(element.level),
+                  number3(MesureMin(element, number)), amount(MesureMax(element, number)),
+                  amount(MesureExact(element, number))}};
     const TGuideLineCheck &check = verdict.guideLine;
     if (!check.fails)
-        return text;
+        return {std::move(limits)};
     // The measure is within its own limits: the line of guide buoys is what failed.
     const TMesureHomo &line = MesuresHomo[check.line];
-    std::string ranking = "Ranking: ";
+    TText ranking;
     if (MesuresHomo[number].kind == mkAverageSignedOffset) {
         const TGuideLines lines = GuideLinesOf(element);
-        ranking += "the lines " + LineName(lines.odd) + " and " + LineName(lines.even)
-                   + " of the guide buoys lie " + amount(check.deviation)
-                   + " out of symmetry about " + std::string(Trimmed(PointLabel(line.p3)));
+        ranking = {TTextKey::RankingSymmetry,
+                   {LineName(lines.odd), LineName(lines.even), amount(check.deviation),
+                    std::string(Trimmed(PointLabel(line.p3))), amount(kGuideLineTolerance)}};
     } else {
-        ranking += amount(check.deviation) + " from the line " + LineName(check.line)
-                   + " of the guide buoys";
+        ranking = {TTextKey::RankingLine,
+                   {amount(check.deviation), LineName(check.line), amount(kGuideLineTolerance)}};
     }
-    ranking += ", allowed " + amount(kGuideLineTolerance);
-    return ranking + "; " + text;
+    return {std::move(ranking), std::move(limits)};
+}
+
+std::string MeasureExplanation(const TSurveyElement &element, int number, char decimalSeparator)
+{
+    std::string text;
+    for (const TText &part : MeasureExplanationTexts(element, number, decimalSeparator)) {
+        if (!text.empty())
+            text += "; ";
+        text += EnglishText(part);
+    }
+    return text;
 }
 
 std::string MeasureRowCaption(int number)
@@ -343,7 +347,7 @@ TResultsTable BuildResultsTable(const TSurveyElement &element, char decimalSepar
             row[4].text += unit;
         }
         row[1].colour = r.status;
-        row[1].hint = MeasureExplanation(element, n, decimalSeparator);
+        row[1].hint = MeasureExplanationTexts(element, n, decimalSeparator);
         table.rows.push_back(std::move(row));
         table.rowMesure.push_back(n);
     }

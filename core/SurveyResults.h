@@ -31,6 +31,9 @@ bool MeasureIsChecked(const TSurveyElement &element, int number);
 // allowed 0.040 m; ..."). Empty for a measure that is not checked. Windows-1252.
 std::string MeasureExplanation(const TSurveyElement &element, int number,
                                char decimalSeparator = '.');
+// The same as its parts (the guide-buoy check first, then the limits), joined by "; " in words.
+std::vector<TText> MeasureExplanationTexts(const TSurveyElement &element, int number,
+                                           char decimalSeparator = '.');
 
 // The caption of a measure's row: the catalogue caption (or a blank) followed by the labels of its
 // points, or the caption as a format whose %0:s %1:s %2:s are the labels of P1, P2, P3.
@@ -51,7 +54,7 @@ TRgb StatusColour(int status);
 struct TResultsCell {
     std::string text;
     std::uint8_t colour = 0; // status colour index, 0 for the normal background
-    std::string hint;        // why the cell has its colour (value cells of checked measures)
+    std::vector<TText> hint; // why the cell has its colour (value cells of checked measures)
 };
 
 struct TResultsTable {

@@ -224,19 +224,28 @@ void THomologationDossier::ReadText(std::string_view bytes, const std::string &s
     ReadShared(std::make_shared<const std::string>(bytes), sourceName);
 }
 
+std::vector<std::string> THomologationDossier::Warnings() const
+{
+    std::vector<std::string> english;
+    for (const TText &warning : warnings_)
+        english.push_back(EnglishText(warning));
+    return english;
+}
+
 void THomologationDossier::ReadShared(std::shared_ptr<const std::string> bytes,
                                       const std::string &sourceName)
 {
     warnings_.clear();
     const TDecodedText decoded = DecodeText(*bytes);
-    const std::string where = sourceName.empty() ? "The text" : "\"" + sourceName + "\"";
+    const TTextArg where = sourceName.empty() ? TTextArg(TTextKey::TheText)
+                                              : TTextArg("\"" + sourceName + "\"");
     if (decoded.nulOffset != std::string_view::npos) {
-        warnings_.push_back(
-            where + " holds a NUL byte at offset " + std::to_string(decoded.nulOffset) + "; the " +
-            std::to_string(decoded.ignoredBytes) + " bytes from there on were ignored.");
+        warnings_.push_back({TTextKey::NulByteIgnored,
+                             {where, std::to_string(decoded.nulOffset),
+                              std::to_string(decoded.ignoredBytes)}});
     } else if (!decoded.text.empty() && decoded.text.back() != '\n' &&
                decoded.text.back() != '\r') {
-        warnings_.push_back(where + " does not end with a line end: it may have been cut short.");
+        warnings_.push_back({TTextKey::NoLineEnd, {where}});
     }
     readIncompletely_ = !warnings_.empty();
     elements_.Clear();

@@ -8,6 +8,7 @@
 
 #include "HomologationElementList.h"
 #include "NewFileCounter.h"
+#include "UserText.h"
 
 namespace zandavo {
 
@@ -94,7 +95,9 @@ public:
 
     // Things the last read noticed but got over (text after a NUL byte...), one sentence each, for
     // the user to see.
-    const std::vector<std::string> &Warnings() const { return warnings_; }
+    // In English, and as keys with arguments for the desktop program to translate.
+    std::vector<std::string> Warnings() const;
+    const std::vector<TText> &WarningTexts() const { return warnings_; }
 
     // Whether the file read was not taken whole: text after a NUL byte was ignored, or its last
     // line has no line end (this program always writes one: the file may have been cut short).
@@ -113,7 +116,7 @@ private:
     bool modified_ = false;
     std::uint8_t viewStyle_ = 0;
     std::string activeElement_;
-    std::vector<std::string> warnings_;
+    std::vector<TText> warnings_;
     TNewFileCounter *newFiles_ = nullptr; // the counter of the run, if the document was given one
     bool readIncompletely_ = false;
     int newFileNumber_ = 0; // this document's number in the run when it was started without a file

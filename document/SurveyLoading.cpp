@@ -13,9 +13,11 @@ std::unique_ptr<TSurveyElement> ReadSurveyElement(const THomologationElement &el
     if (courseType < 0)
         return nullptr;
     auto survey = std::make_unique<TSurveyElement>(TCourseType(courseType), defaults);
-    std::vector<std::string> remarks = survey->LoadFromLines(element.Lines());
-    if (warnings)
-        warnings->insert(warnings->end(), remarks.begin(), remarks.end());
+    const std::vector<TText> remarks = survey->LoadFromLines(element.Lines());
+    if (warnings) {
+        for (const TText &remark : remarks)
+            warnings->push_back(EnglishText(remark));
+    }
     survey->recalcNeeded = true;
     Recalculate(*survey);
     return survey;

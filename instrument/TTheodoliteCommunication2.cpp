@@ -55,7 +55,7 @@ void TTheodoliteCommunication2::LoadConfiguration(const QString &portName, const
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw TSerialError(QStringLiteral("Cannot read the theodolite configuration file '%1': %2")
+        throw TSerialError(tr("Cannot read the theodolite configuration file '%1': %2")
                                .arg(fileName, file.errorString()));
     const QByteArray text = file.read(1024 * 1024);
     LoadConfiguration(portName, ReadTheoConfiguration(std::string_view(text.constData(), text.size())));
@@ -86,7 +86,7 @@ void TTheodoliteCommunication2::SetConnected(bool connected)
         return;
 #ifndef Q_OS_WIN
     if (m_configuration.stopBits == TTheoStopBits::OneAndHalf)
-        throw TSerialError(QStringLiteral("1.5 stop bits are not supported on this system."));
+        throw TSerialError(tr("1.5 stop bits are not supported on this system."));
 #endif
     m_port.setPortName(m_portName);
     m_port.setBaudRate(m_configuration.baudRate);
@@ -97,7 +97,7 @@ void TTheodoliteCommunication2::SetConnected(bool connected)
     if (!m_port.open(QIODevice::ReadWrite)) {
         const QString reason = m_port.errorString();
         m_port.clearError();
-        throw TSerialError(QStringLiteral("Cannot open port '%1': %2").arg(m_portName, reason));
+        throw TSerialError(tr("Cannot open port '%1': %2").arg(m_portName, reason));
     }
     // Lines a pseudo-terminal or an adapter lacks are no reason to fail.
     {
@@ -181,7 +181,7 @@ void TTheodoliteCommunication2::PortError(QSerialPort::SerialPortError error)
     const QString reason = m_port.errorString();
     m_port.close(); // nothing more goes to a lost device
     SetConnected(false);
-    emit PortFailed(QStringLiteral("The connection with port '%1' was lost: %2")
+    emit PortFailed(tr("The connection with port '%1' was lost: %2")
                         .arg(m_portName, reason));
 }
 

@@ -1,5 +1,7 @@
 #include "TMailRequest.h"
 
+#include <QCoreApplication>
+
 namespace zandavo {
 
 TMailRecipient TMailRecipient::Of(const QString &entry)
@@ -48,7 +50,7 @@ QStringList XdgEmailArguments(const TMailRequest &request)
 
 QString MailErrorMessage(int code)
 {
-    return QStringLiteral("Error sending mail (%1).").arg(code);
+    return QCoreApplication::translate("TMailSender", "Error sending mail (%1).").arg(code);
 }
 
 } // namespace zandavo

@@ -7,8 +7,10 @@
 
 namespace zandavo {
 
-const QString TUpdateDownload::kNotAvailable =
-    QStringLiteral("Update is not available.\r\nPlease download the full latest version to update.");
+QString TUpdateDownload::NotAvailable()
+{
+    return tr("Update is not available.\r\nPlease download the full latest version to update.");
+}
 
 TUpdateDownload::TUpdateDownload(TNetSettings &settings, QObject *parent)
     : QObject(parent), m_settings(settings), m_client(settings)
@@ -43,7 +45,7 @@ QString TUpdateDownload::Start(const QString &installerName, const QString &sha2
     if (QFileInfo(folder).isDir())
         DeleteEarlierDownloads(folder);
     else if (!QDir().mkpath(folder))
-        return QStringLiteral("Cannot create directory %1").arg(QDir::toNativeSeparators(folder));
+        return tr("Cannot create directory %1").arg(QDir::toNativeSeparators(folder));
 
     m_file = std::make_unique<QSaveFile>(QDir(folder).filePath(installerName));
     if (!m_file->open(QIODevice::WriteOnly)) {
@@ -98,19 +100,19 @@ TDownloadResult TUpdateDownload::Check(const THttpAnswer &answer)
     }
     const bool large = answer.announcedLength > kMinInstallerBytes || m_received > kMinInstallerBytes;
     if (!large) {
-        result.message = kNotAvailable;
+        result.message = NotAvailable();
     } else if (answer.status != 0 && answer.status != 200) {
-        result.message = answer.reason.isEmpty() ? QStringLiteral("Error %1").arg(answer.status)
+        result.message = answer.reason.isEmpty() ? tr("Error %1").arg(answer.status)
                                                  : answer.reason;
     } else if (answer.error != QNetworkReply::NoError) {
         result.message = answer.errorText;
     } else if (answer.announcedLength >= 0 && answer.announcedLength != m_received) {
-        result.message = QStringLiteral("The update was not downloaded completely.");
+        result.message = tr("The update was not downloaded completely.");
     } else if (m_writeFailed) {
         result.message = m_file->errorString();
     } else if (!m_expectedHash.isEmpty() && m_hash.result() != m_expectedHash) {
         result.message =
-            QStringLiteral("The downloaded update does not match its published checksum.");
+            tr("The downloaded update does not match its published checksum.");
     } else {
         result.succeeded = true;
     }

@@ -31,7 +31,7 @@ class TUpdateDownload : public QObject
 
 public:
     static constexpr qint64 kMinInstallerBytes = 262144;
-    static const QString kNotAvailable;
+    static QString NotAvailable();
 
     explicit TUpdateDownload(TNetSettings &settings, QObject *parent = nullptr);
     ~TUpdateDownload() override;

@@ -49,6 +49,13 @@
     </message>
 </context>
 <context>
+    <name>TMailSender</name>
+    <message>
+        <source>Error sending mail (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TMessageBoxDialogs</name>
     <message>
         <source>&amp;Recover</source>
@@ -81,6 +88,176 @@
         <source>
 
 File saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TUpdateInstaller</name>
+    <message>
+        <source>The downloaded update is not signed by a trusted publisher.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The downloaded update is not signed by its publisher.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TUserTexts</name>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ranking List &amp; record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Barefoot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 stations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stations 1,2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stations 1,3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stations 2,3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X,Y coordinates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPS coordinates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grades</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decimal degrees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min sec degrees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radians</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;---- Right to left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>----&gt; Left to right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Counterclockwise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cam1 - Cam2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cam1 - Cam3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cam2 - Cam3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>15st - 15mt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>jcB - jcE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ramp perpendicular</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8 buoys outer center line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6 buoys Left to Right --&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6 buoys Right to Left &lt;--</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis reading missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis reading ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is below the limits of level %2: %3 to %4 (exact %5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is within the limits of level %2: %3 to %4 (exact %5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is above the limits of level %2: %3 to %4 (exact %5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ranking: the lines %1 and %2 of the guide buoys lie %3 out of symmetry about %4, allowed %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ranking: %1 from the line %2 of the guide buoys, allowed %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid date and time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds a NUL byte at offset %2; the %3 bytes from there on were ignored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 does not end with a line end: it may have been cut short.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -200,6 +377,10 @@ File saved.</source>
     </message>
     <message>
         <source>This file has never been saved. Save it before mailing it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Homologation Dossier %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -365,6 +546,10 @@ You have to allow Zandavo to access internet.</source>
     </message>
     <message>
         <source>Do you want to exit Zandavo and install update %1 ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: version information not available.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1514,6 +1699,14 @@ Do you want to save the modifications ?</source>
         <source>Element list display</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The name of an element cannot contain a line break.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name of an element cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>zandavo::TOfficialsModel</name>
@@ -1600,6 +1793,49 @@ Do you want to save the modifications ?</source>
     <name>zandavo::TSurveySketch</name>
     <message>
         <source>Deviations from the theoretical places are drawn 10 times larger (1 m as 10 mm).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zandavo::TTheodoliteCommunication2</name>
+    <message>
+        <source>Cannot read the theodolite configuration file &apos;%1&apos;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1.5 stop bits are not supported on this system.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open port &apos;%1&apos;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection with port &apos;%1&apos; was lost: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zandavo::TUpdateDownload</name>
+    <message>
+        <source>Update is not available.<byte value="xd"/>
+Please download the full latest version to update.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create directory %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The update was not downloaded completely.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The downloaded update does not match its published checksum.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -219,7 +219,7 @@ void TAssistantCommands::MailFile(const QStringList &recipients)
 
         TMailRequest request;
         const QString path = QFileInfo(QString::fromStdString(dossier->FileName())).absoluteFilePath();
-        request.subject = QStringLiteral("Homologation Dossier ") + QFileInfo(path).fileName();
+        request.subject = tr("Homologation Dossier %1").arg(QFileInfo(path).fileName());
         request.attachments = {path};
         request.recipients = recipients;
         quintptr window = 0;

@@ -27,8 +27,6 @@ namespace {
 constexpr int kDesignedWidth = 460;
 constexpr int kDesignedHeight = 236;
 
-const QString kNotAvailable = QStringLiteral("Error: version information not available.");
-
 QLabel *Link(const QString &caption, QWidget *parent)
 {
     auto *link = new QLabel(QStringLiteral("<a href=\"#\">%1</a>").arg(caption.toHtmlEscaped()), parent);
@@ -206,7 +204,7 @@ void TFormCheckUpdate::VersionAnswered(const TVersionAnswer &answer)
     SetBusy(false);
 
     if (m_latest.isEmpty()) {
-        statusLabel->setText(kNotAvailable);
+        statusLabel->setText(tr("Error: version information not available."));
         if (answer.http.status == 0 && !answer.http.errorText.isEmpty()) {
             QApplication::beep();
             m_dialogs.ShowError(answer.http.errorText);

@@ -42,15 +42,15 @@ QString VerifySignature(const QString &path)
     trust.dwStateAction = WTD_STATEACTION_CLOSE;
     WinVerifyTrust(nullptr, &action, &trust);
     if (status != ERROR_SUCCESS)
-        return QStringLiteral("The downloaded update is not signed by a trusted publisher.");
+        return TUpdateInstaller::tr("The downloaded update is not signed by a trusted publisher.");
 
     HCERTSTORE store = nullptr;
     HCRYPTMSG message = nullptr;
     if (!CryptQueryObject(CERT_QUERY_OBJECT_FILE, file.c_str(),
                           CERT_QUERY_CONTENT_FLAG_PKCS7_SIGNED_EMBED, CERT_QUERY_FORMAT_FLAG_BINARY,
                           0, nullptr, nullptr, nullptr, &store, &message, nullptr))
-        return QStringLiteral("The downloaded update is not signed by a trusted publisher.");
-    QString problem = QStringLiteral("The downloaded update is not signed by its publisher.");
+        return TUpdateInstaller::tr("The downloaded update is not signed by a trusted publisher.");
+    QString problem = TUpdateInstaller::tr("The downloaded update is not signed by its publisher.");
     DWORD size = 0;
     if (CryptMsgGetParam(message, CMSG_SIGNER_INFO_PARAM, 0, nullptr, &size)) {
         std::vector<BYTE> buffer(size);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <memory>
@@ -13,6 +14,8 @@ class TNetSettings;
 // has closed. Elsewhere nothing downloaded is ever run: the file is shown in the file manager.
 class TUpdateInstaller
 {
+    Q_DECLARE_TR_FUNCTIONS(TUpdateInstaller)
+
 public:
     virtual ~TUpdateInstaller() = default;
 

@@ -35,6 +35,8 @@ void TTestEditor::LoadFromLines(const std::vector<std::string> &lines)
         texts << TFileText::ToDisplay(lines[i]);
     edit->setText(texts.join(QLatin1Char('|')));
     ++loads;
+    if (whileLoading)
+        whileLoading();
 }
 
 void TTestEditor::SaveToLines(std::vector<std::string> &lines)
@@ -56,6 +58,7 @@ void MainFormTest::SetUp()
     TTestEditor::loads = 0;
     TTestEditor::saves = 0;
     TTestEditor::dropped.clear();
+    TTestEditor::whileLoading = nullptr;
     Restart();
 }
 

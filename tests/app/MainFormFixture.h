@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace zandavo::test {
@@ -36,6 +37,8 @@ public:
     static inline int loads = 0;
     static inline int saves = 0;
     static inline QStringList dropped;
+    // Run while the editor loads, as from a dialog's event loop.
+    static inline std::function<void()> whileLoading;
 };
 
 // A main window over a settings file in a temporary folder, answering through scripted dialogs.

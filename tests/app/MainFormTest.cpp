@@ -318,6 +318,27 @@ TEST_F(MainFormTest, TextAFileCannotHoldIsReportedBeforeSaving)
     EXPECT_EQ(ReadFile("note.hom"), "[Note]\r\nElement=etNote\r\nold\r\n");
 }
 
+// A close that arrives while the first element's editor loads (the system's, or a quit from a
+// message box's event loop) waits until the open has finished with the list and the document.
+TEST_F(MainFormTest, CloseAskedWhileAnEditorLoadsWaitsForTheOpenToEnd)
+{
+    UseTestEditorFor(etNote);
+    WriteFile("note.hom", "[Note]\r\nElement=etNote\r\nold\r\n");
+    bool closedDuringLoad = true;
+    TTestEditor::whileLoading = [&] {
+        form->close();
+        closedDuringLoad = form->Dossier() == nullptr;
+    };
+    ASSERT_TRUE(form->OpenFile(Path("note.hom")));
+    TTestEditor::whileLoading = nullptr;
+    EXPECT_FALSE(closedDuringLoad);
+    ASSERT_NE(form->Dossier(), nullptr);
+    EXPECT_EQ(form->ShownElement(), &Dossier().Element(0));
+    QCoreApplication::processEvents(); // the close, once the open has returned
+    EXPECT_EQ(form->Dossier(), nullptr);
+    EXPECT_TRUE(Errors().isEmpty()) << Errors().join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(MainFormTest, SaveQuestionOnClose)
 {
     struct Case {
@@ -581,6 +602,37 @@ TEST_F(MainFormTest, WheelOverAnUnfocusedDropDownChangesNothing)
     combo->setFocus();
     turn();
     EXPECT_EQ(combo->currentIndex(), 1);
+}
+
+// No event loop runs here, so the periodic update cannot be what sets the states.
+TEST_F(MainFormTest, CommandStatesFollowFocusSelectionAndTheKindsPresent)
+{
+    UseTestEditorFor(etNote);
+    WriteFile("kinds.hom", "[Note]\r\nElement=etNote\r\n[Officials]\r\nElement=etOfficials\r\n");
+    ASSERT_TRUE(form->OpenFile(Path("kinds.hom")));
+    QAction *rename = Action("ActionRenameElement");
+    QAction *newOfficials = Action("ActionNewClassicOfficialList");
+    EXPECT_FALSE(newOfficials->isEnabled());
+
+    // In the list without a selection the list's commands have nothing to act on; in the editor
+    // they act on the shown element.
+    form->ElementList()->SetCurrentRow(0);
+    form->ElementList()->setFocus();
+    form->ElementList()->clearSelection();
+    EXPECT_FALSE(rename->isEnabled());
+    static_cast<TTestEditor *>(form->ShownEditor())->edit->setFocus();
+    EXPECT_TRUE(rename->isEnabled());
+    form->ElementList()->setFocus();
+    EXPECT_FALSE(rename->isEnabled());
+    Select(0);
+    EXPECT_TRUE(rename->isEnabled());
+
+    // The officials list goes: a new one may be made.
+    form->ElementList()->clearSelection();
+    form->ElementList()->SetCurrentRow(1);
+    dialogs.QueueAnswer(TAnswer::Ok);
+    ASSERT_TRUE(form->DeleteElement());
+    EXPECT_TRUE(newOfficials->isEnabled());
 }
 
 TEST_F(MainFormTest, DelAndF2WorkInTheListOnly)

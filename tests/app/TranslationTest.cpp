@@ -5,6 +5,7 @@
 #include "TFormSerialReading.h"
 #include "TSerialReadingWindow.h"
 #include "TTranslations.h"
+#include "TUserTexts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -91,6 +92,24 @@ TEST_F(TranslationTest, EveryCaptionOfTheMainWindowAndTheEditorsIsTranslated)
     ASSERT_NE(serial, nullptr);
     EXPECT_EQ(UnmarkedCaptions(serial), QStringList());
     EXPECT_TRUE(serial->windowTitle().contains(kMark)) << serial->windowTitle().toStdString();
+}
+
+// The texts the core makes are looked up by the core's English text, so an untranslated one reads
+// exactly as the core (and the command-line tool) writes it.
+TEST(UserTexts, TheSourceTextsAreTheCoresEnglishTexts)
+{
+    for (int k = 0; k < int(TTextKey::Count); ++k) {
+        const TTextKey key = TTextKey(k);
+        EXPECT_FALSE(EnglishText(key).empty()) << k;
+        EXPECT_EQ(TUserTexts::SourceText(key), QString::fromLatin1(EnglishText(key))) << k;
+    }
+    const TText explanation{TTextKey::MeasureAboveLimits,
+                            {"1.5 m", TTextKey::LevelNormal, "0.1", "0.2 m", "0.15 m"}};
+    EXPECT_EQ(TUserTexts::Text(explanation), QString::fromLatin1(EnglishText(explanation)));
+    // A typed text in an argument is not read as a place of the next one.
+    const TText date{TTextKey::InvalidDateTime, {"%2 \xB0"}};
+    EXPECT_EQ(TUserTexts::Text(date), QStringLiteral("'%2 \u00b0' is not a valid date and time"));
+    EXPECT_EQ(EnglishText(date), "'%2 \xB0' is not a valid date and time");
 }
 
 // The built program's translations are found beside it for a language that has one, and a

@@ -393,7 +393,7 @@ TEST(SurveyElement, UnreadableDateIsAWarning)
                             "2025-07-14 9"}) {
         SCOPED_TRACE(bad);
         TSurveyElement e(ctClassicSlalom);
-        const Lines warnings = e.LoadFromLines(PolarSlalom(
+        const std::vector<TText> warnings = e.LoadFromLines(PolarSlalom(
             {std::string("SurveyDateTime=") + bad, "Unit=Radians", "G1=1;2;;;0.3;"}));
         ASSERT_EQ(warnings.size(), 1u);
         EXPECT_EQ(e.surveyDateTime, 0);
@@ -401,8 +401,9 @@ TEST(SurveyElement, UnreadableDateIsAWarning)
         EXPECT_EQ(e.points[kPointG1].buoyDiameter, 0.3L);
     }
     TSurveyElement e(ctClassicSlalom);
-    EXPECT_EQ(e.LoadFromLines({"SurveyDateTime=2025.13.40 9h05"}),
-              Lines{"'2025-13-40 9:05' is not a valid date and time"});
+    const std::vector<TText> unreadable = e.LoadFromLines({"SurveyDateTime=2025.13.40 9h05"});
+    ASSERT_EQ(unreadable.size(), 1u);
+    EXPECT_EQ(EnglishText(unreadable[0]), "'2025-13-40 9:05' is not a valid date and time");
 }
 
 TEST(SurveyElement, OptionsOfSomeCourseTypes)

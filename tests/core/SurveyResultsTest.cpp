@@ -119,11 +119,11 @@ TEST(SurveyResults, ExplanationsSayWhatWasComparedWithWhichLimits)
     const TResultsTable table = BuildResultsTable(e);
     EXPECT_EQ(MeasureExplanation(e, 12),
               "41.500 m is above the limits of level Normal: 40.590 to 41.410 m (exact 41.000 m)");
-    EXPECT_EQ(RowOfMeasure(table, 12)[1].hint, MeasureExplanation(e, 12));
+    EXPECT_EQ(RowOfMeasure(table, 12)[1].hint, MeasureExplanationTexts(e, 12));
     EXPECT_EQ(MeasureExplanation(e, 77, ','), "44,000\xB0 is within the limits of level Normal: "
                                              "38,000 to 50,000\xB0 (exact 44,000\xB0)");
     EXPECT_EQ(MeasureExplanation(e, 1), "");     // a group caption
-    EXPECT_EQ(RowOfMeasure(table, 1)[1].hint, "");
+    EXPECT_TRUE(RowOfMeasure(table, 1)[1].hint.empty());
 
     // Ranking: buoy 1 is 6 cm out, within its own limits but 5 cm off the line of the odd buoys
     // (its own 6 cm count in the line's average).

@@ -275,13 +275,13 @@ TEST_F(UpdateHttpsTest, FailedDownloadsLeaveNoFile)
     const QString wrongDigest(64, QLatin1Char('0'));
     const TCase cases[] = {
         {"a body shorter than announced", cut, {}, {}},
-        {"100 KB", small, {}, TUpdateDownload::kNotAvailable},
-        {"small without a length", unannouncedCut, {}, TUpdateDownload::kNotAvailable},
+        {"100 KB", small, {}, TUpdateDownload::NotAvailable()},
+        {"small without a length", unannouncedCut, {}, TUpdateDownload::NotAvailable()},
         {"the digest does not match", whole, wrongDigest,
          QStringLiteral("The downloaded update does not match its published checksum.")},
         {"the digest is not hex", whole, QStringLiteral("xyz"),
          QStringLiteral("The downloaded update does not match its published checksum.")},
-        {"404 with a small page", missing, {}, TUpdateDownload::kNotAvailable},
+        {"404 with a small page", missing, {}, TUpdateDownload::NotAvailable()},
         {"500 with a large page", bigError, {}, QStringLiteral("Server Trouble")},
     };
     for (const TCase &c : cases) {

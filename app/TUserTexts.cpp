@@ -1,0 +1,100 @@
+#include "TUserTexts.h"
+
+#include "TFileText.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <array>
+
+namespace zandavo {
+
+namespace {
+
+constexpr char kContext[] = "TUserTexts";
+
+// One line per key, in the key's order, for lupdate to list; a test compares each with the core's
+// English text.
+constexpr std::array<const char *, std::size_t(TTextKey::Count)> kSource = {
+    QT_TRANSLATE_NOOP("TUserTexts", "Normal"),
+    QT_TRANSLATE_NOOP("TUserTexts", "Ranking List & record"),
+    QT_TRANSLATE_NOOP("TUserTexts", "Classic"),
+    QT_TRANSLATE_NOOP("TUserTexts", "Barefoot"),
+    QT_TRANSLATE_NOOP("TUserTexts", "Polar"),
+    QT_TRANSLATE_NOOP("TUserTexts", "3 stations"),
+    QT_TRANSLATE_NOOP("TUserTexts", "Stations 1,2"),
+    QT_TRANSLATE_NOOP("TUserTexts", "Stations 1,3"),
+    QT_TRANSLATE_NOOP("TUserTexts", "Stations 2,3"),
+    QT_TRANSLATE_NOOP("TUserTexts", "X,Y coordinates"),
+    QT_TRANSLATE_NOOP("TUserTexts", "GPS coordinates"),
+    QT_TRANSLATE_NOOP("TUserTexts", "Grades"),
+    QT_TRANSLATE_NOOP("TUserTexts", "Decimal degrees"),
+    QT_TRANSLATE_NOOP("TUserTexts", "Min sec degrees"),
+    QT_TRANSLATE_NOOP("TUserTexts", "Radians"),
+    QT_TRANSLATE_NOOP("TUserTexts", "<---- Right to left"),
+    QT_TRANSLATE_NOOP("TUserTexts", "----> Left to right"),
+    QT_TRANSLATE_NOOP("TUserTexts", "Counterclockwise"),
+    QT_TRANSLATE_NOOP("TUserTexts", "Clockwise"),
+    QT_TRANSLATE_NOOP("TUserTexts", "Cam1 - Cam2"),
+    QT_TRANSLATE_NOOP("TUserTexts", "Cam1 - Cam3"),
+    QT_TRANSLATE_NOOP("TUserTexts", "Cam2 - Cam3"),
+    QT_TRANSLATE_NOOP("TUserTexts", "15st - 15mt"),
+    QT_TRANSLATE_NOOP("TUserTexts", "jcB - jcE"),
+    QT_TRANSLATE_NOOP("TUserTexts", "Ramp perpendicular"),
+    QT_TRANSLATE_NOOP("TUserTexts", "8 buoys outer center line"),
+    QT_TRANSLATE_NOOP("TUserTexts", "6 buoys Left to Right -->"),
+    QT_TRANSLATE_NOOP("TUserTexts", "6 buoys Right to Left <--"),
+    QT_TRANSLATE_NOOP("TUserTexts", "Axis reading missing"),
+    QT_TRANSLATE_NOOP("TUserTexts", "Axis reading ok"),
+    QT_TRANSLATE_NOOP("TUserTexts", "%1 is below the limits of level %2: %3 to %4 (exact %5)"),
+    QT_TRANSLATE_NOOP("TUserTexts", "%1 is within the limits of level %2: %3 to %4 (exact %5)"),
+    QT_TRANSLATE_NOOP("TUserTexts", "%1 is above the limits of level %2: %3 to %4 (exact %5)"),
+    QT_TRANSLATE_NOOP("TUserTexts", "Ranking: the lines %1 and %2 of the guide buoys lie %3 out "
+                                    "of symmetry about %4, allowed %5"),
+    QT_TRANSLATE_NOOP("TUserTexts", "Ranking: %1 from the line %2 of the guide buoys, allowed %3"),
+    QT_TRANSLATE_NOOP("TUserTexts", "'%1' is not a valid date and time"),
+    QT_TRANSLATE_NOOP("TUserTexts", "The text"),
+    QT_TRANSLATE_NOOP("TUserTexts", "%1 holds a NUL byte at offset %2; the %3 bytes from there on "
+                                    "were ignored."),
+    QT_TRANSLATE_NOOP("TUserTexts", "%1 does not end with a line end: it may have been cut short."),
+};
+static_assert(kSource.back() != nullptr, "a key without its source text");
+
+} // namespace
+
+QString TUserTexts::SourceText(TTextKey key)
+{
+    return key < TTextKey::Count ? QString::fromUtf8(kSource[std::size_t(key)]) : QString();
+}
+
+QString TUserTexts::Text(TTextKey key)
+{
+    return key < TTextKey::Count ? QCoreApplication::translate(kContext, kSource[std::size_t(key)])
+                                 : QString();
+}
+
+QString TUserTexts::Text(const TText &text, TDecode decode)
+{
+    QStringList args;
+    for (const TTextArg &arg : text.args) {
+        const auto *written = std::get_if<std::string>(&arg);
+        args << (written ? decode(*written) : Text(std::get<TTextKey>(arg)));
+    }
+    // One pass, so that a "%2" inside an argument (a typed text) stays as it is.
+    const QString pattern = Text(text.key);
+    QString result;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const int n = i + 1 < pattern.size() ? pattern[i + 1].digitValue() - 1 : -1;
+        if (pattern[i] != QLatin1Char('%') || n < 0) {
+            result += pattern[i];
+            continue;
+        }
+        result += args.value(n);
+        ++i;
+    }
+    return result;
+}
+
+QString TUserTexts::Text(const TText &text) { return Text(text, &TFileText::ToDisplay); }
+
+} // namespace zandavo

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+// The texts the core and the document make for the user (list items, hints, explanations,
+// warnings) as a key with arguments. The core writes them in English (the command-line tool, the
+// printouts, stored captions); the desktop program translates them by key.
+
+namespace zandavo {
+
+enum class TTextKey : unsigned char {
+    // Homologation levels, calculation modes, homologation modes.
+    LevelNormal,
+    LevelRanking,
+    CalcModeClassic,
+    CalcModeBarefoot,
+    ModePolar,
+    ModeThreeStations,
+    ModeStations12,
+    ModeStations13,
+    ModeStations23,
+    ModeXY,
+    ModeGPS,
+    // Angle units as the lists show them.
+    UnitGrades,
+    UnitDecimalDegrees,
+    UnitMinSecDegrees,
+    UnitRadians,
+    // Jump and cable directions.
+    JumpRightToLeft,
+    JumpLeftToRight,
+    CableCounterclockwise,
+    CableClockwise,
+    // Video jump X axes and 8-buoy slalom variants.
+    AxisCam12,
+    AxisCam13,
+    AxisCam23,
+    Axis15st15mt,
+    AxisJcBjcE,
+    AxisRampPerpendicular,
+    VariantOuterCenterLine,
+    VariantLeftToRight,
+    VariantRightToLeft,
+    // The axis status.
+    AxisReadingMissing,
+    AxisReadingOk,
+    // Why a checked measure has its colour: value, level, minimum, maximum, exact.
+    MeasureBelowLimits,
+    MeasureWithinLimits,
+    MeasureAboveLimits,
+    // The guide buoys' check: lines, deviation, point, allowed / deviation, line, allowed.
+    RankingSymmetry,
+    RankingLine,
+    // Reading a survey and a file.
+    InvalidDateTime,
+    TheText,
+    NulByteIgnored,
+    NoLineEnd,
+    Count
+};
+
+// An argument: a text already written (Windows-1252), or a text of its own key.
+using TTextArg = std::variant<std::string, TTextKey>;
+
+struct TText {
+    TTextKey key = TTextKey::Count;
+    std::vector<TTextArg> args; // fill %1, %2, ... of the key's text
+
+    bool operator==(const TText &) const = default;
+};
+
+// The English text of a key, with its %1, %2, ... places.
+std::string_view EnglishText(TTextKey key);
+
+// The English text with its arguments in place.
+std::string EnglishText(const TText &text);
+
+} // namespace zandavo
