@@ -138,6 +138,10 @@ inline constexpr long double kCos[] = {
 inline TDirection MakeDirection(long double thetaRad)
 {
     using namespace detail;
+    // The reduction below rounds through the 64-bit mantissa of the x87 format; where long double
+    // is a plain double (some compilers and processors), the library pair is the exact answer.
+    if constexpr (std::numeric_limits<long double>::digits != 64)
+        return {std::cos(thetaRad), std::sin(thetaRad)};
     if (!(std::fabs(thetaRad) < kFastTrigLimit))
         return {std::cos(thetaRad), std::sin(thetaRad)};
     // Adding and taking away 1.5 * 2^63 rounds to the nearest integer in the 64-bit mantissa.
@@ -158,10 +162,7 @@ inline TDirection MakeDirection(long double thetaRad)
     // there, it needs no conversion to an integer (which changes the x87 rounding mode, a pipeline
     // stall costing as much as the series).
     std::uint64_t quadrant = 0;
-    if constexpr (std::numeric_limits<long double>::digits == 64)
-        std::memcpy(&quadrant, &shifted, sizeof quadrant); // x87: the mantissa's low half first
-    else
-        quadrant = static_cast<std::uint64_t>(static_cast<long long>(k));
+    std::memcpy(&quadrant, &shifted, sizeof quadrant); // x87: the mantissa's low half first
     switch (quadrant & 3) {
     case 0:
         return {c, s};
