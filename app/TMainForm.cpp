@@ -57,6 +57,7 @@
 #include <QVBoxLayout>
 
 #include <stdexcept>
+#include <utility>
 
 namespace zandavo {
 
@@ -905,8 +906,19 @@ void TMainForm::showEvent(QShowEvent *event)
     if (m_commandLinePending) {
         m_commandLinePending = false;
         // The rest of the start-up runs once the window is on screen.
-        QTimer::singleShot(0, this, &TMainForm::RunCommandLine);
+        QTimer::singleShot(0, this, [this] {
+            m_startingUp = true;
+            RunCommandLine();
+            m_startingUp = false;
+        });
     }
+}
+
+void TMainForm::paintEvent(QPaintEvent *event)
+{
+    QMainWindow::paintEvent(event);
+    if (m_afterFirstPaint)
+        QTimer::singleShot(0, this, std::exchange(m_afterFirstPaint, nullptr));
 }
 
 void TMainForm::RunCommandLine()
@@ -937,6 +949,11 @@ void TMainForm::RunCommandLine()
         candidate.clear();
     if (!candidate.isEmpty())
         RunCommand([&] { OpenFlow(candidate); });
+    else if (m_startingUp)
+        m_afterFirstPaint = [this] {
+            if (!m_dossier)
+                m_assistants->ShowStartAssistant();
+        };
     else
         m_assistants->ShowStartAssistant();
 }
@@ -1059,8 +1076,15 @@ void TMainForm::OpenFlow(const QString &fileName, const std::string *recoveredTe
         if (!fileName.isEmpty())
             AddRecentFile(fileName);
         RefreshCaptions();
-        if (m_elements->rowCount() > 0)
+        if (m_elements->rowCount() > 0 && m_startingUp) {
+            m_afterFirstPaint = [this, activePosition, dossier = m_dossier.get()] {
+                // Unless another file was opened meanwhile.
+                if (m_dossier.get() == dossier && activePosition < m_elements->rowCount())
+                    FocusRow(activePosition);
+            };
+        } else if (m_elements->rowCount() > 0) {
             FocusRow(activePosition);
+        }
     } catch (...) {
         m_elements->SetDossier(nullptr); // before the elements its rows read
         CloseShownEditor();

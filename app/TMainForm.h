@@ -133,6 +133,7 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -214,6 +215,10 @@ private:
     QStringList m_recentFiles;
     QStringList m_commandLine;
     bool m_commandLinePending = false;
+    // At start-up the start assistant, or the first element of the file named on the command
+    // line, shows once the window has painted: the window appears without waiting for them.
+    bool m_startingUp = false;
+    std::function<void()> m_afterFirstPaint;
     int m_panelWidth = 196;
     // A close asked while a command runs (from a dialog's event loop: the system, or a quit) waits
     // for the command to end: the command still holds the document's elements and list items.

@@ -3,6 +3,8 @@
 #include "ProductInfo.h"
 #include "TAboutBox.h"
 #include "TFileText.h"
+#include "assistants/TAssistantCommands.h"
+#include "assistants/TFormStart.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -495,6 +497,31 @@ TEST_F(MainFormTest, CommandLineOpensTheArgumentOrWithSwitchOneTheNewestRecentFi
         EXPECT_EQ(form->Dossier() != nullptr, !c.names.isEmpty());
         EXPECT_TRUE(Errors().isEmpty());
     }
+}
+
+// Started from the desktop, the window paints first; the file's first element, or without a
+// file the start assistant, shows right after.
+TEST_F(MainFormTest, StartUpShowsTheFileOrTheAssistantOnceTheWindowHasPainted)
+{
+    UseTestEditorFor(etNote);
+    WriteFile("arg.hom", "[Arg]\r\nElement=etNote\r\n");
+    form->hide(); // shown by the fixture: shown again as at start-up
+    form->SetCommandLine({Path("arg.hom")});
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->ShownEditor() != nullptr; }));
+    EXPECT_EQ(ListNames(), QStringList({"Arg"}));
+
+    Restart();
+    form->hide();
+    form->SetCommandLine({});
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return form->Assistants().StartAssistant()
+               && form->Assistants().StartAssistant()->isVisible();
+    }));
+    EXPECT_TRUE(Errors().isEmpty());
 }
 
 TEST_F(MainFormTest, ZoomStepsThroughTheFontSizesAndBack)
