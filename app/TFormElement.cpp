@@ -7,8 +7,7 @@
 #include "TBusyCursor.h"
 #include "TFileText.h"
 
-#include <QApplication>
-#include <QKeyEvent>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -48,11 +47,29 @@ TFormElement::TFormElement(THomologationElement *element, QWidget *pane)
         }
         pane->layout()->addWidget(this);
     }
-    // The editor sees its zoom keys before its controls do.
-    qApp->installEventFilter(this);
+    CreateZoomKeys();
 }
 
-TFormElement::~TFormElement() { qApp->removeEventFilter(this); }
+TFormElement::~TFormElement() = default;
+
+void TFormElement::CreateZoomKeys()
+{
+    // Ctrl with the keypad's +, - and 0 (Insert with Num Lock off) zooms the editor that has the
+    // focus; the Zoom commands of the main window serve the other keys.
+    static constexpr struct {
+        Qt::Key key;
+        void (TFormElement::*zoom)();
+    } kZoomKeys[] = {{Qt::Key_0, &TFormElement::ZoomReset},
+                     {Qt::Key_Insert, &TFormElement::ZoomReset},
+                     {Qt::Key_Plus, &TFormElement::ZoomIn},
+                     {Qt::Key_Minus, &TFormElement::ZoomOut}};
+    for (const auto &[key, zoom] : kZoomKeys) {
+        auto *shortcut =
+            new QShortcut(QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | key), this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, zoom] { (this->*zoom)(); });
+    }
+}
 
 void TFormElement::ScaleZoom(long double ratio) { m_zoom *= ratio; }
 
@@ -190,33 +207,6 @@ void TFormElement::SetModified(bool modified)
     m_element->SetModified(modified);
     if (modified)
         emit ElementModified();
-}
-
-bool TFormElement::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::KeyPress) {
-        auto *key = static_cast<QKeyEvent *>(event);
-        auto *widget = qobject_cast<QWidget *>(watched);
-        const bool mine = widget && (widget == this || isAncestorOf(widget));
-        const Qt::KeyboardModifiers mods = key->modifiers();
-        if (mine && (mods & Qt::ControlModifier) && (mods & Qt::KeypadModifier)) {
-            switch (key->key()) {
-            case Qt::Key_0:
-            case Qt::Key_Insert: // keypad 0 with Num Lock off
-                ZoomReset();
-                return true;
-            case Qt::Key_Plus:
-                ZoomIn();
-                return true;
-            case Qt::Key_Minus:
-                ZoomOut();
-                return true;
-            default:
-                break;
-            }
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace zandavo

@@ -112,8 +112,6 @@ signals:
     void ElementModified();
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
     // Scales the layout: the fonts of the editor and of every control with a font of its own, and
     // every fixed size, rounded to whole points and pixels.
     void ScaleLayout(long double ratio);
@@ -122,6 +120,8 @@ protected:
     bool m_canCalcBestStations = false;
 
 private:
+    void CreateZoomKeys();
+
     THomologationElement *m_element;
     TEditorServices m_services;
     std::unique_ptr<TPrintSettings> m_ownPrintSettings;

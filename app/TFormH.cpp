@@ -45,6 +45,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QStyle>
 #include <QTextCursor>
@@ -127,6 +128,9 @@ TFormH::TFormH(THomologationElement *element, QWidget *pane, TCourseType courseT
     m_hasSketch = true;
     CreatePanel();
     CreateGrids();
+    // A double click on the panel lists the stations; leaving the points grid recalculates.
+    m_panel->installEventFilter(this);
+    m_points->installEventFilter(this);
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -347,10 +351,10 @@ void TFormH::CreateSurveyFields(QVBoxLayout *layout)
 
 void TFormH::ConnectPanel()
 {
-    // Loading sets the lists itself; only the user's choices act.
+    // Loading sets the lists with their signals blocked; only the user's choices arrive here.
     auto onChange = [this](QComboBox *box, void (TFormH::*handler)(int)) {
         connect(box, &QComboBox::currentIndexChanged, this, [this, handler](int index) {
-            if (!m_loading && index >= 0)
+            if (index >= 0)
                 (this->*handler)(index);
         });
     };
@@ -365,14 +369,8 @@ void TFormH::ConnectPanel()
     connect(m_buoyRadiusBox, &QCheckBox::clicked, this, &TFormH::BuoyRadiusBoxClick);
     connect(m_ropesSpeedsButton, &QPushButton::clicked, this, &TFormH::EditCableskiRopesAndSpeeds);
     connect(m_audioRopesButton, &QPushButton::clicked, this, &TFormH::EditAudioSlalomRopes);
-    connect(m_dateTime, &QDateTimeEdit::dateTimeChanged, this, [this] {
-        if (!m_loading)
-            DateTimeSurveyChange();
-    });
-    connect(m_comments, &QPlainTextEdit::textChanged, this, [this] {
-        if (!m_loading)
-            MemoCommentsChange();
-    });
+    connect(m_dateTime, &QDateTimeEdit::dateTimeChanged, this, &TFormH::DateTimeSurveyChange);
+    connect(m_comments, &QPlainTextEdit::textChanged, this, &TFormH::MemoCommentsChange);
 }
 
 void TFormH::CreateGrids()
@@ -623,9 +621,10 @@ void TFormH::DropFile(const QString &fileName)
             names << (name.empty() ? tr("(no name)") : Display(name));
         report += tr("\n\nNo point of this course is named: ") + names.join(QStringLiteral(", "));
     }
-    m_loading = true;
-    m_modeBox->setCurrentIndex(m_survey.mode);
-    m_loading = false;
+    {
+        const QSignalBlocker blocker(m_modeBox);
+        m_modeBox->setCurrentIndex(m_survey.mode);
+    }
     FillPointRows();
     SetUpPointColumns();
     SetModeVisibility();
@@ -735,7 +734,12 @@ int TFormH::RowOfPoint(int point) const
 
 void TFormH::Refresh()
 {
-    m_loading = true;
+    // Filling the inputs is no user change: their signals stay silent until the end.
+    const std::array<QSignalBlocker, 11> silenced{
+        QSignalBlocker(m_levelBox), QSignalBlocker(m_calcModeBox), QSignalBlocker(m_modeBox),
+        QSignalBlocker(m_unitBox),  QSignalBlocker(m_xAxisBox),    QSignalBlocker(m_variantBox),
+        QSignalBlocker(m_jumpBox),  QSignalBlocker(m_cableBox),    QSignalBlocker(m_dateTime),
+        QSignalBlocker(m_comments), QSignalBlocker(m_points)};
     const bool modified = GetModified();
     SetCourseTypeVisibility();
     m_dateTime->SetDayCount(m_survey.surveyDateTime);
@@ -781,7 +785,6 @@ void TFormH::Refresh()
     Recalculate();
     if (GetModified() != modified)
         SetModified(modified);
-    m_loading = false;
 }
 
 void TFormH::SetCourseTypeVisibility()
@@ -1027,16 +1030,12 @@ void TFormH::SetDateIfEmpty()
     m_survey.surveyDateTime = EncodeDateTime(now.date().year(), now.date().month(),
                                              now.date().day(), now.time().hour(),
                                              now.time().minute(), now.time().second());
-    const bool loading = m_loading;
-    m_loading = true;
+    const QSignalBlocker blocker(m_dateTime);
     m_dateTime->SetDayCount(m_survey.surveyDateTime);
-    m_loading = loading;
 }
 
 void TFormH::StringGridPointsChangeCells(int left, int top, int colCount, int rowCount)
 {
-    if (m_loading)
-        return;
     TStringGridModel *model = m_points->GridModel();
     bool accepted = false;
     bool refused = false;
@@ -1202,13 +1201,13 @@ void TFormH::MemoCommentsChange()
                 position -= length;
             i += length;
         }
-        const bool loading = m_loading;
-        m_loading = true;
-        m_comments->setPlainText(kept);
-        cursor = m_comments->textCursor();
-        cursor.setPosition(std::min(position, int(kept.size())));
-        m_comments->setTextCursor(cursor);
-        m_loading = loading;
+        {
+            const QSignalBlocker blocker(m_comments);
+            m_comments->setPlainText(kept);
+            cursor = m_comments->textCursor();
+            cursor.setPosition(std::min(position, int(kept.size())));
+            m_comments->setTextCursor(cursor);
+        }
         text = kept;
         QApplication::beep();
         Dialogs().ShowError(

@@ -157,7 +157,6 @@ private:
     std::vector<int> m_rowPoint{0};    // catalogue index of each points-grid row
     std::vector<int> m_shownMesures;   // measure of each measures-grid row, as last shown
     TResultsTable m_shownResults;      // texts and colours the measures grid shows
-    bool m_loading = false;
     bool m_loaded = false;
     // The points grid width the user chose, at 100 % zoom; 0 while none was chosen (the grid then
     // gets the width its columns want).

@@ -1,5 +1,6 @@
 #include "TFormDossier2026.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
 #include <QFile>
@@ -10,13 +11,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QAbstractItemView>
-#include <QTabBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QSignalBlocker>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -372,14 +373,11 @@ QWidget *TFormDossier2026::MakeControl(int field, QWidget *parent)
             // A value that is none of the choices is shown as typed.
             combo->setEditable(true);
             combo->setInsertPolicy(QComboBox::NoInsert);
-            connect(combo, &QComboBox::currentTextChanged, this, [this, field](const QString &text) {
-                if (!m_loading)
-                    UserChanged(field, text);
-            });
+            connect(combo, &QComboBox::currentTextChanged, this,
+                    [this, field](const QString &text) { UserChanged(field, text); });
         } else {
             connect(combo, &QComboBox::currentIndexChanged, this, [this, field, combo](int index) {
-                if (!m_loading)
-                    UserChanged(field, index >= 0 ? combo->itemText(index) : QString());
+                UserChanged(field, index >= 0 ? combo->itemText(index) : QString());
             });
         }
         control = combo;
@@ -391,9 +389,9 @@ QWidget *TFormDossier2026::MakeControl(int field, QWidget *parent)
         date->setMinimumWidth(digit * 14);
         date->setMaximumWidth(digit * 18);
         connect(date, &QDateTimeEdit::dateTimeChanged, this, [this, field, date] {
-            if (!m_loading)
-                UserChanged(field, date->IsEmpty() ? QString()
-                                                   : date->date().toString(QStringLiteral("yyyy-MM-dd")));
+            UserChanged(field, date->IsEmpty()
+                                   ? QString()
+                                   : date->date().toString(QStringLiteral("yyyy-MM-dd")));
         });
         control = date;
         break;
@@ -401,10 +399,8 @@ QWidget *TFormDossier2026::MakeControl(int field, QWidget *parent)
     case TDossierFieldKind::fkSiteCode: {
         m_siteCodes = new TSiteCodeBox(parent);
         m_siteCodes->setMinimumWidth(digit * 16);
-        connect(m_siteCodes, &QComboBox::currentTextChanged, this, [this, field](const QString &text) {
-            if (!m_loading)
-                UserChanged(field, text);
-        });
+        connect(m_siteCodes, &QComboBox::currentTextChanged, this,
+                [this, field](const QString &text) { UserChanged(field, text); });
         control = m_siteCodes;
         break;
     }
@@ -464,10 +460,7 @@ QWidget *TFormDossier2026::BuildRemarks()
         auto *edit = new QPlainTextEdit(parent);
         edit->setObjectName(QLatin1String(kMemoNames[m]));
         edit->installEventFilter(this);
-        connect(edit, &QPlainTextEdit::textChanged, this, [this] {
-            if (!m_loading)
-                SetModified(true);
-        });
+        connect(edit, &QPlainTextEdit::textChanged, this, [this] { SetModified(true); });
         m_memos[m] = edit;
         return edit;
     };
@@ -510,10 +503,7 @@ QWidget *TFormDossier2026::BuildNotice()
     memo->setObjectName(QLatin1String(kMemoNames[dmNoticeRemarks]));
     memo->setMaximumHeight(QFontMetrics(font()).lineSpacing() * 6);
     memo->installEventFilter(this);
-    connect(memo, &QPlainTextEdit::textChanged, this, [this] {
-        if (!m_loading)
-            SetModified(true);
-    });
+    connect(memo, &QPlainTextEdit::textChanged, this, [this] { SetModified(true); });
     m_memos[dmNoticeRemarks] = memo;
     layout->addWidget(memo);
     auto *buttons = new QHBoxLayout;
@@ -595,6 +585,8 @@ void TFormDossier2026::LoadSiteCodes()
     if (m_siteCodesLoaded || !m_siteCodes)
         return;
     m_siteCodesLoaded = true;
+    // The list keeps the typed code; reading it is no user change.
+    const QSignalBlocker blocker(m_siteCodes);
     try {
         // Both water-ski kinds read the classic folder's list; the cableski kind its own.
         const TFolders folders = DataFolders();
@@ -611,14 +603,8 @@ void TFormDossier2026::LoadFromLines(const std::vector<std::string> &lines)
 {
     TFormElement::LoadFromLines(lines);
     TBusyCursor busy;
-    m_loading = true;
-    try {
-        LoadSiteCodes();
-        m_form->Load(lines, Templates());
-    } catch (...) {
-        m_loading = false;
-        throw;
-    }
+    LoadSiteCodes();
+    m_form->Load(lines, Templates());
     ShowAll();
 }
 
@@ -701,8 +687,6 @@ void TFormDossier2026::PrintNotice(TPrintTarget target, const QString &pdfFileNa
 
 void TFormDossier2026::UserChanged(int field, const QString &text)
 {
-    if (m_loading)
-        return;
     if (!m_form->SetValue(field, ToFile(text))) {
         ShowField(field);
         return;
@@ -786,9 +770,9 @@ void TFormDossier2026::ShowTexts()
         m_noticeView->setPlainText(Joined(m_form->NoticeText()));
 }
 
+// Every control is filled with its signals blocked (ShowField, ShowStatuses, the memos).
 void TFormDossier2026::ShowAll()
 {
-    m_loading = true;
     for (int i = 0; i < m_form->FieldCount(); ++i)
         ShowField(i);
     ShowStatuses();
@@ -802,7 +786,6 @@ void TFormDossier2026::ShowAll()
     m_warning->setVisible(m_form->ReadOnly());
     m_dossierView->setPlainText(Joined(m_form->DossierText()));
     m_noticeView->setPlainText(Joined(m_form->NoticeText()));
-    m_loading = false;
 }
 
 void TFormDossier2026::MemoLeft(TDossierMemo memo)
@@ -861,12 +844,9 @@ void TFormDossier2026::MakePage(QWidget *tab)
     const auto build = std::move(pending->second);
     m_pendingPages.erase(pending);
     scroll->setWidget(build());
-    const bool loading = m_loading;
-    m_loading = true;
     for (int i = 0; i < m_form->FieldCount(); ++i)
         if (m_controls[std::size_t(i)] && scroll->widget()->isAncestorOf(m_controls[std::size_t(i)]))
             ShowField(i);
-    m_loading = loading;
     ShowStatuses();
 }
 

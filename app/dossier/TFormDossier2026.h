@@ -111,7 +111,6 @@ private:
     TSiteCodeBox *m_siteCodes = nullptr;
     QFont m_dossierFont;
     QFont m_noticeFont;
-    bool m_loading = false;
     bool m_siteCodesLoaded = false;
     bool m_toldDefused = false;
     bool m_dateError = false; // the date error is being shown

@@ -10,14 +10,15 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QLabel>
-#include <QPushButton>
-#include <QWheelEvent>
 #include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QPushButton>
 #include <QSplitter>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace zandavo::test {
 
@@ -552,6 +553,51 @@ TEST_F(MainFormTest, ZoomStepsThroughTheFontSizesAndBack)
     EXPECT_EQ(double(editor->Zoom()), 1.0);
     EXPECT_NEAR(editor->fixedBox->width(), 40, 1);
     EXPECT_EQ(editor->edit->font().pointSize(), 9);
+}
+
+// The keypad zoom keys are the editor's own shortcuts: they act on the editor holding the focus
+// and leave another editor of the same window as it is.
+TEST(EditorZoomKeys, CtrlKeypadKeysZoomOnlyTheEditorWithTheFocus)
+{
+    QWidget window;
+    auto *layout = new QHBoxLayout(&window);
+    auto *paneA = new QWidget(&window);
+    auto *paneB = new QWidget(&window);
+    layout->addWidget(paneA);
+    layout->addWidget(paneB);
+    auto *a = new TTestEditor(nullptr, paneA);
+    auto *b = new TTestEditor(nullptr, paneB);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    // Keypad Insert (0 with Num Lock off) zooms where the focused control does not take
+    // Ctrl+Insert as its own Copy, as a text field does.
+    a->fixedBox->setFocusPolicy(Qt::StrongFocus);
+    struct Step {
+        QWidget *focused;
+        Qt::Key key;
+        int sizeA, sizeB; // font sizes after the key
+    };
+    const Step steps[] = {
+        {a->edit, Qt::Key_Plus, 10, 8},      {a->edit, Qt::Key_Plus, 13, 8},
+        {b->edit, Qt::Key_Plus, 13, 10},     {a->edit, Qt::Key_Minus, 10, 10},
+        {b->edit, Qt::Key_0, 10, 8},         {a->edit, Qt::Key_Insert, 10, 8},
+        {a->fixedBox, Qt::Key_Insert, 8, 8},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(QKeySequence(step.key).toString().toStdString());
+        step.focused->setFocus();
+        ASSERT_TRUE(step.focused->hasFocus());
+        QTest::keyClick(step.focused, step.key, Qt::ControlModifier | Qt::KeypadModifier);
+        EXPECT_EQ(a->FontSize(), step.sizeA);
+        EXPECT_EQ(b->FontSize(), step.sizeB);
+    }
+    // Without Ctrl the keypad keys are typing.
+    a->edit->setFocus();
+    QTest::keyClick(a->edit, Qt::Key_Plus, Qt::KeypadModifier);
+    EXPECT_EQ(a->FontSize(), 8);
+    EXPECT_EQ(a->edit->text(), "+");
 }
 
 TEST_F(MainFormTest, UnreadableFileLeavesTheWindowUsable)
