@@ -13,7 +13,7 @@ namespace zandavo {
 
 QString TAboutBox::LegalNotice()
 {
-    return QStringLiteral("Copyright \u00A9 Vantrel. All rights reserved.");
+    return tr("Copyright \u00A9 Vantrel. All rights reserved.");
 }
 
 TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)

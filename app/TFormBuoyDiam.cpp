@@ -6,6 +6,7 @@
 #include "PrintCommands.h"
 #include "TFileText.h"
 #include "THelpWindow.h"
+#include "TUserTexts.h"
 
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -121,7 +122,8 @@ TFormBuoyDiam::TFormBuoyDiam(TPointKind kind, long double diameterCm, long doubl
     setObjectName(QStringLiteral("FormBuoyDiam"));
     THelpWindow::InstallShortcut(this, THelpWindow::kReadings);
 
-    auto *heading = new QLabel(TFileText::ToDisplay(PointKindPluralName(kind)), this);
+    const std::optional<TTextKey> plural = PointKindPluralKey(kind);
+    auto *heading = new QLabel(plural ? TUserTexts::Text(*plural) : QString(), this);
     heading->setObjectName(QStringLiteral("LabelHeading"));
     QFont bold = heading->font();
     bold.setBold(true);

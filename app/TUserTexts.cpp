@@ -57,6 +57,13 @@ constexpr std::array<const char *, std::size_t(TTextKey::Count)> kSource = {
     QT_TRANSLATE_NOOP("TUserTexts", "%1 holds a NUL byte at offset %2; the %3 bytes from there on "
                                     "were ignored."),
     QT_TRANSLATE_NOOP("TUserTexts", "%1 does not end with a line end: it may have been cut short."),
+    QT_TRANSLATE_NOOP("TUserTexts", "Ramp"),
+    QT_TRANSLATE_NOOP("TUserTexts", "Cameras"),
+    QT_TRANSLATE_NOOP("TUserTexts", "Towers"),
+    QT_TRANSLATE_NOOP("TUserTexts", "Guide buoys"),
+    QT_TRANSLATE_NOOP("TUserTexts", "Gate buoys"),
+    QT_TRANSLATE_NOOP("TUserTexts", "Skier buoys"),
+    QT_TRANSLATE_NOOP("TUserTexts", "Jump box buoys"),
 };
 static_assert(kSource.back() != nullptr, "a key without its source text");
 

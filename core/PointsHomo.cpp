@@ -88,13 +88,17 @@ std::string_view PointKindName(TPointKind kind)
     return kind < kNames.size() ? kNames[kind] : std::string_view{};
 }
 
+std::optional<TTextKey> PointKindPluralKey(TPointKind kind)
+{
+    if (kind == pkNone || kind > pkJumpBoxBuoy)
+        return std::nullopt;
+    return TTextKey(int(TTextKey::PointsRamp) + int(kind - pkRamp));
+}
+
 std::string_view PointKindPluralName(TPointKind kind)
 {
-    static constexpr std::array<std::string_view, 8> kNames = {
-        "", "Ramp", "Cameras", "Towers", "Guide buoys", "Gate buoys", "Skier buoys",
-        "Jump box buoys",
-    };
-    return kind < kNames.size() ? kNames[kind] : std::string_view{};
+    const std::optional<TTextKey> key = PointKindPluralKey(kind);
+    return key ? EnglishText(*key) : std::string_view{};
 }
 
 int FindPointByName(std::string_view text, TCourseType c)

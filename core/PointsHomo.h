@@ -2,10 +2,12 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "UnitHomo.h"
+#include "UserText.h"
 
 // The point catalogue: every point any course type knows, indexed 0 to 219. Catalogue indices are
 // the identity of a point everywhere (stored lines, measures, axis, derived points).
@@ -82,6 +84,7 @@ std::string_view PointAxisLabel(int index);
 // "Gate buoy" / "Gate buoys" ...; empty for pkNone.
 std::string_view PointKindName(TPointKind kind);
 std::string_view PointKindPluralName(TPointKind kind);
+std::optional<TTextKey> PointKindPluralKey(TPointKind kind);
 
 // The first point of course type c (computed points included) whose name equals text once blanks,
 // double quotes and single quotes are removed from both, ignoring ASCII letter case; 0 when none.

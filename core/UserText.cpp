@@ -47,6 +47,13 @@ constexpr std::array<std::string_view, std::size_t(TTextKey::Count)> kEnglish = 
     "The text",
     "%1 holds a NUL byte at offset %2; the %3 bytes from there on were ignored.",
     "%1 does not end with a line end: it may have been cut short.",
+    "Ramp",
+    "Cameras",
+    "Towers",
+    "Guide buoys",
+    "Gate buoys",
+    "Skier buoys",
+    "Jump box buoys",
 };
 
 } // namespace

@@ -59,6 +59,14 @@ enum class TTextKey : unsigned char {
     TheText,
     NulByteIgnored,
     NoLineEnd,
+    // The kinds of points, as the buoy diameter dialog heads them.
+    PointsRamp,
+    PointsCameras,
+    PointsTowers,
+    PointsGuideBuoys,
+    PointsGateBuoys,
+    PointsSkierBuoys,
+    PointsJumpBoxBuoys,
     Count
 };
 

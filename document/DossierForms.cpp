@@ -1,4 +1,5 @@
 #include "DossierFormDef.h"
+#include "DossierRowFields.h"
 
 #include <array>
 #include <string>
@@ -145,22 +146,11 @@ void AddItems(std::vector<TDossierFieldDef> &out, T tab, S section,
 {
     for (const TItemField &r : rows) {
         TDossierFieldDef f;
-        f.name = r.name;
-        f.caption = r.caption;
-        f.kind = r.kind;
+        CopySharedRowFields(f, r);
         f.tab = tab;
         f.section = section;
         f.item = r.item;
-        f.offset = r.offset;
-        f.fixedLine = r.fixedLine;
-        f.column = r.column;
         f.width = r.width;
-        f.choices = r.kind == K::fkChecklist ? DossierChecklistChoices() : r.choices;
-        f.check = r.check;
-        f.variants = r.variants;
-        f.flags = r.flags;
-        f.noticeLine = r.noticeLine;
-        f.noticeColumn = r.noticeColumn;
         out.push_back(f);
     }
 }

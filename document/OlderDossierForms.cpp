@@ -5,6 +5,7 @@
 #include <string>
 
 #include "DossierChecks.h"
+#include "DossierRowFields.h"
 
 // The dossier form of the rule books before 2023 (classic and disabled kinds) and of the cableski
 // dossier: one checklist whose items are found by their labels, three blocks at fixed distances
@@ -77,22 +78,11 @@ struct TRow {
 TDossierFieldDef Def(const TRow &r)
 {
     TDossierFieldDef f;
-    f.name = r.name;
-    f.caption = r.caption;
-    f.kind = r.kind;
+    CopySharedRowFields(f, r);
     f.tab = r.tab;
     f.section = r.section;
     f.label = r.label;
-    f.offset = r.offset;
-    f.fixedLine = r.fixedLine;
-    f.column = r.column;
     f.width = r.kind == K::fkChecklist ? 2 : r.width;
-    f.choices = r.kind == K::fkChecklist ? DossierChecklistChoices() : r.choices;
-    f.check = r.check;
-    f.variants = r.variants;
-    f.flags = r.flags;
-    f.noticeLine = r.noticeLine;
-    f.noticeColumn = r.noticeColumn;
     return f;
 }
 

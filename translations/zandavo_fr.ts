@@ -260,6 +260,34 @@ File saved.</source>
         <source>%1 does not end with a line end: it may have been cut short.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Ramp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cameras</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Towers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guide buoys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gate buoys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skier buoys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jump box buoys</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>zandavo::OfficialsPrint</name>
@@ -310,6 +338,10 @@ File saved.</source>
     </message>
     <message>
         <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copyright © Vantrel. All rights reserved.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -872,6 +904,22 @@ No point of this course is named: </source>
         <source>Search officials in world wide database</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Official list - Waterski</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Official list - Disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Official list - Cableski</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Official list - Barefoot</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>zandavo::TFormNote</name>
@@ -1042,6 +1090,30 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height A :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height B :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height C :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slalom Axe1-Axe2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jump C1-C2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jump C3-C4</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

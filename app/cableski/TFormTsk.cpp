@@ -36,7 +36,9 @@ constexpr int kSpeedCaptionWidth = 112;
 constexpr int kRowHeight = 16;
 
 constexpr std::array<const char *, TFormTsk::kFieldCount> kCaptions{
-    "Height A :", "Height B :", "Height C :", "Slalom Axe1-Axe2", "Jump C1-C2", "Jump C3-C4"};
+    QT_TRANSLATE_NOOP("zandavo::TFormTsk", "Height A :"),       QT_TRANSLATE_NOOP("zandavo::TFormTsk", "Height B :"),
+    QT_TRANSLATE_NOOP("zandavo::TFormTsk", "Height C :"),       QT_TRANSLATE_NOOP("zandavo::TFormTsk", "Slalom Axe1-Axe2"),
+    QT_TRANSLATE_NOOP("zandavo::TFormTsk", "Jump C1-C2"),       QT_TRANSLATE_NOOP("zandavo::TFormTsk", "Jump C3-C4")};
 constexpr std::array<const char *, TFormTsk::kFieldCount> kNames{
     "EditHeightA", "EditHeightB", "EditHeightC", "EditSlalomLength", "EditJumpLength12",
     "EditJumpLength34"};
@@ -98,7 +100,7 @@ TFormTsk::TFormTsk(TFormH &editor, QWidget *parent)
         m_fields[i]->setAlignment(Qt::AlignRight);
         m_fields[i]->setFixedWidth(72);
         QGridLayout *grid = i < 3 ? heights : lengths;
-        grid->addWidget(new QLabel(QLatin1String(kCaptions[i]), this), i % 3, 0);
+        grid->addWidget(new QLabel(tr(kCaptions[i]), this), i % 3, 0);
         grid->addWidget(m_fields[i], i % 3, 1);
         connect(m_fields[i], &QLineEdit::textEdited, this, &TFormTsk::FieldChange);
         connect(m_fields[i], &QLineEdit::editingFinished, this, [this, i] { FieldExit(i); });

@@ -261,6 +261,8 @@ QWidget *TFormDossier2026::BuildFieldPage(TDossierTab tab)
         // With a buddy an ampersand would be taken for a shortcut mark ("6.50m & 7.00m").
         auto *caption = new QLabel(FromUtf8(f.caption).replace(QLatin1Char('&'), QStringLiteral("&&")), page);
         caption->setTextFormat(Qt::PlainText);
+        // The form definition's own text (document/), kept as the form is issued for now.
+        caption->setProperty("formCaption", true);
         QWidget *control = MakeControl(i, page);
         caption->setBuddy(control);
         grid->addWidget(caption, row, 0);
@@ -488,6 +490,7 @@ QWidget *TFormDossier2026::BuildNotice()
             continue;
         auto *row = new QHBoxLayout;
         auto *caption = new QLabel(FromUtf8(m_form->Field(i).caption), page);
+        caption->setProperty("formCaption", true);
         QWidget *control = MakeControl(i, page);
         caption->setBuddy(control);
         row->addWidget(caption);

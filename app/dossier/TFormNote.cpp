@@ -30,6 +30,7 @@ TFormNote::TFormNote(THomologationElement *element, QWidget *pane)
     heading.setBold(true);
     m_labelNoteName->setFont(heading);
     // The name is the user's text, never markup.
+    m_labelNoteName->setObjectName(QStringLiteral("LabelNoteName"));
     m_labelNoteName->setTextFormat(Qt::PlainText);
 
     m_memoNote->setObjectName(QStringLiteral("MemoNote"));

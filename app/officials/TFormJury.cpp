@@ -24,6 +24,15 @@ namespace zandavo {
 
 namespace {
 
+// The titles of the officials tables (document/OfficialsTables.cpp), listed for lupdate; the title
+// is translated by its English text.
+[[maybe_unused]] constexpr const char *kTitles[] = {
+    QT_TRANSLATE_NOOP("zandavo::TFormJury", "Official list - Waterski"),
+    QT_TRANSLATE_NOOP("zandavo::TFormJury", "Official list - Disabled"),
+    QT_TRANSLATE_NOOP("zandavo::TFormJury", "Official list - Cableski"),
+    QT_TRANSLATE_NOOP("zandavo::TFormJury", "Official list - Barefoot"),
+};
+
 // Column widths in pixels at 96 dots per inch, in column order; the captions may ask for more.
 constexpr std::array<int, kOfficialColumnCount> kColumnWidths{33, 85,  151, 120, 128, 51,
                                                               80, 120, 68,  44,  44,  44};
@@ -144,7 +153,8 @@ void TFormJury::LoadFromLines(const std::vector<std::string> &lines)
 {
     TFormElement::LoadFromLines(lines);
     const bool modified = GetModified();
-    m_labelTitle->setText(QLatin1String(m_kind.title));
+    // The tables' titles are NUL-terminated literals.
+    m_labelTitle->setText(tr(m_kind.title.data()));
     m_model->SetRows(LoadOfficialRows(m_kind.variant, lines));
     SetColumnWidths(m_columnScale);
     SetModified(modified);

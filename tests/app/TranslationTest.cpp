@@ -2,15 +2,24 @@
 // text it translates, every menu, action and tab caption of the main window and of the editors
 // carries the mark. A caption without it is a text left out of tr().
 #include "MainFormFixture.h"
+#include "SurveyEditorFixture.h"
+#include "TAboutBox.h"
+#include "TFormBuoyDiam.h"
+#include "TFormH.h"
 #include "TFormSerialReading.h"
 #include "TSerialReadingWindow.h"
 #include "TTranslations.h"
 #include "TUserTexts.h"
 
 #include <QCoreApplication>
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QDir>
+#include <QGroupBox>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTranslator>
 
@@ -30,28 +39,56 @@ public:
     bool isEmpty() const override { return false; }
 };
 
-// The captions a window shows in menus, actions and tabs that lack the mark, each with where it is.
+// The captions a window shows in menus, actions, tabs, labels, buttons, group boxes, lists and
+// window titles that lack the mark, each with where it is.
 QStringList UnmarkedCaptions(const QWidget *window)
 {
     QStringList unmarked;
-    auto check = [&](const QString &text, const QString &where) {
-        if (!text.isEmpty() && !text.contains(kMark))
-            unmarked << where + QLatin1String(": ") + text;
+    auto check = [&](const QString &text, const QObject *where, const char *what) {
+        // A caption that is only digits, signs or units is no text to translate.
+        // Station pairs ("St1-St2") and instrument files ("Nikon.theo") are names, not words.
+        static const QRegularExpression noWords(
+            QStringLiteral("^[^A-Za-z]*$|^(cm|m)$|^(St|T)[0-9]-(St|T)[0-9]$|\\.theo$"));
+        if (!text.isEmpty() && !text.contains(kMark) && !noWords.match(text).hasMatch())
+            unmarked << QLatin1String(what) + QLatin1Char(' ') + where->objectName() +
+                            QLatin1String(": ") + text;
     };
     for (const QAction *action : window->findChildren<QAction *>()) {
         // Recent files show a file name; Qt's own line-edit actions have no caption.
         if (action->isSeparator()
             || action->objectName().startsWith(QLatin1String("ActionRecentFile")))
             continue;
-        check(action->text(), QLatin1String("action ") + action->objectName());
-        check(action->toolTip() == action->text() ? QString() : action->toolTip(),
-              QLatin1String("tool tip of ") + action->objectName());
+        check(action->text(), action, "action");
+        check(action->toolTip() == action->text() ? QString() : action->toolTip(), action,
+              "tool tip of");
     }
     for (const QMenu *menu : window->findChildren<QMenu *>())
-        check(menu->title(), QLatin1String("menu ") + menu->objectName());
+        check(menu->title(), menu, "menu");
     for (const QTabBar *tabs : window->findChildren<QTabBar *>()) {
         for (int i = 0; i < tabs->count(); ++i)
-            check(tabs->tabText(i), QLatin1String("tab of ") + tabs->parent()->objectName());
+            check(tabs->tabText(i), tabs->parent(), "tab of");
+    }
+    for (const QLabel *label : window->findChildren<QLabel *>()) {
+        // Labels that show a value (an object name "Label..."), the product's name, and the
+        // dossier forms' field captions, which are still the issued form's own texts.
+        if (!label->objectName().startsWith(QLatin1String("Label"))
+            && label->objectName() != QLatin1String("ProductName")
+            && !label->property("formCaption").toBool())
+            check(label->text(), label, "label");
+    }
+    for (const QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        // The tool buttons a tab bar or a scroll area makes for itself have no caption.
+        if (!qobject_cast<const QTabBar *>(button->parent()))
+            check(button->text(), button, "button");
+    }
+    for (const QGroupBox *box : window->findChildren<QGroupBox *>())
+        check(box->title(), box, "group box");
+    for (const QComboBox *list : window->findChildren<QComboBox *>()) {
+        // An editable list (a dossier's choices) holds data written into the element as shown.
+        if (list->isEditable())
+            continue;
+        for (int i = 0; i < list->count(); ++i)
+            check(list->itemText(i), list, "list item of");
     }
     return unmarked;
 }
@@ -78,19 +115,44 @@ TEST_F(TranslationTest, EveryCaptionOfTheMainWindowAndTheEditorsIsTranslated)
 {
     ASSERT_FALSE(form->menuBar()->actions().isEmpty());
     EXPECT_TRUE(form->menuBar()->actions().first()->text().startsWith(kMark));
-    EXPECT_EQ(UnmarkedCaptions(form.get()), QStringList());
+    EXPECT_EQ(UnmarkedCaptions(form.get()).join(QLatin1Char('\n')).toStdString(), "");
 
     ASSERT_TRUE(form->NewFile());
-    for (TElementType kind : {etClassicSlalomCourse, etClassicDossier2026, etNote, etOfficials}) {
+    // Each editor: the survey editor of the kinds that show the direction, axis and variant lists,
+    // the 2026 and the older dossier, the note and the officials list.
+    for (TElementType kind :
+         {etClassicSlalomCourse, etClassicSlalomCourse8, etVideoJump, etCableskiCourse,
+          etClassicDossier2026, etClassicDossier, etNote, etOfficials}) {
         ASSERT_TRUE(form->AddElement(kind)) << Errors().join(QLatin1Char('\n')).toStdString();
         ASSERT_NE(form->ShownEditor(), nullptr);
-        EXPECT_EQ(UnmarkedCaptions(form->ShownEditor()), QStringList())
-            << form->ShownEditor()->metaObject()->className();
+        EXPECT_EQ(UnmarkedCaptions(form->ShownEditor()).join(QLatin1Char('\n')).toStdString(), "")
+            << form->ShownEditor()->metaObject()->className() << " of kind " << int(kind);
     }
+
+    // The editors' dialogs.
+    ASSERT_TRUE(form->AddElement(etCableskiCourse4));
+    auto *cableski = qobject_cast<TFormH *>(form->ShownEditor());
+    ASSERT_NE(cableski, nullptr);
+    QStringList dialogUnmarked;
+    WhenModal([&](QWidget *dialog) {
+        dialogUnmarked = UnmarkedCaptions(dialog);
+        dialog->close();
+    });
+    cableski->EditCableskiRopesAndSpeeds();
+    EXPECT_EQ(dialogUnmarked.join(QLatin1Char('\n')).toStdString(), "") << "ropes and speeds";
+    for (TPointKind kind : {pkGuideBuoy, pkSkierBuoy, pkJumpBoxBuoy}) {
+        TFormBuoyDiam buoys(kind, 0, 0, form.get());
+        EXPECT_EQ(UnmarkedCaptions(&buoys).join(QLatin1Char('\n')).toStdString(), "")
+            << "buoy diameters of kind " << int(kind);
+        // Its heading names the kind of points.
+        EXPECT_TRUE(buoys.findChild<QLabel *>(QStringLiteral("LabelHeading"))->text().startsWith(kMark));
+    }
+    TAboutBox about(form.get());
+    EXPECT_EQ(UnmarkedCaptions(&about).join(QLatin1Char('\n')).toStdString(), "");
 
     const TFormSerialReading *serial = form->SerialReading().Show();
     ASSERT_NE(serial, nullptr);
-    EXPECT_EQ(UnmarkedCaptions(serial), QStringList());
+    EXPECT_EQ(UnmarkedCaptions(serial).join(QLatin1Char('\n')).toStdString(), "");
     EXPECT_TRUE(serial->windowTitle().contains(kMark)) << serial->windowTitle().toStdString();
 }
 
