@@ -13,10 +13,7 @@ namespace zandavo {
 
 namespace {
 
-using K = TDossierFieldKind;
-using S = TDossierSection;
-using T = TDossierTab;
-using C = TDossierCheck;
+using namespace dossier_rows;
 
 constexpr std::array<std::string_view, 8> kHomologationClassic = {
     "", "R= Record Capability", "L= Ranking List", "N= Normal (Not list capable)",
@@ -133,12 +130,7 @@ struct TItemField {
     int fixedLine;
     int column;
     int width;
-    TDossierChoices choices = {};
-    C check = C::dcNone;
-    std::uint8_t variants = dvBoth;
-    std::uint8_t flags = ffNone;
-    int noticeLine = 0;
-    int noticeColumn = 0;
+    TRowOptions options = {};
 };
 
 void AddItems(std::vector<TDossierFieldDef> &out, T tab, S section,
@@ -154,6 +146,10 @@ void AddItems(std::vector<TDossierFieldDef> &out, T tab, S section,
         out.push_back(f);
     }
 }
+
+// The form tables below are laid out by hand: a row to a line where it fits, a row's options
+// in its last braces.
+// clang-format off
 
 void AddCompetition(std::vector<TDossierFieldDef> &out, int year)
 {
@@ -193,11 +189,11 @@ void AddBoat(std::vector<TDossierFieldDef> &out)
         {"ComboBoxOKXNABoat1", "1. Boats and equipment (Rule 5)", K::fkChecklist, 1, 0, 26, 85, 2},
         {"ComboBoxOKXNABoat2", "2. Speed Control (Rule 5)", K::fkChecklist, 2, 0, 27, 85, 2},
         {"ComboBoxSpeedControlManufacturer", "Manufacturer:", K::fkChoice, 2, 1, 28, 57, 30,
-         kSpeedControl, C::dcNone, dvBoth, ffNone, 17, 29},
+         {kSpeedControl, C::dcNone, dvBoth, ffNone, 17, 29}},
         {"ComboBoxSpeedControlSoftwareVersion", "Software Version:", K::fkChoice, 2, 2, 29, 67,
-         20, kSoftwareVersion, C::dcNone, dvBoth, ffNone, 18, 29},
+         20, {kSoftwareVersion, C::dcNone, dvBoth, ffNone, 18, 29}},
         {"EditDefaultJumpPowerFactor", "3. Jump default Power Factor :", K::fkText, 3, 0, 30, 67,
-         20, {}, C::dcNone, dvBoth, ffNone, 19, 29},
+         20, {{}, C::dcNone, dvBoth, ffNone, 19, 29}},
     });
 }
 
@@ -206,7 +202,7 @@ void AddSlalom(std::vector<TDossierFieldDef> &out, int year)
     const std::size_t first = out.size();
     AddItems(out, T::dtSlalom, S::dsSlalom, {
         {"ComboBoxSlalomCourseType", "1. Slalom course type :", K::fkChoice, 1, 0, 35, 57, 30,
-         kSlalomCourseType},
+         {kSlalomCourseType}},
         {"cxDateEditSlalomSurveyDate",
          "2. Slalom course survey attached (8.17, 25.02):         Survey date :", K::fkDate, 2, 0,
          37, 77, 10},
@@ -217,9 +213,9 @@ void AddSlalom(std::vector<TDossierFieldDef> &out, int year)
         {"ComboBoxOKXNASlalom5", "5. Boat guides visually checked for straightness (25.02) :",
          K::fkChecklist, 5, 0, 40, 85, 2},
         {"EditSlalomWidthB1B11", "Average Width - Centerline to B1 - B11 :", K::fkText, 5, 1, 39,
-         60, 5, {}, C::dcAverageWidth, dvBoth, ffNewWidth},
+         60, 5, {{}, C::dcAverageWidth, dvBoth, ffNewWidth}},
         {"EditSlalomWidthB2B12", "Average Width - Centerline to B2 - B12  :", K::fkText, 5, 2, 40,
-         60, 5, {}, C::dcAverageWidth, dvBoth, ffNewWidth},
+         60, 5, {{}, C::dcAverageWidth, dvBoth, ffNewWidth}},
         {"ComboBoxOKXNASlalom6", "6. Gate Camera position and height (8.13/8.19) :",
          K::fkChecklist, 6, 0, 41, 85, 2},
         {"ComboBoxOKXNASlalom7", "7. Gate Video Camera View and Recording (8.13, 25.06) :",
@@ -227,7 +223,7 @@ void AddSlalom(std::vector<TDossierFieldDef> &out, int year)
         {"ComboBoxOKXNASlalom8", "8. Position and height of slalom tower (8.06, 8.13) :",
          K::fkChecklist, 8, 0, 42, 85, 2},
         {"ComboBoxSlalomOfficials", "9. Slalom Shore Official Configuration (8.13) :",
-         K::fkListChoice, 9, 0, 44, 85, 2, kSlalomOfficials},
+         K::fkListChoice, 9, 0, 44, 85, 2, {kSlalomOfficials}},
         {"ComboBoxOKXNASlalom10",
          "10. Measure/Inspect tournament supplied slalom lines/handles (5.09) :", K::fkChecklist,
          10, 0, 50, 85, 2},
@@ -237,17 +233,17 @@ void AddSlalom(std::vector<TDossierFieldDef> &out, int year)
         {"ComboBoxOKXNASlalom12", "12. Speed control mapped (5.03, 5.04, 5.07) :",
          K::fkChecklist, 12, 0, 52, 85, 2},
         {"ComboBoxClassicSlalomBPMSManufacturer", "13. Boat Path Monitoring System Used (25.08) :",
-         K::fkChoice, 13, 0, 53, 57, 30, kBpmsManufacturer},
+         K::fkChoice, 13, 0, 53, 57, 30, {kBpmsManufacturer}},
         {"ComboBoxOKXNASlalom14", "14. RTK-GPS Boat Path Measurement Verified w/Self Check :",
          K::fkChecklist, 14, 0, 55, 85, 2},
         {"EditSlalomBPMSWidthG1G2", "Width \u2013 Centerline Axis to G1/G2 :", K::fkText, 14, 2,
-         57, 60, 5, {}, C::dcBpmsGateWidth, dvBoth, ffNewWidth},
+         57, 60, 5, {{}, C::dcBpmsGateWidth, dvBoth, ffNewWidth}},
         {"EditSlalomBPMSWidthG3G4", "Width \u2013 Centerline Axis to G3/G4 :", K::fkText, 14, 3,
-         58, 60, 5, {}, C::dcBpmsGateWidth, dvBoth, ffNewWidth},
+         58, 60, 5, {{}, C::dcBpmsGateWidth, dvBoth, ffNewWidth}},
         {"EditSlalomBPMSWidthS1S3S5", "Average Width (S1, S3, S5) to Centerline :", K::fkText, 14,
-         4, 59, 60, 5, {}, C::dcBpmsSideWidth, dvBoth, ffNewWidth},
+         4, 59, 60, 5, {{}, C::dcBpmsSideWidth, dvBoth, ffNewWidth}},
         {"EditSlalomBPMSWidthS2S4S6", "Average Width (S2, S4, S6) to Centerline :", K::fkText, 14,
-         5, 60, 60, 5, {}, C::dcBpmsSideWidth, dvBoth, ffNewWidth},
+         5, 60, 60, 5, {{}, C::dcBpmsSideWidth, dvBoth, ffNewWidth}},
         {"ComboBoxOKXNASlalom15", "15. If video base BPMS used, system verified (25.06, 25.08) :",
          K::fkChecklist, 15, 0, 59, 85, 2},
         {"ComboBoxOKXNASlalom16", "16. Boat camera and video recording (Class R) :",
@@ -258,7 +254,7 @@ void AddSlalom(std::vector<TDossierFieldDef> &out, int year)
         {"EditSlalomPathVideoFilename", "Uploaded filename (25.02) :", K::fkText, 17, 1, 63, 27,
          60},
         {"ComboBoxOKXNADisabled18", "18. ASSG for Disabled V skiers :", K::fkChecklist, 18, 0,
-         107, 85, 2, {}, C::dcNone, dvDisabled},
+         107, 85, 2, {{}, C::dcNone, dvDisabled}},
     });
     if (year >= 2026)
         return;
@@ -280,9 +276,9 @@ void AddSlalom(std::vector<TDossierFieldDef> &out, int year)
                 {"ComboBoxOKXNASlalom14_1i",
                  "14. If RTK-GPS Boat Path Measurement System is used (BPMS) : Verification "
                  "method used (25.02) : (i)  Self-Check using BPMS",
-                 K::fkChecklist, 14, 2, 57, 85, 2, {}, C::dcNone, dvBoth, ffKeepsFixed},
+                 K::fkChecklist, 14, 2, 57, 85, 2, {{}, C::dcNone, dvBoth, ffKeepsFixed}},
                 {"ComboBoxOKXNASlalom14_1ii", "or (ii) Comparing to Official Survey",
-                 K::fkChecklist, 14, 3, 58, 85, 2, {}, C::dcNone, dvBoth, ffKeepsFixed},
+                 K::fkChecklist, 14, 3, 58, 85, 2, {{}, C::dcNone, dvBoth, ffKeepsFixed}},
             });
             continue;
         }
@@ -300,29 +296,28 @@ void AddTricks(std::vector<TDossierFieldDef> &out, int year)
         {"ComboBoxOKXNATricks3", "3. Additional weight available (9.14) :", K::fkChecklist, 3, 0,
          68, 85, 2},
         {"ComboBoxTricksOfficials", "4. Tricks Officials (9.12) :", K::fkListChoice, 4, 0, 69,
-         85, 2, kTricksOfficials},
+         85, 2, {kTricksOfficials}},
         {"ComboBoxTricksTimingManufacturer", "5. Video Tricks Timing system manufacturer :",
-         K::fkChoice, 5, 0, 72, 57, 30, kTricksTiming},
+         K::fkChoice, 5, 0, 72, 57, 30, {kTricksTiming}},
         {"ComboBoxOKXNATricks6", "6. Video Trick Timing System verified (25.03) :",
          K::fkChecklist, 6, 0, 74, 85, 2},
     });
     if (year > 2023) {
         AddItems(out, T::dtTricks, S::dsTricks, {
             {"ComboBoxTricksReviewSpeed", "7. Video Trick initial review speed :", K::fkChoice, 7,
-             0, 75, 83, 4, kReviewSpeed},
+             0, 75, 83, 4, {kReviewSpeed}},
             {"ComboBoxTricksReviewSpeed2", "8. Video Trick second review speed :", K::fkChoice, 8,
-             0, 75, 83, 4, kReviewSpeed},
+             0, 75, 83, 4, {kReviewSpeed}},
         });
     } else {
         AddItems(out, T::dtTricks, S::dsTricks, {
             {"ComboBoxTricksReviewSpeed", "7. Video Trick view/review speed :", K::fkChoice, 7, 0,
-             75, 83, 4, kReviewSpeed},
+             75, 83, 4, {kReviewSpeed}},
         });
     }
 }
 
 // The jump tables keep the layout of the other tables of this file (one field, two lines).
-// clang-format off
 constexpr std::string_view kJumpSurveyCaption =
     "2. Jump course survey attached (10.16, 25.04).        Survey date :";
 
@@ -331,7 +326,7 @@ void AddJumpStart(std::vector<TDossierFieldDef> &out, std::string_view surveyCap
 {
     AddItems(out, T::dtJump, S::dsJump, {
         {"ComboBoxJumpCourseType", "1. Jump course type :", K::fkChoice, 1, 0, 77, 57, 30,
-         kJumpCourseType},
+         {kJumpCourseType}},
         {"cxDateEditJumpSurveyDate", surveyCaption, K::fkDate, 2, 0, 79, 77, 10},
         {"ComboBoxOKXNAJump3", "3. Jump buoy diameter/height per rule (8.07, 25.04) :",
          K::fkChecklist, 3, 0, 80, 85, 2},
@@ -348,14 +343,14 @@ void AddJumpWidths(std::vector<TDossierFieldDef> &out, int rtkItem)
 {
     AddItems(out, T::dtJump, S::dsJump, {
         {"EditJumpBPMSWidth15st19st", "Width \u2013 15ST to 19ST   (4m +/-10cm) :", K::fkText,
-         rtkItem, 2, 106, 60, 5, {}, C::dcJumpCourseWidth, dvClassic, ffNewWidth},
+         rtkItem, 2, 106, 60, 5, {{}, C::dcJumpCourseWidth, dvClassic, ffNewWidth}},
         {"EditJumpBPMSWidth15mt19mt", "Width \u2013 15MT to 19MT   (4m +/-10cm) :", K::fkText,
-         rtkItem, 3, 107, 60, 5, {}, C::dcJumpCourseWidth, dvClassic, ffNewWidth},
+         rtkItem, 3, 107, 60, 5, {{}, C::dcJumpCourseWidth, dvClassic, ffNewWidth}},
         {"EditJumpBPMSWidth15et19et", "Width \u2013 15ET to 19ET   (4m +/-10cm) :", K::fkText,
-         rtkItem, 4, 108, 60, 5, {}, C::dcJumpCourseWidth, dvClassic, ffNewWidth},
+         rtkItem, 4, 108, 60, 5, {{}, C::dcJumpCourseWidth, dvClassic, ffNewWidth}},
         {"EditJumpBPMSWidthRampCenterLine",
          "Width \u2013 Ramp Centerline to X Axis (15m+/-15cm) :", K::fkText, rtkItem, 5, 109, 60,
-         5, {}, C::dcJumpRampCentre, dvClassic, ffNewWidth},
+         5, {{}, C::dcJumpRampCentre, dvClassic, ffNewWidth}},
     });
 }
 
@@ -364,7 +359,7 @@ void AddJumpFileName(std::vector<TDossierFieldDef> &out, int lastItem)
 {
     AddItems(out, T::dtJump, S::dsJump, {
         {"EditJumpPathVideoFilename", "Uploaded filename :", K::fkText, lastItem, 1, 106, 27, 60,
-         {}, C::dcNone, dvClassic},
+         {{}, C::dcNone, dvClassic}},
     });
 }
 
@@ -404,7 +399,7 @@ void AddJump2026(std::vector<TDossierFieldDef> &out)
          K::fkChecklist, 9, 0, 93, 85, 2},
         {"cxComboBoxJumpVideoMeasurementSystem",
          "10. Manufacturer of Video Jump Measurement System (25.07) :", K::fkChoice, 10, 0, 94,
-         61, 26, kJumpVideo},
+         61, 26, {kJumpVideo}},
         {"ComboBoxOKXNAJump11",
          "11. Video Jump Measurement System \u2013 verify setup and homologation level (25.04) :",
          K::fkChecklist, 11, 0, 96, 85, 2},
@@ -412,17 +407,17 @@ void AddJump2026(std::vector<TDossierFieldDef> &out)
          12, 0, 97, 85, 2},
         // Items 13 to 16 are the boat-path panel of the classic kind.
         {"ComboBoxClassicJumpBPMSManufacturer", "13. Boat Path Monitoring System Used (25.08) :",
-         K::fkChoice, 13, 0, 98, 57, 30, kBpmsManufacturer, C::dcNone, dvClassic},
+         K::fkChoice, 13, 0, 98, 57, 30, {kBpmsManufacturer, C::dcNone, dvClassic}},
         {"ComboBoxOKXNAJump14", "14. RTK-GPS Boat Path Measurement verified w/self check :",
-         K::fkChecklist, 14, 0, 104, 85, 2, {}, C::dcNone, dvClassic},
+         K::fkChecklist, 14, 0, 104, 85, 2, {{}, C::dcNone, dvClassic}},
     });
     AddJumpWidths(out, 14);
     AddItems(out, T::dtJump, S::dsJump, {
         {"ComboBoxOKXNAJump15", "15. If Video Base BPMS used, system verified (25.06, 25.08) :",
-         K::fkChecklist, 15, 0, 104, 85, 2, {}, C::dcNone, dvClassic},
+         K::fkChecklist, 15, 0, 104, 85, 2, {{}, C::dcNone, dvClassic}},
         {"ComboBoxOKXNAJump16",
          "16. If BPMS not used, EC Video Data forwarded to federation or confederation :",
-         K::fkChecklist, 16, 0, 105, 85, 2, {}, C::dcNone, dvClassic},
+         K::fkChecklist, 16, 0, 105, 85, 2, {{}, C::dcNone, dvClassic}},
     });
     AddJumpFileName(out, 16);
 }
@@ -436,21 +431,21 @@ void AddJump2025(std::vector<TDossierFieldDef> &out)
          K::fkChecklist, 8, 0, 93, 85, 2},
         {"cxComboBoxJumpVideoMeasurementSystem",
          "9. Manufacturer of Video Jump Measurement System (25.07) :", K::fkChoice, 9, 0, 94, 61,
-         26, kJumpVideo},
+         26, {kJumpVideo}},
         {"ComboBoxOKXNAJump10",
          "10. Video Jump Measurement System \u2013 verify setup and homologation level (25.04) :",
          K::fkChecklist, 10, 0, 96, 85, 2},
         {"ComboBoxOKXNAJump11", "11. Speed Control mapped (5.03, 5.04, 5.07) :", K::fkChecklist,
          11, 0, 97, 85, 2},
         {"ComboBoxClassicJumpBPMSManufacturer", "12. Boat Path Monitoring System Used (25.08) :",
-         K::fkChoice, 12, 0, 98, 57, 30, kBpmsManufacturer, C::dcNone, dvClassic},
+         K::fkChoice, 12, 0, 98, 57, 30, {kBpmsManufacturer, C::dcNone, dvClassic}},
         {"ComboBoxOKXNAJump13", "13. RTK-GPS Boat Path Measurement verified w/self check :",
-         K::fkChecklist, 13, 0, 104, 85, 2, {}, C::dcNone, dvClassic},
+         K::fkChecklist, 13, 0, 104, 85, 2, {{}, C::dcNone, dvClassic}},
         {"ComboBoxOKXNAJump14", "14. If Video Base BPMS used, system verified (25.06, 25.08) :",
-         K::fkChecklist, 14, 0, 104, 85, 2, {}, C::dcNone, dvClassic},
+         K::fkChecklist, 14, 0, 104, 85, 2, {{}, C::dcNone, dvClassic}},
         {"ComboBoxOKXNAJump15",
          "15. If BPMS not used, EC Video Data forwarded to federation or confederation :",
-         K::fkChecklist, 15, 0, 105, 85, 2, {}, C::dcNone, dvClassic},
+         K::fkChecklist, 15, 0, 105, 85, 2, {{}, C::dcNone, dvClassic}},
     });
     AddJumpBoatPath(out, 13, 15);
 }
@@ -461,26 +456,25 @@ void AddJump2024(std::vector<TDossierFieldDef> &out)
     AddItems(out, T::dtJump, S::dsJump, {
         {"cxComboBoxJumpVideoMeasurementSystem",
          "8. Manufacturer of Video Jump Measurement System (25.07) :", K::fkChoice, 8, 0, 94, 61,
-         26, kJumpVideoBefore2025},
+         26, {kJumpVideoBefore2025}},
         {"ComboBoxOKXNAJump9",
          "9. Video Jump Measurement System \u2013 verify setup and homologation level (25.04) :",
          K::fkChecklist, 9, 0, 96, 85, 2},
         {"ComboBoxOKXNAJump10", "10. Speed Control mapped (5.03, 5.04, 5.07) :", K::fkChecklist,
          10, 0, 97, 85, 2},
         {"ComboBoxClassicJumpBPMSManufacturer", "11. Boat Path Monitoring System Used (25.08) :",
-         K::fkChoice, 11, 0, 98, 57, 30, kBpmsManufacturer, C::dcNone, dvClassic},
+         K::fkChoice, 11, 0, 98, 57, 30, {kBpmsManufacturer, C::dcNone, dvClassic}},
         {"ComboBoxOKXNAJump12", "12. RTK-GPS Boat Path Measurement verified w/self check :",
-         K::fkChecklist, 12, 0, 104, 85, 2, {}, C::dcNone, dvClassic},
+         K::fkChecklist, 12, 0, 104, 85, 2, {{}, C::dcNone, dvClassic}},
         {"ComboBoxOKXNAJump13", "13. If Video Base BPMS used, system verified (25.06, 25.08) :",
-         K::fkChecklist, 13, 0, 104, 85, 2, {}, C::dcNone, dvClassic},
+         K::fkChecklist, 13, 0, 104, 85, 2, {{}, C::dcNone, dvClassic}},
         {"ComboBoxOKXNAJump14",
          "14. If BPMS not used, EC Video Data forwarded to federation or confederation :",
-         K::fkChecklist, 14, 0, 105, 85, 2, {}, C::dcNone, dvClassic},
+         K::fkChecklist, 14, 0, 105, 85, 2, {{}, C::dcNone, dvClassic}},
     });
     AddJumpBoatPath(out, 12, 14);
 }
 
-// clang-format on
 
 void AddJump2023(std::vector<TDossierFieldDef> &out)
 {
@@ -513,34 +507,34 @@ void AddJump2023(std::vector<TDossierFieldDef> &out)
          K::fkChecklist, 16, 0, 93, 85, 2},
         {"cxComboBoxJumpVideoMeasurementSystem",
          "17. Manufacturer of Video Jump Measurement System (25.07) :", K::fkChoice, 17, 0, 94, 61,
-         26, kJumpVideoBefore2025},
+         26, {kJumpVideoBefore2025}},
         {"ComboBoxOKXNAJump18",
          "18. Video Jump Measurement System \u2013 verify setup and homologation level (25.04) :",
          K::fkChecklist, 18, 0, 96, 85, 2},
         {"ComboBoxOKXNAJump19", "19. Speed Control mapped (5.03, 5.04, 5.07) :", K::fkChecklist,
          19, 0, 97, 85, 2},
         {"ComboBoxClassicJumpBPMSManufacturer", "20. Boat Path Monitoring System Used (25.08) :",
-         K::fkChoice, 20, 0, 98, 57, 30, kBpmsManufacturer, C::dcNone, dvClassic},
+         K::fkChoice, 20, 0, 98, 57, 30, {kBpmsManufacturer, C::dcNone, dvClassic}},
         {"ComboBoxOKXNAJump21_1i",
          "21. If RTK-GPS Boat Path Measurement System is used (BPMS) (25.08) : Verification "
          "method used (25.02) : (i)  Self-Check using BPMS",
-         K::fkChecklist, 21, 2, 102, 85, 2, {}, C::dcNone, dvClassic, ffKeepsFixed},
+         K::fkChecklist, 21, 2, 102, 85, 2, {{}, C::dcNone, dvClassic, ffKeepsFixed}},
         {"ComboBoxOKXNAJump21_1ii", "or (ii) Comparing to Official Survey", K::fkChecklist, 21, 3,
-         103, 85, 2, {}, C::dcNone, dvClassic, ffKeepsFixed},
+         103, 85, 2, {{}, C::dcNone, dvClassic, ffKeepsFixed}},
         {"ComboBoxOKXNAJump22", "22. If Video Base BPMS used, system verified (25.06, 25.08) :",
-         K::fkChecklist, 22, 0, 104, 85, 2, {}, C::dcNone, dvClassic},
+         K::fkChecklist, 22, 0, 104, 85, 2, {{}, C::dcNone, dvClassic}},
         {"ComboBoxOKXNAJump23",
          "23. If BPMS not used, EC Video Data forwarded to federation or confederation :",
-         K::fkChecklist, 23, 0, 105, 85, 2, {}, C::dcNone, dvClassic},
-        {"EditJumpPathVideoFilename", "Uploaded filename :", K::fkText, 23, 1, 106, 27, 60, {},
-         C::dcNone, dvClassic},
+         K::fkChecklist, 23, 0, 105, 85, 2, {{}, C::dcNone, dvClassic}},
+        {"EditJumpPathVideoFilename", "Uploaded filename :", K::fkText, 23, 1, 106, 27, 60,
+         {{}, C::dcNone, dvClassic}},
     });
     // Two measured values below the heading "JUMP SETUP" (item 0: the heading line).
     AddItems(out, T::dtJump, S::dsJumpSetup, {
         {"EditCenterDeviation", "Maximum deviation from plane (10.02f) : (cm)", K::fkText, 0, 2,
-         110, 54, 3, {}, C::dcDeviation},
+         110, 54, 3, {{}, C::dcDeviation}},
         {"EditMaxDeviationPoint", "Max deviation point from top of jump (10.02f) : (m)",
-         K::fkText, 0, 3, 111, 54, 4, {}, C::dcDeviation},
+         K::fkText, 0, 3, 111, 54, 4, {{}, C::dcDeviation}},
     });
 }
 
@@ -550,40 +544,40 @@ void AddJumpSetup(std::vector<TDossierFieldDef> &out)
         {"ComboBoxOKXNAJumpSetup1",
          "1.  Ramp width at top and botom is between 3.70m and 4.30m (W 10.02a) :",
          K::fkChecklist, 1, 0, 116, 85, 2},
-        {"EditRampWidthAtTop", "Ramp width at top (m)", K::fkText, 1, 1, 117, 32, 5, {},
-         C::dcRampWidth},
-        {"EditRampWidthAtBottom", "Ramp width at bottom (m)", K::fkText, 1, 1, 117, 54, 5, {},
-         C::dcRampWidth},
+        {"EditRampWidthAtTop", "Ramp width at top (m)", K::fkText, 1, 1, 117, 32, 5,
+         {{}, C::dcRampWidth}},
+        {"EditRampWidthAtBottom", "Ramp width at bottom (m)", K::fkText, 1, 1, 117, 54, 5,
+         {{}, C::dcRampWidth}},
         {"ComboBoxOKXNAJumpSetup2",
          "2.  Ramp markings are clearly identified (6.50m & 7.00m) (10.02) :", K::fkChecklist, 2,
          0, 118, 85, 2},
         {"EditRampLength650Left", "Top edge to 6.50m line (W 10.02b,h), left side (m)",
-         K::fkText, 2, 1, 119, 44, 5, {}, C::dcLength650},
+         K::fkText, 2, 1, 119, 44, 5, {{}, C::dcLength650}},
         {"EditRampLength650Right", "Top edge to 6.50m line (W 10.02b,h), right side (m)",
-         K::fkText, 2, 1, 119, 69, 5, {}, C::dcLength650},
+         K::fkText, 2, 1, 119, 69, 5, {{}, C::dcLength650}},
         {"EditRampLength700Left", "Top edge to 7,00m line (W 10.02b,h), left side (m)",
-         K::fkText, 2, 2, 120, 44, 5, {}, C::dcLength700},
+         K::fkText, 2, 2, 120, 44, 5, {{}, C::dcLength700}},
         {"EditRampLength700Right", "Top edge to 7,00m line (W 10.02b,h), right side (m)",
-         K::fkText, 2, 2, 120, 69, 5, {}, C::dcLength700},
+         K::fkText, 2, 2, 120, 69, 5, {{}, C::dcLength700}},
         {"EditRampLengthUnderWater700", "3.  Length underwater minimum 50cm (W 10.02c)   (m)",
-         K::fkText, 3, 0, 121, 60, 5, {}, C::dcUnderWater},
+         K::fkText, 3, 0, 121, 60, 5, {{}, C::dcUnderWater}},
         {"ComboBoxOKXNAJumpSetup4", "4.  Ramp surface deviation verified (10.02) :",
          K::fkChecklist, 4, 0, 122, 85, 2},
         {"EditJumpSetupCenterDeviation", "Maximum deviation from plane (10.02f) : (cm)",
-         K::fkText, 4, 1, 123, 60, 3, {}, C::dcDeviation},
+         K::fkText, 4, 1, 123, 60, 3, {{}, C::dcDeviation}},
         {"EditJumpSetupMaxDeviationPoint", "Max deviation point from top of jump (10.02f) :",
-         K::fkText, 4, 2, 124, 60, 5, {}, C::dcDeviation},
+         K::fkText, 4, 2, 124, 60, 5, {{}, C::dcDeviation}},
         {"ComboBoxOKXNAJumpSetup5",
          "5.  Minimum side curtain depth under water with ramp set at 1.80M is 20cm (10.02) :",
          K::fkChecklist, 5, 0, 125, 85, 2},
         {"ComboBoxOKXNAJumpSetup6", "6.  Apron Angle (Min 28 deg / Max 60 deg) :",
          K::fkChecklist, 6, 0, 126, 85, 2},
-        {"EditApronHeight", "Measured at Ramp Height (m) :", K::fkText, 6, 1, 127, 60, 5, {},
-         C::dcApron},
+        {"EditApronHeight", "Measured at Ramp Height (m) :", K::fkText, 6, 1, 127, 60, 5,
+         {{}, C::dcApron}},
         {"EditApronLength", "Length of edge of apron from top corner to water (m) :", K::fkText,
-         6, 2, 128, 60, 5, {}, C::dcApron},
+         6, 2, 128, 60, 5, {{}, C::dcApron}},
         {"EditApronRatio", "Ratio of Length/height (min 0.5, max 0.883) :", K::fkText, 6, 3, 129,
-         60, 5, {}, C::dcNone, dvBoth, ffComputed},
+         60, 5, {{}, C::dcNone, dvBoth, ffComputed}},
         {"ComboBoxOKXNAJumpSetup7", "7.  Ramp surface inspected (25.04) :", K::fkChecklist, 7, 0,
          130, 85, 2},
         {"ComboBoxOKXNAJumpSetup8", "8.  Ramp secure anchoring (25.04) :", K::fkChecklist, 8, 0,
@@ -693,6 +687,8 @@ TDossierFormDef MakeForm(const TYearForm &y)
 }
 
 constexpr std::array<std::string_view, 3> kChecklist = {"OK", "X", "NA"};
+
+// clang-format on
 
 } // namespace
 

@@ -16,10 +16,7 @@ namespace zandavo {
 
 namespace {
 
-using K = TDossierFieldKind;
-using S = TDossierSection;
-using T = TDossierTab;
-using C = TDossierCheck;
+using namespace dossier_rows;
 
 constexpr std::array<std::string_view, 9> kHomologationClassic = {
     "", "R=Record Capability", "L=Ranking List", "M=Limited Ranking List",
@@ -67,12 +64,7 @@ struct TRow {
     int fixedLine;
     int column;
     int width = 2;
-    TDossierChoices choices = {};
-    C check = C::dcNone;
-    std::uint8_t variants = dvBoth;
-    std::uint8_t flags = ffNone;
-    int noticeLine = 0;
-    int noticeColumn = 0;
+    TRowOptions options = {};
 };
 
 TDossierFieldDef Def(const TRow &r)
@@ -92,6 +84,10 @@ void Add(std::vector<TDossierFieldDef> &out, std::initializer_list<TRow> rows)
         out.push_back(Def(r));
 }
 
+// The form tables below are laid out by hand: a row to a line where it fits, a row's options
+// in its last braces.
+// clang-format off
+
 constexpr S kFix = S::dsFixed;
 constexpr S kLab = S::dsLabel;
 constexpr T kComp = T::dtCompetition;
@@ -102,22 +98,22 @@ void AddCompetition(std::vector<TDossierFieldDef> &out, bool cableski)
         {"EditCompetitionCode", "Code of competition :", K::fkText, kComp, kFix, {}, 0, 13, 21, 10},
         {"cxLookupComboBoxSiteCode", "Site code :", K::fkSiteCode, kComp, kFix, {}, 0, 13, 51, 10},
         {"EditCompetitionName", "Name of competition:", K::fkText, kComp, kFix, {}, 0, 14, 21, 60,
-         {}, C::dcNone, dvBoth, ffNone, 3, 17},
-        {"EditCompetitionDate1", "Date: From : (dd/mm/yyyy)", K::fkTypedDate, kComp, kFix, {}, 0, 15, 6, 10, {},
-         C::dcNone, dvBoth, ffNone, 4, 6},
-        {"EditCompetitionDate2", "To :", K::fkTypedDate, kComp, kFix, {}, 0, 15, 20, 10, {},
-         C::dcNone, dvBoth, ffNone, 4, 20},
+         {{}, C::dcNone, dvBoth, ffNone, 3, 17}},
+        {"EditCompetitionDate1", "Date: From : (dd/mm/yyyy)", K::fkTypedDate, kComp, kFix, {},
+         0, 15, 6, 10, {{}, C::dcNone, dvBoth, ffNone, 4, 6}},
+        {"EditCompetitionDate2", "To :", K::fkTypedDate, kComp, kFix, {}, 0, 15, 20, 10,
+         {{}, C::dcNone, dvBoth, ffNone, 4, 20}},
         {"EditCompetitionVenue", "Venue:", K::fkText, kComp, kFix, {}, 0, 16, 7, 60},
         {"ComboBoxOrganizingCountry", "Organizing Country:", K::fkChoice, kComp, kFix, {}, 0, 17,
-         20, 60, DossierCountries()},
+         20, 60, {DossierCountries()}},
         // Hidden for the disabled kind.
         {"EditSiteGPSCoors",
          "GPS Location of site (ex Dubna: 56 44 03.28 N 37 07 41.54 E) :", K::fkText, kComp,
-         kFix, {}, 0, 18, 23, 40, {}, C::dcNone, dvClassic},
+         kFix, {}, 0, 18, 23, 40, {{}, C::dcNone, dvClassic}},
         {"ComboBoxCompetType", "Type of competition:", K::fkChoice, kComp, kFix, {}, 0, 19, 24,
-         32, kCompetType},
+         32, {kCompetType}},
         {"ComboBoxCashPrizes", "Were cash prizes or merchandise awarded (Yes/No)", K::fkChoice,
-         kComp, kFix, {}, 0, 20, 51, 3, kYesNo},
+         kComp, kFix, {}, 0, 20, 51, 3, {kYesNo}},
         {"EditCashPrizes", "Amount :", K::fkText, kComp, kFix, {}, 0, 20, 65, 10},
     });
     static constexpr std::array<std::string_view, 12> kRoundNames = {
@@ -128,8 +124,8 @@ void AddCompetition(std::vector<TDossierFieldDef> &out, bool cableski)
     for (int event = 0; event < 3; ++event)
         for (int round = 0; round < 4; ++round)
             Add(out, {{kRoundNames[std::size_t(event * 4 + round)], "", K::fkChoice, kComp, kFix,
-                       {}, 0, 26 + event, 12 + 9 * round, 1, {}, C::dcNone, dvBoth,
-                       ffHomologation, 11 + event, 11 + 9 * round}});
+                       {}, 0, 26 + event, 12 + 9 * round, 1, {{}, C::dcNone, dvBoth,
+                       ffHomologation, 11 + event, 11 + 9 * round}}});
     (void)cableski;
 }
 
@@ -142,9 +138,9 @@ void AddClassicChecklist(std::vector<TDossierFieldDef> &out)
     Add(out, {
         {"ComboBoxOKXNAClassic1", "1. Boats and equipment (W 5.01)", ck, t1, kLab, "1.", 0, 41, 46},
         {"ComboBox2Manufacturer", "Manufacturer:", K::fkChoice, t1, kLab, "2.", 1, 43, 14, 30,
-         kSpeedControl, C::dcNone, dvBoth, ffNone, 15, 28},
+         {kSpeedControl, C::dcNone, dvBoth, ffNone, 15, 28}},
         {"Edit2SoftwareVersion", "Software Version:", K::fkText, t1, kLab, "2.", 2, 44, 18, 20,
-         {}, C::dcNone, dvBoth, ffNone, 17, 18},
+         {{}, C::dcNone, dvBoth, ffNone, 17, 18}},
         {"ComboBoxOKXNAClassic2Slalom", "Slalom", ck, t1, kLab, "2.", 3, 45, 46},
         {"ComboBoxOKXNAClassic2Tricks", "Tricks", ck, t1, kLab, "2.", 4, 46, 46},
         {"ComboBoxOKXNAClassic2Jump", "Jump", ck, t1, kLab, "2.", 5, 47, 46},
@@ -165,33 +161,33 @@ void AddClassicChecklist(std::vector<TDossierFieldDef> &out)
         {"ComboBoxOKXNAClassic10", "10. Video Jump Distance measurement (W 10.12)", ck, t1, kLab,
          "10.", 0, 59, 46},
         {"ComboBoxClassic10Video", "Backup video tape", K::fkChoice, t1, kLab, "10.", 1, 60, 46, 6,
-         kBackupVideo},
+         {kBackupVideo}},
         {"ComboBoxOKXNAClassic11", "11. Automatic timing-slalom (W 8.05)", ck, t2, kLab, "11.", 0,
          62, 61},
         {"ComboBoxOKXNAClassic12",
          "12. Position and height of slalom towers (W 8.06 and W diagram 6)", ck, t2, kLab, "12.",
          0, 63, 46},
         {"ComboBoxClassicSlalomOfficials", "12a. Slalom Officials (W 8.13) :", K::fkChoice, t2,
-         kLab, "12a.", 0, 64, 24, 80, kSlalomOfficials},
+         kLab, "12a.", 0, 64, 24, 80, {kSlalomOfficials}},
         {"ComboBoxOKXNAClassic13", "13. Slalom buoys (W 8.07)", ck, t2, kLab, "13.", 0, 65, 46},
         {"ComboBoxOKXNAClassic14", "14.  Slalom Boat Path Monitoring System (BPMS) (W 8.15)", ck,
          t2, kLab, "14.", 0, 67, 46},
         {"EditClassicSlalomVideoScreenRatio",
          "14a. Video Screen Width Ratio of Far Gates (minimum 20%)", K::fkText, t2, kLab, "14a.",
-         0, 68, 61, 4, {}, C::dcScreenRatio},
+         0, 68, 61, 4, {{}, C::dcScreenRatio}},
         {"ComboBoxOKXNAClassic14b",
          "14b. Video recording is minimum 704x480 pixels @ minimum 25fps (30fps if NTSC)", ck, t2,
          kLab, "14b.", 0, 69, 83},
         {"ComboBoxClassicSlalomBPMSManufacturer", "14c. Boat Path Monitoring System Used:",
-         K::fkChoice, t2, kLab, "14c.", 0, 70, 46, 20, kBpmsManufacturer},
+         K::fkChoice, t2, kLab, "14c.", 0, 70, 46, 20, {kBpmsManufacturer}},
         {"ComboBoxOKXNAClassic14d1i", "(i)  Self-Check using BPMS", ck, t2, kLab, "14d.", 1, 72,
          85},
         {"ComboBoxOKXNAClassic14d1ii", "(ii) Comparing to Official Survey", ck, t2, kLab, "14d.",
          2, 73, 85},
         {"EditClassicSlalomGPSValidationS1", "Centerline (Axe) - S1: (m)", K::fkText,
-         t2, kLab, "14d.", 3, 74, 68, 6, {}, C::dcGpsSlalomWidth},
+         t2, kLab, "14d.", 3, 74, 68, 6, {{}, C::dcGpsSlalomWidth}},
         {"EditClassicSlalomGPSValidationS6", "Centerline (Axe) - S6: (m)", K::fkText,
-         t2, kLab, "14d.", 4, 75, 68, 6, {}, C::dcGpsSlalomWidth},
+         t2, kLab, "14d.", 4, 75, 68, 6, {{}, C::dcGpsSlalomWidth}},
         {"ComboBoxOKXNAClassic14e",
          "14e. Video of required passes or BPMS Data forwarded to Confederation", ck, t2, kLab,
          "14e.", 0, 76, 74},
@@ -213,26 +209,26 @@ void AddClassicChecklist(std::vector<TDossierFieldDef> &out)
         {"ComboBoxOKXNAClassic18", "18. VHS video/digital tricks (W 9.17)", ck, t2, kLab, "18.", 0,
          72, 46},
         {"ComboBoxVideoTricksManufacturer", "19. Manufacturer of Video Tricks Timing system:",
-         K::fkChoice, t2, kLab, "19a.", 0, 74, 46, 30, kVideoTricks},
+         K::fkChoice, t2, kLab, "19a.", 0, 74, 46, 30, {kVideoTricks}},
         {"ComboBoxClassicSlalomCourse", "20. Slalom course type :", K::fkChoice, t3, kLab, "20.",
-         0, 76, 23, 40, kSlalomCourse},
+         0, 76, 23, 40, {kSlalomCourse}},
         {"ComboBoxOKXNAClassic20a", "20a. Boat course straightness checked visually", ck, t3, kLab,
          "20a.", 0, 89, 49},
         {"ComboBoxOKXNAClassic21", "21. Jump Boat Path Monitoring (W 8.15)", ck, t3, kLab, "21.",
-         0, 91, 46, 2, {}, C::dcNone, dvClassic},
+         0, 91, 46, 2, {{}, C::dcNone, dvClassic}},
         {"ComboBoxOKXNADisabled21", "21. ASSG for Disabled V skiers :", ck, t3, kLab, "21.", 0,
-         77, 46, 2, {}, C::dcNone, dvDisabled},
+         77, 46, 2, {{}, C::dcNone, dvDisabled}},
         {"ComboBoxOKXNAClassic21a",
          "21a. Video recording is minimum 704x480 pixels @ minimum 25fps (30fps if NTSC)", ck, t3,
          kLab, "21a.", 0, 92, 83},
         {"ComboBoxClassicJumpBPMSManufacturer", "21b. Boat Path Monitoring System Used:",
-         K::fkChoice, t3, kLab, "21b.", 0, 93, 46, 20, kBpmsManufacturer},
+         K::fkChoice, t3, kLab, "21b.", 0, 93, 46, 20, {kBpmsManufacturer}},
         {"ComboBoxOKXNAClassic21c1i", "(i)  Self-Check using BPMS", ck, t3, kLab, "21c.", 1, 95,
          85},
         {"ComboBoxOKXNAClassic21c1ii", "(ii) Comparing to Official Survey", ck, t3, kLab, "21c.",
          2, 96, 85},
         {"EditClassicJumpGPSValidation180", "Centerline (Axe) - 180m: (m)", K::fkText,
-         t3, kLab, "21c.", 3, 97, 68, 6, {}, C::dcGpsJumpCentre},
+         t3, kLab, "21c.", 3, 97, 68, 6, {{}, C::dcGpsJumpCentre}},
         {"ComboBoxOKXNAClassic21d",
          "21d. Video of required passes or BPMS Data forwarded to Confederation", ck, t3, kLab,
          "21d.", 0, 98, 74},
@@ -255,7 +251,7 @@ void AddCableskiChecklist(std::vector<TDossierFieldDef> &out)
         {"ComboBoxOKXNACable1", "1. Cable Installation (CTR 8)", ck, t, kLab, "1.", 0, 41, 46},
         {"ComboBoxOKXNACable2", "2. Speed Control (CTR 9)", ck, t, kLab, "2.", 0, 42, 46},
         {"EditCableSpeedControlManufacturer", "Manufacturer:", K::fkText, t, kLab, "2.", 1, 43, 14,
-         32, {}, C::dcNone, dvBoth, ffNone, 15, 28},
+         32, {{}, C::dcNone, dvBoth, ffNone, 15, 28}},
         {"ComboBoxOKXNACable3", "3. Backup timing devices (CTR 9)", ck, t, kLab, "3.", 0, 44, 46},
         {"ComboBoxOKXNACable41", "Slalom", ck, t, kLab, "4.", 1, 46, 46},
         {"ComboBoxOKXNACable42", "Tricks", ck, t, kLab, "4.", 2, 47, 46},
@@ -271,12 +267,12 @@ void AddCableskiChecklist(std::vector<TDossierFieldDef> &out)
         {"ComboBoxOKXNACable12", "12.Position and height of slalom towers (CTR 12.9)", ck, t, kLab,
          "12.", 0, 56, 53},
         {"ComboBoxCable12a", "12a. Slalom Officials (CTR 15.2) :", K::fkChoice, t, kLab, "12a.", 0,
-         57, 35, 20, kCable12a},
+         57, 35, 20, {kCable12a}},
         {"ComboBoxOKXNACable13", "13.Slalom buoys (CTR 12.4)", ck, t, kLab, "13.", 0, 58, 46},
         {"ComboBoxOKXNACable15", "15.Trick course checked (CTR diagram 11)", ck, t, kLab, "15.", 0,
          59, 46},
         {"ComboBoxCable16", "16. Tricks Judges (CTR 15.2) :", K::fkChoice, t, kLab, "16.", 0, 60,
-         31, 40, kCable16},
+         31, 40, {kCable16}},
         {"ComboBoxOKXNACable181", "18. Video Tricks Timing", ck, t, kLab, "18.", 0, 62, 26},
         {"ComboBoxOKXNACable182", "operator: Additional Judge", ck, t, kLab, "18.", 0, 62, 54},
         {"ComboBoxOKXNACable183", "or Chief Judge", ck, t, kLab, "18.", 0, 62, 73},
@@ -310,34 +306,35 @@ void AddJumpRamp(std::vector<TDossierFieldDef> &out, bool cableski)
     const bool c = cableski;
     Add(out, {
         {"EditRampWidthAtTop", c ? "Width (CTR 11.4a) at top (m)" : "Width (W 10.02a) at top (m)",
-         tx, t, j, {}, 1, 98, 54, 4, {}, C::dcRampWidth},
-        {"EditRampWidthAtBottom", "at bottom (m)", tx, t, j, {}, 2, 99, 54, 4, {}, C::dcRampWidth},
+         tx, t, j, {}, 1, 98, 54, 4, {{}, C::dcRampWidth}},
+        {"EditRampWidthAtBottom", "at bottom (m)", tx, t, j, {}, 2, 99, 54, 4,
+         {{}, C::dcRampWidth}},
         {"EditRampLength650Left",
          c ? std::string_view(kCableLine650) : "Top edge to 6.50m line (W 10.02b,h), left side (m)",
-         tx, t, j, {}, 3, 100, 54, 4, {}, C::dcLength650},
-        {"EditRampLength650Right", "Right side (m)", tx, t, j, {}, 4, 101, 54, 4, {},
-         C::dcLength650},
+         tx, t, j, {}, 3, 100, 54, 4, {{}, C::dcLength650}},
+        {"EditRampLength650Right", "Right side (m)", tx, t, j, {}, 4, 101, 54, 4,
+         {{}, C::dcLength650}},
         {"EditRampLength700Left",
          c ? std::string_view(kCableLine700) : "Top edge to 7,00m line (W 10.02b,h), left side (m)",
-         tx, t, j, {}, 3, 100, 84, 4, {}, C::dcOldLength700},
-        {"EditRampLength700Right", "Right side (m)", tx, t, j, {}, 4, 101, 84, 4, {},
-         C::dcOldLength700},
+         tx, t, j, {}, 3, 100, 84, 4, {{}, C::dcOldLength700}},
+        {"EditRampLength700Right", "Right side (m)", tx, t, j, {}, 4, 101, 84, 4,
+         {{}, C::dcOldLength700}},
         {"EditRampWaterLineLeft",
          c ? "Top edge to water line (CTR 11.4b,h), left side (m)"
            : "Top edge to water line (W 10.02b,h), left side (m)",
-         tx, t, j, {}, 5, 102, 84, 4, {}, C::dcWaterLine},
-        {"EditRampWaterLineRight", "Right side (m)", tx, t, j, {}, 6, 103, 84, 4, {},
-         C::dcWaterLine},
+         tx, t, j, {}, 5, 102, 84, 4, {{}, C::dcWaterLine}},
+        {"EditRampWaterLineRight", "Right side (m)", tx, t, j, {}, 6, 103, 84, 4,
+         {{}, C::dcWaterLine}},
         {"EditRampLengthUnderWater680",
          c ? "Length underwater from 7.00m line (CTR 11.4c)   (m)"
            : "Length underwater from 7.00m line (W 10.02c)   (m)",
-         tx, t, j, {}, 7, 104, 54, 4, {}, C::dcUnderWater},
-        {"EditDiagonalDeviation", "Diagonal measurement (cm)", tx, t, j, {}, 10, 107, 54, 3, {},
-         C::dcOldDeviation},
-        {"EditCenterDeviation", "Center measurement (cm)", tx, t, j, {}, 11, 108, 54, 3, {},
-         C::dcOldDeviation},
+         tx, t, j, {}, 7, 104, 54, 4, {{}, C::dcUnderWater}},
+        {"EditDiagonalDeviation", "Diagonal measurement (cm)", tx, t, j, {}, 10, 107, 54, 3,
+         {{}, C::dcOldDeviation}},
+        {"EditCenterDeviation", "Center measurement (cm)", tx, t, j, {}, 11, 108, 54, 3,
+         {{}, C::dcOldDeviation}},
         {"EditMaxDeviationPoint", "Max deviation point from top of jump (m)", tx, t, j, {}, 12,
-         109, 54, 4, {}, C::dcOldDeviation},
+         109, 54, 4, {{}, C::dcOldDeviation}},
         {"ComboBoxOKXNAApronUnderWater",
          c ? "Apron under water (CTR 11.4g)" : "Apron under water (W 10.02g)", ck, t, j, {}, 14,
          111, 50},
@@ -351,11 +348,11 @@ void AddJumpRamp(std::vector<TDossierFieldDef> &out, bool cableski)
          50},
         {"EditRampHeight",
          c ? "Apron Angle  (CTR 11.4k) Jump height (m)" : "Apron Angle  (W 10.02k) Jump height (m)",
-         tx, t, j, {}, 22, 119, 50, 4, {}, C::dcApron},
+         tx, t, j, {}, 22, 119, 50, 4, {{}, C::dcApron}},
         {"EditApronLength", "Length of edge of apron from top corner to water (m)", tx, t, j, {},
-         23, 120, 50, 4, {}, C::dcApron},
+         23, 120, 50, 4, {{}, C::dcApron}},
         {"EditApronRatio", "ratio of Length/height (min:0.5, max:0.883)", tx, t, j, {}, 25, 122,
-         20, 5, {}, C::dcNone, dvBoth, ffComputed},
+         20, 5, {{}, C::dcNone, dvBoth, ffComputed}},
     });
 }
 
@@ -429,7 +426,7 @@ void AddVideoJump(std::vector<TDossierFieldDef> &out)
         {"Edit60mVideoX", "60 m buoy, video X", tx, t, v, {}, 8, 92, 19, 6},
         {"Edit60mVideoY", "60 m buoy, video Y", tx, t, v, {}, 8, 92, 31, 6},
         {"ComboBoxJumpSystem", "Jump system manufacturer :", K::fkChoice, t, v, {}, 10, 94, 36,
-         20, kJumpSystem},
+         20, {kJumpSystem}},
     });
 }
 
@@ -462,12 +459,14 @@ TDossierFormDef MakeOlderForm(bool cableski)
     if (!cableski) {
         TDossierFieldDef mode = Def({"ComboBoxSpeedControlTrickMode",
                                      "Speed control mode for tricks (if applicable):",
-                                     K::fkChoice, T::dtNotice, kFix, {}, 0, 0, 0, 24, kTrickMode,
-                                     C::dcNone, dvBoth, ffNoticeOnly, 19, 33});
+                                     K::fkChoice, T::dtNotice, kFix, {}, 0, 0, 0, 24,
+                                     {kTrickMode, C::dcNone, dvBoth, ffNoticeOnly, 19, 33}});
         form.fields.push_back(mode);
     }
     return form;
 }
+
+// clang-format on
 
 } // namespace
 
