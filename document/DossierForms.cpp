@@ -171,16 +171,11 @@ void AddCompetition(std::vector<TDossierFieldDef> &out, int year)
         Fixed("ComboBoxCashPrizes", "Were cash prizes or merchandise awarded (Yes/No)",
               K::fkChoice, 11, 52, 3, kYesNo),
     });
-    static constexpr std::array<std::string_view, 12> kRoundNames = {
-        "ComboBoxHomoSlalom1", "ComboBoxHomoSlalom2", "ComboBoxHomoSlalom3",
-        "ComboBoxHomoSlalom4", "ComboBoxHomoTricks1", "ComboBoxHomoTricks2",
-        "ComboBoxHomoTricks3", "ComboBoxHomoTricks4", "ComboBoxHomoJump1",
-        "ComboBoxHomoJump2",   "ComboBoxHomoJump3",   "ComboBoxHomoJump4"};
     for (int event = 0; event < 3; ++event)
         for (int round = 0; round < 4; ++round)
-            out.push_back(Fixed(kRoundNames[std::size_t(event * 4 + round)], "", K::fkChoice,
-                                16 + event, 14 + 13 * round, 1, {}, 24 + event, 14 + 13 * round,
-                                dvBoth, ffHomologation));
+            out.push_back(Fixed(kHomologationRoundNames[std::size_t(event * 4 + round)], "",
+                                K::fkChoice, 16 + event, 14 + 13 * round, 1, {}, 24 + event,
+                                14 + 13 * round, dvBoth, ffHomologation));
 }
 
 void AddBoat(std::vector<TDossierFieldDef> &out)
@@ -605,35 +600,15 @@ constexpr std::array<TRampRowDef, kRampRowCount> kRampRows = {{
     {rr100, "100", 7, 120, 15, dvDisabled},
 }};
 
-// Field names of a ramp row, "EditRightHeight180"; kept for the table's lifetime.
-constexpr std::array<std::string_view, kRampValueCount> kRampValuePrefix = {
-    "EditRightHeight", "EditRightLength", "EditRightRatio",
-    "EditLeftHeight",  "EditLeftLength",  "EditLeftRatio"};
-
 void AddRampSetting(std::vector<TDossierFieldDef> &out, std::vector<std::string> &names)
 {
     names.reserve(kRampRows.size() * kRampValueCount);
     for (const TRampRowDef &row : kRampRows) {
         for (int v = 0; v < kRampValueCount; ++v) {
-            names.push_back(std::string(kRampValuePrefix[std::size_t(v)]) +
-                            std::string(row.suffix));
-            const bool ratio = v == rvRightRatio || v == rvLeftRatio;
-            TDossierFieldDef f;
-            f.name = names.back();
-            f.kind = K::fkText;
-            f.tab = T::dtRampSetting;
-            f.section = S::dsRampSetting;
-            f.offset = row.offset;
-            f.fixedLine = row.fixedLine;
-            f.column = 12 + 7 * v;
-            f.width = ratio && (row.row == rr150 || row.row == rr165 || row.row == rr180) ? 6 : 5;
+            TDossierFieldDef f = RampSettingField(names, row.row, row.suffix, v, row.offset,
+                                                  row.fixedLine, row.variants);
             f.noticeLine = row.noticeLine;
             f.noticeColumn = f.column;
-            f.variants = row.variants;
-            f.check = ratio ? C::dcNone : C::dcRampRow;
-            f.flags = ratio ? ffComputed : ffNone;
-            f.rampRow = std::int8_t(row.row);
-            f.rampValue = std::int8_t(v);
             out.push_back(f);
         }
     }

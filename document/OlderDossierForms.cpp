@@ -116,16 +116,11 @@ void AddCompetition(std::vector<TDossierFieldDef> &out, bool cableski)
          kComp, kFix, {}, 0, 20, 51, 3, {kYesNo}},
         {"EditCashPrizes", "Amount :", K::fkText, kComp, kFix, {}, 0, 20, 65, 10},
     });
-    static constexpr std::array<std::string_view, 12> kRoundNames = {
-        "ComboBoxHomoSlalom1", "ComboBoxHomoSlalom2", "ComboBoxHomoSlalom3",
-        "ComboBoxHomoSlalom4", "ComboBoxHomoTricks1", "ComboBoxHomoTricks2",
-        "ComboBoxHomoTricks3", "ComboBoxHomoTricks4", "ComboBoxHomoJump1",
-        "ComboBoxHomoJump2",   "ComboBoxHomoJump3",   "ComboBoxHomoJump4"};
     for (int event = 0; event < 3; ++event)
         for (int round = 0; round < 4; ++round)
-            Add(out, {{kRoundNames[std::size_t(event * 4 + round)], "", K::fkChoice, kComp, kFix,
-                       {}, 0, 26 + event, 12 + 9 * round, 1, {{}, C::dcNone, dvBoth,
-                       ffHomologation, 11 + event, 11 + 9 * round}}});
+            Add(out, {{kHomologationRoundNames[std::size_t(event * 4 + round)], "", K::fkChoice,
+                       kComp, kFix, {}, 0, 26 + event, 12 + 9 * round, 1,
+                       {{}, C::dcNone, dvBoth, ffHomologation, 11 + event, 11 + 9 * round}}});
     (void)cableski;
 }
 
@@ -372,10 +367,6 @@ constexpr std::array<TOlderRampRow, kRampRowCount> kOlderRampRows = {{
     {rr100, "100", 6, 131, dvDisabled},
     {rr125, "125", 7, 132, dvDisabled},
 }};
-constexpr std::array<std::string_view, kRampValueCount> kRampValuePrefix = {
-    "EditRightHeight", "EditRightLength", "EditRightRatio",
-    "EditLeftHeight",  "EditLeftLength",  "EditLeftRatio"};
-
 void AddRampSetting(std::vector<TDossierFieldDef> &out, std::vector<std::string> &names,
                     bool cableski)
 {
@@ -383,27 +374,9 @@ void AddRampSetting(std::vector<TDossierFieldDef> &out, std::vector<std::string>
     for (const TOlderRampRow &row : kOlderRampRows) {
         if (cableski && row.row != rr150 && row.row != rr165 && row.row != rr180)
             continue;
-        for (int v = 0; v < kRampValueCount; ++v) {
-            names.push_back(std::string(kRampValuePrefix[std::size_t(v)]) +
-                            std::string(row.suffix));
-            const bool ratio = v == rvRightRatio || v == rvLeftRatio;
-            const bool wide = row.row == rr150 || row.row == rr165 || row.row == rr180;
-            TDossierFieldDef f;
-            f.name = names.back();
-            f.kind = K::fkText;
-            f.tab = T::dtRampSetting;
-            f.section = S::dsRampSetting;
-            f.offset = row.offset;
-            f.fixedLine = row.fixedLine;
-            f.column = 12 + 7 * v;
-            f.width = ratio && wide ? 6 : 5;
-            f.variants = row.variants;
-            f.check = ratio ? C::dcNone : C::dcRampRow;
-            f.flags = ratio ? ffComputed : ffNone;
-            f.rampRow = std::int8_t(row.row);
-            f.rampValue = std::int8_t(v);
-            out.push_back(f);
-        }
+        for (int v = 0; v < kRampValueCount; ++v)
+            out.push_back(RampSettingField(names, row.row, row.suffix, v, row.offset,
+                                           row.fixedLine, row.variants));
     }
 }
 
