@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
 #include <QFontDialog>
@@ -86,6 +87,14 @@ QString FromFile(std::string_view bytes)
 QString FromUtf8(std::string_view utf8)
 {
     return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+}
+
+// A field's caption in the user's language; the form's own English text where there is no
+// translation. The captions are listed for the translation files in DossierFieldCaptions.h.
+QString FieldCaption(std::string_view caption)
+{
+    const QByteArray source(caption.data(), qsizetype(caption.size()));
+    return QCoreApplication::translate("DossierField", source.constData());
 }
 
 std::string ToFile(const QString &text)
@@ -259,10 +268,10 @@ QWidget *TFormDossier2026::BuildFieldPage(TDossierTab tab)
         if (f.tab != tab || !m_form->Shown(i) || (f.flags & ffHomologation))
             continue;
         // With a buddy an ampersand would be taken for a shortcut mark ("6.50m & 7.00m").
-        auto *caption = new QLabel(FromUtf8(f.caption).replace(QLatin1Char('&'), QStringLiteral("&&")), page);
+        auto *caption =
+            new QLabel(FieldCaption(f.caption).replace(QLatin1Char('&'), QStringLiteral("&&")),
+                       page);
         caption->setTextFormat(Qt::PlainText);
-        // The form definition's own text (document/), kept as the form is issued for now.
-        caption->setProperty("formCaption", true);
         QWidget *control = MakeControl(i, page);
         caption->setBuddy(control);
         grid->addWidget(caption, row, 0);
@@ -489,8 +498,7 @@ QWidget *TFormDossier2026::BuildNotice()
         if (m_form->Field(i).tab != TDossierTab::dtNotice || !m_form->Shown(i))
             continue;
         auto *row = new QHBoxLayout;
-        auto *caption = new QLabel(FromUtf8(m_form->Field(i).caption), page);
-        caption->setProperty("formCaption", true);
+        auto *caption = new QLabel(FieldCaption(m_form->Field(i).caption), page);
         QWidget *control = MakeControl(i, page);
         caption->setBuddy(control);
         row->addWidget(caption);

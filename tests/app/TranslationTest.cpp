@@ -69,11 +69,9 @@ QStringList UnmarkedCaptions(const QWidget *window)
             check(tabs->tabText(i), tabs->parent(), "tab of");
     }
     for (const QLabel *label : window->findChildren<QLabel *>()) {
-        // Labels that show a value (an object name "Label..."), the product's name, and the
-        // dossier forms' field captions, which are still the issued form's own texts.
+        // Labels that show a value (an object name "Label...") and the product's name.
         if (!label->objectName().startsWith(QLatin1String("Label"))
-            && label->objectName() != QLatin1String("ProductName")
-            && !label->property("formCaption").toBool())
+            && label->objectName() != QLatin1String("ProductName"))
             check(label->text(), label, "label");
     }
     for (const QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
