@@ -606,7 +606,7 @@ void TFormH::DropFile(const QString &fileName)
                       CourseType());
     if (!reading.ok) {
         Dialogs().ShowError(tr("%1\n\nThe points of this file cannot be imported. %2")
-                                .arg(shown, Display(reading.error)));
+                                .arg(shown, Words(reading.error)));
         return;
     }
     ApplyPointFile(m_survey, reading.file);

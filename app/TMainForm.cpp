@@ -997,7 +997,7 @@ bool TMainForm::RunCommand(const std::function<void()> &command)
         done = true;
     } catch (const TSilentAbort &) {
     } catch (const std::exception &error) {
-        m_dialogs->ShowError(QString::fromUtf8(error.what()));
+        m_dialogs->ShowError(TUserTexts::ErrorText(error));
     }
     --m_runningCommands;
     UpdateActions();
@@ -1098,9 +1098,7 @@ void TMainForm::OpenFlow(const QString &fileName, const std::string *recoveredTe
         QStringList warnings;
         // The file name in a warning is UTF-8.
         for (const TText &warning : m_dossier->WarningTexts())
-            warnings << TUserTexts::Text(warning, [](std::string_view name) {
-                return QString::fromUtf8(name.data(), qsizetype(name.size()));
-            });
+            warnings << TUserTexts::Utf8Text(warning);
         QString text = warnings.join(QStringLiteral("\r\n"));
         if (m_dossier->WasReadIncompletely())
             text += tr("\r\n\r\nThe file was not read completely: saving over it "

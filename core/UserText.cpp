@@ -54,7 +54,30 @@ constexpr std::array<std::string_view, std::size_t(TTextKey::Count)> kEnglish = 
     "Gate buoys",
     "Skier buoys",
     "Jump box buoys",
+    "Cannot open file \"%1\": it is a folder",
+    "Cannot open file \"%1\": it is not a regular file",
+    "Cannot open file \"%1\": it cannot be opened",
+    "Cannot open file \"%1\": %2",
+    "Cannot open file \"%1\": read error",
+    "Cannot save file \"%1\": no file name given",
+    "Cannot save file \"%1\": the folder \"%2\" does not exist",
+    "Cannot save file \"%1\": \"%2\" is not a folder",
+    "Cannot save file \"%1\": it is a folder",
+    "Cannot save file \"%1\": it is not a regular file",
+    "Cannot save file \"%1\": the file is read-only",
+    "Cannot save file \"%1\": cannot create a temporary file in \"%2\": %3",
+    "Cannot save file \"%1\": %2",
+    "Cannot save file \"%1\": the disk takes no more data",
+    "No free name for a copy of \"%1\" in its folder.",
+    "The file holds no text.",
+    "Its first line is no header of at least four column names separated by \";\" or \",\".",
+    "Its header has no \"Name\" or \"Buoy\" column.",
+    "Its header names no readings: \"Station1\" to \"Station3\", \"Distance\", \"X\" and \"Y\", "
+    "or \"Latitude\" and \"Longitude\".",
+    "None of its lines names a point of this course.",
+    "The date must have the format dd/mm/yyyy.",
 };
+static_assert(!kEnglish.back().empty(), "a key without its English text");
 
 } // namespace
 

@@ -67,6 +67,31 @@ enum class TTextKey : unsigned char {
     PointsGateBuoys,
     PointsSkierBuoys,
     PointsJumpBoxBuoys,
+    // A file that cannot be read or written: the file name, and the system's reason where it
+    // gives one.
+    FileOpenIsFolder,
+    FileOpenNotRegular,
+    FileOpenCannot,
+    FileOpenFailed,
+    FileReadError,
+    FileSaveNoName,
+    FileSaveNoFolder,
+    FileSaveNotFolder,
+    FileSaveIsFolder,
+    FileSaveNotRegular,
+    FileSaveReadOnly,
+    FileSaveNoTemporary,
+    FileSaveFailed,
+    FileSaveDiskFull,
+    FileNoFreeCopyName,
+    // Why a point file cannot be imported.
+    PointFileNoText,
+    PointFileNoHeader,
+    PointFileNoNameColumn,
+    PointFileNoReadings,
+    PointFileNoPoint,
+    // A typed dossier date.
+    DossierDateFormat,
     Count
 };
 

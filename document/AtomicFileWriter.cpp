@@ -129,24 +129,21 @@ struct TTempFile
     }
 };
 
-std::string Quoted(const fs::path &path)
-{
-    const std::u8string text = path.u8string();
-    std::string quoted(1, '"');
-    quoted.append(text.begin(), text.end());
-    quoted += '"';
-    return quoted;
-}
-
 } // namespace
 
 void TAtomicFileWriter::WriteFile(const std::string &fileName, std::string_view bytes) const
 {
-    const auto fail = [&](const std::string &why) {
-        return TFileError(fileName, "Cannot save file \"" + fileName + "\": " + why);
+    const auto fail = [&](TTextKey why, std::vector<TTextArg> more = {}) {
+        std::vector<TTextArg> args{fileName};
+        args.insert(args.end(), more.begin(), more.end());
+        return TFileError(fileName, TText{why, std::move(args)});
+    };
+    // The system's reason, in its words.
+    const auto failed = [&](const std::string &reason) {
+        return fail(TTextKey::FileSaveFailed, {reason});
     };
     if (fileName.empty())
-        throw fail("no file name given");
+        throw fail(TTextKey::FileSaveNoName);
 
     fs::path target = PathFromUtf8(fileName);
     std::error_code ec;
@@ -161,18 +158,18 @@ void TAtomicFileWriter::WriteFile(const std::string &fileName, std::string_view 
         folder = ".";
     const fs::file_status folderStatus = fs::status(folder, ec);
     if (!fs::exists(folderStatus))
-        throw fail("the folder " + Quoted(folder) + " does not exist");
+        throw fail(TTextKey::FileSaveNoFolder, {Utf8FromPath(folder)});
     if (!fs::is_directory(folderStatus))
-        throw fail(Quoted(folder) + " is not a folder");
+        throw fail(TTextKey::FileSaveNotFolder, {Utf8FromPath(folder)});
 
     const fs::file_status targetStatus = fs::status(target, ec);
     const bool exists = fs::exists(targetStatus);
     if (exists && fs::is_directory(targetStatus))
-        throw fail("it is a folder");
+        throw fail(TTextKey::FileSaveIsFolder);
     if (exists && !fs::is_regular_file(targetStatus))
-        throw fail("it is not a regular file");
+        throw fail(TTextKey::FileSaveNotRegular);
     if (exists && IsReadOnly(target, targetStatus))
-        throw fail("the file is read-only");
+        throw fail(TTextKey::FileSaveReadOnly);
 
     TTempFile temp;
     for (int attempt = 0; attempt < 100 && temp.fd < 0; ++attempt) {
@@ -188,7 +185,7 @@ void TAtomicFileWriter::WriteFile(const std::string &fileName, std::string_view 
     if (temp.fd < 0) {
         const int error = errno;
         temp.path.clear(); // not ours: never remove it
-        throw fail("cannot create a temporary file in " + Quoted(folder) + ": " + ErrorText(error));
+        throw fail(TTextKey::FileSaveNoTemporary, {Utf8FromPath(folder), ErrorText(error)});
     }
     if (exists)
         SetMode(temp.fd, targetStatus.permissions());
@@ -199,7 +196,7 @@ void TAtomicFileWriter::WriteFile(const std::string &fileName, std::string_view 
         try {
             hook_(at);
         } catch (const std::exception &e) {
-            throw fail(e.what());
+            throw failed(e.what());
         }
     };
     step(asTempCreated);
@@ -211,27 +208,27 @@ void TAtomicFileWriter::WriteFile(const std::string &fileName, std::string_view 
         if (written < 0) {
             if (errno == EINTR)
                 continue;
-            throw fail(ErrorText(errno));
+            throw failed(ErrorText(errno));
         }
         if (written == 0)
-            throw fail("the disk takes no more data");
+            throw fail(TTextKey::FileSaveDiskFull);
         data += written;
         left -= static_cast<std::size_t>(written);
     }
     step(asWritten);
 
     if (SyncFile(temp.fd) != 0)
-        throw fail(ErrorText(errno));
+        throw failed(ErrorText(errno));
     step(asSynced);
 
     const int fd = temp.fd;
     temp.fd = -1;
     if (CloseFile(fd) != 0)
-        throw fail(ErrorText(errno));
+        throw failed(ErrorText(errno));
 
     fs::rename(temp.path, target, ec);
     if (ec)
-        throw fail(ec.message());
+        throw failed(ec.message());
     temp.renamed = true;
     SyncFolder(folder);
 }

@@ -19,12 +19,6 @@ bool Exists(const fs::path &path)
     return fs::exists(path, ec) || ec;
 }
 
-std::string Utf8Of(const fs::path &path)
-{
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
-}
-
 } // namespace
 
 std::string DamagedCopyName(const std::string &fileName)
@@ -44,9 +38,9 @@ std::string DamagedCopyName(const std::string &fileName)
         }
         const fs::path candidate = folder / (name + u8".hom");
         if (!Exists(candidate))
-            return Utf8Of(candidate);
+            return Utf8FromPath(candidate);
     }
-    throw TFileError(fileName, "No free name for a copy of \"" + fileName + "\" in its folder.");
+    throw TFileError(fileName, TText{TTextKey::FileNoFreeCopyName, {fileName}});
 }
 
 std::string KeepDamagedCopy(const std::string &fileName, const TFileWriter &writer)

@@ -11,6 +11,7 @@
 #include "DossierFormDef.h"
 #include "DossierMemos.h"
 #include "DossierText.h"
+#include "UserText.h"
 #include "ElementType.h"
 
 // The binding model of a dossier form: the dossier and notice texts of one element and the values
@@ -56,7 +57,7 @@ public:
 
     // Leaving a typed date: rewrites it as "dd/mm/yyyy". False when it is no date (kDateError).
     bool LeaveDate(int i);
-    static constexpr std::string_view kDateError = "The date must have the format dd/mm/yyyy.";
+    static constexpr TTextKey kDateError = TTextKey::DossierDateFormat;
 
     bool ReadOnly() const { return m_readOnly; }
     // Why the form is read-only, or empty.

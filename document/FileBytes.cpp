@@ -15,6 +15,12 @@ std::filesystem::path PathFromUtf8(const std::string &fileName)
         std::u8string(reinterpret_cast<const char8_t *>(fileName.data()), fileName.size()));
 }
 
+std::string Utf8FromPath(const std::filesystem::path &path)
+{
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
 std::string ErrorText(int errorNumber)
 {
     return std::generic_category().message(errorNumber);
@@ -22,22 +28,25 @@ std::string ErrorText(int errorNumber)
 
 std::string ReadFileBytes(const std::string &fileName)
 {
-    const auto fail = [&](const std::string &why) {
-        return TFileError(fileName, "Cannot open file \"" + fileName + "\": " + why);
+    const auto fail = [&](TTextKey why, std::vector<TTextArg> more = {}) {
+        std::vector<TTextArg> args{fileName};
+        args.insert(args.end(), more.begin(), more.end());
+        return TFileError(fileName, TText{why, std::move(args)});
     };
     const std::filesystem::path path = PathFromUtf8(fileName);
     std::error_code ec;
     const std::filesystem::file_status status = std::filesystem::status(path, ec);
     if (std::filesystem::is_directory(status))
-        throw fail("it is a folder");
+        throw fail(TTextKey::FileOpenIsFolder);
     // A pipe would wait for a writer for ever, a device could deliver bytes without end.
     if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
-        throw fail("it is not a regular file");
+        throw fail(TTextKey::FileOpenNotRegular);
 
     errno = 0;
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        throw fail(errno != 0 ? ErrorText(errno) : "it cannot be opened");
+        throw errno != 0 ? fail(TTextKey::FileOpenFailed, {ErrorText(errno)})
+                         : fail(TTextKey::FileOpenCannot);
 
     std::string bytes;
     const auto size = std::filesystem::file_size(path, ec);
@@ -46,13 +55,13 @@ std::string ReadFileBytes(const std::string &fileName)
         in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         bytes.resize(static_cast<std::size_t>(in.gcount()));
         if (in.bad())
-            throw fail("read error");
+            throw fail(TTextKey::FileReadError);
     }
     // Whatever the size did not announce (a growing or special file) is read as well.
     if (in.good()) {
         bytes.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         if (in.bad())
-            throw fail("read error");
+            throw fail(TTextKey::FileReadError);
     }
     return bytes;
 }

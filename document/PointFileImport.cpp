@@ -121,10 +121,10 @@ bool EndsWithNoCase(std::string_view text, std::string_view end)
     return true;
 }
 
-TPointFileReading Refused(std::string message)
+TPointFileReading Refused(TTextKey why)
 {
     TPointFileReading reading;
-    reading.error = std::move(message);
+    reading.error = TText{why, {}};
     return reading;
 }
 
@@ -137,7 +137,7 @@ TPointFileReading ReadPointFile(std::string_view bytes, TCourseType courseType)
     while (first < lines.size() && Trimmed(lines[first]).empty())
         ++first;
     if (first == lines.size())
-        return Refused("The file holds no text.");
+        return Refused(TTextKey::PointFileNoText);
 
     // The header decides the separator: more than two ";" (and fewer ","), else three "," or more.
     std::string header;
@@ -156,17 +156,15 @@ TPointFileReading ReadPointFile(std::string_view bytes, TCourseType courseType)
     else if (commas >= 3 && commas > semicolons)
         separator = ',';
     if (!separator)
-        return Refused("Its first line is no header of at least four column names separated by "
-                       "\";\" or \",\".");
+        return Refused(TTextKey::PointFileNoHeader);
 
     const THeader names(lines[first], separator);
     const int nameColumn = names.Column("Name") ? names.Column("Name") : names.Column("Buoy");
     if (!nameColumn)
-        return Refused("Its header has no \"Name\" or \"Buoy\" column.");
+        return Refused(TTextKey::PointFileNoNameColumn);
     TLayout layout{};
     if (!FindLayout(names, layout))
-        return Refused("Its header names no readings: \"Station1\" to \"Station3\", \"Distance\", "
-                       "\"X\" and \"Y\", or \"Latitude\" and \"Longitude\".");
+        return Refused(TTextKey::PointFileNoReadings);
 
     TPointFileReading reading;
     reading.file.mode = layout.mode;
@@ -191,7 +189,7 @@ TPointFileReading ReadPointFile(std::string_view bytes, TCourseType courseType)
             p.reading[r] = FieldValue(fields, layout.columns[r]);
     }
     if (reading.file.points.empty())
-        return Refused("None of its lines names a point of this course.");
+        return Refused(TTextKey::PointFileNoPoint);
     reading.ok = true;
     return reading;
 }

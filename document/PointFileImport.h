@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "SurveyElement.h"
+#include "UserText.h"
 
 // Point files: text files with a header line of column names and one point per line, separated by
 // ";" or ",", as spreadsheets, total stations and GPS receivers export them. The header decides the
@@ -27,11 +28,12 @@ struct TPointFile {
     std::vector<std::string> skippedNames;  // the names those lines give (trimmed)
 };
 
-// The file read, or why it cannot be imported (a sentence ready to be shown).
+// The file read, or why it cannot be imported (a sentence, as a key for the desktop program to
+// translate).
 struct TPointFileReading {
     bool ok = false;
     TPointFile file;
-    std::string error;
+    TText error;
 };
 
 // Reads the text of a point file (Windows-1252 bytes, any line ends) for a course type. A reading

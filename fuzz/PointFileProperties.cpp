@@ -26,7 +26,7 @@ void CheckPointFileInput(std::string_view input)
 
     const TPointFileReading reading = ReadPointFile(bytes, courseType);
     if (!reading.ok) {
-        Check(!reading.error.empty() && reading.file.points.empty(),
+        Check(reading.error.key != TTextKey::Count && reading.file.points.empty(),
               "a refused point file says nothing, or still gives points");
         return;
     }

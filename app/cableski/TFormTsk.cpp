@@ -11,6 +11,7 @@
 #include "TBusyCursor.h"
 #include "TFileText.h"
 #include "TFormH.h"
+#include "TUserTexts.h"
 #include "dialogs/TDialogs.h"
 #include "grid/TzqStringGrid.h"
 
@@ -226,7 +227,7 @@ void TFormTsk::PrintTables(bool toPdf)
         TBusyCursor busy;
         PrintCableskiDocument(destination, content);
     } catch (const std::exception &error) {
-        m_editor.Dialogs().ShowError(QString::fromUtf8(error.what()));
+        m_editor.Dialogs().ShowError(TUserTexts::ErrorText(error));
     }
 }
 

@@ -40,6 +40,7 @@
 #include "TFileText.h"
 #include "TSiteCodeBox.h"
 #include "TSurveyDateTimeEdit.h"
+#include "TUserTexts.h"
 #include "dialogs/TDialogs.h"
 
 namespace zandavo {
@@ -603,7 +604,7 @@ void TFormDossier2026::LoadSiteCodes()
             def.cableskiFolder ? folders.cableski : folders.classic, def.siteCodeFile))));
     } catch (const TFileError &error) {
         // Without the list a code can still be typed; the reason shows over the field.
-        m_siteCodes->setToolTip(QString::fromStdString(error.what()));
+        m_siteCodes->setToolTip(TUserTexts::ErrorText(error));
     }
 }
 
@@ -652,7 +653,7 @@ void TFormDossier2026::SaveToLines(std::vector<std::string> &lines)
             ShowField(i);
     if (!saved) {
         // The element keeps its lines; the command that saved ends with the message.
-        throw std::runtime_error(std::string(TDossierForm::kDateError));
+        throw std::runtime_error(TUserTexts::Text(TDossierForm::kDateError).toStdString());
     }
     TFormElement::SaveToLines(lines);
 }
@@ -666,8 +667,7 @@ void TFormDossier2026::DateLeft(int field)
     }
     // Back to the field with the message; the box takes the focus only once.
     m_dateError = true;
-    Dialogs().ShowError(QString::fromUtf8(TDossierForm::kDateError.data(),
-                                          qsizetype(TDossierForm::kDateError.size())));
+    Dialogs().ShowError(TUserTexts::Text(TDossierForm::kDateError));
     if (QWidget *control = m_controls[std::size_t(field)])
         control->setFocus(Qt::OtherFocusReason);
     m_dateError = false;

@@ -2,6 +2,7 @@
 // text it translates, every menu, action and tab caption of the main window and of the editors
 // carries the mark. A caption without it is a text left out of tr().
 #include "MainFormFixture.h"
+#include "MarkingTranslator.h"
 #include "SurveyEditorFixture.h"
 #include "TAboutBox.h"
 #include "TFormBuoyDiam.h"
@@ -25,19 +26,6 @@
 
 namespace zandavo::test {
 namespace {
-
-const QString kMark = QStringLiteral("\u00a4");
-
-// The pseudo-translation: every text, marked.
-class TMarkingTranslator : public QTranslator
-{
-public:
-    QString translate(const char *, const char *sourceText, const char *, int) const override
-    {
-        return kMark + QString::fromUtf8(sourceText);
-    }
-    bool isEmpty() const override { return false; }
-};
 
 // The captions a window shows in menus, actions, tabs, labels, buttons, group boxes, lists and
 // window titles that lack the mark, each with where it is.
@@ -91,23 +79,7 @@ QStringList UnmarkedCaptions(const QWidget *window)
     return unmarked;
 }
 
-class TranslationTest : public MainFormTest
-{
-protected:
-    void SetUp() override
-    {
-        // Installed before any window is made: captions are translated when the windows are built.
-        QCoreApplication::installTranslator(&marking);
-        MainFormTest::SetUp();
-    }
-    void TearDown() override
-    {
-        MainFormTest::TearDown();
-        QCoreApplication::removeTranslator(&marking);
-    }
-
-    TMarkingTranslator marking;
-};
+using TranslationTest = MarkedMainFormTest;
 
 TEST_F(TranslationTest, EveryCaptionOfTheMainWindowAndTheEditorsIsTranslated)
 {

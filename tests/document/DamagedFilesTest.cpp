@@ -286,7 +286,7 @@ TEST_F(DamagedFiles, CopyOfTheOriginalKeepsItsBytesUnderAFreeName)
 
     const TAtomicFileWriter failing([](TAtomicFileWriter::TStep step) {
         if (step == TAtomicFileWriter::asWritten)
-            throw TFileError("", "disk full");
+            throw TFileError("", TText{TTextKey::FileSaveDiskFull, {""}});
     });
     EXPECT_THROW(KeepDamagedCopy(file, failing), TFileError);
     EXPECT_FALSE(fs::exists(Path("Site A.damaged 3.hom")));

@@ -61,9 +61,9 @@ TEST(PointFileImport, HeaderDecidesModeAndColumns)
     };
     for (const TCase &c : cases) {
         const TPointFileReading r = ReadPointFile(c.text, ctClassicSlalom);
-        EXPECT_EQ(r.ok, c.ok) << c.situation << ": " << r.error;
+        EXPECT_EQ(r.ok, c.ok) << c.situation << ": " << EnglishText(r.error);
         if (!r.ok) {
-            EXPECT_FALSE(r.error.empty()) << c.situation;
+            EXPECT_FALSE(EnglishText(r.error).empty()) << c.situation;
             continue;
         }
         EXPECT_EQ(r.file.mode, c.mode) << c.situation;
@@ -77,7 +77,7 @@ TEST(PointFileImport, NamesMatchAsTheCatalogueWritesThem)
         ReadPointFile("Name;Station1;Station2;Station3\n"
                       "b 1;1;1;1\n\"G1\";2;2;2\n'S 2';3;3;3\nNowhere;4;4;4\n\n",
                       ctClassicSlalom);
-    ASSERT_TRUE(r.ok) << r.error;
+    ASSERT_TRUE(r.ok) << EnglishText(r.error);
     EXPECT_EQ(r.file.points.size(), 3u);
     EXPECT_EQ(r.file.skippedLines, 1);
     EXPECT_EQ(r.file.skippedNames, std::vector<std::string>{"Nowhere"});

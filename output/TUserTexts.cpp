@@ -1,6 +1,7 @@
 #include "TUserTexts.h"
 
-#include "TFileText.h"
+#include "Cp1252.h"
+#include "FileError.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -64,6 +65,31 @@ constexpr std::array<const char *, std::size_t(TTextKey::Count)> kSource = {
     QT_TRANSLATE_NOOP("TUserTexts", "Gate buoys"),
     QT_TRANSLATE_NOOP("TUserTexts", "Skier buoys"),
     QT_TRANSLATE_NOOP("TUserTexts", "Jump box buoys"),
+    QT_TRANSLATE_NOOP("TUserTexts", "Cannot open file \"%1\": it is a folder"),
+    QT_TRANSLATE_NOOP("TUserTexts", "Cannot open file \"%1\": it is not a regular file"),
+    QT_TRANSLATE_NOOP("TUserTexts", "Cannot open file \"%1\": it cannot be opened"),
+    QT_TRANSLATE_NOOP("TUserTexts", "Cannot open file \"%1\": %2"),
+    QT_TRANSLATE_NOOP("TUserTexts", "Cannot open file \"%1\": read error"),
+    QT_TRANSLATE_NOOP("TUserTexts", "Cannot save file \"%1\": no file name given"),
+    QT_TRANSLATE_NOOP("TUserTexts", "Cannot save file \"%1\": the folder \"%2\" does not exist"),
+    QT_TRANSLATE_NOOP("TUserTexts", "Cannot save file \"%1\": \"%2\" is not a folder"),
+    QT_TRANSLATE_NOOP("TUserTexts", "Cannot save file \"%1\": it is a folder"),
+    QT_TRANSLATE_NOOP("TUserTexts", "Cannot save file \"%1\": it is not a regular file"),
+    QT_TRANSLATE_NOOP("TUserTexts", "Cannot save file \"%1\": the file is read-only"),
+    QT_TRANSLATE_NOOP("TUserTexts", "Cannot save file \"%1\": cannot create a temporary file in "
+                                    "\"%2\": %3"),
+    QT_TRANSLATE_NOOP("TUserTexts", "Cannot save file \"%1\": %2"),
+    QT_TRANSLATE_NOOP("TUserTexts", "Cannot save file \"%1\": the disk takes no more data"),
+    QT_TRANSLATE_NOOP("TUserTexts", "No free name for a copy of \"%1\" in its folder."),
+    QT_TRANSLATE_NOOP("TUserTexts", "The file holds no text."),
+    QT_TRANSLATE_NOOP("TUserTexts", "Its first line is no header of at least four column names "
+                                    "separated by \";\" or \",\"."),
+    QT_TRANSLATE_NOOP("TUserTexts", "Its header has no \"Name\" or \"Buoy\" column."),
+    QT_TRANSLATE_NOOP("TUserTexts", "Its header names no readings: \"Station1\" to \"Station3\", "
+                                    "\"Distance\", \"X\" and \"Y\", or \"Latitude\" and "
+                                    "\"Longitude\"."),
+    QT_TRANSLATE_NOOP("TUserTexts", "None of its lines names a point of this course."),
+    QT_TRANSLATE_NOOP("TUserTexts", "The date must have the format dd/mm/yyyy."),
 };
 static_assert(kSource.back() != nullptr, "a key without its source text");
 
@@ -102,6 +128,25 @@ QString TUserTexts::Text(const TText &text, TDecode decode)
     return result;
 }
 
-QString TUserTexts::Text(const TText &text) { return Text(text, &TFileText::ToDisplay); }
+QString TUserTexts::Text(const TText &text)
+{
+    return Text(text, [](std::string_view bytes) {
+        return QString::fromStdString(Cp1252ToUtf8(bytes));
+    });
+}
+
+QString TUserTexts::Utf8Text(const TText &text)
+{
+    return Text(text, [](std::string_view bytes) {
+        return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+    });
+}
+
+QString TUserTexts::ErrorText(const std::exception &error)
+{
+    if (const auto *file = dynamic_cast<const TFileError *>(&error))
+        return Utf8Text(file->Text());
+    return QString::fromUtf8(error.what());
+}
 
 } // namespace zandavo
