@@ -1,5 +1,8 @@
 #include "TElementIcons.h"
 
+#include "BakedIcons.h"
+#include "TIconArt.h"
+
 #include <QFile>
 #include <QFont>
 #include <QHash>
@@ -9,7 +12,9 @@
 #include <QPixmap>
 #include <QSvgRenderer>
 
+#include <algorithm>
 #include <array>
+#include <memory>
 #include <optional>
 
 // Resources of a static library must be registered by hand.
@@ -18,70 +23,6 @@ static void InitIconResources() { Q_INIT_RESOURCE(icons); }
 namespace zandavo {
 
 namespace {
-
-const QColor kClassic(0x15, 0x65, 0xc0);
-const QColor kDisabled(0x2e, 0x7d, 0x32);
-const QColor kCableski(0xef, 0x6c, 0x00);
-const QColor kBarefoot(0x6a, 0x1b, 0x9a);
-const QColor kTables(0x54, 0x6e, 0x7a);
-const QColor kFormatted(0x00, 0x83, 0x8f);
-const QColor kNote(0xd3, 0x2f, 0x2f);
-const QColor kUnknown(0x9e, 0x9e, 0x9e);
-
-// The placeholder colour of the element pictures, replaced by the kind's colour.
-constexpr const char *kAccentPlaceholder = "#acce57";
-
-const char *TemplateOf(TElementType kind)
-{
-    switch (kind) {
-    case etClassicDossier:
-    case etClassicDossier2023:
-    case etClassicDossier2024:
-    case etClassicDossier2025:
-    case etClassicDossier2026:
-    case etDisabledDossier:
-    case etDisabledDossier2023:
-    case etDisabledDossier2024:
-    case etDisabledDossier2025:
-    case etDisabledDossier2026:
-    case etCableskiDossier:
-        return "element-dossier";
-    case etOfficials:
-    case etDisabledOfficials:
-    case etCableskiOfficials:
-    case etBarefootOfficials:
-        return "element-officials";
-    case etClassicSlalomCourse:
-    case etClassicSlalomCourse8:
-    case etDisabledSlalomCourse:
-    case etDisabledSlalomCourse8:
-    case etAudioSlalomCourse:
-        return "element-slalom";
-    case etClassicJumpCourse:
-    case etSkiFlyingCourse:
-    case etDisabledJumpCourse:
-    case etBarefootJumpCourse:
-        return "element-jump";
-    case etClassicTrickCourse:
-        return "element-trick";
-    case etCableskiCourse:
-    case etCableskiCourse4:
-        return "element-cableski";
-    case etVideoJump:
-    case etBarefootVideoJump:
-        return "element-videojump";
-    case etDirectMethodTables:
-    case etIndirectMethodTables:
-        return "element-tables";
-    case etFormattedDossier:
-        return "element-formatted";
-    case etNote:
-        return "element-note";
-    case etUnknown:
-    default:
-        return "element-unknown";
-    }
-}
 
 QByteArray ReadResource(const QString &path)
 {
@@ -115,125 +56,145 @@ void DrawBadge(QPainter &painter, int size, const QString &text, const QColor &c
 
 const QList<int> kIconSizes = {16, 24, 32, 48, 64, 96};
 
-QIcon DrawIcon(const QByteArray &svg, const QString &badge, const QColor &badgeColor,
-               const QList<int> &sizes)
+// The picture at one size: drawn at build time when it was, else from the SVG; the badge on top.
+QPixmap DrawPixmap(const QString &bakedKey, const QByteArray &svg, int size, const QString &badge,
+                   const QColor &badgeColor)
 {
-    QSvgRenderer renderer(svg);
-    QIcon icon;
-    if (!renderer.isValid())
-        return icon;
-    for (int size : sizes) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
+    QPixmap pixmap = bakedKey.isEmpty() ? QPixmap() : BakedIcon(bakedKey, size);
+    if (pixmap.isNull())
+        pixmap = QPixmap::fromImage(TIconArt::Draw(svg, size));
+    // Below 24 pixels a badge would cover the picture without being readable.
+    if (!pixmap.isNull() && !badge.isEmpty() && size >= 24) {
         QPainter painter(&pixmap);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::TextAntialiasing);
-        renderer.render(&painter, QRectF(0, 0, size, size));
-        // Below 24 pixels a badge would cover the picture without being readable.
-        if (!badge.isEmpty() && size >= 24)
-            DrawBadge(painter, size, badge, badgeColor);
-        painter.end();
-        icon.addPixmap(pixmap);
+        DrawBadge(painter, size, badge, badgeColor);
     }
-    return icon;
+    return pixmap;
 }
 
-// An icon whose pictures are drawn the first time one is asked for: the program makes icons for
-// dozens of commands whose menus may never open, and drawing them all delayed the first paint.
+// An icon whose pictures are drawn when one of their size is first asked for: the program makes
+// icons for dozens of commands whose menus may never open, and a tool bar asks for one size only;
+// drawing every size of every icon delayed the first paint. A command icon prefers the desktop
+// theme's picture of its name; that look-up (the theme's index files) also waits for the first use.
 class TLazyIconEngine : public QIconEngine
 {
 public:
-    TLazyIconEngine(QByteArray svg, QString badge, QColor badgeColor, QList<int> sizes)
+    TLazyIconEngine(QByteArray svg, QString badge, QColor badgeColor, QList<int> sizes,
+                    QString themeName, QString bakedKey)
         : m_svg(std::move(svg)), m_badge(std::move(badge)), m_badgeColor(badgeColor),
-          m_sizes(std::move(sizes))
+          m_sizes(std::move(sizes)), m_themeName(std::move(themeName)),
+          m_bakedKey(std::move(bakedKey))
     {}
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
     {
-        Drawn().paint(painter, rect, Qt::AlignCenter, mode, state);
+        const qreal scale = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        DrawnFor(rect.size(), scale).paint(painter, rect, Qt::AlignCenter, mode, state);
     }
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
     {
-        return Drawn().pixmap(size, mode, state);
+        return DrawnFor(size, 1.0).pixmap(size, mode, state);
     }
     QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state,
                          qreal scale) override
     {
-        return Drawn().pixmap(size, scale, mode, state);
+        return DrawnFor(size, scale).pixmap(size, scale, mode, state);
     }
     QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
     {
-        return Drawn().actualSize(size, mode, state);
+        if (const QIcon *theme = Theme())
+            return theme->actualSize(size, mode, state);
+        if (IsInvalid())
+            return {};
+        const int side = std::min({size.width(), size.height(), SizeFor(size, 1.0)});
+        return {side, side};
     }
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
     {
-        return Drawn().availableSizes(mode, state);
+        if (const QIcon *theme = Theme())
+            return theme->availableSizes(mode, state);
+        QList<QSize> sizes;
+        if (!IsInvalid())
+            for (int size : m_sizes)
+                sizes.append(QSize(size, size));
+        return sizes;
     }
-    bool isNull() override { return m_svg.isEmpty(); }
+    // An icon with its own picture is never null, whatever the theme holds.
+    bool isNull() override { return m_svg.isEmpty() && !Theme(); }
     QString key() const override { return QStringLiteral("zandavo-lazy"); }
     QIconEngine *clone() const override { return new TLazyIconEngine(*this); }
 
 private:
-    const QIcon &Drawn()
+    // The drawn size that serves a request: the smallest at least as large, else the largest.
+    int SizeFor(const QSize &size, qreal scale) const
     {
-        if (!m_drawn)
-            m_drawn = DrawIcon(m_svg, m_badge, m_badgeColor, m_sizes);
-        return *m_drawn;
+        const int wanted = qRound(std::min(size.width(), size.height()) * scale);
+        for (int candidate : m_sizes)
+            if (candidate >= wanted)
+                return candidate;
+        return m_sizes.isEmpty() ? wanted : m_sizes.back();
+    }
+
+    // The theme's icon of the name, looked up once; null when there is none. Without a desktop
+    // theme Qt falls back to "hicolor", which holds application icons and no command pictures,
+    // and searching it took half a millisecond per name.
+    const QIcon *Theme()
+    {
+        if (!m_themeLooked) {
+            m_themeLooked = true;
+            const QString desktopTheme = QIcon::themeName();
+            if (!m_themeName.isEmpty() && !desktopTheme.isEmpty()
+                && desktopTheme != QLatin1String("hicolor") && QIcon::hasThemeIcon(m_themeName))
+                m_theme = QIcon::fromTheme(m_themeName);
+        }
+        return m_theme.isNull() ? nullptr : &m_theme;
+    }
+
+    bool IsInvalid()
+    {
+        if (!m_valid)
+            m_valid = HasBakedIcon(m_bakedKey) || QSvgRenderer(m_svg).isValid();
+        return !*m_valid;
+    }
+
+    // The pictures drawn so far, with the one for this request among them (or the theme's icon).
+    const QIcon &DrawnFor(const QSize &size, qreal scale)
+    {
+        if (const QIcon *theme = Theme())
+            return *theme;
+        const int side = SizeFor(size, scale);
+        if (!m_drawnSizes.contains(side) && !IsInvalid()) {
+            m_drawn.addPixmap(DrawPixmap(m_bakedKey, m_svg, side, m_badge, m_badgeColor));
+            m_drawnSizes.append(side);
+        }
+        return m_drawn;
     }
 
     QByteArray m_svg;
     QString m_badge;
     QColor m_badgeColor;
     QList<int> m_sizes;
-    std::optional<QIcon> m_drawn;
+    QString m_themeName;
+    QString m_bakedKey;
+    bool m_themeLooked = false;
+    QIcon m_theme;
+    std::optional<bool> m_valid;
+    QIcon m_drawn;
+    QList<int> m_drawnSizes;
 };
 
 QIcon RenderIcon(const QByteArray &svg, const QString &badge, const QColor &badgeColor,
-                 const QList<int> &sizes = kIconSizes)
+                 const QList<int> &sizes, const QString &themeName, const QString &bakedKey)
 {
-    if (svg.isEmpty())
+    if (svg.isEmpty() && themeName.isEmpty())
         return {};
-    return QIcon(new TLazyIconEngine(svg, badge, badgeColor, sizes));
+    return QIcon(new TLazyIconEngine(svg, badge, badgeColor, sizes, themeName, bakedKey));
 }
 
 } // namespace
 
-QColor TElementIcons::AccentColor(TElementType kind)
-{
-    switch (kind) {
-    case etDisabledDossier:
-    case etDisabledDossier2023:
-    case etDisabledDossier2024:
-    case etDisabledDossier2025:
-    case etDisabledDossier2026:
-    case etDisabledOfficials:
-    case etDisabledSlalomCourse:
-    case etDisabledSlalomCourse8:
-    case etAudioSlalomCourse:
-    case etDisabledJumpCourse:
-        return kDisabled;
-    case etCableskiDossier:
-    case etCableskiOfficials:
-    case etCableskiCourse:
-    case etCableskiCourse4:
-        return kCableski;
-    case etBarefootOfficials:
-    case etBarefootJumpCourse:
-    case etBarefootVideoJump:
-        return kBarefoot;
-    case etDirectMethodTables:
-    case etIndirectMethodTables:
-        return kTables;
-    case etFormattedDossier:
-        return kFormatted;
-    case etNote:
-        return kNote;
-    case etUnknown:
-        return kUnknown;
-    default:
-        return kClassic;
-    }
-}
+QColor TElementIcons::AccentColor(TElementType kind) { return TIconArt::AccentColor(kind); }
 
 QString TElementIcons::Badge(TElementType kind)
 {
@@ -275,10 +236,12 @@ QIcon TElementIcons::Icon(TElementType kind)
     QIcon &icon = cache[ordinal];
     if (icon.isNull()) {
         const TElementType k = TElementType(ordinal);
-        QByteArray svg =
-            ReadResource(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(TemplateOf(k))));
-        svg.replace(kAccentPlaceholder, AccentColor(k).name().toLatin1());
-        icon = RenderIcon(svg, Badge(k), AccentColor(k));
+        const QByteArray svg = TIconArt::KindSvg(
+            ReadResource(
+                QStringLiteral(":/icons/%1.svg").arg(QLatin1String(TIconArt::TemplateOf(k)))),
+            k);
+        icon = RenderIcon(svg, Badge(k), AccentColor(k), kIconSizes, {},
+                          QStringLiteral("kind/%1").arg(ordinal));
     }
     return icon;
 }
@@ -297,11 +260,8 @@ QIcon TElementIcons::ToolIcon(const QString &name, const QString &themeName)
     auto it = cache.find(key);
     if (it != cache.end())
         return it.value();
-    QIcon icon;
-    if (!themeName.isEmpty() && QIcon::hasThemeIcon(themeName))
-        icon = QIcon::fromTheme(themeName);
-    else
-        icon = RenderIcon(ReadResource(QStringLiteral(":/icons/%1.svg").arg(name)), {}, {});
+    const QIcon icon = RenderIcon(ReadResource(QStringLiteral(":/icons/%1.svg").arg(name)), {}, {},
+                                  kIconSizes, themeName, QStringLiteral("tool/") + name);
     cache.insert(key, icon);
     return icon;
 }
@@ -310,7 +270,7 @@ QIcon TElementIcons::AppIcon()
 {
     // Also drawn large: the window icon and the empty element pane.
     static const QIcon icon = RenderIcon(ReadResource(QStringLiteral(":/icons/zandavo.svg")), {},
-                                         {}, {16, 24, 32, 48, 64, 96, 128, 256});
+                                         {}, TIconArt::AppIconSizes(), {}, QStringLiteral("app"));
     return icon;
 }
 
