@@ -339,7 +339,7 @@ QWidget *TFormDossier2026::MakeControl(int field, QWidget *parent)
     case TDossierFieldKind::fkTypedDate: {
         auto *edit = new QLineEdit(parent);
         edit->setMaxLength(f.width);
-        edit->setPlaceholderText(QStringLiteral("dd/mm/yyyy"));
+        edit->setPlaceholderText(tr("dd/mm/yyyy"));
         edit->setMinimumWidth(digit * (f.width + 3));
         edit->setMaximumWidth(digit * (f.width + 6));
         connect(edit, &QLineEdit::textEdited, this,

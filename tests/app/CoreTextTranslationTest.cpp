@@ -19,7 +19,7 @@ TEST_F(CoreTextTranslationTest, FileAndPointFileErrorsAreTranslated)
     ASSERT_EQ(Errors().size(), 1);
     EXPECT_TRUE(Errors()[0].startsWith(kMark + QStringLiteral("Cannot open file \"")))
         << Errors()[0].toStdString();
-    EXPECT_TRUE(Errors()[0].endsWith(QStringLiteral("folder.hom\": it is a folder")))
+    EXPECT_TRUE(Errors()[0].endsWith(QStringLiteral("folder.hom\": it is a folder") + kMark))
         << Errors()[0].toStdString();
 
     // A point file the survey editor refuses: the reason is translated in the message.

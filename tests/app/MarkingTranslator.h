@@ -11,14 +11,15 @@ namespace zandavo::test {
 // The mark a pseudo-translation puts before every text it translates.
 inline const QString kMark = QStringLiteral("\u00a4");
 
-// The pseudo-translation: every text, marked. A caption without the mark is a text that did not go
-// through the translation.
+// The pseudo-translation: every text, marked at both ends, so that each part of a text the
+// program splits (a hint into its tool tip and status tip) keeps a mark. A caption without the
+// mark is a text that did not go through the translation.
 class TMarkingTranslator : public QTranslator
 {
 public:
     QString translate(const char *, const char *sourceText, const char *, int) const override
     {
-        return kMark + QString::fromUtf8(sourceText);
+        return kMark + QString::fromUtf8(sourceText) + kMark;
     }
     bool isEmpty() const override { return false; }
 };
