@@ -9,8 +9,9 @@
 #include <QPixmap>
 #include <QSvgRenderer>
 
+#include <algorithm>
 #include <array>
-#include <optional>
+#include <memory>
 
 // Resources of a static library must be registered by hand.
 static void InitIconResources() { Q_INIT_RESOURCE(icons); }
@@ -115,85 +116,137 @@ void DrawBadge(QPainter &painter, int size, const QString &text, const QColor &c
 
 const QList<int> kIconSizes = {16, 24, 32, 48, 64, 96};
 
-QIcon DrawIcon(const QByteArray &svg, const QString &badge, const QColor &badgeColor,
-               const QList<int> &sizes)
+QPixmap DrawPixmap(QSvgRenderer &renderer, int size, const QString &badge, const QColor &badgeColor)
 {
-    QSvgRenderer renderer(svg);
-    QIcon icon;
-    if (!renderer.isValid())
-        return icon;
-    for (int size : sizes) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setRenderHint(QPainter::TextAntialiasing);
-        renderer.render(&painter, QRectF(0, 0, size, size));
-        // Below 24 pixels a badge would cover the picture without being readable.
-        if (!badge.isEmpty() && size >= 24)
-            DrawBadge(painter, size, badge, badgeColor);
-        painter.end();
-        icon.addPixmap(pixmap);
-    }
-    return icon;
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    renderer.render(&painter, QRectF(0, 0, size, size));
+    // Below 24 pixels a badge would cover the picture without being readable.
+    if (!badge.isEmpty() && size >= 24)
+        DrawBadge(painter, size, badge, badgeColor);
+    painter.end();
+    return pixmap;
 }
 
-// An icon whose pictures are drawn the first time one is asked for: the program makes icons for
-// dozens of commands whose menus may never open, and drawing them all delayed the first paint.
+// An icon whose pictures are drawn when one of their size is first asked for: the program makes
+// icons for dozens of commands whose menus may never open, and a tool bar asks for one size only;
+// drawing every size of every icon delayed the first paint. A command icon prefers the desktop
+// theme's picture of its name; that look-up (the theme's index files) also waits for the first use.
 class TLazyIconEngine : public QIconEngine
 {
 public:
-    TLazyIconEngine(QByteArray svg, QString badge, QColor badgeColor, QList<int> sizes)
+    TLazyIconEngine(QByteArray svg, QString badge, QColor badgeColor, QList<int> sizes,
+                    QString themeName = {})
         : m_svg(std::move(svg)), m_badge(std::move(badge)), m_badgeColor(badgeColor),
-          m_sizes(std::move(sizes))
+          m_sizes(std::move(sizes)), m_themeName(std::move(themeName))
     {}
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
     {
-        Drawn().paint(painter, rect, Qt::AlignCenter, mode, state);
+        const qreal scale = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        DrawnFor(rect.size(), scale).paint(painter, rect, Qt::AlignCenter, mode, state);
     }
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
     {
-        return Drawn().pixmap(size, mode, state);
+        return DrawnFor(size, 1.0).pixmap(size, mode, state);
     }
     QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state,
                          qreal scale) override
     {
-        return Drawn().pixmap(size, scale, mode, state);
+        return DrawnFor(size, scale).pixmap(size, scale, mode, state);
     }
     QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
     {
-        return Drawn().actualSize(size, mode, state);
+        if (const QIcon *theme = Theme())
+            return theme->actualSize(size, mode, state);
+        if (IsInvalid())
+            return {};
+        const int side = std::min({size.width(), size.height(), SizeFor(size, 1.0)});
+        return {side, side};
     }
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
     {
-        return Drawn().availableSizes(mode, state);
+        if (const QIcon *theme = Theme())
+            return theme->availableSizes(mode, state);
+        QList<QSize> sizes;
+        if (!IsInvalid())
+            for (int size : m_sizes)
+                sizes.append(QSize(size, size));
+        return sizes;
     }
-    bool isNull() override { return m_svg.isEmpty(); }
+    // An icon with its own picture is never null, whatever the theme holds.
+    bool isNull() override { return m_svg.isEmpty() && !Theme(); }
     QString key() const override { return QStringLiteral("zandavo-lazy"); }
     QIconEngine *clone() const override { return new TLazyIconEngine(*this); }
 
 private:
-    const QIcon &Drawn()
+    // The drawn size that serves a request: the smallest at least as large, else the largest.
+    int SizeFor(const QSize &size, qreal scale) const
     {
-        if (!m_drawn)
-            m_drawn = DrawIcon(m_svg, m_badge, m_badgeColor, m_sizes);
-        return *m_drawn;
+        const int wanted = qRound(std::min(size.width(), size.height()) * scale);
+        for (int candidate : m_sizes)
+            if (candidate >= wanted)
+                return candidate;
+        return m_sizes.isEmpty() ? wanted : m_sizes.back();
+    }
+
+    // The theme's icon of the name, looked up once; null when there is none. Without a desktop
+    // theme Qt falls back to "hicolor", which holds application icons and no command pictures,
+    // and searching it took half a millisecond per name.
+    const QIcon *Theme()
+    {
+        if (!m_themeLooked) {
+            m_themeLooked = true;
+            const QString desktopTheme = QIcon::themeName();
+            if (!m_themeName.isEmpty() && !desktopTheme.isEmpty()
+                && desktopTheme != QLatin1String("hicolor") && QIcon::hasThemeIcon(m_themeName))
+                m_theme = QIcon::fromTheme(m_themeName);
+        }
+        return m_theme.isNull() ? nullptr : &m_theme;
+    }
+
+    bool IsInvalid()
+    {
+        if (!m_renderer)
+            m_renderer = std::make_shared<QSvgRenderer>(m_svg);
+        return !m_renderer->isValid();
+    }
+
+    // The pictures drawn so far, with the one for this request among them (or the theme's icon).
+    const QIcon &DrawnFor(const QSize &size, qreal scale)
+    {
+        if (const QIcon *theme = Theme())
+            return *theme;
+        const int side = SizeFor(size, scale);
+        if (!m_drawnSizes.contains(side) && !IsInvalid()) {
+            m_drawn.addPixmap(DrawPixmap(*m_renderer, side, m_badge, m_badgeColor));
+            m_drawnSizes.append(side);
+        }
+        return m_drawn;
     }
 
     QByteArray m_svg;
     QString m_badge;
     QColor m_badgeColor;
     QList<int> m_sizes;
-    std::optional<QIcon> m_drawn;
+    QString m_themeName;
+    bool m_themeLooked = false;
+    QIcon m_theme;
+    // Shared by the copies of an icon: the parsed picture does not change.
+    std::shared_ptr<QSvgRenderer> m_renderer;
+    QIcon m_drawn;
+    QList<int> m_drawnSizes;
 };
 
 QIcon RenderIcon(const QByteArray &svg, const QString &badge, const QColor &badgeColor,
-                 const QList<int> &sizes = kIconSizes)
+                 const QList<int> &sizes = kIconSizes, const QString &themeName = {})
 {
-    if (svg.isEmpty())
+    if (svg.isEmpty() && themeName.isEmpty())
         return {};
-    return QIcon(new TLazyIconEngine(svg, badge, badgeColor, sizes));
+    return QIcon(new TLazyIconEngine(svg, badge, badgeColor, sizes, themeName));
 }
 
 } // namespace
@@ -297,11 +350,8 @@ QIcon TElementIcons::ToolIcon(const QString &name, const QString &themeName)
     auto it = cache.find(key);
     if (it != cache.end())
         return it.value();
-    QIcon icon;
-    if (!themeName.isEmpty() && QIcon::hasThemeIcon(themeName))
-        icon = QIcon::fromTheme(themeName);
-    else
-        icon = RenderIcon(ReadResource(QStringLiteral(":/icons/%1.svg").arg(name)), {}, {});
+    const QIcon icon = RenderIcon(ReadResource(QStringLiteral(":/icons/%1.svg").arg(name)), {}, {},
+                                  kIconSizes, themeName);
     cache.insert(key, icon);
     return icon;
 }

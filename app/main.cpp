@@ -29,8 +29,8 @@ int main(int argc, char *argv[])
     zandavo::RegisterDossierPrinters(window.PrintSettings(), ini.ClassicFolder(),
                                      ini.DisabledFolder(), ini.CableskiFolder());
     window.SetCommandLine(QCoreApplication::arguments().mid(1));
-    if (zandavo::TExitAfterFirstPaint::Requested())
-        new zandavo::TExitAfterFirstPaint(&window);
+    if (zandavo::TExitAfterFirstPaint::TWhen when; zandavo::TExitAfterFirstPaint::Requested(&when))
+        new zandavo::TExitAfterFirstPaint(&window, when);
     window.show();
     return app.exec();
 }

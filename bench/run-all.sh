@@ -50,6 +50,11 @@ echo "== start-up"
 "$timer" 20 build/bench/drivers/zandavo_bare_window >"$out/proc-startup-bare.json"
 "$timer" 20 build/app/zandavo >"$out/proc-startup-assistant.json"
 "$timer" 20 build/app/zandavo "$fixture" >"$out/proc-startup-file.json"
+# For the record: until what the window puts off past its first paint is done too.
+ZANDAVO_EXIT_AFTER_FIRST_PAINT= ZANDAVO_EXIT_AFTER_START=1 \
+    "$timer" 20 build/app/zandavo >"$out/proc-ready-assistant.json"
+ZANDAVO_EXIT_AFTER_FIRST_PAINT= ZANDAVO_EXIT_AFTER_START=1 \
+    "$timer" 20 build/app/zandavo "$fixture" >"$out/proc-ready-file.json"
 
 echo "== whole file to PDF"
 "$timer" 5 build/cli/zandavo-cli pdf "$fixture" -o "$work/out.pdf" >"$out/proc-pdf.json"

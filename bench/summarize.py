@@ -55,6 +55,15 @@ for key, label in (("assistant", "start-up with the start assistant / bare windo
                      "pass": run["median_ms"] <= 1.5 * bare["median_ms"] and run["failures"] == 0})
     else:
         row(label, 1.5, None, "")
+# For the record, without a target: the same starts until the start assistant or the file's first
+# element is shown as well (the window paints first and shows them right after).
+for key, label in (("assistant", "start-up until the start assistant is shown / bare window"),
+                   ("file", "start-up until the file's first element is shown / bare window")):
+    run = load(f"proc-ready-{key}.json")
+    if bare and run:
+        rows.append({"measure": label, "target": "(for the record)",
+                     "result": f"{run['median_ms']:.1f} ms / {bare['median_ms']:.1f} ms",
+                     "ratio": round(run["median_ms"] / bare["median_ms"], 3), "pass": None})
 
 # Element switching and editing.
 gbench_row("show a survey element (8-buoy, three stations)", "BM_ShowSurveyElement", 30, "ms")
@@ -112,4 +121,5 @@ with open(os.path.join(out, "summary.md"), "w") as md:
     md.write("| measure | target | result | ratio | pass |\n|---|---|---|---|---|\n")
     for r in rows:
         ratio = "" if r["ratio"] is None else f"{r['ratio']:.3f}"
-        md.write(f"| {r['measure']} | {r['target']} | {r['result']} | {ratio} | {'yes' if r['pass'] else 'NO'} |\n")
+        verdict = "-" if r["pass"] is None else "yes" if r["pass"] else "NO"
+        md.write(f"| {r['measure']} | {r['target']} | {r['result']} | {ratio} | {verdict} |\n")

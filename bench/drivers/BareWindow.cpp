@@ -1,12 +1,14 @@
 // The yardstick of the start-up measure: a plain main window with a menu bar, a tool bar, a status
 // bar and one list view, and nothing of the program. Exits after its first paint when
-// ZANDAVO_EXIT_AFTER_FIRST_PAINT=1, as the program does.
+// ZANDAVO_EXIT_AFTER_FIRST_PAINT=1, the same way as the program: the event loop ends without
+// closing the window first.
 
 #include <QApplication>
 #include <QEvent>
 #include <QListView>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStringListModel>
 #include <QTimer>
@@ -30,7 +32,12 @@ public:
         list->setModel(new QStringListModel({QStringLiteral("One"), QStringLiteral("Two")}, list));
         setCentralWidget(list);
         statusBar()->showMessage(QStringLiteral("Ready"));
-        resize(884, 602);
+        // The program's first-run place: the screen filled up to 1366 x 768. Both windows paint
+        // the same area, so the comparison is about what each does, not how many pixels it fills.
+        QSize size(1366, 768);
+        if (const QScreen *screen = QGuiApplication::primaryScreen())
+            size = size.boundedTo(screen->availableGeometry().size());
+        resize(size);
     }
 
 protected:
@@ -40,7 +47,7 @@ protected:
         if (event->type() == QEvent::Paint && !m_painted) {
             m_painted = true;
             if (qEnvironmentVariableIntValue("ZANDAVO_EXIT_AFTER_FIRST_PAINT") == 1)
-                QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+                QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
         }
         return handled;
     }

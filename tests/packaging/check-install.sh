@@ -48,11 +48,11 @@ check_tree() {
         XDG_DATA_DIRS="$share" "$bin/zandavo-cli" list "$fixture" >/dev/null ||
         fail "installed zandavo-cli could not list the fixture"
     HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
-        XDG_DATA_DIRS="$share" QT_QPA_PLATFORM=offscreen ZANDAVO_EXIT_AFTER_FIRST_PAINT=1 \
+        XDG_DATA_DIRS="$share" QT_QPA_PLATFORM=offscreen ZANDAVO_EXIT_AFTER_START=1 \
         timeout 60 "$bin/zandavo" "$fixture" || fail "installed zandavo did not start and paint"
     # A new 2026 dossier shown at start: its form comes from the installed templates.
     HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
-        XDG_DATA_DIRS="$share" QT_QPA_PLATFORM=offscreen ZANDAVO_EXIT_AFTER_FIRST_PAINT=1 \
+        XDG_DATA_DIRS="$share" QT_QPA_PLATFORM=offscreen ZANDAVO_EXIT_AFTER_START=1 \
         timeout 60 "$bin/zandavo" "$dossier" || fail "installed zandavo did not open the 2026 dossier"
     local fields
     fields=$(HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
