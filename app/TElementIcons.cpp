@@ -1,5 +1,8 @@
 #include "TElementIcons.h"
 
+#include "BakedIcons.h"
+#include "TIconArt.h"
+
 #include <QFile>
 #include <QFont>
 #include <QHash>
@@ -12,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 
 // Resources of a static library must be registered by hand.
 static void InitIconResources() { Q_INIT_RESOURCE(icons); }
@@ -19,70 +23,6 @@ static void InitIconResources() { Q_INIT_RESOURCE(icons); }
 namespace zandavo {
 
 namespace {
-
-const QColor kClassic(0x15, 0x65, 0xc0);
-const QColor kDisabled(0x2e, 0x7d, 0x32);
-const QColor kCableski(0xef, 0x6c, 0x00);
-const QColor kBarefoot(0x6a, 0x1b, 0x9a);
-const QColor kTables(0x54, 0x6e, 0x7a);
-const QColor kFormatted(0x00, 0x83, 0x8f);
-const QColor kNote(0xd3, 0x2f, 0x2f);
-const QColor kUnknown(0x9e, 0x9e, 0x9e);
-
-// The placeholder colour of the element pictures, replaced by the kind's colour.
-constexpr const char *kAccentPlaceholder = "#acce57";
-
-const char *TemplateOf(TElementType kind)
-{
-    switch (kind) {
-    case etClassicDossier:
-    case etClassicDossier2023:
-    case etClassicDossier2024:
-    case etClassicDossier2025:
-    case etClassicDossier2026:
-    case etDisabledDossier:
-    case etDisabledDossier2023:
-    case etDisabledDossier2024:
-    case etDisabledDossier2025:
-    case etDisabledDossier2026:
-    case etCableskiDossier:
-        return "element-dossier";
-    case etOfficials:
-    case etDisabledOfficials:
-    case etCableskiOfficials:
-    case etBarefootOfficials:
-        return "element-officials";
-    case etClassicSlalomCourse:
-    case etClassicSlalomCourse8:
-    case etDisabledSlalomCourse:
-    case etDisabledSlalomCourse8:
-    case etAudioSlalomCourse:
-        return "element-slalom";
-    case etClassicJumpCourse:
-    case etSkiFlyingCourse:
-    case etDisabledJumpCourse:
-    case etBarefootJumpCourse:
-        return "element-jump";
-    case etClassicTrickCourse:
-        return "element-trick";
-    case etCableskiCourse:
-    case etCableskiCourse4:
-        return "element-cableski";
-    case etVideoJump:
-    case etBarefootVideoJump:
-        return "element-videojump";
-    case etDirectMethodTables:
-    case etIndirectMethodTables:
-        return "element-tables";
-    case etFormattedDossier:
-        return "element-formatted";
-    case etNote:
-        return "element-note";
-    case etUnknown:
-    default:
-        return "element-unknown";
-    }
-}
 
 QByteArray ReadResource(const QString &path)
 {
@@ -116,18 +56,20 @@ void DrawBadge(QPainter &painter, int size, const QString &text, const QColor &c
 
 const QList<int> kIconSizes = {16, 24, 32, 48, 64, 96};
 
-QPixmap DrawPixmap(QSvgRenderer &renderer, int size, const QString &badge, const QColor &badgeColor)
+// The picture at one size: drawn at build time when it was, else from the SVG; the badge on top.
+QPixmap DrawPixmap(const QString &bakedKey, const QByteArray &svg, int size, const QString &badge,
+                   const QColor &badgeColor)
 {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    renderer.render(&painter, QRectF(0, 0, size, size));
+    QPixmap pixmap = bakedKey.isEmpty() ? QPixmap() : BakedIcon(bakedKey, size);
+    if (pixmap.isNull())
+        pixmap = QPixmap::fromImage(TIconArt::Draw(svg, size));
     // Below 24 pixels a badge would cover the picture without being readable.
-    if (!badge.isEmpty() && size >= 24)
+    if (!pixmap.isNull() && !badge.isEmpty() && size >= 24) {
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
         DrawBadge(painter, size, badge, badgeColor);
-    painter.end();
+    }
     return pixmap;
 }
 
@@ -139,9 +81,10 @@ class TLazyIconEngine : public QIconEngine
 {
 public:
     TLazyIconEngine(QByteArray svg, QString badge, QColor badgeColor, QList<int> sizes,
-                    QString themeName = {})
+                    QString themeName, QString bakedKey)
         : m_svg(std::move(svg)), m_badge(std::move(badge)), m_badgeColor(badgeColor),
-          m_sizes(std::move(sizes)), m_themeName(std::move(themeName))
+          m_sizes(std::move(sizes)), m_themeName(std::move(themeName)),
+          m_bakedKey(std::move(bakedKey))
     {}
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
@@ -210,9 +153,9 @@ private:
 
     bool IsInvalid()
     {
-        if (!m_renderer)
-            m_renderer = std::make_shared<QSvgRenderer>(m_svg);
-        return !m_renderer->isValid();
+        if (!m_valid)
+            m_valid = HasBakedIcon(m_bakedKey) || QSvgRenderer(m_svg).isValid();
+        return !*m_valid;
     }
 
     // The pictures drawn so far, with the one for this request among them (or the theme's icon).
@@ -222,7 +165,7 @@ private:
             return *theme;
         const int side = SizeFor(size, scale);
         if (!m_drawnSizes.contains(side) && !IsInvalid()) {
-            m_drawn.addPixmap(DrawPixmap(*m_renderer, side, m_badge, m_badgeColor));
+            m_drawn.addPixmap(DrawPixmap(m_bakedKey, m_svg, side, m_badge, m_badgeColor));
             m_drawnSizes.append(side);
         }
         return m_drawn;
@@ -233,60 +176,25 @@ private:
     QColor m_badgeColor;
     QList<int> m_sizes;
     QString m_themeName;
+    QString m_bakedKey;
     bool m_themeLooked = false;
     QIcon m_theme;
-    // Shared by the copies of an icon: the parsed picture does not change.
-    std::shared_ptr<QSvgRenderer> m_renderer;
+    std::optional<bool> m_valid;
     QIcon m_drawn;
     QList<int> m_drawnSizes;
 };
 
 QIcon RenderIcon(const QByteArray &svg, const QString &badge, const QColor &badgeColor,
-                 const QList<int> &sizes = kIconSizes, const QString &themeName = {})
+                 const QList<int> &sizes, const QString &themeName, const QString &bakedKey)
 {
     if (svg.isEmpty() && themeName.isEmpty())
         return {};
-    return QIcon(new TLazyIconEngine(svg, badge, badgeColor, sizes, themeName));
+    return QIcon(new TLazyIconEngine(svg, badge, badgeColor, sizes, themeName, bakedKey));
 }
 
 } // namespace
 
-QColor TElementIcons::AccentColor(TElementType kind)
-{
-    switch (kind) {
-    case etDisabledDossier:
-    case etDisabledDossier2023:
-    case etDisabledDossier2024:
-    case etDisabledDossier2025:
-    case etDisabledDossier2026:
-    case etDisabledOfficials:
-    case etDisabledSlalomCourse:
-    case etDisabledSlalomCourse8:
-    case etAudioSlalomCourse:
-    case etDisabledJumpCourse:
-        return kDisabled;
-    case etCableskiDossier:
-    case etCableskiOfficials:
-    case etCableskiCourse:
-    case etCableskiCourse4:
-        return kCableski;
-    case etBarefootOfficials:
-    case etBarefootJumpCourse:
-    case etBarefootVideoJump:
-        return kBarefoot;
-    case etDirectMethodTables:
-    case etIndirectMethodTables:
-        return kTables;
-    case etFormattedDossier:
-        return kFormatted;
-    case etNote:
-        return kNote;
-    case etUnknown:
-        return kUnknown;
-    default:
-        return kClassic;
-    }
-}
+QColor TElementIcons::AccentColor(TElementType kind) { return TIconArt::AccentColor(kind); }
 
 QString TElementIcons::Badge(TElementType kind)
 {
@@ -328,10 +236,12 @@ QIcon TElementIcons::Icon(TElementType kind)
     QIcon &icon = cache[ordinal];
     if (icon.isNull()) {
         const TElementType k = TElementType(ordinal);
-        QByteArray svg =
-            ReadResource(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(TemplateOf(k))));
-        svg.replace(kAccentPlaceholder, AccentColor(k).name().toLatin1());
-        icon = RenderIcon(svg, Badge(k), AccentColor(k));
+        const QByteArray svg = TIconArt::KindSvg(
+            ReadResource(
+                QStringLiteral(":/icons/%1.svg").arg(QLatin1String(TIconArt::TemplateOf(k)))),
+            k);
+        icon = RenderIcon(svg, Badge(k), AccentColor(k), kIconSizes, {},
+                          QStringLiteral("kind/%1").arg(ordinal));
     }
     return icon;
 }
@@ -351,7 +261,7 @@ QIcon TElementIcons::ToolIcon(const QString &name, const QString &themeName)
     if (it != cache.end())
         return it.value();
     const QIcon icon = RenderIcon(ReadResource(QStringLiteral(":/icons/%1.svg").arg(name)), {}, {},
-                                  kIconSizes, themeName);
+                                  kIconSizes, themeName, QStringLiteral("tool/") + name);
     cache.insert(key, icon);
     return icon;
 }
@@ -360,7 +270,7 @@ QIcon TElementIcons::AppIcon()
 {
     // Also drawn large: the window icon and the empty element pane.
     static const QIcon icon = RenderIcon(ReadResource(QStringLiteral(":/icons/zandavo.svg")), {},
-                                         {}, {16, 24, 32, 48, 64, 96, 128, 256});
+                                         {}, TIconArt::AppIconSizes(), {}, QStringLiteral("app"));
     return icon;
 }
 

@@ -26,6 +26,10 @@ public:
     void SetIconStyle(int style);
     int IconStyle() const { return m_style; }
 
+    // Places the rows now instead of at the view's next idle moment, so a list filled before the
+    // window first paints is painted once, with its final scroll bars.
+    void PlaceRowsNow() { executeDelayedItemsLayout(); }
+
 private:
     int m_style = -1;
 };

@@ -1073,6 +1073,12 @@ void TMainForm::OpenFlow(const QString &fileName, const std::string *recoveredTe
         m_history->SetDossier(m_dossier.get(), recoveredText != nullptr);
         const int activePosition = FillList();
         ShowListPanel(true);
+        if (m_startingUp) {
+            // The window is on screen but not yet painted: settle its layout and the list's rows
+            // now, or the first paint is followed by another of the whole window.
+            layout()->activate();
+            m_list->PlaceRowsNow();
+        }
         if (!fileName.isEmpty())
             AddRecentFile(fileName);
         RefreshCaptions();
@@ -1632,6 +1638,9 @@ void TMainForm::ShowListPanel(bool show)
     if (show == m_listPanel->isVisible() && show == !m_listPanel->isHidden())
         return;
     m_listPanel->setVisible(show);
+    // The splitter shows or hides the panel's handle now rather than at its next layout pass,
+    // which would come after the window's first paint and paint it all again.
+    m_splitter->refresh();
     if (show) {
         const int total =
             std::max(m_splitter->width() - m_splitter->handleWidth(), m_panelWidth + 1);

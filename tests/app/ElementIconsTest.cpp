@@ -1,4 +1,8 @@
+#include "BakedIcons.h"
 #include "TElementIcons.h"
+#include "TIconArt.h"
+
+#include <QFile>
 
 #include <QDir>
 #include <QImage>
@@ -60,3 +64,38 @@ TEST(ElementIcons, EveryKindAndToolPictureIsDrawnAndTheSheetIsSaved)
 }
 
 } // namespace
+
+// The pictures drawn while building are those the program would draw from the SVG files now: a
+// changed picture or colour cannot leave a stale one in the tool bar.
+TEST(ElementIcons, PicturesDrawnAtBuildTimeAreTheSvgFilesDrawn)
+{
+    ASSERT_GT(kBakedIconCount, 0);
+    auto svgOf = [](const QString &key) {
+        auto read = [](const QString &path) {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        Q_INIT_RESOURCE(icons);
+        if (key == QLatin1String("app"))
+            return read(QStringLiteral(":/icons/zandavo.svg"));
+        if (key.startsWith(QLatin1String("kind/"))) {
+            const auto kind = TElementType(key.mid(5).toInt());
+            return TIconArt::KindSvg(read(QStringLiteral(":/icons/%1.svg")
+                                              .arg(QLatin1String(TIconArt::TemplateOf(kind)))),
+                                     kind);
+        }
+        return read(QStringLiteral(":/icons/%1.svg").arg(key.mid(5)));
+    };
+    for (int i = 0; i < kBakedIconCount; ++i) {
+        const QString key = QLatin1String(kBakedIcons[i].key);
+        const int size = kBakedIcons[i].size;
+        const QImage baked =
+            BakedIcon(key, size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        EXPECT_EQ(baked, TIconArt::Draw(svgOf(key), size)) << key.toStdString() << " " << size;
+    }
+    // Every kind and every size the list and tool bars ask for is among them.
+    for (int k = 0; k < kElementTypeCount; ++k)
+        for (int size : TIconArt::BakedSizes())
+            EXPECT_FALSE(BakedIcon(QStringLiteral("kind/%1").arg(k), size).isNull())
+                << k << " " << size;
+}

@@ -1,0 +1,146 @@
+#include "TIconArt.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace zandavo {
+
+namespace {
+
+const QColor kClassic(0x15, 0x65, 0xc0);
+const QColor kDisabled(0x2e, 0x7d, 0x32);
+const QColor kCableski(0xef, 0x6c, 0x00);
+const QColor kBarefoot(0x6a, 0x1b, 0x9a);
+const QColor kTables(0x54, 0x6e, 0x7a);
+const QColor kFormatted(0x00, 0x83, 0x8f);
+const QColor kNote(0xd3, 0x2f, 0x2f);
+const QColor kUnknown(0x9e, 0x9e, 0x9e);
+
+// The placeholder colour of the element pictures, replaced by the kind's colour.
+constexpr const char *kAccentPlaceholder = "#acce57";
+
+} // namespace
+
+const char *TIconArt::TemplateOf(TElementType kind)
+{
+    switch (kind) {
+    case etClassicDossier:
+    case etClassicDossier2023:
+    case etClassicDossier2024:
+    case etClassicDossier2025:
+    case etClassicDossier2026:
+    case etDisabledDossier:
+    case etDisabledDossier2023:
+    case etDisabledDossier2024:
+    case etDisabledDossier2025:
+    case etDisabledDossier2026:
+    case etCableskiDossier:
+        return "element-dossier";
+    case etOfficials:
+    case etDisabledOfficials:
+    case etCableskiOfficials:
+    case etBarefootOfficials:
+        return "element-officials";
+    case etClassicSlalomCourse:
+    case etClassicSlalomCourse8:
+    case etDisabledSlalomCourse:
+    case etDisabledSlalomCourse8:
+    case etAudioSlalomCourse:
+        return "element-slalom";
+    case etClassicJumpCourse:
+    case etSkiFlyingCourse:
+    case etDisabledJumpCourse:
+    case etBarefootJumpCourse:
+        return "element-jump";
+    case etClassicTrickCourse:
+        return "element-trick";
+    case etCableskiCourse:
+    case etCableskiCourse4:
+        return "element-cableski";
+    case etVideoJump:
+    case etBarefootVideoJump:
+        return "element-videojump";
+    case etDirectMethodTables:
+    case etIndirectMethodTables:
+        return "element-tables";
+    case etFormattedDossier:
+        return "element-formatted";
+    case etNote:
+        return "element-note";
+    case etUnknown:
+    default:
+        return "element-unknown";
+    }
+}
+
+QColor TIconArt::AccentColor(TElementType kind)
+{
+    switch (kind) {
+    case etDisabledDossier:
+    case etDisabledDossier2023:
+    case etDisabledDossier2024:
+    case etDisabledDossier2025:
+    case etDisabledDossier2026:
+    case etDisabledOfficials:
+    case etDisabledSlalomCourse:
+    case etDisabledSlalomCourse8:
+    case etAudioSlalomCourse:
+    case etDisabledJumpCourse:
+        return kDisabled;
+    case etCableskiDossier:
+    case etCableskiOfficials:
+    case etCableskiCourse:
+    case etCableskiCourse4:
+        return kCableski;
+    case etBarefootOfficials:
+    case etBarefootJumpCourse:
+    case etBarefootVideoJump:
+        return kBarefoot;
+    case etDirectMethodTables:
+    case etIndirectMethodTables:
+        return kTables;
+    case etFormattedDossier:
+        return kFormatted;
+    case etNote:
+        return kNote;
+    case etUnknown:
+        return kUnknown;
+    default:
+        return kClassic;
+    }
+}
+
+QByteArray TIconArt::KindSvg(const QByteArray &templateSvg, TElementType kind)
+{
+    QByteArray svg = templateSvg;
+    svg.replace(kAccentPlaceholder, AccentColor(kind).name().toLatin1());
+    return svg;
+}
+
+QImage TIconArt::Draw(const QByteArray &svg, int size)
+{
+    QSvgRenderer renderer(svg);
+    if (!renderer.isValid())
+        return {};
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter, QRectF(0, 0, size, size));
+    painter.end();
+    return image;
+}
+
+const QList<int> &TIconArt::BakedSizes()
+{
+    static const QList<int> sizes = {16, 24, 32, 48};
+    return sizes;
+}
+
+const QList<int> &TIconArt::AppIconSizes()
+{
+    static const QList<int> sizes = {16, 24, 32, 48, 64, 96, 128, 256};
+    return sizes;
+}
+
+} // namespace zandavo
