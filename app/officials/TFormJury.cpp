@@ -1,5 +1,7 @@
 #include "TFormJury.h"
 
+#include "TOfficialsGrid.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
@@ -53,7 +55,7 @@ TFormJury::TFormJury(THomologationElement *element, QWidget *pane)
                                               .value_or(TOfficialsKindInfo{})),
       m_labelTitle(new QLabel(this)),
       m_checkBoxUseOfficialList(new QCheckBox(tr("Search officials in world wide database"), this)),
-      m_treeListJury(new QTableView(this)), m_model(new TOfficialsModel(this)),
+      m_treeListJury(new TOfficialsGrid(this)), m_model(new TOfficialsModel(this)),
       m_delegate(new TOfficialsDelegate(m_model, &m_officials, this))
 {
     QFont title(QStringLiteral("Tahoma"));

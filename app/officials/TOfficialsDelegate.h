@@ -32,6 +32,10 @@ public:
 signals:
     void TextRefused();
 
+protected:
+    // Enter commits the cell and moves on to the next one, across rows, as Tab does.
+    bool eventFilter(QObject *object, QEvent *event) override;
+
 private:
     QStringList Suggestions(int row, const QString &typed) const;
     // Fills the row when the text names an official; false when none.

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
@@ -129,6 +130,39 @@ TEST_F(OfficialsEditorTest, TypedFamilyNameSuggestsAndTheChoiceFillsTheRow)
     ASSERT_EQ(editor->Model()->Rows().size(), rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i)
         EXPECT_EQ(editor->Model()->Rows()[i].cells, rows[i].cells) << i;
+}
+
+// Enter moves on like Tab, across rows; the Edit menu's cut, copy and paste sent to the grid
+// itself open the focused cell's editor and apply to its text.
+TEST_F(OfficialsEditorTest, EnterMovesOnAndTextCommandsReachTheFocusedCell)
+{
+    Open(etOfficials, {"Judge1=;;;;;Yes;;;;"});
+    QTableView *grid = editor->TreeListJury();
+    const int judge = RowOf("Judge1");
+    auto *first = qobject_cast<QLineEdit *>(EditCell(judge, ocFirstName));
+    ASSERT_NE(first, nullptr);
+    QTest::keyClicks(first, "Anna");
+    QTest::keyClick(first, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(Cell(judge, ocFirstName), "Anna");
+    EXPECT_EQ(grid->currentIndex().row(), judge);
+    EXPECT_EQ(grid->currentIndex().column(), ocCountry);
+    // The grid alone has the focus, its cell editor closed.
+    EditCell(judge, ocFirstName);
+    QTest::keyClick(editor->Delegate()->OpenEditor(), Qt::Key_Escape);
+    grid->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), grid);
+    QApplication::clipboard()->setText(QStringLiteral("Marta"));
+    QMetaObject::invokeMethod(grid, "paste");
+    auto *opened = qobject_cast<QLineEdit *>(editor->Delegate()->OpenEditor());
+    ASSERT_NE(opened, nullptr);
+    // The cell's text comes selected, as when the cell is entered, and the paste replaces it.
+    EXPECT_EQ(opened->text(), "Marta");
+    opened->selectAll();
+    QMetaObject::invokeMethod(grid, "cut");
+    EXPECT_EQ(opened->text(), "");
+    EXPECT_EQ(QApplication::clipboard()->text(), "Marta");
 }
 
 TEST_F(OfficialsEditorTest, CellsRefuseSeparatorsAndRowsWithoutQualificationsGetNoSuggestions)
