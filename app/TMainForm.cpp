@@ -804,7 +804,14 @@ void TMainForm::CreateToolBars()
     standard->addAction(m_actionNewDossier);
     standard->addAction(m_actionOpenDossier);
     standard->addAction(m_actionSaveDossier);
-    // The print commands as a drop-down.
+    // The mail and print commands as drop-downs. The mail button is enabled with its menu.
+    QAction *mail = m_assistants->mailMenu->menuAction();
+    mail->setIcon(TElementIcons::ToolIcon(QStringLiteral("mail"), QStringLiteral("mail-send")));
+    standard->addAction(mail);
+    if (auto *mailButton = qobject_cast<QToolButton *>(standard->widgetForAction(mail))) {
+        mailButton->setObjectName(QStringLiteral("ButtonMail"));
+        mailButton->setPopupMode(QToolButton::InstantPopup);
+    }
     auto *print = new QToolButton(standard);
     print->setObjectName(QStringLiteral("ButtonPrint"));
     print->setText(tr("Print &element"));

@@ -113,8 +113,22 @@ TEST_F(MainWindowFlowTest, PrintEntriesOfTheMenusToolBarAndPopUp)
     const QStringList fileTexts = Texts(file->actions());
     EXPECT_EQ(fileTexts.indexOf("Printer config&uration..."), fileTexts.indexOf("Print") + 1);
 
-    auto *button =
-        form->findChild<QToolBar *>("ToolBarStandard")->findChild<QToolButton *>("ButtonPrint");
+    // The Standard tool bar: New, Open, Save, then the mail and print commands as drop-downs;
+    // the mail drop-down is enabled once a file is open.
+    auto *standard = form->findChild<QToolBar *>("ToolBarStandard");
+    QStringList standardTexts;
+    for (QAction *action : standard->actions())
+        standardTexts << action->text();
+    EXPECT_EQ(standardTexts.mid(0, 4),
+              QStringList({"New &empty file...", "&Open...", "&Save", "&Mail this file to"}));
+    auto *mail = standard->findChild<QToolButton *>("ButtonMail");
+    ASSERT_NE(mail, nullptr);
+    EXPECT_EQ(mail->popupMode(), QToolButton::InstantPopup);
+    EXPECT_FALSE(mail->isEnabled());
+    OpenCourses();
+    EXPECT_TRUE(mail->isEnabled());
+
+    auto *button = standard->findChild<QToolButton *>("ButtonPrint");
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->text(), "Print &element");
     ASSERT_NE(button->menu(), nullptr);
