@@ -13,6 +13,7 @@
 #include "TFormH.h"
 #include "TUserTexts.h"
 #include "dialogs/TDialogs.h"
+#include "grid/TGridCaptions.h"
 #include "grid/TzqStringGrid.h"
 
 #include <QApplication>
@@ -69,13 +70,27 @@ TzqStringGrid *ReadOnlyGrid(QWidget *parent, const char *name, int rows, int lab
     return grid;
 }
 
+// Each column as wide as its texts want (a translated caption may be longer than the designed
+// width), and the grid as wide as its columns.
+void FitGridWidth(TzqStringGrid *grid)
+{
+    int width = 2 * grid->frameWidth();
+    for (int c = 0; c < grid->ColCount(); ++c) {
+        grid->FitColumn(c, grid->ColWidths(c), true);
+        width += grid->ColWidths(c);
+    }
+    grid->setFixedWidth(width);
+}
+
 void FillGrid(TzqStringGrid *grid, const std::vector<TCableskiRow> &rows)
 {
     TStringGridModel *model = grid->GridModel();
     model->BeginUpdate();
     for (std::size_t r = 0; r < rows.size() && int(r) < grid->RowCount(); ++r) {
+        // Row 0 holds the titles, column 0 the lengths' captions among the ropes and speeds.
         for (int c = 0; c < 4; ++c)
-            model->SetCells(c, int(r), TFileText::ToDisplay(rows[r][c]));
+            model->SetCells(c, int(r), r == 0 || c == 0 ? TGridCaptions::Text(rows[r][c])
+                                                        : TFileText::ToDisplay(rows[r][c]));
     }
     model->EndUpdate();
 }
@@ -151,6 +166,8 @@ TFormTsk::TFormTsk(TFormH &editor, QWidget *parent)
     for (int i = 0; i < kFieldCount; ++i)
         m_fields[i]->setText(TFileText::ToDisplay(FormatFixed(9, 3, 0, Value(i))));
     FillTables();
+    FitGridWidth(m_ropes);
+    FitGridWidth(m_speeds);
     if (editor.GetModified() != modified)
         editor.SetModified(modified);
 }
