@@ -26,7 +26,7 @@
 #include "cableski/TFormAudioSlalomRopes.h"
 #include "cableski/TFormTsk.h"
 #include "dialogs/TDialogs.h"
-#include "grid/TGridCaptions.h"
+#include "TGridCaptions.h"
 #include "grid/TzqStringGrid.h"
 
 #include <QAction>
@@ -74,19 +74,6 @@ constexpr int kMesuresColumnCount = TResultsTable::kColumnCount;
 constexpr std::array<int, 3> kDistanceSlot{0, 2, 1};
 
 QString Display(std::string_view bytes) { return TFileText::ToDisplay(bytes); }
-
-// A cell of the measures table as shown: the captions (the title row, each row's caption, a
-// group's column captions) in the user's language, the values as the core wrote them.
-QString MesureCellText(const TResultsTable &table, int row, int column)
-{
-    const int number = table.rowMesure[std::size_t(row)];
-    if (row > 0 && column == 0)
-        return TGridCaptions::MeasureCaption(number);
-    const std::string &text = table.rows[std::size_t(row)][std::size_t(column)].text;
-    if (row == 0 || MesuresHomo[std::size_t(number)].kind == mkCaption)
-        return TGridCaptions::Text(text);
-    return Display(text);
-}
 
 // The core's texts for the user, translated.
 QString Words(TTextKey key) { return TUserTexts::Text(key); }
@@ -661,9 +648,9 @@ void TFormH::PrintTo(THomologationPrint &page)
         Element() ? TFileText::ToDisplay(Element()->ElementCaption()) : Caption();
     TSurveyPrintContent content =
         MakeSurveyPrintContent(m_survey, caption, DisplayDecimalSeparator());
-    // The paper shows the grids as the user sees them.
+    // The paper shows the grids' rows as the user sees them; the print translates the titles.
     if (m_points->RowCount() == int(content.points.rows.size())) {
-        for (int r = 0; r < m_points->RowCount(); ++r)
+        for (int r = 1; r < m_points->RowCount(); ++r)
             for (int c = 0; c < TSurveyPointsTable::kColumnCount && c < m_points->ColCount(); ++c)
                 content.points.rows[r][c] = Utf8ToCp1252(m_points->Cells(c, r).toStdString()).bytes;
     }
@@ -945,7 +932,7 @@ void TFormH::ShowMesures(const TResultsTable &table)
         model->BeginUpdate();
         for (int r = 0; r < rows; ++r) {
             for (int c = 0; c < kMesuresColumnCount; ++c)
-                model->SetCells(c, r, MesureCellText(table, r, c));
+                model->SetCells(c, r, TGridCaptions::MeasureCell(table, r, c));
             if (r > 0 && table.rows[r][1].colour != 0)
                 model->SetCellBackground(1, r, StatusBackground(table.rows[r][1].colour));
             if (r > 0 && !table.rows[r][1].hint.empty())
@@ -967,7 +954,7 @@ void TFormH::ShowMesures(const TResultsTable &table)
         for (int c = 0; c < kMesuresColumnCount; ++c) {
             if (now[c].text == shown[c].text)
                 continue;
-            model->SetCells(c, r, MesureCellText(table, r, c));
+            model->SetCells(c, r, TGridCaptions::MeasureCell(table, r, c));
             wanted[c] = std::max(wanted[c], m_mesures->WantedCellWidth(c, r));
         }
         const int colourColumn = r == 0 ? 0 : 1;

@@ -61,13 +61,22 @@ TSurveyPanelTexts BuildPanelTexts(const TSurveyElement &e, char decimalSeparator
     const TCourseType c = e.courseType;
     const THomoMode m = e.mode;
 
-    panel.level = {c <= ctCableski4, "Homologation level", std::string(LevelListName(e.level))};
-    panel.calcMode = {c == ctDirectMethodTables, "Calcul mode",
-                      std::string(CalcModeListName(e.calcMode))};
-    panel.mode = {c != ctDirectMethodTables, "Homologation mode",
-                  std::string(ModeListName(m))};
-    panel.unit = {m != hmXY, "Angle unit", std::string(AngleUnitListName(e.unit))};
-    panel.axis = {c != ctDirectMethodTables && AxisPanelShown(e), "X-Axis:", AxisText(e)};
+    // A field of words: its caption and (where it has one) its text by key.
+    const auto words = [](bool shown, TTextKey caption, std::optional<TTextKey> text) {
+        TPanelField field{shown, std::string(EnglishText(caption)), {}, caption};
+        if (text) {
+            field.text = EnglishText(*text);
+            field.textKey = *text;
+        }
+        return field;
+    };
+    panel.level = words(c <= ctCableski4, TTextKey::PanelLevel, LevelListKey(e.level));
+    panel.calcMode =
+        words(c == ctDirectMethodTables, TTextKey::PanelCalcMode, CalcModeListKey(e.calcMode));
+    panel.mode = words(c != ctDirectMethodTables, TTextKey::PanelMode, ModeListKey(m));
+    panel.unit = words(m != hmXY, TTextKey::PanelUnit, AngleUnitListKey(e.unit));
+    panel.axis = words(c != ctDirectMethodTables && AxisPanelShown(e), TTextKey::PanelAxis, {});
+    panel.axis.text = AxisText(e); // the points' names
 
     const bool stations = IsStationMode(m);
     panel.distancesShown = stations || m == hmTables;

@@ -15,8 +15,12 @@ namespace zandavo {
 
 struct TPanelField {
     bool shown = false;
-    std::string caption; // Windows-1252
+    std::string caption; // Windows-1252, in English
     std::string text;
+    // The caption and the text as keys where they are words (the printout translates them);
+    // Count for names and numbers.
+    TTextKey captionKey = TTextKey::Count;
+    TTextKey textKey = TTextKey::Count;
 };
 
 struct TSurveyPanelTexts {

@@ -76,6 +76,11 @@ constexpr std::array<std::string_view, std::size_t(TTextKey::Count)> kEnglish = 
     "or \"Latitude\" and \"Longitude\".",
     "None of its lines names a point of this course.",
     "The date must have the format dd/mm/yyyy.",
+    "Homologation level",
+    "Calcul mode",
+    "Homologation mode",
+    "Angle unit",
+    "X-Axis:",
 };
 static_assert(!kEnglish.back().empty(), "a key without its English text");
 

@@ -92,6 +92,12 @@ enum class TTextKey : unsigned char {
     PointFileNoPoint,
     // A typed dossier date.
     DossierDateFormat,
+    // The captions of the survey's options as the printout heads them.
+    PanelLevel,
+    PanelCalcMode,
+    PanelMode,
+    PanelUnit,
+    PanelAxis,
     Count
 };
 

@@ -8,6 +8,7 @@
 #include "Cp1252.h"
 #include "HomologationPrint.h"
 #include "PrintCommands.h"
+#include "TGridCaptions.h"
 
 namespace zandavo {
 
@@ -15,12 +16,24 @@ namespace {
 
 QString Text(const std::string &cp1252) { return QString::fromStdString(Cp1252ToUtf8(cp1252)); }
 
+// A text of this printout in the user's language.
+QString Translated(const char *source)
+{
+    return QCoreApplication::translate("zandavo::RopeTablesPrint", source);
+}
+
 } // namespace
 
 TAudioRopeCells AudioRopeCells(const TSurveyElement &e)
 {
     TAudioRopeCells cells;
-    cells[0] = {"Ropes", "Left", "Right", "Exact", "Min", "Max"};
+    // The titles are translated as they are printed.
+    cells[0] = {QT_TRANSLATE_NOOP("zandavo::RopeTablesPrint", "Ropes"),
+                QT_TRANSLATE_NOOP("zandavo::RopeTablesPrint", "Left"),
+                QT_TRANSLATE_NOOP("zandavo::RopeTablesPrint", "Right"),
+                QT_TRANSLATE_NOOP("zandavo::RopeTablesPrint", "Exact"),
+                QT_TRANSLATE_NOOP("zandavo::RopeTablesPrint", "Min"),
+                QT_TRANSLATE_NOOP("zandavo::RopeTablesPrint", "Max")};
     for (std::size_t row = 1; row < cells.size(); ++row) {
         const auto &widths = e.audioRopeDeviations[row - 1];
         cells[row] = {AudioRopeText(kAudioRopeLengths[row - 1]), AudioRopeText(widths[0]),
@@ -36,7 +49,7 @@ double PrintAudioRopeTable(THomologationPrint &page, const TAudioRopeCells &cell
     constexpr int kLeftColumn = 1, kRightColumn = 2;
     constexpr double kWidth = 15, kHeight = 4.5, kGridTop = 6;
     page.TextOutMm(0, 0, x, y, page.TextFont,
-                   QCoreApplication::translate("zandavo::RopeTablesPrint", "Rope deviations"));
+                   Translated(QT_TRANSLATE_NOOP("zandavo::RopeTablesPrint", "Rope deviations")));
     QPainter &canvas = *page.Canvas();
     const int rows = static_cast<int>(cells.size());
     for (int r = 0; r < rows; ++r) {
@@ -49,7 +62,7 @@ double PrintAudioRopeTable(THomologationPrint &page, const TAudioRopeCells &cell
             page.RectangleMm(left, top, left + kWidth, top + kHeight);
             canvas.setBrush(Qt::NoBrush);
             page.TextOutMmFitted(1, 1, left, top, bad ? page.InverseFont : page.SmallFont,
-                                 Text(text), kWidth - 0.5);
+                                 r == 0 ? Translated(text.c_str()) : Text(text), kWidth - 0.5);
         }
     }
     return y + kGridTop + kHeight * (rows - 1) + 10;
@@ -72,13 +85,16 @@ void PrintCableskiPage(THomologationPrint &page, const TCableskiPrintContent &co
 {
     page.StartPage(TPageOrientation::Portrait);
     page.PrintHeader(content.caption);
-    static const char *const kHeights[] = {"Height A :", "Height B :", "Height C :"};
+    static const char *const kHeights[] = {QT_TRANSLATE_NOOP("zandavo::RopeTablesPrint", "Height A :"),
+                                           QT_TRANSLATE_NOOP("zandavo::RopeTablesPrint", "Height B :"),
+                                           QT_TRANSLATE_NOOP("zandavo::RopeTablesPrint", "Height C :")};
+    // The lengths' captions are the speeds table's, translated as the dialog shows them.
     static const char *const kLengths[] = {"Slalom Axe1-Axe2", "Jump C1-C2", "Jump C3-C4"};
     for (int i = 0; i < 3; ++i) {
         const double y = 25 + 5 * i;
-        page.TextOutMm(0, 0, 12, y, page.TextFont, QLatin1String(kHeights[i]));
+        page.TextOutMm(0, 0, 12, y, page.TextFont, Translated(kHeights[i]));
         page.TextOutMm(0, 0, 53, y, page.TextFont, Text(content.heights[i]));
-        page.TextOutMm(0, 0, 110, y, page.TextFont, QLatin1String(kLengths[i]));
+        page.TextOutMm(0, 0, 110, y, page.TextFont, TGridCaptions::Text(kLengths[i]));
         page.TextOutMm(0, 0, 150, y, page.TextFont, Text(content.lengths[i]));
     }
     const auto grid = [&](const std::vector<TCableskiRow> &rows, double x) {
@@ -89,8 +105,11 @@ void PrintCableskiPage(THomologationPrint &page, const TCableskiPrintContent &co
                 const double width = c == 0 ? 20 : 18;
                 const double top = kTop + kHeight * r;
                 page.RectangleMm(left, top, left + width, top + kHeight);
-                page.TextOutMmFitted(1, 1, left, top, page.SmallFont, Text(rows[r][c]),
-                                     width - 0.5);
+                // Row 0 holds the titles, column 0 the lengths' captions among the ropes and
+                // speeds.
+                const QString text =
+                    r == 0 || c == 0 ? TGridCaptions::Text(rows[r][c]) : Text(rows[r][c]);
+                page.TextOutMmFitted(1, 1, left, top, page.SmallFont, text, width - 0.5);
                 left += width;
             }
         }

@@ -15,6 +15,8 @@
 #include "RopeTablesPrint.h"
 #include "SurveyRules.h"
 #include "SurveySketch.h"
+#include "TGridCaptions.h"
+#include "TUserTexts.h"
 
 namespace zandavo {
 
@@ -63,6 +65,15 @@ TWidths PointsWidths(THomoMode mode)
 constexpr std::array<double, TResultsTable::kColumnCount> kMeasuresWidths = {27, 18, 16, 16, 16};
 
 QString Text(const std::string &cp1252) { return QString::fromStdString(Cp1252ToUtf8(cp1252)); }
+
+// A text of the options in the user's language where it is words, as written where it is a name
+// or a number.
+QString Shown(TTextKey key, const std::string &written)
+{
+    return key != TTextKey::Count ? TUserTexts::Text(key) : Text(written);
+}
+QString Caption(const TPanelField &field) { return Shown(field.captionKey, field.caption); }
+QString Value(const TPanelField &field) { return Shown(field.textKey, field.text); }
 
 // A row of a table placed on a page.
 struct TPlacedRow {
@@ -119,6 +130,8 @@ private:
         double room = 0;
     };
     TCellPlace PointsCell(int row, int column, double left) const;
+    // The text of a points cell: the column titles translated, the rows as the editor shows them.
+    QString PointsText(int row, int column) const;
     TPrintFont PointsFont() const;
     void DrawPointsRow(const TPlacedRow &placed);
     void DrawMeasuresRow(const TPlacedRow &placed, int columns);
@@ -197,16 +210,16 @@ void TSurveyLayout::Settings()
     pair(19, QCoreApplication::translate("zandavo::SurveyPrint", "Survey date & time"),
          m_content.surveyDateTime);
     if (panel.level.shown)
-        pair(23, Text(panel.level.caption), Text(panel.level.text));
+        pair(23, Caption(panel.level), Value(panel.level));
     if (panel.mode.shown)
-        pair(27, Text(panel.mode.caption), Text(panel.mode.text));
+        pair(27, Caption(panel.mode), Value(panel.mode));
     else if (panel.calcMode.shown)
-        pair(27, Text(panel.calcMode.caption), Text(panel.calcMode.text));
+        pair(27, Caption(panel.calcMode), Value(panel.calcMode));
     if (panel.unit.shown)
-        pair(31, Text(panel.unit.caption), Text(panel.unit.text));
+        pair(31, Caption(panel.unit), Value(panel.unit));
     if (panel.axis.shown) {
-        FittedText(0, 0, 12, 35, m_page.TextFont, Text(panel.axis.caption), 46 - 12 - 1);
-        FittedText(0, 0, 46, 35, m_page.TextFont, Text(panel.axis.text), kMeasuresLeft - 1 - 46);
+        FittedText(0, 0, 12, 35, m_page.TextFont, Caption(panel.axis), 46 - 12 - 1);
+        FittedText(0, 0, 46, 35, m_page.TextFont, Value(panel.axis), kMeasuresLeft - 1 - 46);
     }
 
     if (panel.distancesShown)
@@ -292,9 +305,18 @@ TSurveyLayout::TCellPlace TSurveyLayout::PointsCell(int row, int column, double 
     return {-end, end - left - 0.5};
 }
 
+QString TSurveyLayout::PointsText(int row, int column) const
+{
+    if (row == 0)
+        return TGridCaptions::Text(m_content.points.columns[std::size_t(column)].title);
+    return Text(m_content.points.rows[std::size_t(row)][std::size_t(column)]);
+}
+
 TPrintFont TSurveyLayout::PointsFont() const
 {
-    // One size for the whole table: the smallest any of its cells needs.
+    // One size for the whole table: the smallest any of its cells needs, the titles as the core
+    // writes them. A translated title longer than its column is made smaller on its own, not the
+    // whole table.
     TPrintFont font = m_page.SmallFont;
     for (int r = 0; r < static_cast<int>(m_content.points.rows.size()); ++r) {
         double left = kLeft;
@@ -314,7 +336,6 @@ TPrintFont TSurveyLayout::PointsFont() const
 
 void TSurveyLayout::DrawPointsRow(const TPlacedRow &placed)
 {
-    const TSurveyPointsTable::TRow &row = m_content.points.rows[placed.row];
     const int index = placed.row == 0 ? 0 : m_content.points.rowPoint[placed.row];
     const TPointData &point = m_element.points[index];
     QPainter &canvas = *m_page.Canvas();
@@ -328,7 +349,10 @@ void TSurveyLayout::DrawPointsRow(const TPlacedRow &placed)
         const double right = left + width;
         m_page.RectangleMm(left, y, right, y + kRowHeight);
         const TCellPlace place = PointsCell(placed.row, c, left);
-        m_page.TextOutMm(1, 1, place.x, y, m_pointsFont, Text(row[c]));
+        if (placed.row == 0)
+            FittedText(1, 1, place.x, y, m_pointsFont, PointsText(0, c), place.room);
+        else
+            m_page.TextOutMm(1, 1, place.x, y, m_pointsFont, PointsText(placed.row, c));
         if (placed.row >= 1 && c >= 1 && c <= 3) {
             // A bar of 0.5 mm for every change of the reading after the first.
             const int changes = point.editCounters[c - 1] - 1;
@@ -363,7 +387,7 @@ void TSurveyLayout::DrawMeasuresRow(const TPlacedRow &placed, int columns)
                             m_page.PixelsPerMm();
         if (marked)
             room = width - mark - 0.6;
-        FittedText(1, 1, left, y, font, Text(row[c].text), room);
+        FittedText(1, 1, left, y, font, TGridCaptions::MeasureCell(m_content.measures, placed.row, c), room);
         if (marked)
             m_page.TextOutMm(-1, 1, -right, y, font, QStringLiteral("XX"));
         left = right;

@@ -20,6 +20,7 @@
 #include "PointsHomoNames.h"
 #include "SketchLabelPlacer.h"
 #include "SketchPlacementCodes.h"
+#include "TGridCaptions.h"
 #include "SurveyEvaluation.h"
 #include "SurveyResults.h"
 #include "SurveyRules.h"
@@ -582,7 +583,7 @@ void TSurveySketch::AddMeasureItems(const TPlanFrame &frame, const QFontMetrics 
                                                         : SketchLabelY(points[k]);
         }
         const std::string_view unit = MeasureUnitText(n);
-        const QString text = Text(m.sketchPrefix) + valueText(r.value, unit);
+        const QString text = TGridCaptions::Text(m.sketchPrefix) + valueText(r.value, unit);
         const long double w = metrics.horizontalAdvance(text);
 
         const TSketchPlace px = HorizontalSketchPlace(m.sketchX);

@@ -90,6 +90,11 @@ constexpr std::array<const char *, std::size_t(TTextKey::Count)> kSource = {
                                     "\"Longitude\"."),
     QT_TRANSLATE_NOOP("TUserTexts", "None of its lines names a point of this course."),
     QT_TRANSLATE_NOOP("TUserTexts", "The date must have the format dd/mm/yyyy."),
+    QT_TRANSLATE_NOOP("TUserTexts", "Homologation level"),
+    QT_TRANSLATE_NOOP("TUserTexts", "Calcul mode"),
+    QT_TRANSLATE_NOOP("TUserTexts", "Homologation mode"),
+    QT_TRANSLATE_NOOP("TUserTexts", "Angle unit"),
+    QT_TRANSLATE_NOOP("TUserTexts", "X-Axis:"),
 };
 static_assert(kSource.back() != nullptr, "a key without its source text");
 

@@ -13,7 +13,7 @@
 #include "TFormH.h"
 #include "TUserTexts.h"
 #include "dialogs/TDialogs.h"
-#include "grid/TGridCaptions.h"
+#include "TGridCaptions.h"
 #include "grid/TzqStringGrid.h"
 
 #include <QApplication>

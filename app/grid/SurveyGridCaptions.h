@@ -42,6 +42,7 @@ namespace zandavo::survey_grid_captions {
     QT_TRANSLATE_NOOP("SurveyGrid", "End course cameras"),
     QT_TRANSLATE_NOOP("SurveyGrid", " %1:s - Y-Axis"),
     QT_TRANSLATE_NOOP("SurveyGrid", " %1:s - X-Axis"),
+    QT_TRANSLATE_NOOP("SurveyGrid", "Avg:"),
     QT_TRANSLATE_NOOP("SurveyGrid", "Distances"),
     QT_TRANSLATE_NOOP("SurveyGrid", "Ramp angle"),
     QT_TRANSLATE_NOOP("SurveyGrid", "Jump course"),

@@ -1,5 +1,6 @@
 #include "MainFormFixture.h"
 
+#include "ProductInfo.h"
 #include "TElementEditorFactory.h"
 #include "TFileText.h"
 
@@ -103,6 +104,16 @@ void MainFormTest::WriteFile(const QString &name, const QByteArray &bytes) const
     QFile file(dir.filePath(name));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
+}
+
+void MainFormTest::OpenPrintCourses()
+{
+    QFile source(QStringLiteral(ZANDAVO_TEST_FIXTURES "/print/courses.hom"));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    QByteArray bytes = source.readAll();
+    bytes.replace("@VERSION@", QByteArray::fromStdString(ProductVersion()));
+    WriteFile("courses.hom", bytes);
+    ASSERT_TRUE(form->OpenFile(Path("courses.hom")));
 }
 
 QByteArray MainFormTest::ReadFile(const QString &name) const

@@ -55,6 +55,8 @@ protected:
     QString Path(const QString &name) const { return dir.filePath(name); }
     void WriteFile(const QString &name, const QByteArray &bytes) const;
     QByteArray ReadFile(const QString &name) const;
+    // Opens the print test file (a survey of every layout) as courses.hom, in this version.
+    void OpenPrintCourses();
     QStringList ListNames() const;
     QModelIndex Item(int row) const { return form->ElementModel()->index(row); }
     int RowCount() const { return form->ElementModel()->rowCount(); }

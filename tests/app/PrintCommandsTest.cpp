@@ -1,7 +1,6 @@
 #include "MainFormFixture.h"
 #include "SurveyEditorFixture.h"
 
-#include "ProductInfo.h"
 #include "TFormDraw.h"
 #include "TFormH.h"
 #include "TPrintCommands.h"
@@ -37,12 +36,7 @@ class PrintCommandsTest : public MainFormTest
 protected:
     void OpenCourses()
     {
-        QFile source(QStringLiteral(ZANDAVO_TEST_FIXTURES "/print/courses.hom"));
-        ASSERT_TRUE(source.open(QIODevice::ReadOnly));
-        QByteArray bytes = source.readAll();
-        bytes.replace("@VERSION@", QByteArray::fromStdString(ProductVersion()));
-        WriteFile("courses.hom", bytes);
-        ASSERT_TRUE(form->OpenFile(Path("courses.hom")));
+        OpenPrintCourses();
         ASSERT_EQ(ListNames(),
                   QStringList({"About", "Slalom 3 stations", "Slalom 8 buoys", "Jump", "Cableski"}));
     }

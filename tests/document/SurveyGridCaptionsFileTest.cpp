@@ -47,6 +47,7 @@ std::vector<std::string> Captions()
     }
     for (int n = 1; n <= kMesureCount; ++n) {
         add(MesuresHomo[n].caption);
+        add(MesuresHomo[n].sketchPrefix);
         for (std::string_view caption : MesuresHomo[n].columnCaptions)
             add(caption);
     }

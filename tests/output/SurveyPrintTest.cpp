@@ -194,12 +194,13 @@ TEST(SurveyPrint, PointsTableInOneSizeAndTablesColumns)
     EXPECT_NEAR(widths[0] + widths[1] + widths[2], 105 - 2 - 12, 1e-6);
 }
 
-// A measures grid of n rows with texts naming each row.
+// A measures grid of n rows with texts naming each row (rows of no measure of the catalogue).
 TSurveyPrintContent WithMeasureRows(int n)
 {
     static const TSurveyElement e = Recalculated(ElementAtLayout(ctClassicTrick, 0, hlNormal));
     TSurveyPrintContent content = MakeSurveyPrintContent(e, "f - e");
     content.measures.rows.resize(n);
+    content.measures.rowMesure.assign(std::size_t(n), 0);
     for (int r = 0; r < n; ++r)
         content.measures.rows[r][0].text = "row " + std::to_string(r);
     return content;

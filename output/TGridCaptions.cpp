@@ -1,9 +1,9 @@
-#include "grid/TGridCaptions.h"
+#include "TGridCaptions.h"
 
 #include "MesuresHomo.h"
 #include "PointsHomo.h"
 #include "SurveyResults.h"
-#include "TFileText.h"
+#include "Cp1252.h"
 
 #include <QCoreApplication>
 
@@ -11,9 +11,15 @@
 
 namespace zandavo {
 
+namespace {
+
+QString Display(std::string_view cp1252) { return QString::fromStdString(Cp1252ToUtf8(cp1252)); }
+
+} // namespace
+
 QString TGridCaptions::Text(std::string_view caption)
 {
-    const QString shown = TFileText::ToDisplay(caption);
+    const QString shown = Display(caption);
     // Numbers (a table's speeds and lengths, the count of checked measures) are no captions.
     if (!std::any_of(shown.begin(), shown.end(), [](QChar c) { return c.isLetter(); }))
         return shown;
@@ -32,8 +38,23 @@ QString TGridCaptions::MeasureCaption(int number)
     const int points[3] = {m.p1, m.p2, m.p3};
     for (int i = 0; i < 3; ++i)
         caption.replace(QLatin1Char('%') + QString::number(i) + QLatin1String(":s"),
-                        TFileText::ToDisplay(PointLabel(points[i])));
+                        Display(PointLabel(points[i])));
     return caption;
+}
+
+QString TGridCaptions::MeasureCell(const TResultsTable &table, int row, int column)
+{
+    const std::string &text = table.rows[std::size_t(row)][std::size_t(column)].text;
+    if (row == 0)
+        return Text(text);
+    // A row of no measure of the catalogue shows its text as it is.
+    const std::size_t at = std::size_t(row);
+    const int number = at < table.rowMesure.size() ? table.rowMesure[at] : 0;
+    if (number < 1 || number > kMesureCount)
+        return Display(text);
+    if (column == 0)
+        return MeasureCaption(number);
+    return MesuresHomo[std::size_t(number)].kind == mkCaption ? Text(text) : Display(text);
 }
 
 } // namespace zandavo
