@@ -29,9 +29,8 @@ std::string TFileText::ToFile(const QString &text, const QString &what)
     Utf8ToCp1252Result result = Utf8ToCp1252(text.toStdString());
     if (!result.lossless) {
         const QString message =
-            QStringLiteral("%1 contains the character \"%2\", which a homologation file cannot "
-                           "store (its texts use the Windows-1252 character set).\r\n\r\n"
-                           "Please replace it.")
+            tr("%1 contains the character \"%2\", which a homologation file cannot store (its "
+               "texts use the Windows-1252 character set).\r\n\r\nPlease replace it.")
                 .arg(what, QString::fromStdString(result.firstUnmappable));
         throw TUnstorableText(message.toStdString());
     }

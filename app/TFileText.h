@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +16,8 @@ namespace zandavo {
 // becoming "?".
 class TFileText
 {
+    Q_DECLARE_TR_FUNCTIONS(TFileText)
+
 public:
     static QString ToDisplay(std::string_view bytes);
     static QStringList ToDisplay(const std::vector<std::string> &lines);

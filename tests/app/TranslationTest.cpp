@@ -310,6 +310,22 @@ TEST_F(TranslationTest, EveryWindowAndDialogIsTranslated)
     }
     EXPECT_GE(dialogs.Shown().size(), 4);
     EXPECT_EQ(Joined(unmarked), "");
+
+    // Messages and questions: a missing file, mailing a file never saved, a dropped file without
+    // points, a name the file cannot store.
+    dialogs.ClearShown();
+    EXPECT_FALSE(form->OpenFile(Path("Missing.hom")));
+    form->Assistants().MailFile({});
+    WriteFile("NoPoints.txt", "no points here\r\n");
+    Survey(etClassicSlalomCourse)->DropFile(Path("NoPoints.txt"));
+    Rename(CurrentRow(), QStringLiteral("Course \u4e00"));
+    unmarked.clear();
+    for (const TScriptedDialogs::TShown &shown : dialogs.Shown()) {
+        if (!shown.text.contains(kMark))
+            unmarked << shown.text;
+    }
+    EXPECT_GE(dialogs.Shown().size(), 4);
+    EXPECT_EQ(Joined(unmarked), "");
 }
 
 // The texts the core makes are looked up by the core's English text, so an untranslated one reads
