@@ -74,7 +74,7 @@ void FillGrid(TzqStringGrid *grid, const std::vector<TCableskiRow> &rows)
     model->BeginUpdate();
     for (std::size_t r = 0; r < rows.size() && int(r) < grid->RowCount(); ++r) {
         for (int c = 0; c < 4; ++c)
-            model->SetCells(c, int(r), TFileText::ToDisplay(rows[r][c]));
+            model->SetCells(c, int(r), TFileText::NumberToDisplay(rows[r][c]));
     }
     model->EndUpdate();
 }
@@ -148,7 +148,7 @@ TFormTsk::TFormTsk(TFormH &editor, QWidget *parent)
     const bool modified = editor.GetModified();
     ApplyCableskiLengthDefaults(editor.Survey());
     for (int i = 0; i < kFieldCount; ++i)
-        m_fields[i]->setText(TFileText::ToDisplay(FormatFixed(9, 3, 0, Value(i))));
+        m_fields[i]->setText(TFileText::NumberToDisplay(FormatFixed(9, 3, 0, Value(i))));
     FillTables();
     if (editor.GetModified() != modified)
         editor.SetModified(modified);
@@ -175,7 +175,7 @@ void TFormTsk::FieldExit(int field)
         Value(field) = number.value;
     else
         QApplication::beep();
-    edit->setText(TFileText::ToDisplay(FormatFixed(9, 3, 0, Value(field))));
+    edit->setText(TFileText::NumberToDisplay(FormatFixed(9, 3, 0, Value(field))));
     edit->setModified(false);
     FillTables();
 }
