@@ -31,7 +31,8 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
     big.setPointSizeF(big.pointSizeF() * 1.6);
     big.setBold(true);
     name->setFont(big);
-    auto *version = new QLabel(tr("Version ") + QString::fromStdString(ProductVersion()), this);
+    auto *version =
+        new QLabel(tr("Version %1").arg(QString::fromStdString(ProductVersion())), this);
     version->setObjectName(QStringLiteral("Version"));
     auto *notice = new QLabel(LegalNotice(), this);
     notice->setObjectName(QStringLiteral("LegalNotice"));

@@ -619,7 +619,8 @@ void TFormH::DropFile(const QString &fileName)
         QStringList names;
         for (const std::string &name : reading.file.skippedNames)
             names << (name.empty() ? tr("(no name)") : Display(name));
-        report += tr("\n\nNo point of this course is named: ") + names.join(QStringLiteral(", "));
+        report +=
+            tr("\n\nNo point of this course is named: %1").arg(names.join(QStringLiteral(", ")));
     }
     {
         const QSignalBlocker blocker(m_modeBox);

@@ -61,7 +61,7 @@ public:
     TSurveyElement &Survey() { return m_survey; }
     const TSurveyElement &Survey() const { return m_survey; }
     // The editor's own caption, which its dialogs and the sketch window take as their title.
-    static QString Caption() { return QStringLiteral("Homologation"); }
+    static QString Caption() { return tr("Homologation"); }
 
     TzqStringGrid *PointsGrid() const { return m_points; }
     TzqStringGrid *MesuresGrid() const { return m_mesures; }

@@ -77,7 +77,8 @@ void TPrintCommands::AskPrinter()
 
 void TPrintCommands::ReportSaved(const QString &pdfFileName)
 {
-    m_form.Dialogs().ShowInformation(QDir::toNativeSeparators(pdfFileName) + tr("\n\nFile saved."));
+    m_form.Dialogs().ShowInformation(
+        tr("%1\n\nFile saved.").arg(QDir::toNativeSeparators(pdfFileName)));
 }
 
 void TPrintCommands::PrintFile(TPrintTarget target)

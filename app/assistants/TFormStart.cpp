@@ -89,11 +89,13 @@ TFormStart::TFormStart(QWidget *pane, TIniHomologation &ini, TNetSettings &net,
     auto *titlePicture = new QLabel(band);
     titlePicture->setPixmap(TElementIcons::AppIcon().pixmap(48, 48));
     auto *titleText = new QLabel(QStringLiteral("Zandavo"), band);
+    titleText->setObjectName(QStringLiteral("ProductName"));
     QFont titleFont = titleText->font();
     titleFont.setBold(true);
     titleFont.setPointSizeF(titleFont.pointSizeF() * 2.2);
     titleText->setFont(titleFont);
-    auto *version = new QLabel(tr("Version ") + QString::fromStdString(ProductVersion()), band);
+    auto *version =
+        new QLabel(tr("Version %1").arg(QString::fromStdString(ProductVersion())), band);
     QFont bold = version->font();
     bold.setBold(true);
     version->setFont(bold);

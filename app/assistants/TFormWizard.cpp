@@ -67,36 +67,38 @@ TFormWizard::TFormWizard(TIniHomologation &ini, TCreateFile createFile, QWidget 
     setWindowTitle(tr("New homologation file assistant"));
     setWindowIcon(TElementIcons::AppIcon());
 
-    const char *disciplines[] = {"Waterski classic", "Disabled", "Cableski", "Barefoot"};
+    const char *disciplines[] = {QT_TR_NOOP("Waterski classic"), QT_TR_NOOP("Disabled"),
+                                 QT_TR_NOOP("Cableski"), QT_TR_NOOP("Barefoot")};
     const TElementType disciplinePictures[] = {etClassicSlalomCourse, etDisabledSlalomCourse,
                                                etCableskiCourse, etBarefootJumpCourse};
     std::vector<std::pair<QCheckBox *, QIcon>> first;
     for (int i = 0; i < TWizardChoice::wdCount; ++i) {
-        disciplineBoxes[i] = new QCheckBox(QLatin1String(disciplines[i]), this);
+        disciplineBoxes[i] = new QCheckBox(tr(disciplines[i]), this);
         first.emplace_back(disciplineBoxes[i], TElementIcons::Icon(disciplinePictures[i]));
     }
-    const char *contents[] = {"Homologation dossier && official list", "Slalom course",
-                              "8 buoys slalom course", "Trick course", "Jump course"};
+    const char *contents[] = {QT_TR_NOOP("Homologation dossier && official list"),
+                              QT_TR_NOOP("Slalom course"), QT_TR_NOOP("8 buoys slalom course"),
+                              QT_TR_NOOP("Trick course"), QT_TR_NOOP("Jump course")};
     const TElementType contentPictures[] = {etClassicDossier2026, etClassicSlalomCourse,
                                             etClassicSlalomCourse8, etClassicTrickCourse,
                                             etClassicJumpCourse};
     std::vector<std::pair<QCheckBox *, QIcon>> second;
     for (int i = 0; i < TWizardChoice::wcCount; ++i) {
-        contentBoxes[i] = new QCheckBox(QLatin1String(contents[i]), this);
+        contentBoxes[i] = new QCheckBox(tr(contents[i]), this);
         second.emplace_back(contentBoxes[i], TElementIcons::Icon(contentPictures[i]));
     }
 
     auto *measurement = new QWidget(this);
     modeBox = new QComboBox(measurement);
-    modeBox->addItems({"Polar", "3 stations", "Stations 1,2", "Stations 1,3", "Stations 2,3",
-                       "X,Y coordinates", "GPS coordinates"});
+    modeBox->addItems({tr("Polar"), tr("3 stations"), tr("Stations 1,2"), tr("Stations 1,3"),
+                       tr("Stations 2,3"), tr("X,Y coordinates"), tr("GPS coordinates")});
     modeBox->setCurrentIndex(int(m_ini.DefaultMode()));
     unitBox = new QComboBox(measurement);
-    unitBox->addItems({"Grades", "Decimal Degres", "Min sec degres"});
+    unitBox->addItems({tr("Grades"), tr("Decimal Degres"), tr("Min sec degres")});
     // A unit the list does not hold (radians) shows no choice and stays as it is.
     unitBox->setCurrentIndex(int(m_ini.DefaultUnit()) < unitBox->count() ? int(m_ini.DefaultUnit()) : -1);
     levelBox = new QComboBox(measurement);
-    levelBox->addItems({"Normal", "Ranking List"});
+    levelBox->addItems({tr("Normal"), tr("Ranking List")});
     levelBox->setCurrentIndex(int(m_ini.DefaultLevel()));
     buoyRadiusBox = new QCheckBox(tr("Add buoy radius to polar distance"), measurement);
     buoyRadiusBox->setChecked(m_ini.DefaultAddBuoyRadius());

@@ -5,6 +5,7 @@
 #include "TFormH.h"
 #include "grid/TzqStringGrid.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -102,17 +103,23 @@ protected:
             QColor colour;
             Qt::PenStyle style;
             const char *text;
-        } legend[] = {{QColor(220, 0, 0), Qt::DashLine, "maximum 1,04 m"},
-                      {QColor(0, 60, 220), Qt::SolidLine, "exact 1,01 m"},
-                      {QColor(0, 180, 200), Qt::DashLine, "minimum 0,98 m"},
-                      {QColor(200, 0, 0), Qt::SolidLine, "rope length 1,825 m"}};
+        } legend[] = {{QColor(220, 0, 0), Qt::DashLine,
+                       QT_TRANSLATE_NOOP("zandavo::TFormAudioSlalomRopes", "maximum 1,04 m")},
+                      {QColor(0, 60, 220), Qt::SolidLine,
+                       QT_TRANSLATE_NOOP("zandavo::TFormAudioSlalomRopes", "exact 1,01 m")},
+                      {QColor(0, 180, 200), Qt::DashLine,
+                       QT_TRANSLATE_NOOP("zandavo::TFormAudioSlalomRopes", "minimum 0,98 m")},
+                      {QColor(200, 0, 0), Qt::SolidLine,
+                       QT_TRANSLATE_NOOP("zandavo::TFormAudioSlalomRopes", "rope length 1,825 m")}};
         for (int i = 0; i < 4; ++i) {
             const qreal x = lx + (i % 2) * w * 0.42;
             const qreal y = ly + (i / 2) * 22;
             p.setPen(QPen(legend[i].colour, i == 3 ? 3 : 2, legend[i].style));
             p.drawLine(QPointF(x, y), QPointF(x + 50, y));
             p.setPen(Qt::black);
-            p.drawText(QPointF(x + 60, y + 4), QLatin1String(legend[i].text));
+            p.drawText(QPointF(x + 60, y + 4),
+                       QCoreApplication::translate("zandavo::TFormAudioSlalomRopes",
+                                                   legend[i].text));
         }
     }
 };
@@ -140,9 +147,10 @@ TFormAudioSlalomRopes::TFormAudioSlalomRopes(TFormH &editor, QWidget *parent)
     TStringGridModel *model = m_grid->GridModel();
     for (int c = 1; c < 6; ++c)
         model->SetColumnAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
-    const char *titles[] = {"Ropes", "Left", "Right", "Exact", "Min", "Max"};
+    const char *titles[] = {QT_TR_NOOP("Ropes"), QT_TR_NOOP("Left"), QT_TR_NOOP("Right"),
+                            QT_TR_NOOP("Exact"), QT_TR_NOOP("Min"), QT_TR_NOOP("Max")};
     for (int c = 0; c < 6; ++c)
-        m_grid->SetCells(c, 0, QLatin1String(titles[c]));
+        m_grid->SetCells(c, 0, tr(titles[c]));
     const TSurveyElement &e = editor.Survey();
     for (int r = 1; r <= kRopeRows; ++r) {
         m_grid->SetCells(0, r, Text(kAudioRopeLengths[r - 1]));

@@ -97,6 +97,16 @@ QString FieldCaption(std::string_view caption)
     return QCoreApplication::translate("DossierField", source.constData());
 }
 
+// The form's message for a text that is no date, in the user's language.
+constexpr char kDateErrorSource[] =
+    QT_TRANSLATE_NOOP("zandavo::TFormDossier2026", "The date must have the format dd/mm/yyyy.");
+static_assert(TDossierForm::kDateError == kDateErrorSource);
+
+QString DateErrorText()
+{
+    return QCoreApplication::translate("zandavo::TFormDossier2026", kDateErrorSource);
+}
+
 std::string ToFile(const QString &text)
 {
     return Utf8ToCp1252(text.toStdString()).bytes;
@@ -338,7 +348,7 @@ QWidget *TFormDossier2026::MakeControl(int field, QWidget *parent)
     case TDossierFieldKind::fkTypedDate: {
         auto *edit = new QLineEdit(parent);
         edit->setMaxLength(f.width);
-        edit->setPlaceholderText(QStringLiteral("dd/mm/yyyy"));
+        edit->setPlaceholderText(tr("dd/mm/yyyy"));
         edit->setMinimumWidth(digit * (f.width + 3));
         edit->setMaximumWidth(digit * (f.width + 6));
         connect(edit, &QLineEdit::textEdited, this,
@@ -652,7 +662,7 @@ void TFormDossier2026::SaveToLines(std::vector<std::string> &lines)
             ShowField(i);
     if (!saved) {
         // The element keeps its lines; the command that saved ends with the message.
-        throw std::runtime_error(std::string(TDossierForm::kDateError));
+        throw std::runtime_error(DateErrorText().toStdString());
     }
     TFormElement::SaveToLines(lines);
 }
@@ -666,8 +676,7 @@ void TFormDossier2026::DateLeft(int field)
     }
     // Back to the field with the message; the box takes the focus only once.
     m_dateError = true;
-    Dialogs().ShowError(QString::fromUtf8(TDossierForm::kDateError.data(),
-                                          qsizetype(TDossierForm::kDateError.size())));
+    Dialogs().ShowError(DateErrorText());
     if (QWidget *control = m_controls[std::size_t(field)])
         control->setFocus(Qt::OtherFocusReason);
     m_dateError = false;

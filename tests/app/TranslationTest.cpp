@@ -3,24 +3,30 @@
 // carries the mark. A caption without it is a text left out of tr().
 #include "MainFormFixture.h"
 #include "SurveyEditorFixture.h"
-#include "TAboutBox.h"
 #include "TFormBuoyDiam.h"
 #include "TFormH.h"
 #include "TFormSerialReading.h"
 #include "TSerialReadingWindow.h"
 #include "TTranslations.h"
 #include "TUserTexts.h"
+#include "assistants/TAssistantCommands.h"
+#include "assistants/TFormStart.h"
 
-#include <QCoreApplication>
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTabBar>
+#include <QTest>
 #include <QTranslator>
 
 namespace zandavo::test {
@@ -28,19 +34,20 @@ namespace {
 
 const QString kMark = QStringLiteral("\u00a4");
 
-// The pseudo-translation: every text, marked.
+// The pseudo-translation: every text, marked at both ends, so that each part of a text the
+// program splits (a hint into its tool tip and status tip) keeps a mark.
 class TMarkingTranslator : public QTranslator
 {
 public:
     QString translate(const char *, const char *sourceText, const char *, int) const override
     {
-        return kMark + QString::fromUtf8(sourceText);
+        return kMark + QString::fromUtf8(sourceText) + kMark;
     }
     bool isEmpty() const override { return false; }
 };
 
-// The captions a window shows in menus, actions, tabs, labels, buttons, group boxes, lists and
-// window titles that lack the mark, each with where it is.
+// The captions a window shows in its title, menus, actions, tabs, labels, buttons, group boxes,
+// lists, column headings, tool tips and status tips that lack the mark, each with where it is.
 QStringList UnmarkedCaptions(const QWidget *window)
 {
     QStringList unmarked;
@@ -53,6 +60,9 @@ QStringList UnmarkedCaptions(const QWidget *window)
             unmarked << QLatin1String(what) + QLatin1Char(' ') + where->objectName() +
                             QLatin1String(": ") + text;
     };
+    // The main window's title is the product's and the file's name.
+    if (window->isWindow() && !qobject_cast<const QMainWindow *>(window))
+        check(window->windowTitle(), window, "title of");
     for (const QAction *action : window->findChildren<QAction *>()) {
         // Recent files show a file name; Qt's own line-edit actions have no caption.
         if (action->isSeparator()
@@ -61,12 +71,15 @@ QStringList UnmarkedCaptions(const QWidget *window)
         check(action->text(), action, "action");
         check(action->toolTip() == action->text() ? QString() : action->toolTip(), action,
               "tool tip of");
+        check(action->statusTip(), action, "status tip of");
     }
     for (const QMenu *menu : window->findChildren<QMenu *>())
         check(menu->title(), menu, "menu");
     for (const QTabBar *tabs : window->findChildren<QTabBar *>()) {
-        for (int i = 0; i < tabs->count(); ++i)
+        for (int i = 0; i < tabs->count(); ++i) {
             check(tabs->tabText(i), tabs->parent(), "tab of");
+            check(tabs->tabToolTip(i), tabs->parent(), "tab tip of");
+        }
     }
     for (const QLabel *label : window->findChildren<QLabel *>()) {
         // Labels that show a value (an object name "Label...") and the product's name.
@@ -75,8 +88,10 @@ QStringList UnmarkedCaptions(const QWidget *window)
             check(label->text(), label, "label");
     }
     for (const QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
-        // The tool buttons a tab bar or a scroll area makes for itself have no caption.
-        if (!qobject_cast<const QTabBar *>(button->parent()))
+        // The tool buttons a tab bar or a scroll area makes for itself have no caption; a
+        // recent file's button shows its file name.
+        if (!qobject_cast<const QTabBar *>(button->parent())
+            && !button->objectName().startsWith(QLatin1String("ButtonRecent")))
             check(button->text(), button, "button");
     }
     for (const QGroupBox *box : window->findChildren<QGroupBox *>())
@@ -88,7 +103,41 @@ QStringList UnmarkedCaptions(const QWidget *window)
         for (int i = 0; i < list->count(); ++i)
             check(list->itemText(i), list, "list item of");
     }
+    for (const QHeaderView *header : window->findChildren<QHeaderView *>()) {
+        // The survey grids' fixed rows and columns show the core's captions.
+        if (header->isHidden() || !header->model()
+            || qobject_cast<const TzqStringGrid *>(header->parent()))
+            continue;
+        for (int i = 0; i < header->count(); ++i)
+            check(header->model()->headerData(i, header->orientation()).toString(), header,
+                  "heading of");
+    }
+    for (const QLineEdit *edit : window->findChildren<QLineEdit *>())
+        check(edit->placeholderText(), edit, "placeholder of");
+    QList<const QWidget *> widgets{window};
+    for (const QWidget *widget : window->findChildren<QWidget *>())
+        widgets << widget;
+    for (const QWidget *widget : widgets) {
+        // A recent file's tip is its path; a value's label tells more of its value.
+        if (widget->objectName().startsWith(QLatin1String("ButtonRecent"))
+            || widget->objectName().startsWith(QLatin1String("Label")))
+            continue;
+        check(widget->toolTip(), widget, "tool tip of");
+        check(widget->statusTip(), widget, "status tip of");
+    }
     return unmarked;
+}
+
+// The picture of a window under the marking translation, for a look at longer texts.
+QString ShotName(const char *window)
+{
+    return QStringLiteral("marked-%1.png")
+        .arg(QString::fromLatin1(window).replace(QLatin1Char(' '), QLatin1Char('-')));
+}
+
+std::string Joined(const QStringList &lines)
+{
+    return lines.join(QLatin1Char('\n')).toStdString();
 }
 
 class TranslationTest : public MainFormTest
@@ -99,11 +148,20 @@ protected:
         // Installed before any window is made: captions are translated when the windows are built.
         QCoreApplication::installTranslator(&marking);
         MainFormTest::SetUp();
+        // No look-up of the update server from the assistants.
+        ini->SetAutoCheckUpdate(false);
     }
     void TearDown() override
     {
         MainFormTest::TearDown();
         QCoreApplication::removeTranslator(&marking);
+    }
+
+    // The shown survey editor, after adding an element of the kind.
+    TFormH *Survey(TElementType kind)
+    {
+        EXPECT_TRUE(form->AddElement(kind)) << Joined(Errors());
+        return qobject_cast<TFormH *>(form->ShownEditor());
     }
 
     TMarkingTranslator marking;
@@ -113,45 +171,123 @@ TEST_F(TranslationTest, EveryCaptionOfTheMainWindowAndTheEditorsIsTranslated)
 {
     ASSERT_FALSE(form->menuBar()->actions().isEmpty());
     EXPECT_TRUE(form->menuBar()->actions().first()->text().startsWith(kMark));
-    EXPECT_EQ(UnmarkedCaptions(form.get()).join(QLatin1Char('\n')).toStdString(), "");
+    EXPECT_EQ(Joined(UnmarkedCaptions(form.get())), "");
 
     ASSERT_TRUE(form->NewFile());
-    // Each editor: the survey editor of the kinds that show the direction, axis and variant lists,
-    // the 2026 and the older dossier, the note and the officials list.
-    for (TElementType kind :
-         {etClassicSlalomCourse, etClassicSlalomCourse8, etVideoJump, etCableskiCourse,
-          etClassicDossier2026, etClassicDossier, etNote, etOfficials}) {
-        ASSERT_TRUE(form->AddElement(kind)) << Errors().join(QLatin1Char('\n')).toStdString();
-        ASSERT_NE(form->ShownEditor(), nullptr);
-        EXPECT_EQ(UnmarkedCaptions(form->ShownEditor()).join(QLatin1Char('\n')).toStdString(), "")
-            << form->ShownEditor()->metaObject()->className() << " of kind " << int(kind);
+    EXPECT_EQ(Joined(UnmarkedCaptions(form.get())), "") << "with a file open";
+    // The editor of every kind a New element command adds, and the older dossier, which only
+    // a file brings.
+    QList<QAction *> newElementCommands;
+    for (QAction *action : form->findChildren<QAction *>()) {
+        const QString name = action->objectName();
+        if (name.startsWith(QLatin1String("ActionNew")) && name != QLatin1String("ActionNewDossier")
+            && name != QLatin1String("ActionNewFileWizard"))
+            newElementCommands << action;
     }
+    ASSERT_GE(newElementCommands.size(), 20);
+    for (QAction *command : newElementCommands) {
+        command->trigger();
+        ASSERT_NE(form->ShownEditor(), nullptr) << command->objectName().toStdString() << ' '
+                                                << Joined(Errors());
+        EXPECT_EQ(Joined(UnmarkedCaptions(form->ShownEditor())), "")
+            << form->ShownEditor()->metaObject()->className() << " of "
+            << command->objectName().toStdString();
+    }
+    ASSERT_TRUE(form->AddElement(etClassicDossier));
+    EXPECT_EQ(Joined(UnmarkedCaptions(form->ShownEditor())), "") << "older dossier";
 
-    // The editors' dialogs.
-    ASSERT_TRUE(form->AddElement(etCableskiCourse4));
-    auto *cableski = qobject_cast<TFormH *>(form->ShownEditor());
-    ASSERT_NE(cableski, nullptr);
-    QStringList dialogUnmarked;
-    WhenModal([&](QWidget *dialog) {
-        dialogUnmarked = UnmarkedCaptions(dialog);
-        dialog->close();
-    });
-    cableski->EditCableskiRopesAndSpeeds();
-    EXPECT_EQ(dialogUnmarked.join(QLatin1Char('\n')).toStdString(), "") << "ropes and speeds";
     for (TPointKind kind : {pkGuideBuoy, pkSkierBuoy, pkJumpBoxBuoy}) {
         TFormBuoyDiam buoys(kind, 0, 0, form.get());
-        EXPECT_EQ(UnmarkedCaptions(&buoys).join(QLatin1Char('\n')).toStdString(), "")
-            << "buoy diameters of kind " << int(kind);
+        EXPECT_EQ(Joined(UnmarkedCaptions(&buoys)), "") << "buoy diameters of kind " << int(kind);
         // Its heading names the kind of points.
-        EXPECT_TRUE(buoys.findChild<QLabel *>(QStringLiteral("LabelHeading"))->text().startsWith(kMark));
+        EXPECT_TRUE(
+            buoys.findChild<QLabel *>(QStringLiteral("LabelHeading"))->text().startsWith(kMark));
     }
-    TAboutBox about(form.get());
-    EXPECT_EQ(UnmarkedCaptions(&about).join(QLatin1Char('\n')).toStdString(), "");
+}
 
-    const TFormSerialReading *serial = form->SerialReading().Show();
-    ASSERT_NE(serial, nullptr);
-    EXPECT_EQ(UnmarkedCaptions(serial).join(QLatin1Char('\n')).toStdString(), "");
-    EXPECT_TRUE(serial->windowTitle().contains(kMark)) << serial->windowTitle().toStdString();
+// Every window and dialog the menus and the editors' buttons open, as the user opens them.
+TEST_F(TranslationTest, EveryWindowAndDialogIsTranslated)
+{
+    ASSERT_TRUE(form->NewFile());
+    struct TWindowCase {
+        const char *name;
+        // Opens the window; a modal dialog is looked at while it runs, then closed.
+        std::function<void()> open;
+        // The window left open, for a window that is not modal.
+        std::function<QWidget *()> shown;
+    };
+    auto trigger = [this](const char *action) {
+        return [this, action] { Action(action)->trigger(); };
+    };
+    auto topLevel = [](const char *className) {
+        return [className]() -> QWidget * {
+            for (QWidget *window : QApplication::topLevelWidgets()) {
+                if (window->isVisible() && window->inherits(className))
+                    return window;
+            }
+            return nullptr;
+        };
+    };
+    const TWindowCase cases[] = {
+        {"about", trigger("ActionAbout"), nullptr},
+        {"new file assistant", trigger("ActionNewFileWizard"), nullptr},
+        {"update check", trigger("ActionCheckUpdate"), nullptr},
+        {"start assistant", trigger("ActionStart"),
+         [this] { return form->Assistants().StartAssistant(); }},
+        {"user guide", trigger("ActionUserGuide"), topLevel("zandavo::THelpWindow")},
+        {"serial reading", trigger("ActionSerialReading"),
+         [this] { return form->SerialReading().Window(); }},
+        {"ropes and speeds", [this] { Survey(etCableskiCourse4)->EditCableskiRopesAndSpeeds(); },
+         nullptr},
+        {"audio slalom ropes", [this] { Survey(etAudioSlalomCourse)->EditAudioSlalomRopes(); },
+         nullptr},
+        {"guide buoy diameters",
+         [this] { Survey(etClassicSlalomCourse)->EditBuoyDiameters(pkGuideBuoy); }, nullptr},
+        {"sketch",
+         [this] {
+             Survey(etClassicSlalomCourse);
+             Action("ActionDisplaySketch")->trigger();
+         },
+         topLevel("zandavo::TFormDraw")},
+    };
+    for (const TWindowCase &window : cases) {
+        QStringList unmarked{QStringLiteral("not opened")};
+        if (!window.shown) {
+            WhenModal([&](QWidget *dialog) {
+                unmarked = UnmarkedCaptions(dialog);
+                SaveScreenshot(dialog, ShotName(window.name));
+                dialog->close();
+            });
+            window.open();
+        } else {
+            window.open();
+            if (QWidget *shown = window.shown()) {
+                unmarked = UnmarkedCaptions(shown);
+                SaveScreenshot(shown, ShotName(window.name));
+                shown->close();
+            }
+        }
+        EXPECT_EQ(Joined(unmarked), "") << window.name;
+    }
+
+    // The file dialogs' titles and filters: open, save as, print to PDF and the editors' PDF.
+    dialogs.ClearShown();
+    Action("ActionOpenDossier")->trigger();
+    Action("ActionSaveDossierAs")->trigger();
+    Action("ActionPrintFileToPdf")->trigger();
+    ASSERT_TRUE(form->AddElement(etClassicDossier2026));
+    QTest::mouseClick(form->ShownEditor()->findChild<QPushButton *>(
+                          QStringLiteral("ButtonExportToPDF")),
+                      Qt::LeftButton);
+    QStringList unmarked;
+    for (const TScriptedDialogs::TShown &shown : dialogs.Shown()) {
+        for (const QString &text : {shown.options.title, shown.options.filter}) {
+            if (!text.contains(kMark))
+                unmarked << text;
+        }
+    }
+    EXPECT_GE(dialogs.Shown().size(), 4);
+    EXPECT_EQ(Joined(unmarked), "");
 }
 
 // The texts the core makes are looked up by the core's English text, so an untranslated one reads
