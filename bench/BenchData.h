@@ -18,9 +18,8 @@
 namespace zandavo::bench {
 
 // The largest course (8-buoy slalom read from three stations) with station 3 misreading every
-// point by what gives it an error circle of about 15 cm, so the best-station search works on
-// every point. `everyCircleAbove10cm` says whether that came out so (under a simulator with less
-// precision than 80 bits it may not).
+// point by what gives it an error circle of about 30 cm, so the best-station search works on
+// every point. `everyCircleAbove10cm` says whether that came out so.
 struct TBestStationsSurvey {
     TSurveyElement element;
     bool everyCircleAbove10cm = true;
@@ -37,7 +36,7 @@ inline TBestStationsSurvey BestStationsSurvey()
     ComputePositions(probe);
     for (int index : points)
         if (!IsStationPoint(index))
-            e.points[index].reading[2] += 0.001L * 0.15L / probe.points[index].circle;
+            e.points[index].reading[2] += 0.001L * 0.30L / probe.points[index].circle;
     ComputePositions(e);
     TBestStationsSurvey survey{e};
     for (int index : points)
@@ -45,6 +44,22 @@ inline TBestStationsSurvey BestStationsSurvey()
             survey.everyCircleAbove10cm = false;
     return survey;
 }
+
+// The station set the search chose for each point of the course in catalogue order, stations
+// left out, as one digit each (3 = stations 1-2, 5 = 1-3, 6 = 2-3).
+inline std::string ChosenStations(const TSurveyElement &e)
+{
+    std::string chosen;
+    for (int index : PointsOfCourse(e.courseType, false))
+        if (!IsStationPoint(index))
+            chosen += char('0' + e.points[index].stations);
+    return chosen;
+}
+
+// What the search chooses on BestStationsSurvey(). With 30 cm circles the closest call between
+// two pairs differs by 0.2 in the deviation sum, far above what 53-bit arithmetic (valgrind's)
+// changes, so the answer is the same natively and under the instruction counts.
+inline constexpr const char *kBestStationsChoices = "33333336333333333333333355665555335635";
 
 // The text of a document of about 10 MB: 3300 elements of the usual kinds with 60 content lines
 // each, shaped like survey readings (always the same, from a fixed seed).

@@ -35,6 +35,8 @@ void BM_BestStationsEveryCircleAbove10cm(benchmark::State &state)
         searched = ComputePositions(e, kComputeBestStations);
         benchmark::DoNotOptimize(searched);
     }
+    if (bench::ChosenStations(e) != bench::kBestStationsChoices)
+        state.SkipWithError("the search chose other stations than it should");
     state.counters["points"] = searched;
 }
 BENCHMARK(BM_BestStationsEveryCircleAbove10cm)->Unit(benchmark::kMicrosecond);

@@ -1,13 +1,13 @@
 // Fixed workloads whose instructions callgrind counts (bench/check-instructions.sh). Only the work
-// itself is counted: the set-up runs before the instrumentation starts. The best-station search is
-// not among them: valgrind runs the x87 unit with 64-bit doubles, under which the prepared
-// survey's error circles do not come out, so the search would do no work; its time is measured
-// by bench_positions instead.
+// itself is counted: the set-up runs before the instrumentation starts. A workload whose result
+// shows it did not do its work (valgrind runs the x87 unit at 53 bits) exits with 1, so its count
+// cannot pass unnoticed.
 // Usage: zandavo_workload NAME [SCALE]   (SCALE multiplies the bytes of the framing workloads)
 //        zandavo_workload --list | --write-large FOLDER | --write-ten-elements FILE.hom
 
 #include <valgrind/callgrind.h>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -26,6 +26,12 @@ namespace {
 
 // Sums what a workload produced, so the compiler cannot leave the work out.
 volatile std::size_t g_sink = 0;
+
+[[noreturn]] void Fail(const std::string &why)
+{
+    std::fprintf(stderr, "%s\n", why.c_str());
+    std::exit(1);
+}
 
 void Counted(const std::function<void()> &work)
 {
@@ -146,7 +152,23 @@ int main(int argc, char *argv[])
                      Recalculate(e);
                  }
              });
+             if (e.stationsPlaced != std::array<bool, 3>{true, true, true})
+                 Fail("recalculate-x1000: the three stations were not all placed");
              g_sink = g_sink + std::size_t(e.checkedCount);
+         }},
+        {"best-stations", [] {
+             bench::TBestStationsSurvey prepared = bench::BestStationsSurvey();
+             if (!prepared.everyCircleAbove10cm)
+                 Fail("best-stations: a circle of the prepared survey is not above 10 cm");
+             TSurveyElement &e = prepared.element;
+             int searched = 0;
+             Counted([&] { searched = ComputePositions(e, kComputeBestStations); });
+             const std::string chosen = bench::ChosenStations(e);
+             if (searched != int(chosen.size()) || chosen != bench::kBestStationsChoices)
+                 Fail("best-stations: searched " + std::to_string(searched) + " of "
+                      + std::to_string(chosen.size()) + " points, chose " + chosen + " instead of "
+                      + bench::kBestStationsChoices);
+             g_sink = g_sink + std::size_t(searched);
          }},
         {"dossier-2026-fields", [] {
              const std::string data = std::string(ZANDAVO_SOURCE_DIR) + "/data/";
