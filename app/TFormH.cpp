@@ -4,6 +4,7 @@
 #include "AppSettingsKeys.h"
 #include "Cp1252.h"
 #include "IniHomologation.h"
+#include "MesuresHomo.h"
 #include "PointFileImport.h"
 #include "PointsHomo.h"
 #include "PrintCommands.h"
@@ -25,6 +26,7 @@
 #include "cableski/TFormAudioSlalomRopes.h"
 #include "cableski/TFormTsk.h"
 #include "dialogs/TDialogs.h"
+#include "grid/TGridCaptions.h"
 #include "grid/TzqStringGrid.h"
 
 #include <QAction>
@@ -72,6 +74,19 @@ constexpr int kMesuresColumnCount = TResultsTable::kColumnCount;
 constexpr std::array<int, 3> kDistanceSlot{0, 2, 1};
 
 QString Display(std::string_view bytes) { return TFileText::ToDisplay(bytes); }
+
+// A cell of the measures table as shown: the captions (the title row, each row's caption, a
+// group's column captions) in the user's language, the values as the core wrote them.
+QString MesureCellText(const TResultsTable &table, int row, int column)
+{
+    const int number = table.rowMesure[std::size_t(row)];
+    if (row > 0 && column == 0)
+        return TGridCaptions::MeasureCaption(number);
+    const std::string &text = table.rows[std::size_t(row)][std::size_t(column)].text;
+    if (row == 0 || MesuresHomo[std::size_t(number)].kind == mkCaption)
+        return TGridCaptions::Text(text);
+    return Display(text);
+}
 
 // The core's texts for the user, translated.
 QString Words(TTextKey key) { return TUserTexts::Text(key); }
@@ -835,7 +850,7 @@ void TFormH::SetUpPointColumns()
 {
     const auto columns = PointsColumns(m_survey);
     for (int c = 0; c < kPointsColumnCount; ++c) {
-        m_points->SetCells(c, 0, Display(columns[c].title));
+        m_points->SetCells(c, 0, TGridCaptions::Text(columns[c].title));
         m_points->HideColumn(c, columns[c].hidden);
     }
     TStringGridModel *model = m_points->GridModel();
@@ -930,7 +945,7 @@ void TFormH::ShowMesures(const TResultsTable &table)
         model->BeginUpdate();
         for (int r = 0; r < rows; ++r) {
             for (int c = 0; c < kMesuresColumnCount; ++c)
-                model->SetCells(c, r, Display(table.rows[r][c].text));
+                model->SetCells(c, r, MesureCellText(table, r, c));
             if (r > 0 && table.rows[r][1].colour != 0)
                 model->SetCellBackground(1, r, StatusBackground(table.rows[r][1].colour));
             if (r > 0 && !table.rows[r][1].hint.empty())
@@ -952,7 +967,7 @@ void TFormH::ShowMesures(const TResultsTable &table)
         for (int c = 0; c < kMesuresColumnCount; ++c) {
             if (now[c].text == shown[c].text)
                 continue;
-            model->SetCells(c, r, Display(now[c].text));
+            model->SetCells(c, r, MesureCellText(table, r, c));
             wanted[c] = std::max(wanted[c], m_mesures->WantedCellWidth(c, r));
         }
         const int colourColumn = r == 0 ? 0 : 1;

@@ -12,6 +12,7 @@
 #include "TFileText.h"
 #include "TFormH.h"
 #include "dialogs/TDialogs.h"
+#include "grid/TGridCaptions.h"
 #include "grid/TzqStringGrid.h"
 
 #include <QApplication>
@@ -23,6 +24,9 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cctype>
 
 namespace zandavo {
 
@@ -68,13 +72,32 @@ TzqStringGrid *ReadOnlyGrid(QWidget *parent, const char *name, int rows, int lab
     return grid;
 }
 
+// Each column as wide as its texts want (a translated caption may be longer than the designed
+// width), and the grid as wide as its columns.
+void FitGridWidth(TzqStringGrid *grid)
+{
+    int width = 2 * grid->frameWidth();
+    for (int c = 0; c < grid->ColCount(); ++c) {
+        grid->FitColumn(c, grid->ColWidths(c), true);
+        width += grid->ColWidths(c);
+    }
+    grid->setFixedWidth(width);
+}
+
 void FillGrid(TzqStringGrid *grid, const std::vector<TCableskiRow> &rows)
 {
     TStringGridModel *model = grid->GridModel();
     model->BeginUpdate();
     for (std::size_t r = 0; r < rows.size() && int(r) < grid->RowCount(); ++r) {
-        for (int c = 0; c < 4; ++c)
-            model->SetCells(c, int(r), TFileText::NumberToDisplay(rows[r][c]));
+        // Row 0 holds the titles, column 0 the lengths' captions among the ropes and speeds.
+        for (int c = 0; c < 4; ++c) {
+            const std::string &cell = rows[r][c];
+            const bool words = std::any_of(cell.begin(), cell.end(),
+                                           [](unsigned char ch) { return std::isalpha(ch) != 0; });
+            model->SetCells(c, int(r),
+                            (r == 0 || c == 0) && words ? TGridCaptions::Text(cell)
+                                                        : TFileText::NumberToDisplay(cell));
+        }
     }
     model->EndUpdate();
 }
@@ -150,6 +173,8 @@ TFormTsk::TFormTsk(TFormH &editor, QWidget *parent)
     for (int i = 0; i < kFieldCount; ++i)
         m_fields[i]->setText(TFileText::NumberToDisplay(FormatFixed(9, 3, 0, Value(i))));
     FillTables();
+    FitGridWidth(m_ropes);
+    FitGridWidth(m_speeds);
     if (editor.GetModified() != modified)
         editor.SetModified(modified);
 }

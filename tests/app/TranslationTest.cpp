@@ -5,6 +5,8 @@
 #include "SurveyEditorFixture.h"
 #include "TFormBuoyDiam.h"
 #include "TFormH.h"
+#include "PointsHomo.h"
+#include "TFileText.h"
 #include "TFormSerialReading.h"
 #include "TSerialReadingWindow.h"
 #include "TTranslations.h"
@@ -25,9 +27,12 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTabBar>
 #include <QTest>
 #include <QTranslator>
+
+#include <algorithm>
 
 namespace zandavo::test {
 namespace {
@@ -45,6 +50,20 @@ public:
     }
     bool isEmpty() const override { return false; }
 };
+
+// Whether the text is only points' names ("G1", " Axe1 - S1"), which are not translated.
+bool IsPointNames(const QString &text)
+{
+    static const QSet<QString> names = [] {
+        QSet<QString> all;
+        for (int i = 0; i < kPointCount; ++i)
+            all.insert(TFileText::ToDisplay(PointLabel(i)));
+        return all;
+    }();
+    const QStringList parts = text.trimmed().split(QStringLiteral(" - "));
+    return std::all_of(parts.begin(), parts.end(),
+                       [](const QString &part) { return names.contains(part); });
+}
 
 // The captions a window shows in its title, menus, actions, tabs, labels, buttons, group boxes,
 // lists, column headings, tool tips and status tips that lack the mark, each with where it is.
@@ -104,13 +123,14 @@ QStringList UnmarkedCaptions(const QWidget *window)
             check(list->itemText(i), list, "list item of");
     }
     for (const QHeaderView *header : window->findChildren<QHeaderView *>()) {
-        // The survey grids' fixed rows and columns show the core's captions.
-        if (header->isHidden() || !header->model()
-            || qobject_cast<const TzqStringGrid *>(header->parent()))
+        if (header->isHidden() || !header->model())
             continue;
-        for (int i = 0; i < header->count(); ++i)
-            check(header->model()->headerData(i, header->orientation()).toString(), header,
-                  "heading of");
+        for (int i = 0; i < header->count(); ++i) {
+            const QString heading = header->model()->headerData(i, header->orientation()).toString();
+            // A measure between two points is captioned with their names.
+            if (!IsPointNames(heading))
+                check(heading, header, "heading of");
+        }
     }
     for (const QLineEdit *edit : window->findChildren<QLineEdit *>())
         check(edit->placeholderText(), edit, "placeholder of");
@@ -192,6 +212,8 @@ TEST_F(TranslationTest, EveryCaptionOfTheMainWindowAndTheEditorsIsTranslated)
         EXPECT_EQ(Joined(UnmarkedCaptions(form->ShownEditor())), "")
             << form->ShownEditor()->metaObject()->className() << " of "
             << command->objectName().toStdString();
+        if (command->objectName() == QLatin1String("ActionNewClassicSlalomCourse"))
+            SaveScreenshot(form.get(), ShotName("slalom course"));
     }
     ASSERT_TRUE(form->AddElement(etClassicDossier));
     EXPECT_EQ(Joined(UnmarkedCaptions(form->ShownEditor())), "") << "older dossier";

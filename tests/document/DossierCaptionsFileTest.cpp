@@ -3,12 +3,8 @@
 // current: it fails when a caption was added or changed, and with ZANDAVO_UPDATE_CAPTIONS=1 it
 // writes the list anew.
 #include "DossierFormDef.h"
+#include "TranslationListFile.h"
 
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -39,17 +35,7 @@ std::string CaptionList()
         for (const TDossierFieldDef &f : form->fields) {
             if (f.caption.empty() || !seen.insert(f.caption).second)
                 continue;
-            out << "    QT_TRANSLATE_NOOP(\"DossierField\", \"";
-            for (char c : f.caption) {
-                if (c == '\n') {
-                    out << "\\n";
-                    continue;
-                }
-                if (c == '"' || c == '\\')
-                    out << '\\';
-                out << c;
-            }
-            out << "\"),\n";
+            out << TranslateNoopLine("DossierField", f.caption);
         }
     }
     out << "};\n\n} // namespace zandavo::dossier_captions\n";
@@ -58,16 +44,8 @@ std::string CaptionList()
 
 TEST(DossierCaptions, TheTranslationListIsCurrent)
 {
-    const std::filesystem::path file = std::filesystem::path(ZANDAVO_TEST_FIXTURES) / ".." / ".."
-                                       / "app" / "dossier" / "DossierFieldCaptions.h";
-    const std::string expected = CaptionList();
-    if (const char *update = std::getenv("ZANDAVO_UPDATE_CAPTIONS"); update && *update == '1') {
-        std::ofstream(file, std::ios::binary) << expected;
-    }
-    std::ifstream in(file, std::ios::binary);
-    const std::string stored{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    EXPECT_EQ(stored, expected) << "The dossier captions changed: write the list anew with "
-                                   "ZANDAVO_UPDATE_CAPTIONS=1 and refresh the translations.";
+    ExpectListCurrent(std::filesystem::path("dossier") / "DossierFieldCaptions.h", CaptionList(),
+                      "The dossier captions");
 }
 
 } // namespace
