@@ -1,12 +1,31 @@
 #include "TFileText.h"
 
 #include "Cp1252.h"
+#include "PrintCommands.h"
+
+#include <algorithm>
 
 namespace zandavo {
 
 QString TFileText::ToDisplay(std::string_view bytes)
 {
     return QString::fromStdString(Cp1252ToUtf8(bytes));
+}
+
+QString TFileText::NumberToDisplay(std::string_view text)
+{
+    return NumberToDisplay(text, DisplayDecimalSeparator());
+}
+
+QString TFileText::NumberToDisplay(std::string_view text, char decimalSeparator)
+{
+    QString shown = ToDisplay(text);
+    const bool number = std::all_of(text.begin(), text.end(), [](char c) {
+        return (c >= '0' && c <= '9') || c == '.' || c == '-' || c == ' ';
+    });
+    if (number)
+        shown.replace(QLatin1Char('.'), QLatin1Char(decimalSeparator));
+    return shown;
 }
 
 QStringList TFileText::ToDisplay(const std::vector<std::string> &lines)
