@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -15,9 +16,15 @@ namespace zandavo {
 // becoming "?".
 class TFileText
 {
+    Q_DECLARE_TR_FUNCTIONS(TFileText)
+
 public:
     static QString ToDisplay(std::string_view bytes);
     static QStringList ToDisplay(const std::vector<std::string> &lines);
+    // A number the core wrote with a full stop, shown with the user's decimal separator (or the
+    // one given); a text that is no number ("Exact", "Jump C1-C2") is shown as it is.
+    static QString NumberToDisplay(std::string_view text);
+    static QString NumberToDisplay(std::string_view text, char decimalSeparator);
 
     // Throws TUnstorableText naming the character; `what` says which text it is in the message
     // ("The name", "The note").

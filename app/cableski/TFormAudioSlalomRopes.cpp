@@ -25,7 +25,7 @@ constexpr int kColumnWidth = 56;
 constexpr int kRowHeight = 16;
 constexpr int kRopeRows = 9;
 
-QString Text(long double value) { return TFileText::ToDisplay(AudioRopeText(value)); }
+QString Text(long double value) { return TFileText::NumberToDisplay(AudioRopeText(value)); }
 
 // The boat seen from above, bow to the right, with the marks of the centre width beside the
 // centre line near the rope attachment and the rope length along the centre line.

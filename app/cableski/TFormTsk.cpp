@@ -26,6 +26,9 @@
 #include <QSettings>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cctype>
+
 namespace zandavo {
 
 namespace {
@@ -88,9 +91,14 @@ void FillGrid(TzqStringGrid *grid, const std::vector<TCableskiRow> &rows)
     model->BeginUpdate();
     for (std::size_t r = 0; r < rows.size() && int(r) < grid->RowCount(); ++r) {
         // Row 0 holds the titles, column 0 the lengths' captions among the ropes and speeds.
-        for (int c = 0; c < 4; ++c)
-            model->SetCells(c, int(r), r == 0 || c == 0 ? TGridCaptions::Text(rows[r][c])
-                                                        : TFileText::ToDisplay(rows[r][c]));
+        for (int c = 0; c < 4; ++c) {
+            const std::string &cell = rows[r][c];
+            const bool words = std::any_of(cell.begin(), cell.end(),
+                                           [](unsigned char ch) { return std::isalpha(ch) != 0; });
+            model->SetCells(c, int(r),
+                            (r == 0 || c == 0) && words ? TGridCaptions::Text(cell)
+                                                        : TFileText::NumberToDisplay(cell));
+        }
     }
     model->EndUpdate();
 }
@@ -164,7 +172,7 @@ TFormTsk::TFormTsk(TFormH &editor, QWidget *parent)
     const bool modified = editor.GetModified();
     ApplyCableskiLengthDefaults(editor.Survey());
     for (int i = 0; i < kFieldCount; ++i)
-        m_fields[i]->setText(TFileText::ToDisplay(FormatFixed(9, 3, 0, Value(i))));
+        m_fields[i]->setText(TFileText::NumberToDisplay(FormatFixed(9, 3, 0, Value(i))));
     FillTables();
     FitGridWidth(m_ropes);
     FitGridWidth(m_speeds);
@@ -193,7 +201,7 @@ void TFormTsk::FieldExit(int field)
         Value(field) = number.value;
     else
         QApplication::beep();
-    edit->setText(TFileText::ToDisplay(FormatFixed(9, 3, 0, Value(field))));
+    edit->setText(TFileText::NumberToDisplay(FormatFixed(9, 3, 0, Value(field))));
     edit->setModified(false);
     FillTables();
 }

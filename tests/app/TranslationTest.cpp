@@ -1,6 +1,8 @@
 // Every caption the user sees goes through the translation: under a translator that marks each
-// text it translates, every menu, action and tab caption of the main window and of the editors
-// carries the mark. A caption without it is a text left out of tr().
+// text it translates, every caption, title, tip and list item of the main window, of every
+// editor and of every window and dialog they open, and every message, carries the mark. A text
+// without it was left out of tr(). Pictures of the windows so marked go to the build tree's
+// screenshots folder (marked-*.png), for a look at longer texts.
 #include "MainFormFixture.h"
 #include "MarkingTranslator.h"
 #include "SurveyEditorFixture.h"
@@ -173,28 +175,23 @@ TEST_F(TranslationTest, EveryCaptionOfTheMainWindowAndTheEditorsIsTranslated)
 
     ASSERT_TRUE(form->NewFile());
     EXPECT_EQ(Joined(UnmarkedCaptions(form.get())), "") << "with a file open";
-    // The editor of every kind a New element command adds, and the older dossier, which only
-    // a file brings.
-    QList<QAction *> newElementCommands;
-    for (QAction *action : form->findChildren<QAction *>()) {
-        const QString name = action->objectName();
-        if (name.startsWith(QLatin1String("ActionNew")) && name != QLatin1String("ActionNewDossier")
-            && name != QLatin1String("ActionNewFileWizard"))
-            newElementCommands << action;
-    }
-    ASSERT_GE(newElementCommands.size(), 20);
-    for (QAction *command : newElementCommands) {
-        command->trigger();
-        ASSERT_NE(form->ShownEditor(), nullptr) << command->objectName().toStdString() << ' '
-                                                << Joined(Errors());
+    // The editor of every kind: those the New element commands add and the older dossier forms,
+    // which only a file brings. The formatted dossier shows the form of a template file in the
+    // data folder, whose texts are that file's (a translated form is a translated template).
+    int editors = 0;
+    for (int kind = etUnknown + 1; kind < kElementTypeCount; ++kind) {
+        if (!TElementEditorFactory::Creator(TElementType(kind)) || kind == etFormattedDossier)
+            continue;
+        ASSERT_TRUE(form->AddElement(TElementType(kind))) << kind << ' ' << Joined(Errors());
+        ASSERT_NE(form->ShownEditor(), nullptr) << kind;
+        ++editors;
         EXPECT_EQ(Joined(UnmarkedCaptions(form->ShownEditor())), "")
             << form->ShownEditor()->metaObject()->className() << " of "
-            << command->objectName().toStdString();
-        if (command->objectName() == QLatin1String("ActionNewClassicSlalomCourse"))
+            << KindName(TElementType(kind));
+        if (kind == etClassicSlalomCourse)
             SaveScreenshot(form.get(), ShotName("slalom course"));
     }
-    ASSERT_TRUE(form->AddElement(etClassicDossier));
-    EXPECT_EQ(Joined(UnmarkedCaptions(form->ShownEditor())), "") << "older dossier";
+    EXPECT_EQ(editors, kElementTypeCount - 2);
 
     for (TPointKind kind : {pkGuideBuoy, pkSkierBuoy, pkJumpBoxBuoy}) {
         TFormBuoyDiam buoys(kind, 0, 0, form.get());
@@ -285,6 +282,22 @@ TEST_F(TranslationTest, EveryWindowAndDialogIsTranslated)
             if (!text.contains(kMark))
                 unmarked << text;
         }
+    }
+    EXPECT_GE(dialogs.Shown().size(), 4);
+    EXPECT_EQ(Joined(unmarked), "");
+
+    // Messages and questions: a missing file, mailing a file never saved, a dropped file without
+    // points, a name the file cannot store.
+    dialogs.ClearShown();
+    EXPECT_FALSE(form->OpenFile(Path("Missing.hom")));
+    form->Assistants().MailFile({});
+    WriteFile("NoPoints.txt", "no points here\r\n");
+    Survey(etClassicSlalomCourse)->DropFile(Path("NoPoints.txt"));
+    Rename(CurrentRow(), QStringLiteral("Course \u4e00"));
+    unmarked.clear();
+    for (const TScriptedDialogs::TShown &shown : dialogs.Shown()) {
+        if (!shown.text.contains(kMark))
+            unmarked << shown.text;
     }
     EXPECT_GE(dialogs.Shown().size(), 4);
     EXPECT_EQ(Joined(unmarked), "");

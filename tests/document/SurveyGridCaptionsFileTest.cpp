@@ -42,7 +42,9 @@ std::vector<std::string> Captions()
             for (const TPointsColumn &column : PointsColumns(e))
                 add(column.title);
         }
-        for (const TResultsCell &title : BuildResultsTable(e, '.').rows.front())
+        // The table outlives the loop over its first row.
+        const TResultsTable table = BuildResultsTable(e, '.');
+        for (const TResultsCell &title : table.rows.front())
             add(title.text);
     }
     for (int n = 1; n <= kMesureCount; ++n) {
