@@ -76,6 +76,8 @@ constexpr std::array<std::string_view, std::size_t(TTextKey::Count)> kEnglish = 
     "or \"Latitude\" and \"Longitude\".",
     "None of its lines names a point of this course.",
     "The date must have the format dd/mm/yyyy.",
+    "This dossier has %1 lines, fewer than the %2 of a complete form: it is shown as stored and "
+    "cannot be edited.",
     "Homologation level",
     "Calcul mode",
     "Homologation mode",

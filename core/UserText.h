@@ -90,8 +90,9 @@ enum class TTextKey : unsigned char {
     PointFileNoNameColumn,
     PointFileNoReadings,
     PointFileNoPoint,
-    // A typed dossier date.
+    // A typed dossier date; a stored dossier shorter than its form (lines, lines of the form).
     DossierDateFormat,
+    DossierShortForm,
     // The captions of the survey's options as the printout heads them.
     PanelLevel,
     PanelCalcMode,

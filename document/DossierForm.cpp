@@ -136,7 +136,7 @@ void TDossierForm::StartFromTemplates(const TDossierTemplateSource &templates)
 void TDossierForm::Load(const TTextLines &elementLines, const TDossierTemplateSource &templates)
 {
     m_readOnly = false;
-    m_warning.clear();
+    m_warning = {};
     m_storedLines.clear();
     // Trailing empty lines do not count: the homologation file separates its sections by one.
     auto end = elementLines.end();
@@ -156,9 +156,8 @@ void TDossierForm::Load(const TTextLines &elementLines, const TDossierTemplateSo
             // Never replaced by the templates: shown as stored and saved back unchanged.
             m_readOnly = true;
             m_storedLines = elementLines;
-            m_warning = "This dossier has " + std::to_string(count) +
-                        " lines, fewer than the " + std::to_string(m_form.fewestLines) +
-                        " of a complete form: it is shown as stored and cannot be edited.";
+            m_warning = {TTextKey::DossierShortForm,
+                         {std::to_string(count), std::to_string(m_form.fewestLines)}};
         }
     }
     ReadForm();
@@ -167,7 +166,7 @@ void TDossierForm::Load(const TTextLines &elementLines, const TDossierTemplateSo
 bool TDossierForm::Import(const TTextLines &fileLines, const TDossierTemplateSource &templates)
 {
     m_readOnly = false;
-    m_warning.clear();
+    m_warning = {};
     m_storedLines.clear();
     const bool accepted = int(fileLines.size()) >= m_form.fewestLines &&
                           ContainsNoCase(fileLines[0], m_form.federationMark) &&

@@ -61,7 +61,8 @@ public:
 
     bool ReadOnly() const { return m_readOnly; }
     // Why the form is read-only, or empty.
-    const std::string &Warning() const { return m_warning; }
+    std::string Warning() const { return EnglishText(m_warning); }
+    const TText &WarningText() const { return m_warning; } // for the desktop program to translate
 
     const TTextLines &DossierText() const { return m_texts.dossier; }
     const TTextLines &NoticeText() const { return m_texts.notice; }
@@ -142,7 +143,7 @@ private:
     std::array<TTextLines, kDossierMemoCount> m_memos;
     TTextLines m_storedLines; // a read-only dossier's lines, saved back unchanged
     bool m_readOnly = false;
-    std::string m_warning;
+    TText m_warning; // key Count: none
     bool m_reading = false;
     int m_templateYear = 0;
     int m_currentYear = 0;

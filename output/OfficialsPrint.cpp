@@ -24,15 +24,15 @@ struct TReportColumn
 
 // "Country" stands 6 mm left of the codes below it; the region prints under "License/Id".
 constexpr std::array<TReportColumn, 9> kColumns{{
-    {"Position", 0, 0},
-    {"Official name", 36, 36},
-    {"Country", 74, 80},
-    {"Qual.", 92, 92},
-    {"License/Id", 102, 102},
-    {"Slalom", 122, 122},
-    {"Tricks", 134, 134},
-    {"Jump", 146, 146},
-    {"Signature", 162, -1},
+    {QT_TRANSLATE_NOOP("zandavo::OfficialsPrint", "Position"), 0, 0},
+    {QT_TRANSLATE_NOOP("zandavo::OfficialsPrint", "Official name"), 36, 36},
+    {QT_TRANSLATE_NOOP("zandavo::OfficialsPrint", "Country"), 74, 80},
+    {QT_TRANSLATE_NOOP("zandavo::OfficialsPrint", "Qual."), 92, 92},
+    {QT_TRANSLATE_NOOP("zandavo::OfficialsPrint", "License/Id"), 102, 102},
+    {QT_TRANSLATE_NOOP("zandavo::OfficialsPrint", "Slalom"), 122, 122},
+    {QT_TRANSLATE_NOOP("zandavo::OfficialsPrint", "Tricks"), 134, 134},
+    {QT_TRANSLATE_NOOP("zandavo::OfficialsPrint", "Jump"), 146, 146},
+    {QT_TRANSLATE_NOOP("zandavo::OfficialsPrint", "Signature"), 162, -1},
 }};
 
 QString Text(const std::string &cp1252)
@@ -126,7 +126,8 @@ private:
         for (std::size_t i = 0; i < kColumns.size(); ++i)
             WriteCell(kColumns[i].headingMm,
                       i + 1 < kColumns.size() ? kColumns[i + 1].headingMm : kRuleLengthMm, bold,
-                      QString::fromLatin1(kColumns[i].heading));
+                      QCoreApplication::translate("zandavo::OfficialsPrint",
+                                                  kColumns[i].heading));
         y_ += 3 * h / 2;
     }
 

@@ -90,6 +90,8 @@ constexpr std::array<const char *, std::size_t(TTextKey::Count)> kSource = {
                                     "\"Longitude\"."),
     QT_TRANSLATE_NOOP("TUserTexts", "None of its lines names a point of this course."),
     QT_TRANSLATE_NOOP("TUserTexts", "The date must have the format dd/mm/yyyy."),
+    QT_TRANSLATE_NOOP("TUserTexts", "This dossier has %1 lines, fewer than the %2 of a complete "
+                                    "form: it is shown as stored and cannot be edited."),
     QT_TRANSLATE_NOOP("TUserTexts", "Homologation level"),
     QT_TRANSLATE_NOOP("TUserTexts", "Calcul mode"),
     QT_TRANSLATE_NOOP("TUserTexts", "Homologation mode"),

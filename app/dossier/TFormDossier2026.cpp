@@ -790,7 +790,7 @@ void TFormDossier2026::ShowAll()
         m_memos[m]->setReadOnly(m_form->ReadOnly() || !m_form->HasMemoSection(TDossierMemo(m)));
     }
     m_heading->setText(FromFile(m_form->Heading()));
-    m_warning->setText(FromFile(m_form->Warning()));
+    m_warning->setText(TUserTexts::Text(m_form->WarningText()));
     m_warning->setVisible(m_form->ReadOnly());
     m_dossierView->setPlainText(Joined(m_form->DossierText()));
     m_noticeView->setPlainText(Joined(m_form->NoticeText()));

@@ -36,13 +36,14 @@ TEST_F(CoreTextTranslationTest, FileAndPointFileErrorsAreTranslated)
         << Errors()[1].toStdString();
 }
 
-// The printout of a file with surveys of every layout (three stations, 8 buoys, jump, cableski) as
-// the desktop program makes it: the words the core gives the page (the options' captions and
+// The printout of a file with surveys of every layout (three stations, 8 buoys, jump, cableski) and
+// an officials list as the desktop program makes it: the words the core gives the page (the options' captions and
 // choices, the column titles, the measure groups and wordings, the cableski tables) and the
 // printout's own are translated; what stays English is names and numbers.
 TEST_F(CoreTextTranslationTest, PrintoutsAreTranslated)
 {
     OpenPrintCourses();
+    ASSERT_TRUE(form->AddElement(etOfficials));
     dialogs.QueueFileName(Path("marked.pdf"));
     Action("ActionPrintFileToPdf")->trigger();
     ASSERT_EQ(Errors(), QStringList());
@@ -54,7 +55,7 @@ TEST_F(CoreTextTranslationTest, PrintoutsAreTranslated)
          {"Survey date & time", "Homologation level", "Homologation mode", "Angle unit",
           "X-Axis:", "Distances", "Ranking List & record", "3 stations", "Grades", "Polar",
           "Station 1", "Sts", "Circle", "Sight Hght", "Mesures", "Lengthes",
-          "Diagonals", "Widths", "Gate cam. positions"}) {
+          "Diagonals", "Widths", "Gate cam. positions", "Official name", "Signature"}) {
         const QString english = QString::fromUtf8(caption);
         EXPECT_TRUE(text.contains(kMark + english + kMark)) << caption;
         if (english != QLatin1String("3 stations") && english != QLatin1String("Station 1")) {
