@@ -925,6 +925,210 @@
     </message>
 </context>
 <context>
+    <name>SurveyGrid</name>
+    <message>
+        <source>Station 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Station 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ø Buoy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sight Hght</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Station 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Altitude (m)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mesures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tol Min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tol Max</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dist ramp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lengthes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diagonals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Widths</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Average %1:s - %2:s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Average %0:s - %1:s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gate camera angles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gate cam. positions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vert.angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End course cameras</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> %1:s - Y-Axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> %1:s - X-Axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avg:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distances</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ramp angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jump course</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coordinates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tricks course</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carriers distance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Triangles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ropes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speeds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slalom Axe1-Axe2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jump C1-C2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jump C3-C4</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFileText</name>
+    <message>
+        <source>%1 contains the character &quot;%2&quot;, which a homologation file cannot store (its texts use the Windows-1252 character set).<byte value="xd"/>
+<byte value="xd"/>
+Please replace it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>THomologationPrint</name>
     <message>
         <source>Printing in progress</source>
@@ -1008,7 +1212,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>
+        <source>%1
 
 File saved.</source>
         <translation type="unfinished"></translation>
@@ -1211,6 +1415,114 @@ File saved.</source>
         <source>Jump box buoys</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;: it is a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;: it is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;: it cannot be opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;: read error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot save file &quot;%1&quot;: no file name given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot save file &quot;%1&quot;: the folder &quot;%2&quot; does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot save file &quot;%1&quot;: &quot;%2&quot; is not a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot save file &quot;%1&quot;: it is a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot save file &quot;%1&quot;: it is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot save file &quot;%1&quot;: the file is read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot save file &quot;%1&quot;: cannot create a temporary file in &quot;%2&quot;: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot save file &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot save file &quot;%1&quot;: the disk takes no more data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No free name for a copy of &quot;%1&quot; in its folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file holds no text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its first line is no header of at least four column names separated by &quot;;&quot; or &quot;,&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its header has no &quot;Name&quot; or &quot;Buoy&quot; column.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its header names no readings: &quot;Station1&quot; to &quot;Station3&quot;, &quot;Distance&quot;, &quot;X&quot; and &quot;Y&quot;, or &quot;Latitude&quot; and &quot;Longitude&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None of its lines names a point of this course.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The date must have the format dd/mm/yyyy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This dossier has %1 lines, fewer than the %2 of a complete form: it is shown as stored and cannot be edited.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Homologation level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calcul mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Homologation mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angle unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X-Axis:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>zandavo::OfficialsPrint</name>
@@ -1230,11 +1542,83 @@ File saved.</source>
         <source>I am satisfied with the conduct of the event.&quot;</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Official name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qual.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>License/Id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slalom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tricks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jump</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>zandavo::RopeTablesPrint</name>
     <message>
         <source>Rope deviations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ropes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height A :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height B :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height C :</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1256,15 +1640,15 @@ File saved.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Version </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Ok</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Copyright © Vantrel. All rights reserved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1374,6 +1758,46 @@ File saved.</source>
     </message>
     <message>
         <source>Audio slalom rope deviations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>maximum 1,04 m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>exact 1,01 m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minimum 0,98 m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rope length 1,825 m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ropes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1664,6 +2088,10 @@ If checked and all according to rules put OK. Not applicable is NA.</source>
         <source>Some lines of the text read like the dossier&apos;s own marks (&quot;Homologator:&quot;, &quot;Homologation notice&quot; and the like). A blank was added to them so that they stay in the text when the dossier is opened again.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>dd/mm/yyyy</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>zandavo::TFormDraw</name>
@@ -1803,12 +2231,6 @@ The points of this file cannot be imported. %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>
-
-No point of this course is named: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>A comment line is too long to edit here: it is shown cut and kept unchanged.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1818,6 +2240,16 @@ No point of this course is named: </source>
     </message>
     <message>
         <source>The survey comments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+
+No point of this course is named: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Homologation</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1957,10 +2389,6 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
 <context>
     <name>zandavo::TFormStart</name>
     <message>
-        <source>Version </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&lt;a href=&quot;#&quot;&gt;What&apos;s new...&lt;/a&gt;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1990,6 +2418,10 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
     </message>
     <message>
         <source>Download...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2100,6 +2532,86 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
     </message>
     <message>
         <source>8 buoys slalom course</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waterski classic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cableski</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Barefoot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Homologation dossier &amp;&amp; official list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slalom course</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trick course</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jump course</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 stations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stations 1,2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stations 1,3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stations 2,3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X,Y coordinates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPS coordinates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grades</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decimal Degres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min sec degres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ranking List</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
