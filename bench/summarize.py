@@ -43,27 +43,25 @@ def gbench_row(measure, name, target, unit):
     row(measure, target, value, unit)
 
 
-# Start-up against a bare Qt main window.
+# Start-up against a bare Qt main window: to the first paint (the target), and for the record,
+# without a target, until the start assistant or the file's first element is shown as well (the
+# window paints first and shows them right after).
 bare = load("proc-startup-bare.json")
-for key, label in (("assistant", "start-up with the start assistant / bare window"),
-                   ("file", "start-up with a .hom file / bare window")):
-    run = load(f"proc-startup-{key}.json")
-    if bare and run:
-        rows.append({"measure": label, "target": "<= 1.5",
-                     "result": f"{run['median_ms']:.1f} ms / {bare['median_ms']:.1f} ms",
-                     "ratio": round(run["median_ms"] / bare["median_ms"] / 1.5, 3),
-                     "pass": run["median_ms"] <= 1.5 * bare["median_ms"] and run["failures"] == 0})
-    else:
-        row(label, 1.5, None, "")
-# For the record, without a target: the same starts until the start assistant or the file's first
-# element is shown as well (the window paints first and shows them right after).
-for key, label in (("assistant", "start-up until the start assistant is shown / bare window"),
-                   ("file", "start-up until the file's first element is shown / bare window")):
-    run = load(f"proc-ready-{key}.json")
-    if bare and run:
-        rows.append({"measure": label, "target": "(for the record)",
-                     "result": f"{run['median_ms']:.1f} ms / {bare['median_ms']:.1f} ms",
-                     "ratio": round(run["median_ms"] / bare["median_ms"], 3), "pass": None})
+for name, label, limit in (
+        ("startup-assistant", "start-up with the start assistant / bare window", 1.5),
+        ("startup-file", "start-up with a .hom file / bare window", 1.5),
+        ("ready-assistant", "start-up until the start assistant is shown / bare window", None),
+        ("ready-file", "start-up until the file's first element is shown / bare window", None)):
+    run = load(f"proc-{name}.json")
+    if not (bare and run):
+        if limit:
+            row(label, limit, None, "")
+        continue
+    ratio = run["median_ms"] / bare["median_ms"]
+    rows.append({"measure": label, "target": f"<= {limit}" if limit else "(for the record)",
+                 "result": f"{run['median_ms']:.1f} ms / {bare['median_ms']:.1f} ms",
+                 "ratio": round(ratio / limit if limit else ratio, 3),
+                 "pass": (ratio <= limit and run["failures"] == 0) if limit else None})
 
 # Element switching and editing.
 gbench_row("show a survey element (8-buoy, three stations)", "BM_ShowSurveyElement", 30, "ms")
