@@ -8,15 +8,10 @@
 
 #include "BenchData.h"
 #include "DossierForm.h"
-#include "HomologationElement.h"
-#include "IniHomologation.h"
-#include "MemorySettingsStore.h"
+#include "ShowElementBench.h"
 #include "dossier/TFormDossier2026.h"
 
 #include <QApplication>
-#include <QWidget>
-
-#include <memory>
 
 using namespace zandavo;
 
@@ -28,23 +23,10 @@ std::vector<std::string> FilledDossier() { return bench::FilledDossier2026(kData
 
 void BM_ShowDossierElement(benchmark::State &state)
 {
-    const std::vector<std::string> lines = FilledDossier();
-    TMemorySettingsStore store;
-    TDataFolderCandidates where;
-    where.buildTreeDataFolder = ZANDAVO_SOURCE_DATA;
-    TIniHomologation ini(store, where);
-    THomologationElement element(nullptr, "Dossier");
-    element.SetKind(etClassicDossier2026);
-    for (auto _ : state) {
-        auto window = std::make_unique<QWidget>();
-        window->resize(1000, 640);
-        auto *editor = new TFormDossier2026(&element, window.get());
-        editor->SetServices({&ini, nullptr, nullptr});
-        editor->LoadFromLines(lines);
-        window->show();
-        QApplication::processEvents();
-        benchmark::DoNotOptimize(editor->Form().Value(0));
-    }
+    bench::ShowElement<TFormDossier2026>(state, etClassicDossier2026, FilledDossier(),
+                                         [](TFormDossier2026 &editor) {
+                                             return !editor.Form().Value(0).empty();
+                                         });
 }
 BENCHMARK(BM_ShowDossierElement)->Unit(benchmark::kMillisecond);
 
