@@ -56,6 +56,24 @@ std::vector<int> PointsOfCourse(TCourseType c, bool includeComputed)
     return indices;
 }
 
+std::span<const int> CoursePointIndices(TCourseType c, bool includeComputed)
+{
+    struct TCourseIndex {
+        std::vector<int> all;    // computed points too
+        std::vector<int> stored; // the points with readings of their own
+    };
+    static const std::array<TCourseIndex, kCourseTypeCount> kIndex = [] {
+        std::array<TCourseIndex, kCourseTypeCount> index;
+        for (int ct = 0; ct < kCourseTypeCount; ++ct)
+            index[ct] = {PointsOfCourse(TCourseType(ct), true),
+                         PointsOfCourse(TCourseType(ct), false)};
+        return index;
+    }();
+    if (int(c) >= kCourseTypeCount)
+        return {};
+    return includeComputed ? kIndex[c].all : kIndex[c].stored;
+}
+
 std::string_view PointLabel(int index)
 {
     if (!ValidIndex(index))

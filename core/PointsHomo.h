@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -73,6 +74,9 @@ bool IsComputedPoint(int index);
 // Catalogue indices of the points of course type c, in catalogue order; stored points only
 // (no computed points) unless includeComputed.
 std::vector<int> PointsOfCourse(TCourseType c, bool includeComputed);
+// The same, built once per course type: the computation's loops walk these instead of the whole
+// catalogue. Empty for a type out of range.
+std::span<const int> CoursePointIndices(TCourseType c, bool includeComputed);
 
 // The label when not empty, else the name.
 std::string_view PointLabel(int index);

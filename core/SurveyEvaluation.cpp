@@ -1,6 +1,7 @@
 #include "SurveyEvaluation.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "AngleUnits.h"
 #include "MesuresHomo.h"
@@ -17,6 +18,12 @@ constexpr long double kDegreesPerRadian = 57.295779513082320877L;
 // Points ahead of the ramp count from 0.1 m on; the asymmetry keeps a point on the ramp's line
 // behind it.
 constexpr long double kAheadOfRamp = 0.1L;
+
+constexpr TMesureResult kNoResult{};
+
+// Copied as bytes: the compiler stores a long double constant field by field through the x87
+// unit, several times slower for the measures of a course.
+void ClearResult(TMesureResult &r) { std::memcpy(&r, &kNoResult, sizeof r); }
 
 constexpr int kXAxisChoiceCount = 5;   // video jump X-axis choices
 constexpr int kSlalomVariantCount = 3; // 8-buoy slalom variants
@@ -73,16 +80,13 @@ int ValidXAxisChoice(int choice)
     return choice >= 0 && choice < kXAxisChoiceCount ? choice : 0;
 }
 
-bool BelongsToCourse(const TSurveyElement &e, int index)
-{
-    return (e.pointFlags[index] & CourseBit(e.courseType)) != 0;
-}
-
+// The element's copy of the point flags differs from the catalogue in the axis roles only, so the
+// loops over a course walk the catalogue's list of its points.
 void RotateCourse(TSurveyElement &e, long double cosA, long double sinA)
 {
-    for (int i = 0; i < kPointCount; ++i) {
+    for (int i : CoursePointIndices(e.courseType, true)) {
         TPointData &p = e.points[i];
-        if (!BelongsToCourse(e, i) || !HasX(p))
+        if (!HasX(p))
             continue;
         const long double x = p.x;
         const long double y = p.y;
@@ -97,10 +101,8 @@ void FindAxisAndDerivedPoints(TSurveyElement &e)
 {
     e.axisStart = 0;
     e.axisEnd = 0;
-    for (int i = 0; i < kPointCount; ++i) {
+    for (int i : CoursePointIndices(e.courseType, true)) {
         const TPointFlags flags = e.pointFlags[i];
-        if ((flags & CourseBit(e.courseType)) == 0)
-            continue;
         if (e.axisStart == 0 && (flags & kPointAxisStart))
             e.axisStart = i;
         if (e.axisEnd == 0 && (flags & kPointAxisEnd))
@@ -149,9 +151,9 @@ void TurnVideoJumpFrame(TSurveyElement &e)
     }
     if (ahead >= behind)
         return;
-    for (int i = 0; i < kPointCount; ++i) {
+    for (int i : CoursePointIndices(e.courseType, true)) {
         TPointData &p = e.points[i];
-        if (!BelongsToCourse(e, i) || !HasX(p))
+        if (!HasX(p))
             continue;
         p.x = -p.x;
         p.y = -p.y;
@@ -393,10 +395,10 @@ void EvaluateMeasure(TSurveyElement &e, int number, long double axisY, TEvaluati
 {
     const TMesureHomo &m = MesuresHomo[number];
     TMesureResult &r = e.mesureResults[number];
-    r.value = NoValue;
-    r.value2 = NoValue;
-    r.value3 = NoValue;
-    r.expected = NoValue;
+    // The status stays for the verdicts.
+    const std::uint8_t status = r.status;
+    ClearResult(r);
+    r.status = status;
     if (m.kind == mkCaption || (m.p1 != 0 && !HasX(e.points[m.p1]))
         || (m.p2 != 0 && !HasX(e.points[m.p2])))
         return;
@@ -410,7 +412,7 @@ TEvaluationSummary MeasureStep(TSurveyElement &e, long double axisY)
     for (const int n : MesuresOfCourse(e.courseType)) {
         if (!MeasureApplies(e, n) || e.axisMissing) {
             // Nothing of an earlier evaluation stays behind (another variant or level).
-            e.mesureResults[n] = TMesureResult{};
+            ClearResult(e.mesureResults[n]);
             continue;
         }
         EvaluateMeasure(e, n, axisY, counters);
@@ -425,15 +427,6 @@ long double AtanRatio(long double a, long double b)
     if (b == 0)
         return a > 0 ? kPi / 2 : (a < 0 ? -kPi / 2 : 0.0L);
     return std::atan(a / b);
-}
-
-bool MeasureApplies(const TSurveyElement &element, int number)
-{
-    if (number < 1 || number > kMesureCount)
-        return false;
-    const TMesureHomo &m = MesuresHomo[number];
-    return m.HasCourse(element.courseType) && m.HasVariant(element.slalomVariant)
-           && !(m.kind == mkGateBuoy && element.level == hlRanking);
 }
 
 void ApplyAxisRoles(TSurveyElement &element)

@@ -27,7 +27,15 @@ TEvaluationSummary EvaluateMeasures(TSurveyElement &element);
 
 // Whether measure `number` (1 to 501) belongs to the element: its course type, its slalom variant,
 // and no kind 6 at level Ranking (those are checked at level Normal only).
-bool MeasureApplies(const TSurveyElement &element, int number);
+// Inline: the evaluation and the verdicts ask for every measure of the course.
+inline bool MeasureApplies(const TSurveyElement &element, int number)
+{
+    if (number < 1 || number > kMesureCount)
+        return false;
+    const TMesureHomo &m = MesuresHomo[number];
+    return m.HasCourse(element.courseType) && m.HasVariant(element.slalomVariant)
+           && !(m.kind == mkGateBuoy && element.level == hlRanking);
+}
 
 // Sets the axis roles of the element's current choice (8-buoy variant, video-jump X axis) in the
 // element's own copy of the point flags.

@@ -28,25 +28,6 @@ constexpr long double kStationCheckTolerance = 0.1L;
 static_assert(kPointDirectTables15etT1 == kPointDirectTablesRampT1 + 3);
 static_assert(kPointDirectTablesT3 == kPointDirectTablesT1 + 2);
 
-struct TCourseIndex {
-    std::vector<int> all;    // every point of the course in catalogue order, computed ones too
-    std::vector<int> stored; // the points with readings of their own
-};
-
-// Built once: the hot paths walk these lists instead of the whole catalogue.
-const TCourseIndex &CoursePoints(TCourseType c)
-{
-    static const std::array<TCourseIndex, kCourseTypeCount> kIndex = [] {
-        std::array<TCourseIndex, kCourseTypeCount> index;
-        for (int ct = 0; ct < kCourseTypeCount; ++ct) {
-            index[ct].all = PointsOfCourse(TCourseType(ct), true);
-            index[ct].stored = PointsOfCourse(TCourseType(ct), false);
-        }
-        return index;
-    }();
-    return kIndex[c];
-}
-
 TPlanePoint PositionOf(const TPointData &p) { return {p.x, p.y}; }
 
 void SetPosition(TPointData &p, const TPlanePoint &q)
@@ -59,7 +40,7 @@ void SetPosition(TPointData &p, const TPlanePoint &q)
 
 void ComputeWorkingValues(TSurveyElement &e)
 {
-    for (int index : CoursePoints(e.courseType).stored) {
+    for (int index : CoursePointIndices(e.courseType, false)) {
         TPointData &p = e.points[index];
         switch (e.mode) {
         case hmPolar:
@@ -202,7 +183,7 @@ void ComputeGpsOrigin(TSurveyElement &e)
 {
     std::array<std::array<long double, kPointCount>, 3> values;
     std::array<int, 3> counts{0, 0, 0};
-    for (int index : CoursePoints(e.courseType).stored) {
+    for (int index : CoursePointIndices(e.courseType, false)) {
         const TPointData &p = e.points[index];
         for (int j = 0; j < 3; ++j)
             if (HasValue(p.reading[j]))
@@ -256,7 +237,20 @@ std::string BuildStationListing(const TSurveyElement &e)
 
 // ---- 5./6. reduction and point solution ----
 
-void SolvePoint(const TSurveyElement &e, TPointData &p, const std::array<TPlanePoint, 3> &st)
+// The stations' positions, with whether each has one, checked once for all the points.
+struct TStations {
+    std::array<TPlanePoint, 3> at;
+    std::array<bool, 3> known{false, false, false};
+
+    // The intersection of the sights from stations i and j; none without both stations.
+    TPlanePoint Intersect(const TDirection &a, const TDirection &b, int i, int j) const
+    {
+        return known[i] && known[j] ? IntersectLinesFromPositions(a, b, at[i], at[j])
+                                    : TPlanePoint{};
+    }
+};
+
+void SolvePoint(const TSurveyElement &e, TPointData &p, const TStations &st)
 {
     p.x = p.y = p.circle = NoValue;
     const long double w1 = p.working[0], w2 = p.working[1], w3 = p.working[2];
@@ -298,9 +292,9 @@ void SolvePoint(const TSurveyElement &e, TPointData &p, const std::array<TPlaneP
         const TDirection d2 = h2 ? MakeDirection(w2) : TDirection{};
         const TDirection d3 = h3 ? MakeDirection(w3) : TDirection{};
         if (three && use12 && use13 && use23) {
-            const TPlanePoint p12 = IntersectLines(d1, d2, st[0], st[1]);
-            const TPlanePoint p13 = IntersectLines(d1, d3, st[0], st[2]);
-            const TPlanePoint p23 = IntersectLines(d2, d3, st[1], st[2]);
+            const TPlanePoint p12 = st.Intersect(d1, d2, 0, 1);
+            const TPlanePoint p13 = st.Intersect(d1, d3, 0, 2);
+            const TPlanePoint p23 = st.Intersect(d2, d3, 1, 2);
             if (!HasPosition(p12) || !HasPosition(p13) || !HasPosition(p23))
                 break;
             const TIncircle c = Incircle(p12, p13, p23);
@@ -314,11 +308,11 @@ void SolvePoint(const TSurveyElement &e, TPointData &p, const std::array<TPlaneP
             else if (p.stations == 6)
                 SetPosition(p, p23);
         } else if ((three || e.mode == hmStations12) && use12) {
-            SetPosition(p, IntersectLines(d1, d2, st[0], st[1]));
+            SetPosition(p, st.Intersect(d1, d2, 0, 1));
         } else if ((three || e.mode == hmStations13) && use13) {
-            SetPosition(p, IntersectLines(d1, d3, st[0], st[2]));
+            SetPosition(p, st.Intersect(d1, d3, 0, 2));
         } else if ((three || e.mode == hmStations23) && use23) {
-            SetPosition(p, IntersectLines(d2, d3, st[1], st[2]));
+            SetPosition(p, st.Intersect(d2, d3, 1, 2));
         }
         break;
     }
@@ -333,10 +327,12 @@ void SolvePoint(const TSurveyElement &e, TPointData &p, const std::array<TPlaneP
 void ReduceAndSolvePoints(TSurveyElement &e)
 {
     const bool reduce = IsStationMode(e.mode);
-    const std::array<TPlanePoint, 3> stations{PositionOf(e.points[kPointSt1]),
-                                              PositionOf(e.points[kPointSt2]),
-                                              PositionOf(e.points[kPointSt3])};
-    for (int index : CoursePoints(e.courseType).all) {
+    TStations stations;
+    for (int k = 0; k < 3; ++k) {
+        stations.at[k] = PositionOf(e.points[kPointSt1 + k]);
+        stations.known[k] = HasPosition(stations.at[k]);
+    }
+    for (int index : CoursePointIndices(e.courseType, true)) {
         TPointData &p = e.points[index];
         if (reduce) {
             for (int j = 0; j < 3; ++j)
@@ -358,7 +354,7 @@ int ComputePositionsImpl(TSurveyElement &e, int callKind, std::string *listing)
     // The search starts from every point solved with no station choice, so that running it twice
     // gives the same choices.
     if (callKind == kComputeBestStations && e.mode == hm3Stations)
-        for (int index : CoursePoints(e.courseType).all)
+        for (int index : CoursePointIndices(e.courseType, true))
             e.points[index].stations = 0;
 
     ComputeWorkingValues(e);

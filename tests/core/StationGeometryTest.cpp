@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -23,6 +24,10 @@ TEST(StationGeometryTest, MakeDirectionAgreesWithTheLibrary)
     for (int k = -12; k <= 12; ++k)
         for (long double d : {-1e-12L, 0.0L, 1e-12L, 0.7853981L})
             angles.push_back(k * kPi / 4 + d);
+    // Either side of the edges between the table's steps of pi/32.
+    for (int k = -130; k <= 130; ++k)
+        for (long double d : {-1e-15L, 0.0L, 1e-15L})
+            angles.push_back((k + 0.5L) * kPi / 32 + d);
     for (long double a : {123456.789L, -9999999.5L, 3e8L, 1e30L})
         angles.push_back(a);
     long double worst = 0;
@@ -42,6 +47,29 @@ TEST(StationGeometryTest, MakeDirectionAgreesWithTheLibrary)
     EXPECT_LT(nearTurn, 4e-19L);
     EXPECT_TRUE(std::isnan(MakeDirection(std::numeric_limits<long double>::quiet_NaN()).sin));
 }
+
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+// With the x87 unit set to round to 53 bits (as some runtimes and emulators run it), the
+// directions lose the last bits but never come out wrong.
+TEST(StationGeometryTest, MakeDirectionStaysRightAtDoublePrecision)
+{
+    std::uint16_t saved = 0;
+    asm volatile("fnstcw %0" : "=m"(saved));
+    const std::uint16_t doublePrecision = (saved & ~0x300) | 0x200;
+    long double worst = 0;
+    for (long double a = -20; a < 20; a += 0.00917L) {
+        // The angle passes through the first asm and the results through volatile stores, so
+        // that the compiler keeps the computation between the two settings.
+        long double angle = a;
+        asm volatile("fldcw %1" : "+m"(angle) : "m"(doublePrecision));
+        const TDirection d = MakeDirection(angle);
+        volatile long double c = d.cos, s = d.sin;
+        asm volatile("fldcw %0" : : "m"(saved));
+        worst = std::max({worst, std::fabs(c - std::cos(a)), std::fabs(s - std::sin(a))});
+    }
+    EXPECT_LT(worst, 1e-14L);
+}
+#endif
 
 struct IntersectCase {
     const char *name;

@@ -87,11 +87,7 @@ inline std::array<long double, 3> StationDistances(const TScene &s)
 
 // The largest course, for the benchmarks: an 8-buoy slalom with every point read from three
 // stations in grades, the station distances typed. Station 2 stands between the line of the two
-// others and the course, so every direction the station solution intersects lies within a half
-// turn of that line. Under valgrind (the instruction counts) the x87 unit rounds to 53 bits, the
-// sine's quadrant reduction does not round, and a direction just below the line, read as nearly a
-// full turn, misplaced station 2 by 11 cm: station 3 was left out and the counts measured a
-// two-station survey.
+// others and the course.
 inline TSurveyElement EightBuoyThreeStationSurvey()
 {
     TScene scene;
