@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 
 #include "AngleUnits.h"
 #include "MesuresHomo.h"
@@ -23,6 +24,7 @@ constexpr TMesureResult kNoResult{};
 
 // Copied as bytes: the compiler stores a long double constant field by field through the x87
 // unit, several times slower for the measures of a course.
+static_assert(std::is_trivially_copyable_v<TMesureResult>);
 void ClearResult(TMesureResult &r) { std::memcpy(&r, &kNoResult, sizeof r); }
 
 constexpr int kXAxisChoiceCount = 5;   // video jump X-axis choices
