@@ -67,7 +67,10 @@ std::string Garbage(std::size_t bytes)
 
 void Frame(const std::string &stream, std::size_t chunk)
 {
-    TTheoFramer framer;
+    // Page-aligned: the library's compare takes a longer path for bytes near the end of a page,
+    // and the framer's start text sits where the stack puts it, which moves with the size of the
+    // environment (an unlucky place counted 3 % more).
+    alignas(4096) TTheoFramer framer;
     framer.SetFraming("11", "\r", 0);
     std::size_t records = 0;
     Counted([&] {
