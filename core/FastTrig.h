@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 
 // Sine and cosine of a sight direction for the per-point hot path of a survey. The library's long
@@ -120,7 +119,8 @@ inline TDirection MakeDirection(long double thetaRad)
     if (!(std::fabs(thetaRad) < kFastTrigLimit))
         return {std::cos(thetaRad), std::sin(thetaRad)};
     // The nearest k in double precision, on the vector unit: its integer comes back in a
-    // register, where the x87 unit would hand it over through memory.
+    // register, where the x87 unit would hand it over through memory, and it is right whatever
+    // precision the x87 unit is set to.
     const long long k = std::llrint(static_cast<double>(thetaRad) * static_cast<double>(k32OverPi));
     const long double kf = static_cast<long double>(k);
     const long double t =

@@ -112,19 +112,14 @@ struct TVerdict {
     TGuideLineCheck guideLine;
 };
 
-// -1 below the minimum, 1 above the maximum, 0 within the limits.
-int SideOfLimits(const TSurveyElement &e, int number)
-{
-    const long double value = e.mesureResults[number].value;
-    if (value < MesureMin(e, number))
-        return -1;
-    return value > MesureMax(e, number) ? 1 : 0;
-}
-
 TVerdict Judge(const TSurveyElement &e, const TGuideLines &lines, int number)
 {
+    const long double value = e.mesureResults[number].value;
     TVerdict verdict;
-    verdict.side = SideOfLimits(e, number);
+    if (value < MesureMin(e, number))
+        verdict.side = -1;
+    else if (value > MesureMax(e, number))
+        verdict.side = 1;
     if (verdict.side != 0) {
         verdict.status = MesuresHomo[number].severity;
     } else if (lines.odd != 0) {
@@ -182,12 +177,7 @@ void FillResults(TSurveyElement &element)
         if (!MeasureIsChecked(element, n))
             continue;
         ++element.checkedCount;
-        // The verdict's status alone: what it was compared with is for the explanations.
-        std::uint8_t status = 0;
-        if (SideOfLimits(element, n) != 0)
-            status = MesuresHomo[n].severity;
-        else if (lines.odd != 0)
-            status = CheckGuideLine(element, lines, n).fails ? 1 : 0;
+        const std::uint8_t status = Judge(element, lines, n).status;
         r.status = status;
         element.failedSeverity1 += status == 1;
         element.failedSeverity2 += status == 2;
