@@ -27,6 +27,8 @@ constexpr long double kStationCheckTolerance = 0.1L;
 // each other, and so do the computed tables "T1", "T2", "T3".
 static_assert(kPointDirectTables15etT1 == kPointDirectTablesRampT1 + 3);
 static_assert(kPointDirectTablesT3 == kPointDirectTablesT1 + 2);
+// So do the stations.
+static_assert(kPointSt2 == kPointSt1 + 1 && kPointSt3 == kPointSt1 + 2);
 
 TPlanePoint PositionOf(const TPointData &p) { return {p.x, p.y}; }
 
