@@ -6,27 +6,15 @@
 #include "TranslationListFile.h"
 
 #include <set>
-#include <sstream>
 #include <string>
+#include <vector>
 
 namespace zandavo {
 namespace {
 
 std::string CaptionList()
 {
-    std::ostringstream out;
-    out << "// Written by DossierCaptions.TheTranslationListIsCurrent from the dossier form "
-           "tables\n"
-           "// (ZANDAVO_UPDATE_CAPTIONS=1 build/tests/document/document_tests\n"
-           "// --gtest_filter=DossierCaptions.*). Not compiled: it lists the field captions of "
-           "every\n"
-           "// form year for the translation files; the editor translates them in the context\n"
-           "// \"DossierField\".\n"
-           "// clang-format off\n"
-           "#pragma once\n\n"
-           "#include <QtGlobal>\n\n"
-           "namespace zandavo::dossier_captions {\n\n"
-           "[[maybe_unused]] inline const char *const kCaptions[] = {\n";
+    std::vector<std::string> texts;
     std::set<std::string_view> seen;
     for (int kind = etClassicDossier; kind <= etCableskiDossier; ++kind) {
         const TDossierFormDef *form = DossierFormOf(TElementType(kind));
@@ -35,11 +23,16 @@ std::string CaptionList()
         for (const TDossierFieldDef &f : form->fields) {
             if (f.caption.empty() || !seen.insert(f.caption).second)
                 continue;
-            out << TranslateNoopLine("DossierField", f.caption);
+            texts.emplace_back(f.caption);
         }
     }
-    out << "};\n\n} // namespace zandavo::dossier_captions\n";
-    return out.str();
+    return TranslationList(
+        "// Written by DossierCaptions.TheTranslationListIsCurrent from the dossier form tables\n"
+        "// (ZANDAVO_UPDATE_CAPTIONS=1 build/tests/document/document_tests\n"
+        "// --gtest_filter=DossierCaptions.*). Not compiled: it lists the field captions of every\n"
+        "// form year for the translation files; the editor translates them in the context\n"
+        "// \"DossierField\".\n",
+        "dossier_captions", "DossierField", texts);
 }
 
 TEST(DossierCaptions, TheTranslationListIsCurrent)

@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <cctype>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -64,23 +63,17 @@ std::vector<std::string> Captions()
 
 std::string CaptionList()
 {
-    std::ostringstream out;
-    out << "// Written by SurveyGridCaptions.TheTranslationListIsCurrent from the core's tables\n"
-           "// (ZANDAVO_UPDATE_CAPTIONS=1 build/tests/document/document_tests\n"
-           "// --gtest_filter=SurveyGridCaptions.*). Not compiled: it lists the captions of the "
-           "survey\n"
-           "// grids for the translation files; the editors translate them in the context "
-           "\"SurveyGrid\".\n"
-           "// clang-format off\n"
-           "#pragma once\n\n"
-           "#include <QtGlobal>\n\n"
-           "namespace zandavo::survey_grid_captions {\n\n"
-           "[[maybe_unused]] inline const char *const kCaptions[] = {\n";
-    for (const std::string &caption : Captions()) {
-        out << TranslateNoopLine("SurveyGrid", Cp1252ToUtf8(caption));
-    }
-    out << "};\n\n} // namespace zandavo::survey_grid_captions\n";
-    return out.str();
+    std::vector<std::string> texts;
+    for (const std::string &caption : Captions())
+        texts.push_back(Cp1252ToUtf8(caption));
+    return TranslationList(
+        "// Written by SurveyGridCaptions.TheTranslationListIsCurrent from the core's tables\n"
+        "// (ZANDAVO_UPDATE_CAPTIONS=1 build/tests/document/document_tests\n"
+        "// --gtest_filter=SurveyGridCaptions.*). Not compiled: it lists the captions of the "
+        "survey\n"
+        "// grids for the translation files; the editors translate them in the context "
+        "\"SurveyGrid\".\n",
+        "survey_grid_captions", "SurveyGrid", texts);
 }
 
 TEST(SurveyGridCaptions, TheTranslationListIsCurrent)

@@ -8,8 +8,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zandavo {
 
@@ -27,6 +29,22 @@ inline std::string TranslateNoopLine(std::string_view context, std::string_view 
         line += c;
     }
     return line + "\"),\n";
+}
+
+// A whole list file: `comment` (lines starting "// ", each ending in a newline) says where it comes
+// from, then the texts in namespace zandavo::`name`, each marked for the translation tool in
+// `context`.
+inline std::string TranslationList(std::string_view comment, std::string_view name,
+                                   std::string_view context, const std::vector<std::string> &texts)
+{
+    std::ostringstream out;
+    out << comment
+        << "// clang-format off\n#pragma once\n\n#include <QtGlobal>\n\nnamespace zandavo::" << name
+        << " {\n\n[[maybe_unused]] inline const char *const kCaptions[] = {\n";
+    for (const std::string &text : texts)
+        out << TranslateNoopLine(context, text);
+    out << "};\n\n} // namespace zandavo::" << name << "\n";
+    return out.str();
 }
 
 // The list under app/ must read `expected`; with ZANDAVO_UPDATE_CAPTIONS=1 it is written anew.
