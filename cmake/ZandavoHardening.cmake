@@ -1,22 +1,19 @@
 # Hardened optimised builds, as a distribution builds its packages: fortified string and memory
 # functions, stack protector, control-flow protection, position-independent executables and a
-# read-only, fully resolved relocation table. Off for the sanitized and fuzz builds, which bring
-# their own instrumentation, and for Debug (fortification needs optimisation).
-# The source and build folders are mapped to "." in debug information and __FILE__, so two builds
-# of the same sources in different folders give the same programs.
+# read-only, fully resolved relocation table. The source and build folders are mapped to "." in
+# debug information and __FILE__, so builds of the same sources in different folders give the same
+# programs. Off for the sanitized and fuzz builds, which bring their own instrumentation and whose
+# reports should name the real source files, and for Debug (fortification needs optimisation).
 include(CheckCXXCompilerFlag)
 include(CheckPIESupported)
 
 option(ZANDAVO_HARDEN "Hardened compile and link flags for optimised builds" ON)
 
-if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
-    add_compile_options(-ffile-prefix-map=${CMAKE_SOURCE_DIR}/=
-                        -ffile-prefix-map=${CMAKE_BINARY_DIR}/=)
-endif()
-
 if(ZANDAVO_HARDEN AND NOT ZANDAVO_SANITIZE AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     set(_optimised $<NOT:$<CONFIG:Debug>>)
-    add_compile_options($<${_optimised}:-U_FORTIFY_SOURCE> $<${_optimised}:-D_FORTIFY_SOURCE=2>
+    add_compile_options($<${_optimised}:-ffile-prefix-map=${CMAKE_SOURCE_DIR}/=>
+                        $<${_optimised}:-ffile-prefix-map=${CMAKE_BINARY_DIR}/=>
+                        $<${_optimised}:-U_FORTIFY_SOURCE> $<${_optimised}:-D_FORTIFY_SOURCE=2>
                         -fstack-protector-strong)
     check_cxx_compiler_flag(-fcf-protection ZANDAVO_HAS_CF_PROTECTION)
     if(ZANDAVO_HAS_CF_PROTECTION)

@@ -5,9 +5,10 @@
 # open a 2026 dossier from the installed templates. The package must pass lintian (no error, no
 # warning), its programs must be hardened, stripped and free of build folder
 # paths, and its manual pages and bash completion must work in a root without /usr/share/doc.
-# Usage: check-install.sh BUILD_DIR MIME_PROBE FIXTURE.hom SOURCE_DIR   (exit 77 = skipped)
+# Usage: check-install.sh BUILD_DIR MIME_PROBE FIXTURE.hom SOURCE_DIR hardened|plain
+#        (exit 77 = skipped; "plain": a build without hardening, lintian and readelf are not asked)
 set -euo pipefail
-build=$1; probe=$2; fixture=$3; source=$4
+build=$1; probe=$2; fixture=$3; source=$4; kind=${5:-hardened}
 app_id=com.vantrel.Zandavo
 mime=application/x-zandavo-homologation
 mime_icon=application-x-zandavo-homologation
@@ -93,7 +94,8 @@ dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -q -E '(pre|post)(inst|rm)$' &&
     fail "the package has maintainer scripts"
 
 # Lintian: no error and no warning (an overridden one is not reported).
-if ! report=$(lintian --fail-on error,warning --tag-display-limit 0 "$deb" 2>&1); then
+[ "$kind" = hardened ] || echo "lintian and the hardening checks are left to the hardened build"
+if [ "$kind" = hardened ] && ! report=$(lintian --fail-on error,warning --tag-display-limit 0 "$deb" 2>&1); then
     echo "$report" >&2
     fail "lintian does not accept the package"
 fi
@@ -110,6 +112,7 @@ find "$root" -name .gitkeep | grep -q . && fail "the package ships .gitkeep file
 
 # Hardened, stripped, and without the build machine's folders.
 for program in "$root/usr/bin/zandavo" "$root/usr/bin/zandavo-cli"; do
+    [ "$kind" = hardened ] || break
     name=$(basename "$program")
     header=$(readelf -hW "$program"); dynamic=$(readelf -dW "$program")
     segments=$(readelf -lW "$program"); symbols=$(readelf -sW --dyn-syms "$program")
