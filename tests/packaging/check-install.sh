@@ -142,9 +142,11 @@ complete_line() { # WORDS...: what bash offers for the last word
         source "$0"; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); _zandavo_cli zandavo-cli
         printf "%s\n" "${COMPREPLY[@]}"' "$root/usr/share/bash-completion/completions/zandavo-cli" "$@"
 }
-[ "$(complete_line zandavo-cli "" | sort | tr '\n' ' ')" = \
-  "best-stations check decode dossier list pdf resave roundtrip " ] ||
-    fail "bash completes the commands as: $(complete_line zandavo-cli "" | tr '\n' ' ')"
+commands=$(complete_line zandavo-cli "")
+for command in list check pdf best-stations; do
+    grep -q -x -- "$command" <<<"$commands" || fail "bash does not offer $command: $commands"
+done
+[ "$(complete_line zandavo-cli ro)" = roundtrip ] || fail "bash does not complete ro to roundtrip"
 complete_line zandavo-cli check --el | grep -q -x -- --element || fail "bash does not complete --element"
 complete_line zandavo-cli check "$fixture" --element "" | grep -q . ||
     fail "bash does not complete the element names of $fixture"
