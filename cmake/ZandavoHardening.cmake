@@ -1,8 +1,8 @@
 # Hardened optimised builds, as a distribution builds its packages: fortified string and memory
 # functions, stack protector, control-flow protection, position-independent executables and a
 # read-only, fully resolved relocation table. The source and build folders are mapped to "." in
-# debug information and __FILE__, so builds of the same sources in different folders give the same
-# programs. Off for the sanitized and fuzz builds, which bring their own instrumentation and whose
+# debug information and __FILE__, so the programs do not depend on the folder they were built in.
+# Off for the sanitized and fuzz builds, which bring their own instrumentation and whose
 # reports should name the real source files, and for Debug (fortification needs optimisation).
 include(CheckCXXCompilerFlag)
 include(CheckPIESupported)

@@ -1,7 +1,11 @@
 # Manual pages and the package's change log, gzip-compressed without name or time stamp. The page
 # of zandavo-cli is made from its --help and --version by help2man, dated by the release date.
-find_program(ZANDAVO_GZIP gzip REQUIRED)
+find_program(ZANDAVO_GZIP gzip)
 find_program(ZANDAVO_HELP2MAN help2man)
+if(NOT ZANDAVO_GZIP OR NOT UNIX)
+    message(STATUS "No gzip: no manual pages")
+    return()
+endif()
 execute_process(COMMAND date -u -d "${ZANDAVO_RELEASE_DATE}" +%s
                 OUTPUT_VARIABLE ZANDAVO_RELEASE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE)
 
