@@ -1,9 +1,9 @@
 #include "DossierPrint.h"
 
-#include "Cp1252.h"
 #include "DossierForm.h"
 #include "DossierTemplates.h"
 #include "HomologationElement.h"
+#include "TFileText.h"
 #include "TextPrint.h"
 
 namespace zandavo {
@@ -38,8 +38,7 @@ void RegisterDossierPrinters(TPrintSettings &settings, const std::string &classi
                 return ReadDossierTemplates(*def, e.Kind(), classicFolder, disabledFolder,
                                             cableskiFolder);
             });
-            PrintDossierText(page, QString::fromStdString(Cp1252ToUtf8(e.ElementCaption())),
-                             form.DossierText());
+            PrintDossierText(page, TFileText::ToDisplay(e.ElementCaption()), form.DossierText());
         });
     }
 }
