@@ -104,10 +104,9 @@ private:
         if (fitted.font.pointSizeF() >= kSmallestPoints)
             return {fitted, {text}};
         fitted.font.setPointSizeF(kSmallestPoints);
-        return {fitted,
-                TTextPrint::WrappedRows(text, page_.XPixels(room) - 2, [&](const QString &t) {
-                    return page_.TextWidth(fitted, t);
-                })};
+        return {fitted, TTextPrint::WrappedRows(
+                            text, page_.XPixels(room) - 2,
+                            [&](const QString &t) { return page_.TextWidth(fitted, t); }, false)};
     }
 
     // Writes a cell at the current line; returns its height in pixels.

@@ -508,8 +508,8 @@ void TSurveyLayout::Notes()
         notes << Tr("Options: %1").arg(options.join(QStringLiteral("; ")));
     QStringList comments;
     for (const std::string &comment : m_element.comments)
-        if (!QString::fromStdString(comment).trimmed().isEmpty())
-            comments << Text(comment).trimmed();
+        if (const QString text = Text(comment).trimmed(); !text.isEmpty())
+            comments << text;
     if (!comments.isEmpty())
         notes << Tr("Comments: %1").arg(comments.join(QStringLiteral(" / ")));
 

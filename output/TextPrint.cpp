@@ -37,7 +37,8 @@ bool TTextPrint::IsPageBreakMark(const QString &line)
 }
 
 QStringList TTextPrint::WrappedRows(const QString &line, int width,
-                                    const std::function<int(const QString &)> &textWidth)
+                                    const std::function<int(const QString &)> &textWidth,
+                                    bool hangingIndent)
 {
     if (textWidth(line) <= width)
         return {line};
@@ -48,7 +49,7 @@ QStringList TTextPrint::WrappedRows(const QString &line, int width,
         return i;
     };
     QString indent(firstNonBlank(line) + 2, QLatin1Char(' '));
-    if (textWidth(indent) > width / 2)
+    if (!hangingIndent || textWidth(indent) > width / 2)
         indent.clear();
     QStringList rows;
     QString prefix;

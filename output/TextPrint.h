@@ -47,10 +47,11 @@ public:
 
     // The printed rows of a line at most width pixels wide as measured by textWidth: cut at the
     // last blank that lets a row fit (inside a word when none does), continuation rows indented
-    // by the line's own indent and two more characters. Nothing is dropped but the blanks a row
-    // ends at.
+    // by the line's own indent and two more characters (unless hangingIndent is false). Nothing
+    // is dropped but the blanks a row ends at.
     static QStringList WrappedRows(const QString &line, int width,
-                                   const std::function<int(const QString &)> &textWidth);
+                                   const std::function<int(const QString &)> &textWidth,
+                                   bool hangingIndent = true);
 
 private:
     TPrintFont m_font;

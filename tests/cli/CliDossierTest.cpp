@@ -2,6 +2,7 @@
 
 #include "CliRunner.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -226,6 +227,14 @@ TEST_F(CliDossier, PdfListsTheChecksNotMetAndWrapsLongRemarks)
     // Every word of the remark, in order.
     QString words = QString::fromStdString(text).simplified();
     EXPECT_TRUE(words.contains(QString::fromStdString(remark))) << remark;
+
+    // Pictures of the pages, to look at.
+    const QString folder = QStringLiteral(ZANDAVO_TEST_BINARY_DIR) + "/rendered";
+    QDir().mkpath(folder);
+    QProcess render;
+    render.start(QStringLiteral("pdftoppm"),
+                 {"-r", "60", "-png", QString::fromStdString(pdf), folder + "/dossier-checks"});
+    render.waitForFinished(60000);
 }
 
 // The older and cableski forms: the tool lists every kind, prints every kind, and the typed values

@@ -14,6 +14,7 @@
 #include "SurveyDateTime.h"
 #include "SurveyPrint.h"
 #include "SurveySketch.h"
+#include "TGridCaptions.h"
 
 #include <QImage>
 #include <QProcess>
@@ -337,6 +338,39 @@ TEST(SurveyPrint, LongTableContinuesOnTheNextPage)
             EXPECT_LE(item.mm.bottom(), pages[item.page - 1].mm.height() - 12 + 2 * kPixel)
                 << item.text.toStdString();
         }
+}
+
+// Every course type prints each measure's value, exact value and limits (the video jump its
+// buoys' X and Y), and says how many measures are within tolerance under the title.
+TEST(SurveyPrint, EveryCourseTypePrintsItsValuesAndLimits)
+{
+    for (const test::TCourseCase &c : test::EveryCourseCase()) {
+        SCOPED_TRACE(testing::Message()
+                     << "course " << int(c.courseType) << " variant " << c.variant);
+        TSurveyElement e = Recalculated(ElementAtLayout(c.courseType, c.variant, hlNormal));
+        const TSurveyPrintContent content = MakeSurveyPrintContent(e, "f - e");
+        const auto items = Printed(content);
+        std::multiset<QString> printed;
+        for (const TPrintItem &t : ItemsOfKind(items, TPrintItem::ikText))
+            printed.insert(t.text);
+        for (int r = 1; r < int(content.measures.rows.size()); ++r)
+            for (int col = 1; col < TResultsTable::kColumnCount; ++col) {
+                const QString cell = TGridCaptions::MeasureCell(content.measures, r, col);
+                if (!cell.trimmed().isEmpty()) {
+                    EXPECT_TRUE(printed.count(cell))
+                        << "row " << r << " column " << col << " [" << cell.toStdString() << "]";
+                }
+            }
+        if (e.checkedCount > 0) {
+            const QString result = QStringLiteral("%1 of %2 measures within tolerance")
+                                       .arg(e.checkedCount - e.failedSeverity1 - e.failedSeverity2)
+                                       .arg(e.checkedCount);
+            const auto first = ItemsOfKind(items, TPrintItem::ikText, 1);
+            ASSERT_GE(first.size(), 3u);
+            EXPECT_TRUE(first[2].text.startsWith(result)) << first[2].text.toStdString();
+            EXPECT_NEAR(first[2].mm.height(), first[0].mm.height(), 1e-6); // the title's size
+        }
+    }
 }
 
 // Containment that also holds for lines and empty texts (rectangles without area).

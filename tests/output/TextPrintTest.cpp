@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QFontDatabase>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "PrintTestSupport.h"
@@ -198,6 +200,23 @@ TEST_F(TextPrintTest, WrappedLinesKeepEveryWordInsideThePage)
         ASSERT_GT(texts.size(), 6u); // the header's title and date, then the rows
         for (std::size_t i = 2; i < texts.size(); ++i)
             EXPECT_LE(texts[i].mm.right(), width - options.marginMm) << texts[i].text.toStdString();
+        // The PDF's own word boxes, in points: none passes the right margin.
+        QProcess bbox;
+        bbox.start(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-bbox"), pdf_, QStringLiteral("-")});
+        bbox.waitForFinished(30000);
+        const QString boxes = QString::fromUtf8(bbox.readAllStandardOutput());
+        const auto pageWidth =
+            QRegularExpression(QStringLiteral("<page width=\"([0-9.]+)\"")).match(boxes);
+        ASSERT_TRUE(pageWidth.hasMatch());
+        const double limit = pageWidth.captured(1).toDouble() - options.marginMm * 72 / 25.4;
+        int words = 0;
+        static const QRegularExpression word(QStringLiteral("xMax=\"([0-9.]+)\"[^>]*>([^<]*)<"));
+        for (auto it = word.globalMatch(boxes); it.hasNext(); ++words) {
+            const auto m = it.next();
+            EXPECT_LE(m.captured(1).toDouble(), limit + 0.5) << m.captured(2).toStdString();
+        }
+        EXPECT_GT(words, 60);
         const QString text = PdfText(pdf_).simplified();
         for (const QString &line : {remark, note.trimmed()})
             EXPECT_TRUE(text.contains(line)) << line.toStdString();
