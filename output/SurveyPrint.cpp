@@ -6,12 +6,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <numeric>
 #include <vector>
 
 #include "Cp1252.h"
 #include "HomologationPrint.h"
 #include "LocaleTexts.h"
+#include "MesuresHomo.h"
 #include "RopeTablesPrint.h"
 #include "SurveyRules.h"
 #include "SurveySketch.h"
@@ -98,8 +100,11 @@ struct TPlacedRow {
 // Rows 1..count-1 of a table under its header row, page after page: the first block starts at
 // firstTop on page 1, every further block at kContinuedTop of the next page (or of the next
 // block position when there are several blocks on a page).
+// A heading row (a group caption of the measures) does not end a block: it moves to the next
+// block with its first two rows.
 std::vector<TPlacedRow> FlowRows(int count, double firstTop, double bottom,
-                                 const std::vector<double> &blockLefts)
+                                 const std::vector<double> &blockLefts,
+                                 const std::function<bool(int)> &isHeading = {})
 {
     std::vector<TPlacedRow> placed;
     int next = 1;
@@ -110,8 +115,12 @@ std::vector<TPlacedRow> FlowRows(int count, double firstTop, double bottom,
         const int capacity = std::max(2, static_cast<int>((bottom - top) / kRowHeight));
         const double x = blockLefts[block];
         placed.push_back({page, x, top, 0});
-        for (int k = 1; k < capacity && next < count; ++k, ++next)
+        for (int k = 1; k < capacity && next < count; ++k, ++next) {
+            const int keep = std::min(3, count - next);
+            if (k > 1 && isHeading && isHeading(next) && capacity - k < keep)
+                break;
             placed.push_back({page, x, top + kRowHeight * k, next});
+        }
         if (++block == blockLefts.size()) {
             block = 0;
             ++page;
@@ -296,7 +305,11 @@ void TSurveyLayout::PlaceTables()
     // Every column, value, exact and limits, over as many pages as the rows need.
     const int n = static_cast<int>(m_content.measures.rows.size());
     m_measureColumns = TResultsTable::kColumnCount;
-    m_measures = FlowRows(n, kMeasuresTop + m_shift, m_bottom, {kMeasuresLeft});
+    const TResultsTable &table = m_content.measures;
+    m_measures = FlowRows(n, kMeasuresTop + m_shift, m_bottom, {kMeasuresLeft}, [&](int row) {
+        const int number = std::size_t(row) < table.rowMesure.size() ? table.rowMesure[row] : 0;
+        return number >= 1 && number <= kMesureCount && MesuresHomo[number].kind == mkCaption;
+    });
 }
 
 TSurveyLayout::TCellPlace TSurveyLayout::PointsCell(int row, int column, double left) const

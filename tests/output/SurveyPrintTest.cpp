@@ -9,6 +9,7 @@
 
 #include "CourseLayouts.h"
 #include "HomologationPrint.h"
+#include "MesuresHomo.h"
 #include "PointsHomo.h"
 #include "PrintTestSupport.h"
 #include "SurveyDateTime.h"
@@ -257,6 +258,29 @@ TEST(SurveyPrint, LongMeasuresGridKeepsEveryColumnOverPages)
         }
         EXPECT_EQ(page > 1, n == 100);
     }
+
+    // A group caption near the foot of a page goes over with its first two rows.
+    int caption = 1;
+    while (MesuresHomo[std::size_t(caption)].kind != mkCaption)
+        ++caption;
+    int lastOnFirst = 0;
+    for (const TPrintItem &t : ItemsOfKind(Printed(WithMeasureRows(100)), TPrintItem::ikText, 1))
+        if (t.text.startsWith("row "))
+            lastOnFirst = std::max(lastOnFirst, t.text.mid(4).toInt());
+    for (int at = lastOnFirst - 2; at <= lastOnFirst; ++at) {
+        TSurveyPrintContent content = WithMeasureRows(100);
+        content.measures.rowMesure[std::size_t(at)] = caption;
+        const auto items = Printed(content);
+        const TPrintItem *heading =
+            Text(items, TGridCaptions::MeasureCell(content.measures, at, 0));
+        ASSERT_NE(heading, nullptr) << at;
+        for (const int r : {at + 1, at + 2}) {
+            const TPrintItem *row = Text(items, QString("row %1").arg(r));
+            ASSERT_NE(row, nullptr);
+            EXPECT_EQ(row->page, heading->page) << "caption at " << at << ", row " << r;
+        }
+        EXPECT_EQ(heading->page, at == lastOnFirst - 2 ? 1 : 2) << at;
+    }
 }
 
 double SketchTop(const std::vector<TPrintItem> &items, int *page = nullptr)
@@ -332,6 +356,23 @@ TEST(SurveyPrint, LongTableContinuesOnTheNextPage)
         for (const TPrintItem &item : ItemsOfKind(items, TPrintItem::ikText))
             found += item.text.toStdString() == caption;
         EXPECT_GE(found, 1) << caption;
+    }
+    // No page's measures end with a group caption: it goes over with its rows.
+    std::set<QString> captions;
+    for (int r = 1; r < int(content.measures.rows.size()); ++r)
+        if (MesuresHomo[std::size_t(content.measures.rowMesure[std::size_t(r)])].kind == mkCaption)
+            captions.insert(TGridCaptions::MeasureCell(content.measures, r, 0));
+    ASSERT_FALSE(captions.empty());
+    for (int p = 1; p < int(pages.size()); ++p) {
+        const TPrintItem *last = nullptr;
+        for (const TPrintItem &item : ItemsOfKind(items, TPrintItem::ikText, p))
+            if (std::abs(item.mm.left() - InCell(105)) < 1e-6
+                && (!last || item.mm.top() > last->mm.top()))
+                last = &item;
+        if (last) {
+            EXPECT_FALSE(captions.count(last->text))
+                << "page " << p << ": " << last->text.toStdString();
+        }
     }
     for (const TPrintItem &item : items)
         if (item.kind != TPrintItem::ikPage && item.kind != TPrintItem::ikFooter) {
