@@ -667,9 +667,9 @@ void TFormH::PrintSketch(TPrintTarget target, const QString &pdfFileName)
     const QString caption =
         Element() ? TFileText::ToDisplay(Element()->ElementCaption()) : Caption();
     page.SetTitle(caption);
-    page.BeginDoc();
-    PrintSketchPage(page, m_survey, caption, DisplayDecimalSeparator());
-    page.EndDoc();
+    PrintDocument(page, [&](THomologationPrint &p) {
+        PrintSketchPage(p, m_survey, caption, DisplayDecimalSeparator());
+    });
 }
 
 void TFormH::CalcBestStations()

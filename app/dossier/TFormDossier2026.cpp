@@ -675,7 +675,7 @@ void TFormDossier2026::DateLeft(int field)
 void TFormDossier2026::PrintTo(THomologationPrint &page)
 {
     const QString caption = Element() ? TFileText::ToDisplay(Element()->ElementCaption()) : QString();
-    PrintDossierText(page, caption, m_form->DossierText(), m_dossierFont);
+    PrintDossierForm(page, caption, *m_form, m_dossierFont);
 }
 
 void TFormDossier2026::PrintNotice(TPrintTarget target, const QString &pdfFileName)
@@ -686,10 +686,10 @@ void TFormDossier2026::PrintNotice(TPrintTarget target, const QString &pdfFileNa
     const THomologationDossier *file = Element() ? Element()->Owner() : nullptr;
     const QString title = file ? TFileText::ToDisplay(file->FileTitleName()) : QString();
     page.SetTitle(tr("%1 - Homologation notice").arg(title));
-    page.BeginDoc();
     const QString caption = Element() ? TFileText::ToDisplay(Element()->ElementCaption()) : QString();
-    PrintDossierText(page, caption, m_form->NoticeText(), m_noticeFont);
-    page.EndDoc();
+    PrintDocument(page, [&](THomologationPrint &p) {
+        PrintDossierText(p, caption, m_form->NoticeText(), m_noticeFont);
+    });
 }
 
 void TFormDossier2026::UserChanged(int field, const QString &text)
