@@ -210,7 +210,9 @@ bool TDossierForm::Save(TTextLines &elementLines)
 
 bool TDossierForm::HasMemoSection(TDossierMemo memo) const
 {
-    return bool(FindMemoSection(memo == dmNoticeRemarks ? m_texts.notice : m_texts.dossier, memo));
+    const auto section =
+        FindMemoSection(memo == dmNoticeRemarks ? m_texts.notice : m_texts.dossier, memo);
+    return section && section->marked;
 }
 
 bool TDossierForm::SetMemo(TDossierMemo memo, TTextLines lines)
