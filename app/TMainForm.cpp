@@ -17,6 +17,7 @@
 #include "TBusyCursor.h"
 #include "TElementEditorFactory.h"
 #include "TElementIcons.h"
+#include "TElementItemDelegate.h"
 #include "TElementListModel.h"
 #include "TElementListView.h"
 #include "TElementPane.h"
@@ -303,6 +304,10 @@ void TMainForm::CreateWidgets()
         });
     });
     m_list = new TElementListView(m_listPanel);
+    connect(static_cast<TElementItemDelegate *>(m_list->itemDelegate()),
+            &TElementItemDelegate::CharacterRefused, this, [this](const QString &character) {
+                m_dialogs->ShowError(TFileText::RefusalMessage(tr("The name"), character));
+            });
     m_list->setModel(m_elements);
     m_list->setStatusTip(tr("Click to show an element"));
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -788,6 +788,7 @@ void TFormDossier2026::ShowAll()
     for (int m = 0; m < kDossierMemoCount; ++m) {
         const QSignalBlocker blocker(m_memos[m]);
         m_memos[m]->setPlainText(Joined(m_form->Memo(TDossierMemo(m))));
+        m_memos[m]->document()->setModified(false); // stored back only once typed in
         m_memos[m]->setReadOnly(m_form->ReadOnly() || !m_form->HasMemoSection(TDossierMemo(m)));
     }
     m_heading->setText(TFileText::ToDisplay(m_form->Heading()));
@@ -802,7 +803,7 @@ void TFormDossier2026::ShowAll()
 void TFormDossier2026::MemoLeft(TDossierMemo memo)
 {
     QPlainTextEdit *edit = m_memos[memo];
-    if (m_form->ReadOnly() || edit->isReadOnly())
+    if (m_form->ReadOnly() || edit->isReadOnly() || !edit->document()->isModified())
         return;
     m_form->SetMemo(memo, Split(edit->toPlainText(), tr("The remarks")));
     ShowTexts();
