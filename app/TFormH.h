@@ -54,9 +54,13 @@ public:
     void ShowSketch() override;
     void PrintTo(THomologationPrint &page) override;
     void PrintSketch(TPrintTarget target, const QString &pdfFileName) override;
-    void ReceiveReading(int pointNumber, char verticalMode, long double horizontalAngle,
-                        long double verticalAngle, long double slopeDistance,
-                        long double horizontalDistance) override;
+    // The reading goes to the current row (the point number is not used); a reading that would
+    // replace a filled cell asks first.
+    QString ReceiveReading(int pointNumber, char verticalMode, long double horizontalAngle,
+                           long double verticalAngle, long double slopeDistance,
+                           long double horizontalDistance) override;
+    TTheoNeeds ReadingNeeds() const override;
+    void MoveToNextReadingRow() override;
 
     TSurveyElement &Survey() { return m_survey; }
     const TSurveyElement &Survey() const { return m_survey; }

@@ -104,6 +104,7 @@ TTheoConfiguration ReadTheoConfiguration(std::string_view text)
     c.end = DecodeEscapes(ini.Text("Data", "End"));
     c.length = ini.Integer("Data", "Length", 0);
     c.acknowledgement = DecodeEscapes(ini.Text("Data", "Return"));
+    c.acknowledgeAll = ini.Integer("Data", "ReturnAlways", 0) != 0;
     // Values are trimmed as read already; the trigger texts are decoded the same way.
     c.triggerCommand = DecodeEscapes(ini.Text("TriggerButton", "Command"));
     c.triggerAnswer = DecodeEscapes(ini.Text("TriggerButton", "Return"));

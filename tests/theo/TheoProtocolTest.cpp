@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "TheoConfiguration.h"
+#include "TheoDecoder.h"
 #include "TheoEscapes.h"
 #include "TheoFramer.h"
 #include "TheoReading.h"
@@ -248,7 +250,9 @@ TEST(TheoReading, FieldExtractionTable)
         {"negative position", "12345", F("", -1, 2), std::nullopt},
         {"no length", "12345", F("", 1, 0), std::nullopt},
         {"span past the end", "12345", F("", 3, 4), std::nullopt},
-        {"span up to the end", "12345", F("", 3, 3), 345},
+        {"span up to the end", "12 345", F("", 4, 3), 345},
+        {"starts inside a number", "12345", F("", 3, 3), std::nullopt},
+        {"ends inside a number", "12345 ", F("", 1, 4), std::nullopt},
         {"no digits", "ab    cd", F("", 3, 4), std::nullopt},
         {"other characters", "E103", F("", 1, 4), std::nullopt},
         {"digits then letters", "12ab", F("", 1, 4), std::nullopt},
@@ -274,7 +278,7 @@ TEST(TheoReading, FieldExtractionTable)
     }
 }
 
-TEST(TheoReading, RecordProcessingMends)
+TEST(TheoReading, RecordCheckTable)
 {
     TTheoConfiguration p;
     p.pointNumber = {"", 1, 3};
@@ -283,23 +287,56 @@ TEST(TheoReading, RecordProcessingMends)
     p.slopeDistance = {"", 15, 4, 10};
     p.horizontalDistance = {"", 20, 4, 10};
     p.verticalMode = 'V';
+    p.end = "\r";
     struct TCase {
         const char *name;
         std::string record;
-        std::string line; // empty: not delivered
+        TTheoNeeds needs;
+        std::string expected; // the reading's line, or the problem
     };
     const TCase cases[] = {
-        {"all present", "012 1234 0567 0089 0088", "12\t12.34\t5.67\t8.9\t8.8\tV"},
-        {"distances of 0 are absent", "012 1234 0567 0000 0000", "12\t12.34\t5.67\t\t\tV"},
-        {"unreadable values are absent", "ab  1234 E103 ---- ", "\t12.34\t\t\t\tV"},
-        {"no horizontal angle: not delivered", "012 E104 0567 0089 0088", ""},
-        {"horizontal angle past the end: not delivered", "012 12", ""},
-        {"horizontal angle of 0 is a reading", "    0000", "\t0\t\t\t\tV"},
+        {"all present", "012 1234 0567 0089 0088\r", {}, "12\t12.34\t5.67\t8.9\t8.8\tV"},
+        {"distances of 0 are absent", "012 1234 0567 0000 0000\r", {}, "12\t12.34\t5.67\t\t\tV"},
+        {"error codes and blanks are absent",
+         "ab  1234 0567 ---- E104\r",
+         {},
+         "\t12.34\t5.67\t\t\tV"},
+        {"horizontal angle of 0 is a reading", "    0000 0000\r", {}, "\t0\t0\t\t\tV"},
+        {"no horizontal angle", "012 E104 0567 0089 0088\r", {}, "no horizontal angle"},
+        {"no vertical angle", "012 1234 E103 0089 0088\r", {}, "no vertical angle"},
+        {"polar survey without a distance", "012 1234 0567 0000 ----\r", {true}, "no distance"},
+        {"polar survey with a horizontal distance",
+         "012 1234 0567 0000 0088\r",
+         {true},
+         "12\t12.34\t5.67\t\t8.8\tV"},
+        {"record cut inside the angles", "012 12\r", {}, "horizontal angle field cut"},
+        {"field across the end text", "012 1234 0567 00\r", {}, "slope distance field cut"},
+        {"field starting inside a number",
+         "0121234 0567 0089 0088\r",
+         {},
+         "point number field cut"},
+        {"blank inside a number", "012 1234 05 7 0089 0088\r", {}, "vertical angle field damaged"},
+        {"letters inside a number",
+         "012 1234 0567 00x9 0088\r",
+         {},
+         "slope distance field damaged"},
+        {"too long",
+         "012 1234 0567 0089 0088" + std::string(40, ' ') + "\r",
+         {},
+         "record too long for the profile"},
     };
     for (const TCase &c : cases) {
-        const auto reading = ProcessRecord(c.record, p);
-        EXPECT_EQ(reading ? ReadingLine(*reading) : std::string(), c.line) << c.name;
+        const TTheoCheck check = CheckRecord(c.record, p, c.needs);
+        EXPECT_EQ(check.reading ? ReadingLine(*check.reading) : check.problem, c.expected)
+            << c.name;
+        EXPECT_EQ(check.reading.has_value(), check.problem.empty()) << c.name;
     }
+    // Beside an end text, a configured length is the longest record (a check sum may be absent).
+    p.length = 24;
+    EXPECT_TRUE(CheckRecord("012 1234 0567 0089 0088\r", p).reading);
+    EXPECT_TRUE(CheckRecord("012 1234 0567 0089\r", p).reading);
+    EXPECT_EQ(CheckRecord("012 1234 0567 0089 0088 \r", p).problem,
+              "record of 25 bytes, longer than the profile's 24");
 }
 
 // Every shipped profile reads its sample stream into the readings worked out from the instrument's
@@ -333,6 +370,70 @@ TEST(TheoShippedProfiles, SampleStreamSplitAtEveryPositionAndByteByByte)
         for (std::size_t i = 0; i < s.size(); ++i)
             bytes.push_back(s.substr(i, 1));
         EXPECT_EQ(feed(bytes), expected) << name << " byte by byte";
+    }
+}
+
+// Damaged streams made from each profile's own whole records: a record cut anywhere and followed
+// by a whole one, a stray byte or line noise before a record, a record without its end. Guards
+// against a reading made of the bytes of two records (a field at a fixed place in a mix of them).
+TEST(TheoShippedProfiles, DamagedStreamsGiveOnlyReadingsOfWholeRecords)
+{
+    std::mt19937 random(27);
+    for (const std::string &name : ShippedProfiles()) {
+        const TTheoConfiguration profile = ShippedProfile(name);
+        std::vector<TTheoRecord> whole;
+        for (TTheoRecord &r : DecodeRecords(profile, ProfileStream(name))) {
+            if (r.reading)
+                whole.push_back(std::move(r));
+        }
+        if (name == "Leica GSI-8") // the start text "11" inside the data
+            whole.push_back(DecodeRecords(profile, "11....+00000111 21.102+11111111 22.102+0991"
+                                                   "1340 31..00+00011387 32..00+00003380 \r")
+                                .at(0));
+        ASSERT_GE(whole.size(), 2u) << name;
+        std::vector<std::string> good;
+        for (const TTheoRecord &r : whole) {
+            ASSERT_TRUE(r.reading) << name << ": " << Readable(r.bytes);
+            good.push_back(ReadingLine(*r.reading));
+        }
+
+        std::size_t streams = 0;
+        const auto expectOnlyWholeReadings = [&](const std::string &stream, std::size_t next,
+                                                 const std::string &damage) {
+            ++streams;
+            const std::vector<TTheoReading> readings = DecodeStream(profile, stream);
+            for (const TTheoReading &r : readings) {
+                EXPECT_NE(std::find(good.begin(), good.end(), ReadingLine(r)), good.end())
+                    << name << ", " << damage << ": " << ReadingLine(r) << " from "
+                    << Readable(stream);
+            }
+            if (!profile.start.empty()) {
+                EXPECT_TRUE(!readings.empty() && ReadingLine(readings.back()) == good[next])
+                    << name << ", " << damage << ": the whole record after it is lost in "
+                    << Readable(stream);
+            }
+        };
+        for (std::size_t i = 0; i < whole.size(); ++i) {
+            const std::size_t j = (i + 1) % whole.size();
+            const std::string &cut = whole[i].bytes;
+            const std::string &next = whole[j].bytes;
+            for (std::size_t k = 1; k < cut.size(); ++k)
+                expectOnlyWholeReadings(cut.substr(0, k) + next, j,
+                                        "cut after " + std::to_string(k) + " bytes");
+            for (const char stray : {'\0', '\x11', ' ', '\n', '1', '+'}) {
+                expectOnlyWholeReadings(std::string(1, stray) + next, j, "stray byte");
+                expectOnlyWholeReadings(cut + stray + next, j, "stray byte between records");
+            }
+            for (int n = 0; n < 20; ++n) {
+                std::string noise(1 + random() % 12, ' ');
+                for (char &c : noise)
+                    c = char(random() % 128);
+                expectOnlyWholeReadings(cut + noise + next, j, "line noise");
+            }
+            const std::string endless = cut.substr(0, cut.size() - profile.end.size());
+            expectOnlyWholeReadings(endless + next, j, "record without its end");
+        }
+        EXPECT_GT(streams, 100u) << name;
     }
 }
 
