@@ -744,7 +744,7 @@ QString TFormH::ReceiveReading(int, char verticalMode, long double horizontalAng
     return where;
 }
 
-TTheoNeeds TFormH::ReadingNeeds() const { return {m_survey.mode == hmPolar}; }
+TTheoNeeds TFormH::ReadingNeeds() const { return {m_survey.mode == hmPolar, m_survey.unit}; }
 
 void TFormH::MoveToNextReadingRow()
 {

@@ -1,5 +1,6 @@
 #include "TheoReading.h"
 
+#include "AngleUnits.h"
 #include "AsciiText.h"
 
 #include <algorithm>
@@ -180,6 +181,26 @@ TTheoCheck CheckRecord(std::string_view record, const TTheoConfiguration &c, TTh
         return {std::nullopt, "no horizontal angle"};
     if (IsDescribed(c.verticalAngle) && !present(2))
         return {std::nullopt, "no vertical angle"};
+    const auto unitName = [](std::optional<TAngleUnit> unit) {
+        return unit ? std::string(AngleUnitListName(*unit)) : std::string("a unit not stated");
+    };
+    if (c.angleUnitPos > 0 && !c.angleUnitText.empty()
+        && (std::size_t(c.angleUnitPos) > record.size()
+            || record.substr(std::size_t(c.angleUnitPos) - 1, c.angleUnitText.size())
+                   != c.angleUnitText)) {
+        std::string problem =
+            "angles in an unknown unit, not the profile's " + unitName(c.angleUnit);
+        if (needs.angleUnit)
+            problem += " (the element is in " + unitName(needs.angleUnit) + ")";
+        return {std::nullopt, problem};
+    }
+    if (c.angleUnit && needs.angleUnit && *c.angleUnit != *needs.angleUnit) {
+        for (const std::size_t i : {std::size_t(1), std::size_t(2)}) {
+            if (present(i))
+                read[i].value =
+                    FromRadians(*needs.angleUnit, ToRadians(*c.angleUnit, read[i].value));
+        }
+    }
 
     TTheoReading reading;
     if (present(0) && std::fabs(read[0].value) < 2e9L)

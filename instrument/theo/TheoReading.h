@@ -46,13 +46,16 @@ std::optional<long double> ExtractField(std::string_view record, const TTheoFiel
 // What the receiving element needs of a reading beyond the two angles.
 struct TTheoNeeds {
     bool distance = false; // a polar survey places a point by its distance
+    // The element's angle unit: angles in another unit the profile states are converted to it.
+    std::optional<TAngleUnit> angleUnit;
 };
 
 // The reading of a record, or the reason why the record gives none (its problem). A record gives
 // a reading only when it is whole: no longer than a length configured beside the end text, no longer than the profile can
 // describe, every field it holds a number or absent, both angles present (the vertical one when
-// the profile describes it) and a distance when the receiver needs one. A distance of exactly 0
-// (an angle-only shot) is absent.
+// the profile describes it), its angles marked in the profile's unit where records mark it, and a
+// distance when the receiver needs one. A distance of exactly 0 (an angle-only shot) is absent.
+// Angles in the profile's stated unit are converted to the receiver's.
 struct TTheoCheck {
     std::optional<TTheoReading> reading;
     std::string problem;

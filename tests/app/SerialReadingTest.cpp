@@ -348,7 +348,7 @@ TEST_F(SerialReadingTest, ClosingWhileReadingAsksAndCancelKeepsReading)
     SelectRow("B5");
     pair.WriteInRandomChunks(SampleStream("Sokkia SET").left(28), 5);
     ASSERT_TRUE(WaitUntil([&] { return !Cell(1, "B5").isEmpty(); }));
-    EXPECT_EQ(Cell(1, "B5"), "308.0834");
+    EXPECT_EQ(Cell(1, "B5"), "342.3809") << "308d 08' 34\" from the instrument, in grades";
 
     // The same window comes back to the front on "Rs232c".
     Action("ActionSerialReading")->trigger();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "AngleUnits.h"
 #include "TheoConfiguration.h"
 #include "TheoDecoder.h"
 #include "TheoEscapes.h"
@@ -304,10 +305,10 @@ TEST(TheoReading, RecordCheckTable)
         {"horizontal angle of 0 is a reading", "    0000 0000\r", {}, "\t0\t0\t\t\tV"},
         {"no horizontal angle", "012 E104 0567 0089 0088\r", {}, "no horizontal angle"},
         {"no vertical angle", "012 1234 E103 0089 0088\r", {}, "no vertical angle"},
-        {"polar survey without a distance", "012 1234 0567 0000 ----\r", {true}, "no distance"},
+        {"polar survey without a distance", "012 1234 0567 0000 ----\r", {true, {}}, "no distance"},
         {"polar survey with a horizontal distance",
          "012 1234 0567 0000 0088\r",
-         {true},
+         {true, {}},
          "12\t12.34\t5.67\t\t8.8\tV"},
         {"record cut inside the angles", "012 12\r", {}, "horizontal angle field cut"},
         {"field across the end text", "012 1234 0567 00\r", {}, "slope distance field cut"},
@@ -337,6 +338,47 @@ TEST(TheoReading, RecordCheckTable)
     EXPECT_TRUE(CheckRecord("012 1234 0567 0089\r", p).reading);
     EXPECT_EQ(CheckRecord("012 1234 0567 0089 0088 \r", p).problem,
               "record of 25 bytes, longer than the profile's 24");
+}
+
+// Angles in the unit the profile states reach the element in its unit; a record that marks
+// another unit than the profile's is refused, naming both; without a stated unit nothing changes.
+TEST(TheoReading, AngleUnitTable)
+{
+    struct TCase {
+        const char *name;
+        const char *unitKeys; // in [HorzAngle]
+        std::string record;   // Hz at 1, a unit letter at 9, V at 11
+        std::optional<TAngleUnit> element;
+        double horizontal, vertical; // the angles delivered
+        std::string problem;         // else the reason there is no reading
+    };
+    const TCase cases[] = {
+        {"no unit stated: as decoded", "", "1000000 d 0900000\r", auDecimalDegrees, 100, 90, ""},
+        {"same unit", "Unit=Grades", "1000000 g 0900000\r", auGrades, 100, 90, ""},
+        {"grades to degrees", "Unit=gon", "1000000 g 1000000\r", auDecimalDegrees, 90, 90, ""},
+        {"D.MMSS to grades", "Unit=DMS", "0903000 g 0900000\r", auGrades, 100.5555556, 100, ""},
+        {"degrees to D.MMSS", "Unit=Degrees", "0905000 g 0900000\r", auMinSecDegrees, 90.3, 90, ""},
+        {"marked unit as the profile's", "Unit=Grades\nUnitPos=9\nUnitText=g",
+         "1000000 g 0900000\r", auDecimalDegrees, 90, 81, ""},
+        {"marked unit not the profile's", "Unit=Grades\nUnitPos=9\nUnitText=g",
+         "1000000 d 0900000\r", auDecimalDegrees, 0, 0,
+         "angles in an unknown unit, not the profile's Grades (the element is in Decimal "
+         "degrees)"},
+    };
+    for (const TCase &c : cases) {
+        const TTheoConfiguration p = ReadTheoConfiguration(
+            std::string("[Data]\nEnd={CR}\n[HorzAngle]\nStartPos=1\nLength=7\nFactor=10000\n")
+            + c.unitKeys + "\n[VertAngle]\nStartPos=11\nLength=7\nFactor=10000\n");
+        const TTheoCheck check = CheckRecord(c.record, p, {false, c.element});
+        EXPECT_EQ(check.problem, c.problem) << c.name;
+        if (check.reading) {
+            // Compared as angles: a D.MMSS value may read 60 seconds for a minute.
+            const TAngleUnit unit = c.element.value_or(auGrades);
+            const auto angle = [unit](long double x) { return double(ToRadians(unit, x)); };
+            EXPECT_NEAR(angle(check.reading->horizontalAngle), angle(c.horizontal), 1e-9) << c.name;
+            EXPECT_NEAR(angle(check.reading->verticalAngle), angle(c.vertical), 1e-9) << c.name;
+        }
+    }
 }
 
 // Every shipped profile reads its sample stream into the readings worked out from the instrument's
@@ -454,6 +496,14 @@ TEST(TheoShippedProfiles, LineSettingsAndTexts)
     EXPECT_EQ(nikon.triggerCommand, "\x01" "CT\x02$MSR\x03R\x04\r\n");
     EXPECT_EQ(nikon.acknowledgement, "\x01" "CT\x06=\x04\r\n");
     EXPECT_EQ(ShippedProfile("Sokkia SET").triggerCommand, "\x11\r\n");
+    for (const std::string &name : ShippedProfiles())
+        EXPECT_TRUE(ShippedProfile(name).angleUnit) << name << " states its angle unit";
+    // A record the instrument marks in degrees is refused, not read as gon.
+    EXPECT_EQ(CheckRecord("?+00043575m0971000+1317260d+00043525+00000210060\x03", topcon,
+                          {false, auDecimalDegrees})
+                  .problem,
+              "angles in an unknown unit, not the profile's Grades (the element is in Decimal "
+              "degrees)");
 }
 
 // Random bytes through every profile: no reading, and the buffer never above its limit.
