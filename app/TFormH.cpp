@@ -41,6 +41,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -135,8 +136,8 @@ TFormH::TFormH(THomologationElement *element, QWidget *pane, TCourseType courseT
     m_panel->installEventFilter(this);
     m_points->installEventFilter(this);
     m_points->verticalHeader()->viewport()->installEventFilter(this);
-    // The current row's point name is marked, so that the row a reading goes to is seen.
-    m_points->verticalHeader()->setHighlightSections(true);
+    connect(m_points->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &TFormH::MarkCurrentRow);
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -742,6 +743,20 @@ QString TFormH::ReceiveReading(int, char verticalMode, long double horizontalAng
     m_survey.recalcNeeded = true;
     Recalculate();
     return where;
+}
+
+void TFormH::MarkCurrentRow()
+{
+    TStringGridModel *model = m_points->GridModel();
+    if (m_markedRow > 0 && m_markedRow < m_points->RowCount()) {
+        model->SetCellBackground(0, m_markedRow, QColor());
+        model->SetCellTextColor(0, m_markedRow, QColor());
+    }
+    m_markedRow = m_points->Row();
+    if (m_markedRow < 1)
+        return;
+    model->SetCellBackground(0, m_markedRow, palette().color(QPalette::Highlight));
+    model->SetCellTextColor(0, m_markedRow, palette().color(QPalette::HighlightedText));
 }
 
 TTheoNeeds TFormH::ReadingNeeds() const { return {m_survey.mode == hmPolar, m_survey.unit}; }

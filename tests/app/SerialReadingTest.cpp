@@ -184,7 +184,12 @@ TEST_F(SerialReadingTest, ClickedPointNameChoosesTheRowAndFilledCellsAsk)
     SelectRow("B1");
     ClickName("B3");
     EXPECT_EQ(editor->PointsGrid()->Row(), Row("B3"));
-    EXPECT_TRUE(editor->PointsGrid()->verticalHeader()->highlightSections());
+    const auto marked = [&](const char *point) {
+        return editor->PointsGrid()->GridModel()->CellBackground(0, Row(point))
+               == editor->palette().color(QPalette::Highlight);
+    };
+    EXPECT_TRUE(marked("B3")) << "the current row's name is marked";
+    EXPECT_FALSE(marked("B1"));
     pair.Write(first);
     ASSERT_TRUE(received(1));
     EXPECT_EQ(Cell(1, "B3"), "179.2086");

@@ -135,6 +135,8 @@ TEST(TheoConfiguration, IniRulesDefaultsAndEscapes)
     EXPECT_EQ(p.horizontalDistance.format, TTheoFieldFormat::Decimal);
     EXPECT_EQ(p.pointNumber.startPos, -3);
     EXPECT_EQ(p.pointNumber.factor, 1) << "the point number is never divided";
+    EXPECT_FALSE(p.acknowledgeAll);
+    EXPECT_TRUE(ReadTheoConfiguration("[Data]\nReturnAlways=1").acknowledgeAll);
     EXPECT_EQ(ReadTheoConfiguration("[VertAngle]\nMode=h").verticalMode, 'H');
     EXPECT_EQ(ReadTheoConfiguration("[VertAngle]\nMode=").verticalMode, 'H');
 }
