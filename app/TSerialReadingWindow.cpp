@@ -8,6 +8,8 @@
 
 #include <QDir>
 
+#include <memory>
+
 namespace zandavo {
 
 TSerialReadingWindow::TSerialReadingWindow(QWidget *mainWindow, TIniHomologation &ini,
@@ -40,7 +42,22 @@ TSerialReadingPrompts TSerialReadingWindow::PromptsFrom(TDialogs &dialogs, QWidg
     return prompts;
 }
 
-void TSerialReadingWindow::Deliver(const TTheoReading &r)
+void TSerialReadingWindow::Deliver(const TTheoReading &reading)
+{
+    m_waiting.push_back(reading);
+    if (m_delivering)
+        return;
+    m_delivering = true;
+    const std::unique_ptr<bool, void (*)(bool *)> done(&m_delivering,
+                                                       [](bool *flag) { *flag = false; });
+    while (!m_waiting.empty()) {
+        const TTheoReading next = m_waiting.front();
+        m_waiting.pop_front();
+        Place(next);
+    }
+}
+
+void TSerialReadingWindow::Place(const TTheoReading &r)
 {
     QString where;
     const auto deliver = [&] {

@@ -4,6 +4,7 @@
 
 #include <QPointer>
 
+#include <deque>
 #include <functional>
 
 class QSettings;
@@ -39,6 +40,7 @@ public:
 
 private:
     void Deliver(const TTheoReading &reading);
+    void Place(const TTheoReading &reading);
 
     QWidget *m_mainWindow;
     TIniHomologation &m_ini;
@@ -46,6 +48,9 @@ private:
     TDialogs &m_dialogs;
     std::function<TFormElement *()> m_shownEditor;
     TAsStep m_asStep;
+    // Readings that arrive while one is being placed (its question open) wait their turn.
+    std::deque<TTheoReading> m_waiting;
+    bool m_delivering = false;
     QPointer<TFormSerialReading> m_window;
 };
 
