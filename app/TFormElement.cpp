@@ -210,7 +210,10 @@ void TFormElement::PrintTo(THomologationPrint &page)
 
 void TFormElement::PrintSketch(TPrintTarget, const QString &) {}
 
-void TFormElement::ReceiveReading(int, char, long double, long double, long double, long double) {}
+QString TFormElement::ReceiveReading(int, char, long double, long double, long double, long double)
+{
+    return {};
+}
 
 void TFormElement::SetModified(bool modified)
 {

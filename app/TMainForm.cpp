@@ -205,8 +205,9 @@ TMainForm::TMainForm(TIniHomologation &ini, QSettings &places, TDialogs *dialogs
                                 const std::string &shownName) { RestoreList(snapshot, shownName); },
                          this);
     connect(m_history, &TEditHistory::HistoryChanged, this, &TMainForm::UpdateActions);
-    m_serialReading = std::make_unique<TSerialReadingWindow>(this, m_ini, m_places, *m_dialogs,
-                                                             [this] { return ShownEditor(); });
+    m_serialReading = std::make_unique<TSerialReadingWindow>(
+        this, m_ini, m_places, *m_dialogs, [this] { return ShownEditor(); },
+        [this](const std::function<void()> &deliver) { m_history->RecordReading(deliver); });
 
     CreateWidgets();
     CreateActions();
