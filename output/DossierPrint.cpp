@@ -1,5 +1,6 @@
 #include "DossierPrint.h"
 
+#include "DossierCheckRules.h"
 #include "DossierForm.h"
 #include "DossierTemplates.h"
 #include "HomologationElement.h"
@@ -22,6 +23,16 @@ void PrintDossierText(THomologationPrint &page, const QString &caption,
     TTextPrint(font, TTextPrint::DossierOptions()).Print(page, caption, lines);
 }
 
+void PrintDossierForm(THomologationPrint &page, const QString &caption, const TDossierForm &form,
+                      const QFont &font)
+{
+    std::vector<std::string> lines = form.DossierText();
+    lines.emplace_back();
+    const TTextLines checks = ChecksNotMetSection(form);
+    lines.insert(lines.end(), checks.begin(), checks.end());
+    PrintDossierText(page, caption, lines, font);
+}
+
 void RegisterDossierPrinters(TPrintSettings &settings, const std::string &classicFolder,
                              const std::string &disabledFolder, const std::string &cableskiFolder)
 {
@@ -38,7 +49,7 @@ void RegisterDossierPrinters(TPrintSettings &settings, const std::string &classi
                 return ReadDossierTemplates(*def, e.Kind(), classicFolder, disabledFolder,
                                             cableskiFolder);
             });
-            PrintDossierText(page, TFileText::ToDisplay(e.ElementCaption()), form.DossierText());
+            PrintDossierForm(page, TFileText::ToDisplay(e.ElementCaption()), form);
         });
     }
 }
