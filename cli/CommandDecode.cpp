@@ -55,7 +55,7 @@ void DecodeStandardInput(const TTheoConfiguration &profile)
                 readings.push_back(*reading);
         }
         PrintReadings(readings);
-        std::fflush(stdout);
+        FlushStdout();
     }
 }
 
@@ -70,7 +70,7 @@ int CommandDecode(const QStringList &arguments)
                        "per reading, TAB-separated: point, horizontal angle, vertical angle, slope "
                        "distance, horizontal distance, vertical angle mode (V zenith, H from the "
                        "horizontal); absent values are empty."),
-        QStringLiteral("PROFILE.theo [STREAM]"));
+        QStringLiteral("PROFILE.theo [STREAM|-]"));
     if (!commandLine.Parse(arguments, 1, 2))
         return 0;
     const QStringList files = commandLine.Arguments();
@@ -80,7 +80,7 @@ int CommandDecode(const QStringList &arguments)
         throw TCliError(QStringLiteral("%1: the profile has neither an end text nor a positive "
                                        "record length")
                             .arg(files.at(0)));
-    if (files.size() > 1)
+    if (files.size() > 1 && files.at(1) != kStandardStream)
         PrintReadings(DecodeStream(profile, ReadFileBytes(FileNameBytes(files.at(1)))));
     else
         DecodeStandardInput(profile);

@@ -22,22 +22,17 @@ void PrintDossierText(THomologationPrint &page, const QString &caption,
     TTextPrint(font, TTextPrint::DossierOptions()).Print(page, caption, lines);
 }
 
-void RegisterDossierPrinters(TPrintSettings &settings, const std::string &classicFolder,
-                             const std::string &disabledFolder, const std::string &cableskiFolder)
+void RegisterDossierPrinters(TPrintSettings &settings, const TDataFolders &data)
 {
     for (int k = 0; k < kElementTypeCount; ++k) {
         const TElementType kind = TElementType(k);
         const TDossierFormDef *def = DossierFormOf(kind);
         if (!def)
             continue;
-        settings.RegisterPrinter(kind, [def, classicFolder, disabledFolder,
-                                        cableskiFolder](THomologationPrint &page,
-                                                        const THomologationElement &e) {
+        settings.RegisterPrinter(kind, [def, data](THomologationPrint &page,
+                                                   const THomologationElement &e) {
             TDossierForm form(*def, e.Kind());
-            form.Load(e.Lines(), [&] {
-                return ReadDossierTemplates(*def, e.Kind(), classicFolder, disabledFolder,
-                                            cableskiFolder);
-            });
+            form.Load(e.Lines(), [&] { return ReadDossierTemplates(*def, e.Kind(), data); });
             PrintDossierText(page, QString::fromStdString(Cp1252ToUtf8(e.ElementCaption())),
                              form.DossierText());
         });
