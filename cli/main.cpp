@@ -43,7 +43,9 @@ std::string Usage()
 {
     std::string text = "Usage: zandavo-cli COMMAND [ARGUMENTS...]\n"
                        "Works on homologation files (.hom) without a display.\n"
-                       "Every command has --help. Exit code 0 on success, 2 on an error.\n\n"
+                       "Every command has --help; options may come before or after the command.\n"
+                       "\"-\" is the standard input for FILE.hom and the standard output for -o.\n"
+                       "Exit code 0 on success, 2 on an error (a failed write included).\n\n"
                        "Commands:\n";
     for (const TCommand &command : kCommands) {
         std::string name = command.name;
