@@ -9,6 +9,9 @@
 #include "DataFolders.h"
 #include "DossierTemplates.h"
 #include "DossierTestSupport.h"
+#include "FileBytes.h"
+#include "FileError.h"
+#include "SiteCodes.h"
 
 using namespace zandavo;
 namespace fs = std::filesystem;
@@ -98,4 +101,27 @@ TEST_F(DataFoldersTest, TemplatesComeFromTheShippedDataBesideAUsersProfile)
                                    TDataFolders({user_, shipped}))
                   .dossier,
               TTextLines{"Our own form"});
+}
+
+TEST_F(DataFoldersTest, SiteListsMergeTheUsersSitesWinning)
+{
+    const std::string shipped = test::ShippedDataFolder();
+    const std::vector<TSiteCode> alone =
+        ReadMergedSiteCodes(TDataFolders({user_, shipped}), "Classic/SiteCodes.txt");
+    ASSERT_FALSE(alone.empty());
+    EXPECT_EQ(alone.size(),
+              ReadSiteCodes(ReadFileBytes(shipped + "Classic/SiteCodes.txt")).size());
+
+    // One site of the user's own and one shipped site renamed: both kept, every other shipped one
+    // still offered, in code order.
+    Write(user_ + "Classic/SiteCodes.txt", alone.front().code + ";Renamed lake\r\nAAA00;Own lake\r\n");
+    const std::vector<TSiteCode> merged =
+        ReadMergedSiteCodes(TDataFolders({user_, shipped}), "Classic/SiteCodes.txt");
+    ASSERT_EQ(merged.size(), alone.size() + 1);
+    EXPECT_EQ(merged[0].code, "AAA00");
+    EXPECT_EQ(merged[1].code, alone.front().code);
+    EXPECT_EQ(merged[1].name, "Renamed lake");
+    EXPECT_EQ(merged.back().name, alone.back().name);
+
+    EXPECT_THROW(ReadMergedSiteCodes(TDataFolders({user_}), "Classic/None.txt"), TFileError);
 }
