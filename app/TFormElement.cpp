@@ -6,6 +6,8 @@
 #include "PrintSettings.h"
 #include "TBusyCursor.h"
 #include "TFileText.h"
+#include "TSilentAbort.h"
+#include "TUserTexts.h"
 
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -80,6 +82,18 @@ void TFormElement::SaveToLines(std::vector<std::string> &) { SaveSettings(); }
 void TFormElement::ImportFile(const QString &) {}
 
 void TFormElement::DropFile(const QString &) {}
+
+bool TFormElement::RunGuarded(const std::function<void()> &work)
+{
+    try {
+        work();
+        return true;
+    } catch (const TSilentAbort &) {
+    } catch (const std::exception &error) {
+        Dialogs().ShowError(TUserTexts::ErrorText(error));
+    }
+    return false;
+}
 
 TDialogs &TFormElement::Dialogs()
 {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -94,6 +95,10 @@ public:
     TDialogs &Dialogs();
     // The services' print settings, else the editor's own.
     TPrintSettings &PrintSettings();
+    // Runs the work of a button as the main window runs a command: an error (a printer that is
+    // not there, a file that cannot be written) is shown in an error box and the editor stays;
+    // a Cancel answered ends it quietly. Whether it completed.
+    bool RunGuarded(const std::function<void()> &work);
 
     THomologationElement *Element() const { return m_element; }
     bool GetModified() const { return m_element && m_element->IsModified(); }

@@ -2,7 +2,6 @@
 
 #include "AngleUnits.h"
 #include "AppSettingsKeys.h"
-#include "Cp1252.h"
 #include "IniHomologation.h"
 #include "MesuresHomo.h"
 #include "PointFileImport.h"
@@ -21,12 +20,12 @@
 #include "TFileText.h"
 #include "TFormBuoyDiam.h"
 #include "TFormDraw.h"
+#include "TGridCaptions.h"
 #include "TSurveyDateTimeEdit.h"
 #include "TUserTexts.h"
 #include "cableski/TFormAudioSlalomRopes.h"
 #include "cableski/TFormTsk.h"
 #include "dialogs/TDialogs.h"
-#include "TGridCaptions.h"
 #include "grid/TzqStringGrid.h"
 
 #include <QAction>
@@ -652,7 +651,8 @@ void TFormH::PrintTo(THomologationPrint &page)
     if (m_points->RowCount() == int(content.points.rows.size())) {
         for (int r = 1; r < m_points->RowCount(); ++r)
             for (int c = 0; c < TSurveyPointsTable::kColumnCount && c < m_points->ColCount(); ++c)
-                content.points.rows[r][c] = Utf8ToCp1252(m_points->Cells(c, r).toStdString()).bytes;
+                content.points.rows[r][c] =
+                    TFileText::ToFile(m_points->Cells(c, r), tr("The points table"));
     }
     if (!m_shownResults.rows.empty())
         content.measures = m_shownResults;
@@ -1194,16 +1194,7 @@ void TFormH::MemoCommentsChange()
         // Characters the file cannot hold are taken out again, the rest of the typing stays.
         QTextCursor cursor = m_comments->textCursor();
         int position = cursor.position();
-        QString kept;
-        for (int i = 0; i < text.size();) {
-            const int length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-            const QString character = text.mid(i, length);
-            if (TFileText::FirstUnstorable(character).isEmpty())
-                kept += character;
-            else if (i < position)
-                position -= length;
-            i += length;
-        }
+        const QString kept = TFileText::WithoutUnstorable(text, &position);
         {
             const QSignalBlocker blocker(m_comments);
             m_comments->setPlainText(kept);
@@ -1213,8 +1204,7 @@ void TFormH::MemoCommentsChange()
         }
         text = kept;
         QApplication::beep();
-        Dialogs().ShowError(
-            tr("The character \"%1\" cannot be kept in a homologation file.").arg(unstorable));
+        Dialogs().ShowError(TFileText::RefusalMessage(tr("The survey comments"), unstorable));
     }
     std::vector<std::string> lines;
     for (const QString &line : text.split(QLatin1Char('\n')))

@@ -8,10 +8,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "Cp1252.h"
 #include "HomoDossier.h"
 #include "IniHomologation.h"
 #include "QtSettingsStore.h"
+#include "TFileText.h"
 
 namespace zandavo::cli {
 
@@ -176,8 +176,8 @@ std::vector<int> SelectElements(const THomologationDossier &dossier, const QStri
     std::vector<int> indices;
     for (const QString &name : names) {
         // A name the file cannot hold names no element.
-        const Utf8ToCp1252Result bytes = Utf8ToCp1252(name.toStdString());
-        const int index = bytes.lossless ? dossier.IndexOfName(bytes.bytes) : -1;
+        const std::optional<std::string> bytes = TFileText::TryToFile(name);
+        const int index = bytes ? dossier.IndexOfName(*bytes) : -1;
         if (index < 0)
             throw TCliError(QStringLiteral("%1: no element named \"%2\"").arg(source, name));
         if (!fits(dossier.Element(index)))

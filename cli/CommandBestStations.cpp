@@ -5,13 +5,13 @@
 
 #include "CliSupport.h"
 #include "Commands.h"
-#include "Cp1252.h"
 #include "HomoDossier.h"
 #include "PointsHomo.h"
 #include "SurveyElement.h"
 #include "SurveyLoading.h"
 #include "SurveyPositions.h"
 #include "SurveyResults.h"
+#include "TFileText.h"
 
 namespace zandavo::cli {
 
@@ -52,7 +52,7 @@ int CommandBestStations(const QStringList &arguments)
     // Writing back an element that was not fully read would lose what was not understood.
     for (const std::string &warning : warnings)
         throw TCliError(QStringLiteral("\"%1\": %2 (nothing written)")
-                            .arg(elementName, QString::fromStdString(Cp1252ToUtf8(warning))));
+                            .arg(elementName, TFileText::ToDisplay(warning)));
     if (survey.mode != hm3Stations)
         throw TCliError(QStringLiteral("\"%1\" is not surveyed from 3 stations").arg(elementName));
 
@@ -68,7 +68,7 @@ int CommandBestStations(const QStringList &arguments)
             continue;
         char circle[32];
         std::snprintf(circle, sizeof circle, "%.3Lf", p.circle);
-        report += Cp1252ToUtf8(std::string(PointLabel(point))) + '\t';
+        report += TFileText::ToUtf8(PointLabel(point)) + '\t';
         report += StationSetText(p.stations);
         report += std::string("\t") + circle + '\n';
     }

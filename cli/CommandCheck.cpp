@@ -12,7 +12,6 @@
 #include "AsciiText.h"
 #include "CliSupport.h"
 #include "Commands.h"
-#include "Cp1252.h"
 #include "HomoDossier.h"
 #include "MesuresHomo.h"
 #include "PointsHomo.h"
@@ -20,6 +19,7 @@
 #include "SurveyEvaluation.h"
 #include "SurveyLoading.h"
 #include "SurveyResults.h"
+#include "TFileText.h"
 
 namespace zandavo::cli {
 
@@ -35,8 +35,6 @@ QJsonValue Number(long double x)
     return HasValue(x) ? QJsonValue(static_cast<double>(x)) : QJsonValue(QJsonValue::Null);
 }
 
-QString Text(std::string_view cp1252) { return QString::fromStdString(Cp1252ToUtf8(cp1252)); }
-
 // The element as the editor shows it after loading: its lines read with the program's survey
 // defaults, then recalculated.
 std::unique_ptr<TSurveyElement> LoadSurvey(const THomologationElement &element,
@@ -45,7 +43,7 @@ std::unique_ptr<TSurveyElement> LoadSurvey(const THomologationElement &element,
     std::vector<std::string> warnings;
     std::unique_ptr<TSurveyElement> survey = ReadSurveyElement(element, defaults, &warnings);
     for (const std::string &warning : warnings)
-        PrintWarning(Cp1252ToUtf8(element.Name() + ": " + warning));
+        PrintWarning(TFileText::ToUtf8(element.Name() + ": " + warning));
     return survey;
 }
 
@@ -83,9 +81,9 @@ std::string Fixed(long double x, int decimals = 3)
 std::string TextReport(const THomologationElement &element, const TSurveyElement &e)
 {
     std::string out;
-    out += "Element " + Cp1252ToUtf8(element.Name()) + " (" + std::string(KindName(element.Kind()))
-           + "), course type " + std::to_string(e.courseType) + ", mode "
-           + std::to_string(e.mode) + ", level "
+    out += "Element " + TFileText::ToUtf8(element.Name()) + " ("
+           + std::string(KindName(element.Kind())) + "), course type "
+           + std::to_string(e.courseType) + ", mode " + std::to_string(e.mode) + ", level "
            + (e.level == hlNormal ? "Normal" : "Ranking List & record") + "\n";
     if (AxisPanelShown(e))
         out += "Axis " + AxisText(e) + ": " + (e.axisMissing ? "missing" : "ok") + "\n";
@@ -102,7 +100,7 @@ std::string TextReport(const THomologationElement &element, const TSurveyElement
     for (int i : PointsOfCourse(e.courseType, true)) {
         const TPointData &p = e.points[i];
         out += Pad(std::to_string(i), 6, true) + "  " + Pad(std::string(PointsHomo[i].name), 10)
-               + Pad(Cp1252ToUtf8(PointLabel(i)), 14) + Pad(Fixed(p.x, 4), 14, true)
+               + Pad(TFileText::ToUtf8(PointLabel(i)), 14) + Pad(Fixed(p.x, 4), 14, true)
                + Pad(Fixed(p.y, 4), 14, true) + Pad(Fixed(p.circle), 10, true);
         TrimRight(out);
         out += "\n";
@@ -112,14 +110,14 @@ std::string TextReport(const THomologationElement &element, const TSurveyElement
     const TResultsTable table = BuildResultsTable(e);
     out += Pad("No.", 5, true) + "  " + Pad("", 30);
     for (int c = 1; c < TResultsTable::kColumnCount; ++c)
-        out += Pad(Cp1252ToUtf8(table.rows[0][c].text), 12, true);
+        out += Pad(TFileText::ToUtf8(table.rows[0][c].text), 12, true);
     out += "  Verdict\n";
     for (std::size_t row = 1; row < table.rows.size(); ++row) {
         const int number = table.rowMesure[row];
         out += Pad(std::to_string(number), 5, true) + "  "
-               + Pad(Cp1252ToUtf8(table.rows[row][0].text), 30);
+               + Pad(TFileText::ToUtf8(table.rows[row][0].text), 30);
         for (int c = 1; c < TResultsTable::kColumnCount; ++c)
-            out += Pad(Cp1252ToUtf8(table.rows[row][c].text), 12, true);
+            out += Pad(TFileText::ToUtf8(table.rows[row][c].text), 12, true);
         const std::string verdict = Verdict(e, number);
         if (!verdict.empty())
             out += "  " + verdict;
@@ -134,7 +132,7 @@ std::string TextReport(const THomologationElement &element, const TSurveyElement
 QJsonObject JsonReport(const THomologationElement &element, const TSurveyElement &e)
 {
     QJsonObject o;
-    o[QStringLiteral("name")] = Text(element.Name());
+    o[QStringLiteral("name")] = TFileText::ToDisplay(element.Name());
     o[QStringLiteral("kind")] = QString::fromLatin1(KindName(element.Kind()).data(),
                                                      KindName(element.Kind()).size());
     o[QStringLiteral("courseType")] = int(e.courseType);
@@ -156,8 +154,8 @@ QJsonObject JsonReport(const THomologationElement &element, const TSurveyElement
         const TPointData &p = e.points[i];
         QJsonObject point;
         point[QStringLiteral("index")] = i;
-        point[QStringLiteral("name")] = Text(PointsHomo[i].name);
-        point[QStringLiteral("label")] = Text(PointLabel(i));
+        point[QStringLiteral("name")] = TFileText::ToDisplay(PointsHomo[i].name);
+        point[QStringLiteral("label")] = TFileText::ToDisplay(PointLabel(i));
         point[QStringLiteral("x")] = Number(p.x);
         point[QStringLiteral("y")] = Number(p.y);
         point[QStringLiteral("circle")] = Number(p.circle);
@@ -176,7 +174,7 @@ QJsonObject JsonReport(const THomologationElement &element, const TSurveyElement
         QJsonObject measure;
         measure[QStringLiteral("number")] = n;
         measure[QStringLiteral("kind")] = int(m.kind);
-        measure[QStringLiteral("caption")] = Text(MeasureRowCaption(n));
+        measure[QStringLiteral("caption")] = TFileText::ToDisplay(MeasureRowCaption(n));
         measure[QStringLiteral("value")] = Number(r.value);
         measure[QStringLiteral("value2")] = Number(r.value2);
         measure[QStringLiteral("value3")] = Number(r.value3);
@@ -186,7 +184,7 @@ QJsonObject JsonReport(const THomologationElement &element, const TSurveyElement
         measure[QStringLiteral("status")] = int(r.status);
         // The editor's tooltip of the coloured cell says the same.
         if (r.status != 0)
-            measure[QStringLiteral("explanation")] = Text(MeasureExplanation(e, n));
+            measure[QStringLiteral("explanation")] = TFileText::ToDisplay(MeasureExplanation(e, n));
         measures.append(measure);
     }
     o[QStringLiteral("measures")] = measures;

@@ -58,12 +58,12 @@ void CheckStoredDossier(TElementType kind, const TTextLines &lines)
     }
     CheckSettles(kind, saved);
 
-    // A memo with marker lines reads back as set, once defused.
+    // A memo with marker lines reads back as typed; the protection is in the stored copy only.
     if (!form.HasMemoSection(dmRemarks) || !form.HasMemoSection(dmScorer))
         return;
-    TTextLines remarks = {"Scorer:", "Homologation notice", "[x]", "Element=etNote", "text"};
+    const TTextLines remarks = {"Scorer:",        "Homologation notice", "[x]",
+                                "Element=etNote", std::string(40, '-'),  "text"};
     form.SetMemo(dmRemarks, remarks);
-    DefuseMarkerLines(remarks);
     form.Save(saved);
     const TDossierForm reopened = Open(kind, saved, {});
     Check(reopened.Memo(dmRemarks) == remarks, "a remarks memo does not read back");

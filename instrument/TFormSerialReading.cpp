@@ -1,7 +1,7 @@
 #include "TFormSerialReading.h"
 
-#include "Cp1252.h"
 #include "EnumComPorts.h"
+#include "TFileText.h"
 #include "TSerialError.h"
 #include "TheoEscapes.h"
 
@@ -400,7 +400,7 @@ void TFormSerialReading::FlushRawData()
     const bool atEnd = bar->value() == bar->maximum();
     QTextCursor end(m_data->document());
     end.movePosition(QTextCursor::End);
-    end.insertText(QString::fromStdString(Cp1252ToUtf8(m_pendingData)));
+    end.insertText(TFileText::ToDisplay(m_pendingData));
     m_pendingData.clear();
     if (atEnd)
         bar->setValue(bar->maximum());
@@ -445,7 +445,13 @@ void TFormSerialReading::SaveReceivedData()
     text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
         text += QLatin1String("\r\n");
-    const std::string bytes = Utf8ToCp1252(text.toStdString()).bytes;
+    const std::optional<std::string> converted = TFileText::TryToFile(text);
+    if (!converted) {
+        m_prompts.showError(
+            TFileText::RefusalMessage(tr("The received data"), TFileText::FirstUnstorable(text)));
+        return;
+    }
+    const std::string &bytes = *converted;
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) || !file.commit()) {

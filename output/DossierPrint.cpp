@@ -1,9 +1,9 @@
 #include "DossierPrint.h"
 
-#include "Cp1252.h"
 #include "DossierForm.h"
 #include "DossierTemplates.h"
 #include "HomologationElement.h"
+#include "TFileText.h"
 #include "TextPrint.h"
 
 namespace zandavo {
@@ -33,8 +33,7 @@ void RegisterDossierPrinters(TPrintSettings &settings, const TDataFolders &data)
                                                    const THomologationElement &e) {
             TDossierForm form(*def, e.Kind());
             form.Load(e.Lines(), [&] { return ReadDossierTemplates(*def, e.Kind(), data); });
-            PrintDossierText(page, QString::fromStdString(Cp1252ToUtf8(e.ElementCaption())),
-                             form.DossierText());
+            PrintDossierText(page, TFileText::ToDisplay(e.ElementCaption()), form.DossierText());
         });
     }
 }

@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "Cp1252.h"
 #include "HomologationPrint.h"
+#include "TFileText.h"
 
 namespace zandavo {
 
@@ -35,11 +35,6 @@ constexpr std::array<TReportColumn, 9> kColumns{{
     {QT_TRANSLATE_NOOP("zandavo::OfficialsPrint", "Signature"), 162, -1},
 }};
 
-QString Text(const std::string &cp1252)
-{
-    return QString::fromStdString(Cp1252ToUtf8(cp1252));
-}
-
 TPrintFont Arial(double points, bool bold)
 {
     TPrintFont font{ArialFont(points)};
@@ -50,14 +45,14 @@ TPrintFont Arial(double points, bool bold)
 // The texts of a named row, column by column (the signature column empty).
 std::array<QString, kColumns.size()> RowTexts(const TOfficialRow &row)
 {
-    return {Text(row[ocPosition]),
-            Text(row.PrintedName()),
-            Text(row[ocCountry].substr(0, 3)),
-            Text(QualificationCodeOf(row[ocQualification])),
-            Text(row[ocRegion]),
-            Text(row[ocSlalom]),
-            Text(row[ocTricks]),
-            Text(row[ocJump]),
+    return {TFileText::ToDisplay(row[ocPosition]),
+            TFileText::ToDisplay(row.PrintedName()),
+            TFileText::ToDisplay(row[ocCountry].substr(0, 3)),
+            TFileText::ToDisplay(QualificationCodeOf(row[ocQualification])),
+            TFileText::ToDisplay(row[ocRegion]),
+            TFileText::ToDisplay(row[ocSlalom]),
+            TFileText::ToDisplay(row[ocTricks]),
+            TFileText::ToDisplay(row[ocJump]),
             QString()};
 }
 

@@ -9,12 +9,12 @@
 #include <numeric>
 #include <vector>
 
-#include "Cp1252.h"
 #include "HomologationPrint.h"
 #include "LocaleTexts.h"
 #include "RopeTablesPrint.h"
 #include "SurveyRules.h"
 #include "SurveySketch.h"
+#include "TFileText.h"
 #include "TGridCaptions.h"
 #include "TUserTexts.h"
 
@@ -64,13 +64,11 @@ TWidths PointsWidths(THomoMode mode)
 
 constexpr std::array<double, TResultsTable::kColumnCount> kMeasuresWidths = {27, 18, 16, 16, 16};
 
-QString Text(const std::string &cp1252) { return QString::fromStdString(Cp1252ToUtf8(cp1252)); }
-
 // A text of the options in the user's language where it is words, as written where it is a name
 // or a number.
 QString Shown(TTextKey key, const std::string &written)
 {
-    return key != TTextKey::Count ? TUserTexts::Text(key) : Text(written);
+    return key != TTextKey::Count ? TUserTexts::Text(key) : TFileText::ToDisplay(written);
 }
 QString Caption(const TPanelField &field) { return Shown(field.captionKey, field.caption); }
 QString Value(const TPanelField &field) { return Shown(field.textKey, field.text); }
@@ -231,8 +229,10 @@ void TSurveyLayout::Settings()
         const TPanelField &d = panel.distances[i];
         if (!d.shown)
             continue;
-        FittedText(0, 0, 81, rows[i], m_page.SmallFont, Text(d.caption), 92 - 81 - 0.5);
-        FittedText(0, 0, 92, rows[i], m_page.SmallFont, Text(d.text), kMeasuresLeft - 92 - 0.5);
+        FittedText(0, 0, 81, rows[i], m_page.SmallFont, TFileText::ToDisplay(d.caption),
+                   92 - 81 - 0.5);
+        FittedText(0, 0, 92, rows[i], m_page.SmallFont, TFileText::ToDisplay(d.text),
+                   kMeasuresLeft - 92 - 0.5);
     }
 }
 
@@ -309,7 +309,7 @@ QString TSurveyLayout::PointsText(int row, int column) const
 {
     if (row == 0)
         return TGridCaptions::Text(m_content.points.columns[std::size_t(column)].title);
-    return Text(m_content.points.rows[std::size_t(row)][std::size_t(column)]);
+    return TFileText::ToDisplay(m_content.points.rows[std::size_t(row)][std::size_t(column)]);
 }
 
 TPrintFont TSurveyLayout::PointsFont() const
@@ -325,7 +325,8 @@ TPrintFont TSurveyLayout::PointsFont() const
                 continue;
             const TCellPlace place = PointsCell(r, c, left);
             const TPrintFont fitted =
-                m_page.FittedFont(m_page.SmallFont, Text(m_content.points.rows[r][c]), place.room);
+                m_page.FittedFont(m_page.SmallFont,
+                                  TFileText::ToDisplay(m_content.points.rows[r][c]), place.room);
             if (fitted.font.pointSizeF() < font.font.pointSizeF())
                 font = fitted;
             left += m_widths[c];

@@ -1,6 +1,6 @@
 #include "TextPrint.h"
 
-#include "Cp1252.h"
+#include "TFileText.h"
 
 namespace zandavo {
 
@@ -89,7 +89,7 @@ void TTextPrint::Print(THomologationPrint &page, const QString &caption,
     QStringList lines;
     lines.reserve(static_cast<qsizetype>(cp1252Lines.size()));
     for (const std::string &line : cp1252Lines)
-        lines.append(QString::fromStdString(Cp1252ToUtf8(line)));
+        lines.append(TFileText::ToDisplay(line));
     Print(page, caption, lines);
 }
 

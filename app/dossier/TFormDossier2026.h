@@ -84,6 +84,8 @@ private:
     void ShowStatuses();
     void ShowTexts();
     void MemoLeft(TDossierMemo memo);
+    // Refuses, as typed, the characters a homologation file cannot hold.
+    void GuardText(QWidget *box);
     void StoreMemos();
     void ChooseFont(QFont &font, QPlainTextEdit *view);
     void UpdateNavigation();
@@ -108,7 +110,6 @@ private:
     QFont m_dossierFont;
     QFont m_noticeFont;
     bool m_siteCodesLoaded = false;
-    bool m_toldDefused = false;
     bool m_dateError = false; // the date error is being shown
 };
 
