@@ -199,9 +199,7 @@ void TFormElement::PrintElement(TPrintTarget target, const QString &pdfFileName)
     THomologationPrint page(target, pdfFileName, &PrintSettings().Printer());
     if (m_element)
         page.SetTitle(TFileText::ToDisplay(m_element->ElementCaption()));
-    page.BeginDoc();
-    PrintTo(page);
-    page.EndDoc();
+    PrintDocument(page, [this](THomologationPrint &p) { PrintTo(p); });
 }
 
 void TFormElement::PrintTo(THomologationPrint &page)
@@ -212,7 +210,10 @@ void TFormElement::PrintTo(THomologationPrint &page)
 
 void TFormElement::PrintSketch(TPrintTarget, const QString &) {}
 
-void TFormElement::ReceiveReading(int, char, long double, long double, long double, long double) {}
+QString TFormElement::ReceiveReading(int, char, long double, long double, long double, long double)
+{
+    return {};
+}
 
 void TFormElement::SetModified(bool modified)
 {

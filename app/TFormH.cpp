@@ -40,8 +40,10 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -132,6 +134,9 @@ TFormH::TFormH(THomologationElement *element, QWidget *pane, TCourseType courseT
     // A double click on the panel lists the stations; leaving the points grid recalculates.
     m_panel->installEventFilter(this);
     m_points->installEventFilter(this);
+    m_points->verticalHeader()->viewport()->installEventFilter(this);
+    connect(m_points->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &TFormH::MarkCurrentRow);
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -667,9 +672,9 @@ void TFormH::PrintSketch(TPrintTarget target, const QString &pdfFileName)
     const QString caption =
         Element() ? TFileText::ToDisplay(Element()->ElementCaption()) : Caption();
     page.SetTitle(caption);
-    page.BeginDoc();
-    PrintSketchPage(page, m_survey, caption, DisplayDecimalSeparator());
-    page.EndDoc();
+    PrintDocument(page, [&](THomologationPrint &p) {
+        PrintSketchPage(p, m_survey, caption, DisplayDecimalSeparator());
+    });
 }
 
 void TFormH::CalcBestStations()
@@ -692,22 +697,43 @@ void TFormH::CalcBestStations()
     Recalculate();
 }
 
-void TFormH::ReceiveReading(int, char verticalMode, long double horizontalAngle,
-                            long double verticalAngle, long double slopeDistance,
-                            long double horizontalDistance)
+QString TFormH::ReceiveReading(int, char verticalMode, long double horizontalAngle,
+                               long double verticalAngle, long double slopeDistance,
+                               long double horizontalDistance)
 {
     const int row = m_points->Row();
     if (row < 1 || row >= int(m_rowPoint.size()))
-        return;
+        return {};
     // What is being typed is committed first; the reading then takes its cells.
     if (m_points->IsEditing())
         m_points->CommitEdit();
-    const TInstrumentCells cells =
-        ApplyInstrumentReading(m_survey, m_rowPoint[row], m_points->Col(), verticalMode,
-                               horizontalAngle, verticalAngle, slopeDistance, horizontalDistance,
-                               m_decimal);
+    const auto apply = [&](TSurveyElement &survey) {
+        return ApplyInstrumentReading(survey, m_rowPoint[row], m_points->Col(), verticalMode,
+                                      horizontalAngle, verticalAngle, slopeDistance,
+                                      horizontalDistance, m_decimal);
+    };
+    // Which cells the reading takes, tried on a copy: a filled one is replaced only when the user
+    // says so, since a reading sent for another point would silently take its place.
+    TSurveyElement trial = m_survey;
+    const TInstrumentCells cells = apply(trial);
     if (!cells.applied)
-        return;
+        return {};
+    QStringList columns;
+    bool filled = false;
+    for (int i = 0; i < 3; ++i) {
+        if (!cells.set[i])
+            continue;
+        columns << m_points->Cells(i + 1, 0).trimmed();
+        filled = filled || !m_points->Cells(i + 1, row).trimmed().isEmpty();
+    }
+    const QString where =
+        tr("%1, %2").arg(m_points->Cells(0, row).trimmed(), columns.join(QStringLiteral(" + ")));
+    if (filled
+        && !Dialogs().AskOkCancel(tr("%1 holds a reading already. Replace it with the "
+                                     "reading received?")
+                                      .arg(where)))
+        return {};
+    apply(m_survey);
     for (int i = 0; i < 3; ++i) {
         if (cells.set[i])
             m_points->SetCells(i + 1, row, Display(cells.text[i]));
@@ -716,6 +742,30 @@ void TFormH::ReceiveReading(int, char verticalMode, long double horizontalAngle,
     Changed();
     m_survey.recalcNeeded = true;
     Recalculate();
+    return where;
+}
+
+void TFormH::MarkCurrentRow()
+{
+    TStringGridModel *model = m_points->GridModel();
+    if (m_markedRow > 0 && m_markedRow < m_points->RowCount()) {
+        model->SetCellBackground(0, m_markedRow, QColor());
+        model->SetCellTextColor(0, m_markedRow, QColor());
+    }
+    m_markedRow = m_points->Row();
+    if (m_markedRow < 1)
+        return;
+    model->SetCellBackground(0, m_markedRow, palette().color(QPalette::Highlight));
+    model->SetCellTextColor(0, m_markedRow, palette().color(QPalette::HighlightedText));
+}
+
+TTheoNeeds TFormH::ReadingNeeds() const { return {m_survey.mode == hmPolar, m_survey.unit}; }
+
+void TFormH::MoveToNextReadingRow()
+{
+    const int row = m_points->Row();
+    if (row >= 1 && row + 1 < m_points->RowCount())
+        m_points->SetCurrentCell(std::max(m_points->Col(), 1), row + 1);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1288,6 +1338,18 @@ bool TFormH::eventFilter(QObject *watched, QEvent *event)
     }
     if (watched == m_points && event->type() == QEvent::FocusOut)
         Recalculate();
+    // A click on a point's name makes its row current (where the next instrument reading goes),
+    // in the column that was current.
+    if (watched == m_points->verticalHeader()->viewport()
+        && event->type() == QEvent::MouseButtonPress) {
+        const auto *press = static_cast<QMouseEvent *>(event);
+        const int section = m_points->verticalHeader()->logicalIndexAt(press->position().toPoint());
+        if (press->button() == Qt::LeftButton && section >= 0) {
+            m_points->SetCurrentCell(std::max(m_points->Col(), 1), section + m_points->FixedRows());
+            m_points->setFocus(Qt::MouseFocusReason);
+            return true;
+        }
+    }
     return TFormElement::eventFilter(watched, event);
 }
 

@@ -210,7 +210,9 @@ bool TDossierForm::Save(TTextLines &elementLines)
 
 bool TDossierForm::HasMemoSection(TDossierMemo memo) const
 {
-    return bool(FindMemoSection(memo == dmNoticeRemarks ? m_texts.notice : m_texts.dossier, memo));
+    const auto section =
+        FindMemoSection(memo == dmNoticeRemarks ? m_texts.notice : m_texts.dossier, memo);
+    return section && section->marked;
 }
 
 bool TDossierForm::SetMemo(TDossierMemo memo, TTextLines lines)
@@ -531,11 +533,14 @@ void TDossierForm::RunCheck(int i)
     case C::dcJumpRampCentre:
         CheckRange(i, kJumpRampCentreRange, true);
         break;
+    // Computed values are computed once the whole form is read (ReadForm).
     case C::dcApron:
-        ComputeApron();
+        if (!m_reading)
+            ComputeApron();
         break;
     case C::dcRampRow:
-        ComputeRampRow(Field(i).rampRow);
+        if (!m_reading)
+            ComputeRampRow(Field(i).rampRow);
         break;
     case C::dcWaterLine: {
         const TRampLimits &l = RampLimits(m_kind, rr100);

@@ -95,7 +95,8 @@ public:
 
     // The memos as read from the texts (or as last set).
     const TTextLines &Memo(TDossierMemo memo) const { return m_memos[memo]; }
-    // Whether the memo's section exists (a damaged dossier may lack it).
+    // Whether the memo's section exists with its markers on both sides (a damaged dossier may
+    // lack them); only then is the memo written.
     bool HasMemoSection(TDossierMemo memo) const;
     // Sets the memo and writes it into its section; lines that the next reading would take as a
     // marker are changed first. Returns whether any was.

@@ -51,7 +51,7 @@ std::optional<TMemoSection> FindMemoSection(const TTextLines &text, TDossierMemo
             break;
         }
     }
-    const std::array<bool, 4> found = {r != 0, h != 0, c != 0, s != 0};
+    const std::array<bool, 5> found = {r != 0, h != 0, c != 0, s != 0, true};
     if (h == 0)
         h = z - 1;
     if (c == 0)
@@ -60,7 +60,7 @@ std::optional<TMemoSection> FindMemoSection(const TTextLines &text, TDossierMemo
         s = z - 1;
     static_assert(dmRemarks == 0 && dmScorer == 3);
     const std::array<int, 5> marks = {r, h, c, s, z};
-    const TMemoSection section{marks[memo], marks[memo + 1], found[memo]};
+    const TMemoSection section{marks[memo], marks[memo + 1], found[memo] && found[memo + 1]};
     if (section.after < 1 || section.before <= section.after)
         return std::nullopt;
     return section;

@@ -22,8 +22,8 @@ enum TDossierMemo : std::uint8_t {
 };
 
 // The lines between two markers, 1-based and exclusive: the memo's lines are after..before.
-// marked: the memo's own opening marker was found (an officials' section whose marker is missing
-// is placed before the closing line for reading, but never written there).
+// marked: the markers on both sides were found (a section next to a missing officials' marker is
+// placed by a stand-in line for reading, but never written there: it could take in a marker).
 struct TMemoSection {
     int after = 0;
     int before = 0;

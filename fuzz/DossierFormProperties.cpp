@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "DossierCheckRules.h"
 #include "DossierForm.h"
 #include "FuzzCheck.h"
 #include "LineText.h"
@@ -23,12 +24,20 @@ TDossierForm Open(TElementType kind, const TTextLines &lines, const TDossierTemp
 
 void CheckFieldValues(const TDossierForm &form)
 {
+    std::size_t red = 0;
     for (int i = 0; i < form.FieldCount(); ++i) {
         const TDossierFieldDef &f = form.Field(i);
         if (f.kind == TDossierFieldKind::fkText && !(f.flags & ffComputed))
             Check(int(form.Value(i).size()) <= f.width, "a text value longer than its span",
                   f.name);
+        if (form.Shown(i) && form.Status(i) == TFieldStatus::fsRed) {
+            ++red;
+            Check(!CheckRule(form, i).empty(), "a red field without the rule it breaks", f.name);
+        }
     }
+    // The printed section: its heading, then one line per red field or "All checks met.".
+    Check(ChecksNotMetSection(form).size() == 1 + std::max<std::size_t>(red, 1),
+          "the checks section does not list every red field");
 }
 
 // Opening and saving settles after one round.

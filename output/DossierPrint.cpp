@@ -1,5 +1,6 @@
 #include "DossierPrint.h"
 
+#include "DossierCheckRules.h"
 #include "DossierForm.h"
 #include "DossierTemplates.h"
 #include "HomologationElement.h"
@@ -22,6 +23,16 @@ void PrintDossierText(THomologationPrint &page, const QString &caption,
     TTextPrint(font, TTextPrint::DossierOptions()).Print(page, caption, lines);
 }
 
+void PrintDossierForm(THomologationPrint &page, const QString &caption, const TDossierForm &form,
+                      const QFont &font)
+{
+    std::vector<std::string> lines = form.DossierText();
+    lines.emplace_back();
+    const TTextLines checks = ChecksNotMetSection(form);
+    lines.insert(lines.end(), checks.begin(), checks.end());
+    PrintDossierText(page, caption, lines, font);
+}
+
 void RegisterDossierPrinters(TPrintSettings &settings, const TDataFolders &data)
 {
     for (int k = 0; k < kElementTypeCount; ++k) {
@@ -33,7 +44,7 @@ void RegisterDossierPrinters(TPrintSettings &settings, const TDataFolders &data)
                                                    const THomologationElement &e) {
             TDossierForm form(*def, e.Kind());
             form.Load(e.Lines(), [&] { return ReadDossierTemplates(*def, e.Kind(), data); });
-            PrintDossierText(page, TFileText::ToDisplay(e.ElementCaption()), form.DossierText());
+            PrintDossierForm(page, TFileText::ToDisplay(e.ElementCaption()), form);
         });
     }
 }

@@ -67,9 +67,7 @@ void Document(const TPrintDestination &destination, const QString &title,
 {
     THomologationPrint page(destination.target, destination.pdfFileName, destination.printer);
     page.SetTitle(title);
-    page.BeginDoc();
-    draw(page);
-    page.EndDoc();
+    PrintDocument(page, draw);
 }
 
 } // namespace

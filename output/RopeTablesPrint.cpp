@@ -123,9 +123,7 @@ void PrintCableskiDocument(const TPrintDestination &destination,
 {
     THomologationPrint page(destination.target, destination.pdfFileName, destination.printer);
     page.SetTitle(content.caption);
-    page.BeginDoc();
-    PrintCableskiPage(page, content);
-    page.EndDoc();
+    PrintDocument(page, [&](THomologationPrint &p) { PrintCableskiPage(p, content); });
 }
 
 } // namespace zandavo

@@ -876,8 +876,7 @@ void PrintSketchPage(THomologationPrint &page, const TSurveyElement &element,
     const QRect area(page.XPixels(12), page.YPixels(24),
                      std::min(page.PhysicalWidthPixels(), page.PrintableWidthPixels())
                          - page.XPixels(24),
-                     std::min(page.PhysicalHeightPixels(), page.PrintableHeightPixels())
-                         - page.YPixels(36));
+                     page.YPixels(page.BodyBottomMm()) - page.YPixels(24));
     const TSurveySketch sketch(element, decimalSeparator);
     RecordSketch(page, sketch.DrawCourse(*page.Canvas(), area, fontSize), fontSize);
     TPrintItem item;

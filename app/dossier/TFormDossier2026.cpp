@@ -672,7 +672,7 @@ void TFormDossier2026::DateLeft(int field)
 void TFormDossier2026::PrintTo(THomologationPrint &page)
 {
     const QString caption = Element() ? TFileText::ToDisplay(Element()->ElementCaption()) : QString();
-    PrintDossierText(page, caption, m_form->DossierText(), m_dossierFont);
+    PrintDossierForm(page, caption, *m_form, m_dossierFont);
 }
 
 void TFormDossier2026::PrintNotice(TPrintTarget target, const QString &pdfFileName)
@@ -683,10 +683,10 @@ void TFormDossier2026::PrintNotice(TPrintTarget target, const QString &pdfFileNa
     const THomologationDossier *file = Element() ? Element()->Owner() : nullptr;
     const QString title = file ? TFileText::ToDisplay(file->FileTitleName()) : QString();
     page.SetTitle(tr("%1 - Homologation notice").arg(title));
-    page.BeginDoc();
     const QString caption = Element() ? TFileText::ToDisplay(Element()->ElementCaption()) : QString();
-    PrintDossierText(page, caption, m_form->NoticeText(), m_noticeFont);
-    page.EndDoc();
+    PrintDocument(page, [&](THomologationPrint &p) {
+        PrintDossierText(p, caption, m_form->NoticeText(), m_noticeFont);
+    });
 }
 
 void TFormDossier2026::UserChanged(int field, const QString &text)
@@ -785,6 +785,7 @@ void TFormDossier2026::ShowAll()
     for (int m = 0; m < kDossierMemoCount; ++m) {
         const QSignalBlocker blocker(m_memos[m]);
         m_memos[m]->setPlainText(Joined(m_form->Memo(TDossierMemo(m))));
+        m_memos[m]->document()->setModified(false); // stored back only once typed in
         m_memos[m]->setReadOnly(m_form->ReadOnly() || !m_form->HasMemoSection(TDossierMemo(m)));
     }
     m_heading->setText(TFileText::ToDisplay(m_form->Heading()));
@@ -799,7 +800,7 @@ void TFormDossier2026::ShowAll()
 void TFormDossier2026::MemoLeft(TDossierMemo memo)
 {
     QPlainTextEdit *edit = m_memos[memo];
-    if (m_form->ReadOnly() || edit->isReadOnly())
+    if (m_form->ReadOnly() || edit->isReadOnly() || !edit->document()->isModified())
         return;
     m_form->SetMemo(memo, Split(edit->toPlainText(), tr("The remarks")));
     ShowTexts();

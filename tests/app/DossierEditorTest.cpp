@@ -329,6 +329,24 @@ TEST_F(DossierEditorTest, EveryKindRefusesCharactersTheFileCannotHold)
     }
 }
 
+// A stored dossier whose remark reads like the notice's title (written by another program, without
+// the protective blank) is stored back as it was when nothing was edited.
+TEST_F(DossierEditorTest, UneditedDossierIsStoredBackAsItWas)
+{
+    THomologationDossier stored(std::string(ZANDAVO_TEST_FIXTURES)
+                                + "/dossier/remark-like-notice.hom");
+    QWidget other;
+    TFormDossier2026 *view = Open(&stored.Element(0), &other);
+    EXPECT_EQ(view->MemoEdit(dmRemarks)->toPlainText(),
+              QStringLiteral("Calm water all week.\nHomologation notice posted at 9:00.\n"
+                             "Ramp checked twice."));
+    view->MemoEdit(dmRemarks)->setFocus();
+    view->Control("EditCompetitionName")->setFocus(); // leaving a memo stores it
+    std::vector<std::string> lines;
+    view->SaveToLines(lines);
+    EXPECT_EQ(lines, stored.Element(0).Lines());
+}
+
 // Guards the remark typed with pauses: the background store of the edit history used to rewrite
 // the memo under the cursor and open a message box in the middle of the typing.
 TEST_F(DossierEditorTest, PausesWhileTypingAMemoLeaveTheTypingAlone)

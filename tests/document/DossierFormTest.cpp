@@ -596,6 +596,27 @@ TEST(DossierFormTest, StoredDossierFixturesSaveAsStored)
     EXPECT_GE(dossiers, 3);
 }
 
+// Guards the officials' names of a dossier that lacks a marker: writing the homologator's memo used
+// to replace the lines up to the closing line, the scorer's marker among them.
+TEST(DossierFormTest, AMemoWithoutItsMarkersIsNotWritten)
+{
+    TTextLines lines = NewDossier(etClassicDossier2026).DossierText();
+    lines.erase(lines.begin() + FindWholeLine(lines, "Chief Judge:") - 1);
+    TDossierForm form(DossierForm2026(), etClassicDossier2026);
+    form.Load(lines, {});
+    EXPECT_TRUE(form.HasMemoSection(dmRemarks));
+    EXPECT_FALSE(form.HasMemoSection(dmHomologator));
+    EXPECT_FALSE(form.HasMemoSection(dmChiefJudge));
+    EXPECT_TRUE(form.HasMemoSection(dmScorer));
+    form.SetMemo(dmHomologator, {"A. Homologator"});
+    form.SetMemo(dmChiefJudge, {"C. Judge"});
+    EXPECT_EQ(form.DossierText(), lines);
+    form.SetMemo(dmScorer, {"S. Scorer"});
+    const int scorer = FindWholeLine(form.DossierText(), "Scorer:");
+    ASSERT_GT(scorer, 0);
+    EXPECT_EQ(form.DossierText()[std::size_t(scorer + 1)], "S. Scorer");
+}
+
 TEST(DossierFormTest, NoticeOfATextWithoutTheFormsEndStartsAtItsTitle)
 {
     TTextLines lines = NewDossier(etClassicDossier2026).DossierText();
