@@ -80,6 +80,8 @@ THelpWindow::THelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_browser);
+    auto *escape = new QShortcut(QKeySequence::Cancel, this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 
     // Built in (UserGuide.qrc): its pictures are found beside it in the resource.
     m_browser->setSource(GuideUrl(), QTextDocument::MarkdownResource);

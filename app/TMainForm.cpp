@@ -235,12 +235,19 @@ TMainForm::TMainForm(TIniHomologation &ini, QSettings &places, TDialogs *dialogs
     // The command states follow the changes that decide them: the element list's rows, current
     // row and selection, the focus (the list's commands), the clipboard (pasting elements), the
     // undo steps and the modified marks (HistoryChanged, ElementModified). The periodic update
-    // catches what no signal reports (key locks, a text box's own undo steps, a clipboard some
-    // platforms do not watch).
+    // catches what no signal reports (key locks, a text box's own undo steps). The clipboard is
+    // read only when it changes (or the program comes back to the front): it may hold megabytes.
     connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &TMainForm::UpdateActions);
     connect(qApp, &QApplication::focusChanged, this, &TMainForm::UpdateActions);
-    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &TMainForm::UpdateActions);
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this,
+            &TMainForm::ClipboardChanged);
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) {
+                if (state == Qt::ApplicationActive)
+                    ClipboardChanged();
+            });
+    ClipboardChanged();
     m_idleTimer = new QTimer(this);
     m_idleTimer->setInterval(kIdleRefreshMs);
     connect(m_idleTimer, &QTimer::timeout, this, &TMainForm::UpdateActions);
@@ -427,6 +434,11 @@ void TMainForm::CreateFileActions()
                    tr("Save current homologation file to another datafile"), [this] { SaveAs(); });
 
     m_actionQuit = MakeAction("ActionQuit", tr("&Quit"), QString(), [this] { close(); });
+    // The desktop's quit key; where the platform names none (Windows leaves it to Alt+F4), Ctrl+Q.
+    QList<QKeySequence> quitKeys = QKeySequence::keyBindings(QKeySequence::Quit);
+    if (quitKeys.isEmpty())
+        quitKeys.append(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    m_actionQuit->setShortcuts(quitKeys);
     m_actionQuit->setMenuRole(QAction::QuitRole);
 }
 
@@ -1373,9 +1385,18 @@ bool TMainForm::CopyElement()
     });
 }
 
+void TMainForm::ClipboardChanged()
+{
+    const QMimeData *data = QApplication::clipboard()->mimeData();
+    m_clipboardHoldsElements = data && data->hasText() && IsPasteAcceptable(data->text());
+    UpdateActions();
+}
+
 bool TMainForm::IsPasteAcceptable(const QString &text)
 {
-    const std::string bytes = text.toStdString();
+    // The first two lines decide: a section header, then its kind.
+    constexpr qsizetype kHeadChars = 1024;
+    const std::string bytes = text.left(kHeadChars).toStdString();
     const std::vector<std::string> lines = SplitLines(bytes);
     if (lines.size() < 2)
         return false;
@@ -1822,12 +1843,7 @@ void TMainForm::UpdateActions()
     m_actionRenameElement->setEnabled(listCondition);
     m_actionDuplicateElement->setEnabled(duplicable);
     m_actionCopyElement->setEnabled(duplicable);
-    bool pasteable = false;
-    if (fileOpen) {
-        const QMimeData *data = QApplication::clipboard()->mimeData();
-        pasteable = data && data->hasText() && IsPasteAcceptable(data->text());
-    }
-    m_actionPasteElement->setEnabled(pasteable);
+    m_actionPasteElement->setEnabled(fileOpen && m_clipboardHoldsElements);
     m_actionDeleteElement->setEnabled(listCondition);
     m_actionCalcBestStations->setEnabled(m_editor && m_editor->CanCalcBestStations());
     m_actionPrintFile->setEnabled(fileOpen);

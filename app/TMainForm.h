@@ -95,7 +95,8 @@ public:
     void StoreShownEditor();
     void CloseShownEditor();
 
-    // Whether clipboard text is one or more elements that may be pasted.
+    // Whether clipboard text is one or more elements that may be pasted (its first lines
+    // decide).
     static bool IsPasteAcceptable(const QString &text);
     // Where the window opens when no place is stored (first run), on a screen whose free area
     // is `area`: room for the element list and a survey editor with its grids whole.
@@ -129,6 +130,8 @@ public:
 
     // Refreshes the enabled state of every command and the status panels (also done on a timer).
     void UpdateActions();
+    // Reads the clipboard once per change: whether "Paste element" applies.
+    void ClipboardChanged();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -224,6 +227,8 @@ private:
     // for the command to end: the command still holds the document's elements and list items.
     int m_runningCommands = 0;
     bool m_closeWaiting = false;
+    // Decided when the clipboard changes, never on the periodic update.
+    bool m_clipboardHoldsElements = false;
 
     // The commands, created once by CreateActions; their object names ("ActionSaveDossier") are
     // keys for tests only. A new command: a member here, its MakeAction in CreateActions, its

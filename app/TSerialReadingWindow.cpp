@@ -1,12 +1,9 @@
 #include "TSerialReadingWindow.h"
 
 #include "IniHomologation.h"
-#include "PlatformFolders.h"
 #include "TFormElement.h"
 #include "TFormSerialReading.h"
 #include "dialogs/TDialogs.h"
-
-#include <QDir>
 
 #include <memory>
 
@@ -80,13 +77,12 @@ void TSerialReadingWindow::Place(const TTheoReading &r)
 TFormSerialReading *TSerialReadingWindow::Show()
 {
     if (!m_window) {
-        // Profiles the user adds or edits live in the per-user data folder.
-        const QString userFolder =
-            QString::fromStdString(PlatformDataFolderCandidates().userFolder);
-        TTheodoliteFiles files(QString::fromStdString(m_ini.TheodoliteFolder()),
-                               userFolder.isEmpty()
-                                   ? QString()
-                                   : QDir(userFolder).filePath(QStringLiteral("Data/Theodolites")));
+        // Profiles the user adds or edits live in the per-user data folder and win over the
+        // shipped ones of the same name.
+        const std::string userFolder = m_ini.UserDataFolder();
+        TTheodoliteFiles files(
+            QString::fromStdString(m_ini.ShippedDataFolders().Find("Theodolites")),
+            userFolder.empty() ? QString() : QString::fromStdString(userFolder + "Theodolites"));
         m_window = new TFormSerialReading(std::move(files), m_places,
                                           PromptsFrom(m_dialogs, m_mainWindow), m_mainWindow);
         m_window->Driver().SetNeeds([this] {

@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QStringList>
 
+#include <cstdio>
+
 #include "DossierPrint.h"
 #include "IniHomologation.h"
 #include "PlatformFolders.h"
@@ -8,11 +10,27 @@
 #include "QtSettingsStore.h"
 #include "TExitAfterFirstPaint.h"
 #include "TMainForm.h"
+#include "TProgramArguments.h"
 #include "TTranslations.h"
 
 int main(int argc, char *argv[])
 {
+    // --help and --version answer without a display.
+    QStringList given;
+    for (int i = 0; i < argc; ++i)
+        given.append(QString::fromLocal8Bit(argv[i]));
+    if (const auto early = zandavo::TProgramArguments::Parse(given);
+        early.action != zandavo::TProgramArguments::TAction::Run) {
+        std::fputs(early.text.toLocal8Bit().constData(), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 2;
+    }
+
     QApplication app(argc, argv);
+    // Again without the options Qt took for itself ("-platform NAME", "-style NAME").
+    const auto arguments = zandavo::TProgramArguments::Parse(QCoreApplication::arguments());
+    for (const QString &option : arguments.ignored)
+        std::fprintf(stderr, "zandavo: unknown option %s ignored\n",
+                     option.toLocal8Bit().constData());
     QApplication::setOrganizationName(QStringLiteral("Vantrel"));
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
     QApplication::setApplicationVersion(QString::fromStdString(zandavo::ProductVersion()));
@@ -26,9 +44,8 @@ int main(int argc, char *argv[])
     zandavo::TIniHomologation ini(store, zandavo::PlatformDataFolderCandidates());
     zandavo::TMainForm window(ini, store.Settings());
     // Dossier elements print from their lines when they are not the shown one.
-    zandavo::RegisterDossierPrinters(window.PrintSettings(), ini.ClassicFolder(),
-                                     ini.DisabledFolder(), ini.CableskiFolder());
-    window.SetCommandLine(QCoreApplication::arguments().mid(1));
+    zandavo::RegisterDossierPrinters(window.PrintSettings(), ini.DataFolders());
+    window.SetCommandLine(arguments.commandLine);
     if (zandavo::TExitAfterFirstPaint::TWhen when; zandavo::TExitAfterFirstPaint::Requested(&when))
         new zandavo::TExitAfterFirstPaint(&window, when);
     window.show();

@@ -89,7 +89,7 @@ inline std::vector<std::string> FilledDossier2026(const std::string &dataFolder)
     TDossierForm form(DossierForm2026(), etClassicDossier2026);
     form.Load({}, [&] {
         return ReadDossierTemplates(DossierForm2026(), etClassicDossier2026,
-                                    dataFolder + "Classic/", dataFolder + "Disabled/");
+                                    TDataFolders({dataFolder}));
     });
     for (int i = 0; i < form.FieldCount(); ++i) {
         const TDossierFieldDef &f = form.Field(i);

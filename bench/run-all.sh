@@ -59,6 +59,10 @@ ZANDAVO_EXIT_AFTER_FIRST_PAINT= ZANDAVO_EXIT_AFTER_START=1 \
 echo "== whole file to PDF"
 "$timer" 5 build/cli/zandavo-cli pdf "$fixture" -o "$work/out.pdf" >"$out/proc-pdf.json"
 
+echo "== idle window with a large clipboard"
+build/bench/drivers/zandavo_idle_clipboard 10 20 >"$out/idle-clipboard.json" ||
+    echo "FAIL: the idle window costs more with a large clipboard: $(cat "$out/idle-clipboard.json")"
+
 echo "== large files"
 build/bench/drivers/zandavo_workload --write-large "$work"
 for f in one-16MiB-line 100000-elements; do

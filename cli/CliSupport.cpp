@@ -4,7 +4,9 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "HomoDossier.h"
 #include "IniHomologation.h"
@@ -47,11 +49,19 @@ void TCommandLine::AddForceOption()
     parser_.addOption(force_);
 }
 
+void TCommandLine::AddElementOption(const QString &description)
+{
+    element_ = QCommandLineOption({QStringLiteral("e"), QStringLiteral("element")}, description,
+                                  QStringLiteral("NAME"));
+    parser_.addOption(element_);
+}
+
 bool TCommandLine::Parse(const QStringList &arguments, int minArguments, int maxArguments)
 {
     if (!parser_.parse(arguments))
         throw TCliError(parser_.errorText());
-    if (parser_.isSet(QStringLiteral("help"))) {
+    // The tool has no options of Qt's own, so --help-all shows the same help.
+    if (parser_.isSet(QStringLiteral("help")) || parser_.isSet(QStringLiteral("help-all"))) {
         WriteStdout(parser_.helpText().toStdString());
         return false;
     }
@@ -73,8 +83,45 @@ std::string FileNameBytes(const QString &fileName)
     return QFile::encodeName(fileName).toStdString();
 }
 
+QStringList CommandFirst(const QStringList &arguments)
+{
+    // The options of any command that take a value ("--output=X" carries its own).
+    static const QStringList withValue = {QStringLiteral("-o"), QStringLiteral("--output"),
+                                          QStringLiteral("-e"), QStringLiteral("--element")};
+    QStringList result = arguments;
+    for (qsizetype i = 1; i < result.size(); ++i) {
+        const QString &argument = result.at(i);
+        if (argument == QLatin1String("--"))
+            break;
+        if (argument.startsWith(QLatin1Char('-')) && argument != kStandardStream) {
+            if (withValue.contains(argument))
+                ++i;
+            continue;
+        }
+        if (i > 1)
+            result.move(i, 1);
+        break;
+    }
+    return result;
+}
+
 std::unique_ptr<THomologationDossier> OpenDossier(const QString &fileName)
 {
+    if (fileName == kStandardStream) {
+        QFile in;
+        if (!in.open(stdin, QIODevice::ReadOnly))
+            throw TCliError(QStringLiteral("cannot read the standard input"));
+        const QByteArray bytes = in.readAll();
+        if (in.error() != QFileDevice::NoError)
+            throw TCliError(
+                QStringLiteral("cannot read the standard input: %1").arg(in.errorString()));
+        auto dossier = std::make_unique<THomologationDossier>();
+        dossier->ReadText(std::string_view(bytes.constData(), std::size_t(bytes.size())),
+                          "standard input");
+        for (const std::string &warning : dossier->Warnings())
+            PrintWarning(warning);
+        return dossier;
+    }
     if (!QFileInfo::exists(fileName))
         throw TCliError(QStringLiteral("%1: file not found").arg(fileName));
     auto dossier = std::make_unique<THomologationDossier>(FileNameBytes(fileName));
@@ -97,6 +144,14 @@ void RefuseIncompleteOverwrite(const THomologationDossier &dossier, const QStrin
                         .arg(source));
 }
 
+void SaveDossier(THomologationDossier &dossier, const QString &target)
+{
+    if (target == kStandardStream)
+        WriteStdout(dossier.WriteText());
+    else
+        dossier.SaveToFile(FileNameBytes(target));
+}
+
 int RunWriteBack(TCommandLine &commandLine, const QStringList &arguments,
                  const std::function<void(THomologationDossier &, const QString &source)> &change)
 {
@@ -109,23 +164,35 @@ int RunWriteBack(TCommandLine &commandLine, const QStringList &arguments,
     const auto dossier = OpenDossier(source);
     RefuseIncompleteOverwrite(*dossier, source, target, commandLine.Force());
     change(*dossier, source);
-    dossier->SaveToFile(FileNameBytes(target));
+    SaveDossier(*dossier, target);
     return 0;
 }
 
-int NamedElementIndex(const THomologationDossier &dossier, const QString &source,
-                      const QString &name)
+std::vector<int> SelectElements(const THomologationDossier &dossier, const QString &source,
+                                const QStringList &names,
+                                const std::function<bool(const THomologationElement &)> &fits,
+                                const QString &what)
 {
-    const int index = dossier.IndexOfName(TFileText::TryToFile(name).value_or(std::string()));
-    if (index < 0)
-        throw TCliError(QStringLiteral("%1: no element named \"%2\"").arg(source, name));
-    return index;
-}
-
-void SortUnique(std::vector<int> &indices)
-{
+    std::vector<int> indices;
+    for (const QString &name : names) {
+        // A name the file cannot hold names no element.
+        const std::optional<std::string> bytes = TFileText::TryToFile(name);
+        const int index = bytes ? dossier.IndexOfName(*bytes) : -1;
+        if (index < 0)
+            throw TCliError(QStringLiteral("%1: no element named \"%2\"").arg(source, name));
+        if (!fits(dossier.Element(index)))
+            throw TCliError(QStringLiteral("%1: \"%2\" is not %3").arg(source, name, what));
+        indices.push_back(index);
+    }
+    if (names.isEmpty()) {
+        for (int i = 0; i < dossier.Count(); ++i) {
+            if (fits(dossier.Element(i)))
+                indices.push_back(i);
+        }
+    }
     std::sort(indices.begin(), indices.end());
     indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
+    return indices;
 }
 
 TSurveyDefaults ProgramSurveyDefaults()
@@ -142,9 +209,26 @@ void PrintWarning(std::string_view message)
                  message.data());
 }
 
+namespace {
+
+[[noreturn]] void StdoutFailed()
+{
+    throw TCliError(QStringLiteral("cannot write to the standard output: %1")
+                        .arg(QString::fromLocal8Bit(std::strerror(errno))));
+}
+
+} // namespace
+
 void WriteStdout(std::string_view bytes)
 {
-    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size())
+        StdoutFailed();
+}
+
+void FlushStdout()
+{
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+        StdoutFailed();
 }
 
 } // namespace zandavo::cli

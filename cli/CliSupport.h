@@ -12,6 +12,7 @@
 
 namespace zandavo {
 class THomologationDossier;
+class THomologationElement;
 struct TSurveyDefaults;
 }
 
@@ -52,19 +53,35 @@ public:
     void AddForceOption();
     bool Force() const { return parser_.isSet(force_); }
 
+    // -e/--element NAME, repeatable: the elements the command works on.
+    void AddElementOption(const QString &description);
+    QStringList ElementNames() const { return parser_.values(element_); }
+
 private:
     QCommandLineParser parser_;
     QString command_;
     QString usage_;
     QCommandLineOption output_{QStringLiteral("output")};
     QCommandLineOption force_{QStringLiteral("force")};
+    QCommandLineOption element_{QStringLiteral("element")};
 };
+
+// The name standing for the standard input (an input file) or output (-o).
+inline const QString kStandardStream = QStringLiteral("-");
+
+// The command line with the command moved to the front, so that options may come before it.
+// Options that take a value are skipped with their value.
+QStringList CommandFirst(const QStringList &arguments);
 
 // A file name as the operating system takes it.
 std::string FileNameBytes(const QString &fileName);
 
-// Reads an existing .hom file; its warnings go to stderr. Throws when it is missing or unreadable.
+// Reads an existing .hom file, or the standard input for "-"; its warnings go to stderr. Throws
+// when it is missing or unreadable.
 std::unique_ptr<THomologationDossier> OpenDossier(const QString &fileName);
+
+// Writes the document to the file (atomically), or to the standard output for "-".
+void SaveDossier(THomologationDossier &dossier, const QString &target);
 
 // Throws TCliError when the target is the source file itself and the document did not read it
 // completely (text after a NUL byte, no line end at its end), unless forced: writing would replace
@@ -78,19 +95,22 @@ void RefuseIncompleteOverwrite(const THomologationDossier &dossier, const QStrin
 int RunWriteBack(TCommandLine &commandLine, const QStringList &arguments,
                  const std::function<void(THomologationDossier &, const QString &source)> &change);
 
-// The position of the element of that name in the file (letter case ignored); throws TCliError
-// naming the source when there is none.
-int NamedElementIndex(const THomologationDossier &dossier, const QString &source,
-                      const QString &name);
-
-// Element positions in the file's order, each once, as the program prints a selection.
-void SortUnique(std::vector<int> &indices);
+// The positions of the elements a command works on, in the file's order, each once: the named ones
+// (letter case ignored), or every element that fits when no name is given. A name of no element,
+// or of one that does not fit, throws TCliError naming the source ("... is not <what>").
+std::vector<int> SelectElements(const THomologationDossier &dossier, const QString &source,
+                                const QStringList &names,
+                                const std::function<bool(const THomologationElement &)> &fits,
+                                const QString &what);
 
 // The survey defaults of the user's program settings, which a survey element takes for the keys its
 // lines lack, as in the editor.
 TSurveyDefaults ProgramSurveyDefaults();
 
 void PrintWarning(std::string_view message);
+// Writes to the standard output; throws TCliError when the bytes cannot be written.
 void WriteStdout(std::string_view bytes);
+// Hands what is buffered to the standard output; throws TCliError when that fails.
+void FlushStdout();
 
 } // namespace zandavo::cli

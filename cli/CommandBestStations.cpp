@@ -24,27 +24,25 @@ int CommandBestStations(const QStringList &arguments)
                        "the file with these choices. Prints each choice: point, stations, "
                        "circle in metres."),
         QStringLiteral("FILE.hom --element NAME -o OUT.hom"));
-    const QCommandLineOption elementOption({QStringLiteral("e"), QStringLiteral("element")},
-                                           QStringLiteral("The survey element to work on."),
-                                           QStringLiteral("NAME"));
-    commandLine.AddOption(elementOption);
+    commandLine.AddElementOption(QStringLiteral("The survey element to work on."));
     commandLine.AddOutputOption(QStringLiteral("The file to write."), QStringLiteral("OUT.hom"));
     if (!commandLine.Parse(arguments, 1, 1))
         return 0;
     const QString target = commandLine.Output();
-    const QString elementName = commandLine.Parser().value(elementOption);
-    if (elementName.isEmpty())
-        throw TCliError(QStringLiteral("best-stations needs the element: --element NAME"));
+    const QStringList names = commandLine.ElementNames();
+    if (names.size() != 1 || names.front().isEmpty())
+        throw TCliError(QStringLiteral("best-stations needs one element: --element NAME"));
+    const QString elementName = names.front();
 
-    const auto dossier = OpenDossier(commandLine.Arguments().at(0));
-    const std::optional<std::string> name = TFileText::TryToFile(elementName);
-    const int index = name ? dossier->IndexOfName(*name) : -1;
-    if (index < 0)
-        throw TCliError(QStringLiteral("no element named \"%1\"").arg(elementName));
+    const QString source = commandLine.Arguments().at(0);
+    const auto dossier = OpenDossier(source);
+    const int index =
+        SelectElements(
+            *dossier, source, names,
+            [](const THomologationElement &e) { return CourseTypeOfElementOrdinal(e.Kind()) >= 0; },
+            QStringLiteral("a course survey"))
+            .front();
     THomologationElement &element = dossier->Element(index);
-    const int course = CourseTypeOfElementOrdinal(element.Kind());
-    if (course < 0)
-        throw TCliError(QStringLiteral("\"%1\" is not a course survey").arg(elementName));
 
     // Read as the editor reads it, with the survey defaults of the program settings.
     std::vector<std::string> warnings;
@@ -80,8 +78,10 @@ int CommandBestStations(const QStringList &arguments)
         element.Lines() = std::move(lines);
         element.SetModified(true);
     }
-    dossier->SaveToFile(FileNameBytes(target));
-    WriteStdout(report);
+    SaveDossier(*dossier, target);
+    // With the file on the standard output, the written choices are the report.
+    if (target != kStandardStream)
+        WriteStdout(report);
     return 0;
 }
 

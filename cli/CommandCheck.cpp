@@ -203,13 +203,10 @@ int CommandCheck(const QStringList &arguments)
                        "code 0 when every checked measure is within its limits, 1 when one is "
                        "not, 2 on an error."),
         QStringLiteral("FILE.hom [--element NAME]... [--json]"));
-    const QCommandLineOption elementOption(
-        QStringList{QStringLiteral("element")},
-        QStringLiteral("Checks only the survey element NAME (may be given more than once)."),
-        QStringLiteral("NAME"));
     const QCommandLineOption jsonOption(QStringList{QStringLiteral("json")},
                                         QStringLiteral("Prints one JSON document."));
-    commandLine.AddOption(elementOption);
+    commandLine.AddElementOption(
+        QStringLiteral("Checks only the survey element NAME (may be given more than once)."));
     commandLine.AddOption(jsonOption);
     if (!commandLine.Parse(arguments, 1, 1))
         return 0;
@@ -217,30 +214,14 @@ int CommandCheck(const QStringList &arguments)
     const auto dossier = OpenDossier(fileName);
 
     // The elements to check, in file order; a name that is not a survey element is an error.
-    std::vector<const THomologationElement *> chosen;
-    const QStringList names = commandLine.Parser().values(elementOption);
-    for (const QString &name : names) {
-        const std::optional<std::string> bytes = TFileText::TryToFile(name);
-        const THomologationElement *found = nullptr;
-        for (int i = 0; i < dossier->Count() && !found && bytes; ++i) {
-            if (EqualsNoCase(dossier->Element(i).Name(), *bytes))
-                found = &dossier->Element(i);
-        }
-        if (!found)
-            throw TCliError(QStringLiteral("%1: no element named %2").arg(fileName, name));
-        if (CourseTypeOfElementOrdinal(found->Kind()) < 0)
-            throw TCliError(QStringLiteral("%1: %2 is not a survey element").arg(fileName, name));
-        chosen.push_back(found);
-    }
+    const std::vector<int> chosen = SelectElements(
+        *dossier, fileName, commandLine.ElementNames(),
+        [](const THomologationElement &e) { return CourseTypeOfElementOrdinal(e.Kind()) >= 0; },
+        QStringLiteral("a survey element"));
     const TSurveyDefaults defaults = ProgramSurveyDefaults();
     std::vector<TCheckedElement> checked;
-    for (int i = 0; i < dossier->Count(); ++i) {
+    for (const int i : chosen) {
         const THomologationElement &element = dossier->Element(i);
-        const int course = CourseTypeOfElementOrdinal(element.Kind());
-        if (course < 0)
-            continue;
-        if (!names.isEmpty() && std::find(chosen.begin(), chosen.end(), &element) == chosen.end())
-            continue;
         checked.push_back({&element, LoadSurvey(element, defaults)});
     }
 

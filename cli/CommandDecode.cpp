@@ -63,7 +63,7 @@ std::size_t DecodeStandardInput(const TTheoConfiguration &profile)
         if (n == 0)
             return ignored;
         ignored += PrintRecords(decoder.Feed(std::string_view(buffer.data(), std::size_t(n))));
-        std::fflush(stdout);
+        FlushStdout();
     }
 }
 
@@ -80,7 +80,7 @@ int CommandDecode(const QStringList &arguments)
             "distance, horizontal distance, vertical angle mode (V zenith, H from the "
             "horizontal); absent values are empty. A record that gives no reading is named on "
             "stderr with its reason; with --strict it makes the exit code 1."),
-        QStringLiteral("PROFILE.theo [STREAM] [--strict]"));
+        QStringLiteral("PROFILE.theo [STREAM|-] [--strict]"));
     const QCommandLineOption strictOption(
         QStringList{QStringLiteral("strict")},
         QStringLiteral("Exit with 1 when a record was ignored (damaged or incomplete)."));
@@ -95,7 +95,7 @@ int CommandDecode(const QStringList &arguments)
                                        "record length")
                             .arg(files.at(0)));
     const std::size_t ignored =
-        files.size() > 1
+        files.size() > 1 && files.at(1) != kStandardStream
             ? PrintRecords(DecodeRecords(profile, ReadFileBytes(FileNameBytes(files.at(1)))))
             : DecodeStandardInput(profile);
     return ignored > 0 && commandLine.Parser().isSet(strictOption) ? 1 : 0;

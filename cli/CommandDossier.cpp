@@ -35,10 +35,8 @@ std::unique_ptr<TDossierForm> OpenForm(const THomologationElement &element,
 {
     const TDossierFormDef &def = *DossierFormOf(element.Kind());
     auto form = std::make_unique<TDossierForm>(def, element.Kind());
-    form->Load(element.Lines(), [&] {
-        return ReadDossierTemplates(def, element.Kind(), ini.ClassicFolder(), ini.DisabledFolder(),
-                                    ini.CableskiFolder());
-    });
+    form->Load(element.Lines(),
+               [&] { return ReadDossierTemplates(def, element.Kind(), ini.DataFolders()); });
     return form;
 }
 
@@ -120,35 +118,21 @@ int CommandDossier(const QStringList &arguments)
                        "colour, then the memos. An element without lines shows the templates of "
                        "the data folder."),
         QStringLiteral("FILE.hom [--element NAME]... [--json]"));
-    const QCommandLineOption element(
-        {QStringLiteral("e"), QStringLiteral("element")},
-        QStringLiteral("A dossier element to print (repeat for several; letter case ignored)."),
-        QStringLiteral("NAME"));
     const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Write JSON."));
-    commandLine.AddOption(element);
+    commandLine.AddElementOption(
+        QStringLiteral("A dossier element to print (repeat for several; letter case ignored)."));
     commandLine.AddOption(json);
     if (!commandLine.Parse(arguments, 1, 1))
         return 0;
     const QString source = commandLine.Arguments().at(0);
     const auto dossier = OpenDossier(source);
 
-    std::vector<int> indices;
-    const QStringList names = commandLine.Parser().values(element);
-    for (const QString &name : names) {
-        const int index = NamedElementIndex(*dossier, source, name);
-        if (!DossierFormOf(dossier->Element(index).Kind()))
-            throw TCliError(
-                QStringLiteral("%1: \"%2\" is no dossier form of these years").arg(source, name));
-        indices.push_back(index);
-    }
-    if (names.isEmpty()) {
-        for (int i = 0; i < dossier->Count(); ++i)
-            if (DossierFormOf(dossier->Element(i).Kind()))
-                indices.push_back(i);
-        if (indices.empty())
-            throw TCliError(QStringLiteral("%1: no dossier form element").arg(source));
-    }
-    SortUnique(indices);
+    const std::vector<int> indices = SelectElements(
+        *dossier, source, commandLine.ElementNames(),
+        [](const THomologationElement &e) { return DossierFormOf(e.Kind()) != nullptr; },
+        QStringLiteral("a dossier form of these years"));
+    if (indices.empty())
+        throw TCliError(QStringLiteral("%1: no dossier form element").arg(source));
 
     TQtSettingsStore store;
     const TIniHomologation ini(store, PlatformDataFolderCandidates());

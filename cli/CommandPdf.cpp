@@ -1,4 +1,6 @@
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <vector>
@@ -29,14 +31,11 @@ int CommandPdf(const QStringList &arguments)
                        "is replaced only once the new one is "
                        "complete."),
         QStringLiteral("FILE.hom -o OUT.pdf [--element NAME]... [--sketch]"));
-    const QCommandLineOption element(
-        {QStringLiteral("e"), QStringLiteral("element")},
-        QStringLiteral("An element to print (repeat for several; letter case ignored)."),
-        QStringLiteral("NAME"));
     const QCommandLineOption sketch(QStringLiteral("sketch"),
                                     QStringLiteral("Print the sketches of the course surveys only."));
     commandLine.AddOutputOption(QStringLiteral("The PDF file to write."), QStringLiteral("OUT.pdf"));
-    commandLine.AddOption(element);
+    commandLine.AddElementOption(
+        QStringLiteral("An element to print (repeat for several; letter case ignored)."));
     commandLine.AddOption(sketch);
     if (!commandLine.Parse(arguments, 1, 1))
         return 0;
@@ -49,22 +48,14 @@ int CommandPdf(const QStringList &arguments)
     {
         TQtSettingsStore store;
         const TIniHomologation ini(store, PlatformDataFolderCandidates());
-        RegisterDossierPrinters(settings, ini.ClassicFolder(), ini.DisabledFolder(),
-                                ini.CableskiFolder());
+        RegisterDossierPrinters(settings, ini.DataFolders());
     }
 
-    std::vector<int> indices;
-    const QStringList names = commandLine.Parser().values(element);
-    for (const QString &name : names) {
-        const int index = NamedElementIndex(*dossier, source, name);
-        indices.push_back(index);
-    }
-    if (names.isEmpty()) {
-        for (int i = 0; i < dossier->Count(); ++i)
-            indices.push_back(i);
-    }
     // In the file's order, each once, as the program prints a selection.
-    SortUnique(indices);
+    const QStringList names = commandLine.ElementNames();
+    const std::vector<int> indices = SelectElements(
+        *dossier, source, names, [](const THomologationElement &) { return true; },
+        QStringLiteral("an element"));
 
     const bool sketches = commandLine.Parser().isSet(sketch);
     std::vector<int> printable;
@@ -81,9 +72,16 @@ int CommandPdf(const QStringList &arguments)
     if (printable.empty())
         throw TCliError(QStringLiteral("%1: nothing to print; %2 not written").arg(source, target));
 
+    // The standard output gets the PDF once it is complete.
+    QTemporaryDir pipeFolder;
+    const bool toStdout = target == kStandardStream;
+    if (toStdout && !pipeFolder.isValid())
+        throw TCliError(
+            QStringLiteral("cannot make a temporary folder: %1").arg(pipeFolder.errorString()));
     TPrintDestination destination;
     destination.target = TPrintTarget::Pdf;
-    destination.pdfFileName = QFileInfo(target).absoluteFilePath();
+    destination.pdfFileName = toStdout ? pipeFolder.filePath(QStringLiteral("out.pdf"))
+                                       : QFileInfo(target).absoluteFilePath();
     for (const int index : printable) {
         std::vector<std::string> warnings;
         if (LoadSurveyElement(dossier->Element(index), settings.surveyDefaults, &warnings))
@@ -91,6 +89,12 @@ int CommandPdf(const QStringList &arguments)
                 PrintWarning(TFileText::ToUtf8(dossier->Element(index).Name() + ": " + warning));
     }
     PrintFileDocument(destination, *dossier, printable, settings, sketches);
+    if (toStdout) {
+        QFile pdf(destination.pdfFileName);
+        if (!pdf.open(QIODevice::ReadOnly))
+            throw TCliError(QStringLiteral("%1: %2").arg(pdf.fileName(), pdf.errorString()));
+        WriteStdout(pdf.readAll().toStdString());
+    }
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -42,7 +43,9 @@ std::string Usage()
 {
     std::string text = "Usage: zandavo-cli COMMAND [ARGUMENTS...]\n"
                        "Works on homologation files (.hom) without a display.\n"
-                       "Every command has --help. Exit code 0 on success, 2 on an error.\n\n"
+                       "Every command has --help; options may come before or after the command.\n"
+                       "\"-\" is the standard input for FILE.hom and the standard output for -o.\n"
+                       "Exit code 0 on success, 2 on an error (a failed write included).\n\n"
                        "Commands:\n";
     for (const TCommand &command : kCommands) {
         std::string name = command.name;
@@ -81,12 +84,35 @@ void QuietMessages(QtMsgType type, const QMessageLogContext &, const QString &me
     std::fprintf(stderr, "zandavo-cli: %s\n", message.toLocal8Bit().constData());
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+// Hands the rest of the standard output over and closes it: a failed write (a full disk, a closed
+// pipe) is an error, never a silent success. An error already reported is not reported twice.
+int FinishStdout(int exitCode)
 {
+    if (exitCode == 2) {
+        std::fclose(stdout);
+        return exitCode;
+    }
+    try {
+        FlushStdout();
+    } catch (const std::exception &e) {
+        return Fail(e.what());
+    }
+    if (std::fclose(stdout) != 0)
+        return Fail(std::string("cannot write to the standard output: ") + std::strerror(errno));
+    return exitCode;
+}
+
+int Run(int argc, char *argv[])
+{
+    // Options may come before the command.
+    QStringList given;
+    for (int i = 0; i < argc; ++i)
+        given.append(QString::fromLocal8Bit(argv[i]));
+    const QStringList arguments = CommandFirst(given);
+
     // Only commands that draw (PDF) get a GUI application object, and never a display.
-    const TCommand *chosen = argc >= 2 ? FindCommand(argv[1]) : nullptr;
+    const TCommand *chosen =
+        arguments.size() >= 2 ? FindCommand(arguments.at(1).toLocal8Bit().constData()) : nullptr;
     std::unique_ptr<QCoreApplication> app;
     if (chosen && chosen->drawing) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -99,25 +125,27 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("zandavo-cli"));
     QCoreApplication::setApplicationVersion(QString::fromStdString(zandavo::ProductVersion()));
 
-    const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() < 2)
         return Fail("no command given; see zandavo-cli --help");
     const QString name = arguments.at(1);
-    if (name == QLatin1String("--help") || name == QLatin1String("-h") ||
-        name == QLatin1String("help")) {
-        std::fputs(Usage().c_str(), stdout);
-        return 0;
-    }
-    if (name == QLatin1String("--version")) {
-        std::printf("zandavo-cli %s\n", zandavo::ProductVersion().c_str());
-        return 0;
-    }
-    if (chosen) {
-        try {
-            return chosen->run(arguments);
-        } catch (const std::exception &e) {
-            return Fail(e.what());
+    try {
+        if (name == QLatin1String("--help") || name == QLatin1String("-h")
+            || name == QLatin1String("--help-all") || name == QLatin1String("help")) {
+            WriteStdout(Usage());
+            return 0;
         }
+        if (name == QLatin1String("--version")) {
+            WriteStdout("zandavo-cli " + zandavo::ProductVersion() + "\n");
+            return 0;
+        }
+        if (chosen)
+            return chosen->run(arguments);
+    } catch (const std::exception &e) {
+        return Fail(e.what());
     }
     return Fail("unknown command \"" + name.toStdString() + "\"; see zandavo-cli --help");
 }
+
+} // namespace
+
+int main(int argc, char *argv[]) { return FinishStdout(Run(argc, argv)); }

@@ -1,5 +1,6 @@
 #include "IniHomologation.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -65,29 +66,40 @@ TSurveyDefaults TIniHomologation::SurveyDefaults() const
 void TIniHomologation::ChooseFolders(const TDataFolderCandidates &where)
 {
     const std::string program = WithSlash(where.programFolder);
-    if (IsFolder(program + "Data")) {
-        baseFolder_ = program;
-        dataFolder_ = program + "Data/";
-        return;
-    }
-    if (!where.userFolder.empty()) {
+    const bool programData = IsFolder(program + "Data");
+    if (!programData && !where.userFolder.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(PathFromUtf8(where.userFolder), ec);
     }
-    baseFolder_ = IsFolder(where.userFolder) ? WithSlash(where.userFolder) : program;
-    dataFolder_ = baseFolder_ + "Data/";
+    baseFolder_ =
+        programData || !IsFolder(where.userFolder) ? program : WithSlash(where.userFolder);
 
-    std::vector<std::string> candidates = {where.buildTreeDataFolder};
-    if (!where.userFolder.empty())
-        candidates.push_back(WithSlash(where.userFolder) + "Data");
+    userDataFolder_ =
+        where.userFolder.empty() ? std::string() : WithSlash(where.userFolder) + "Data/";
+    std::vector<std::string> folders;
+    if (!userDataFolder_.empty())
+        folders.push_back(userDataFolder_);
+    std::vector<std::string> shipped = {program + "Data", where.buildTreeDataFolder};
     for (const std::string &shared : where.sharedFolders)
-        candidates.push_back(WithSlash(shared) + "Data");
-    for (const std::string &candidate : candidates) {
-        if (IsFolder(candidate)) {
-            dataFolder_ = WithSlash(candidate);
-            break;
-        }
+        shipped.push_back(WithSlash(shared) + "Data");
+    for (const std::string &candidate : shipped) {
+        const std::string folder = WithSlash(candidate);
+        if (IsFolder(candidate)
+            && std::find(folders.begin(), folders.end(), folder) == folders.end())
+            folders.push_back(folder);
     }
+    // Without any data folder, messages name the file where a program folder would hold it.
+    if (folders.size() == (userDataFolder_.empty() ? 0u : 1u))
+        folders.push_back(program + "Data/");
+    dataFolders_ = TDataFolders(std::move(folders));
+}
+
+TDataFolders TIniHomologation::ShippedDataFolders() const
+{
+    std::vector<std::string> folders = dataFolders_.Folders();
+    if (!userDataFolder_.empty() && !folders.empty() && folders.front() == userDataFolder_)
+        folders.erase(folders.begin());
+    return TDataFolders(std::move(folders));
 }
 
 std::vector<std::string> TIniHomologation::LoadRecentFiles() const

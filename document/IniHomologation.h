@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "DataFolders.h"
 #include "SettingsStore.h"
 #include "UnitHomo.h"
 
@@ -49,20 +50,21 @@ public:
     // What a survey element takes when its lines do not say otherwise.
     TSurveyDefaults SurveyDefaults() const;
 
-    // The data folder rule: the program folder's "Data" wins; otherwise the per-user folder is the
-    // base (the program folder when it cannot be made), and the data folder is the first that
-    // exists of the build tree's, the per-user and the shared ones. Every folder ends with "/".
+    // The folder rule: the program folder is the base when it has a "Data" folder or when the
+    // per-user folder cannot be made, else the per-user folder. Data files are read from the
+    // per-user "Data" folder first, then from every shipped one that exists (the program folder's,
+    // the build tree's, the shared ones). Every folder ends with "/".
     void ChooseFolders(const TDataFolderCandidates &where);
 
     // Where the program writes (the update downloads below it).
     const std::string &BaseFolder() const { return baseFolder_; }
-    // Where the data files are read: the discipline and theodolite folders below it.
-    const std::string &DataFolder() const { return dataFolder_; }
-    std::string ClassicFolder() const { return dataFolder_ + "Classic/"; }
-    std::string DisabledFolder() const { return dataFolder_ + "Disabled/"; }
-    std::string CableskiFolder() const { return dataFolder_ + "Cableski/"; }
-    std::string BarefootFolder() const { return dataFolder_ + "Barefoot/"; }
-    std::string TheodoliteFolder() const { return dataFolder_ + "Theodolites/"; }
+    // Where the data files are read, the user's own first.
+    const TDataFolders &DataFolders() const { return dataFolders_; }
+    // The user's own data folder (the theodolite profiles the user edits go below it); empty when
+    // the system has no per-user folder.
+    const std::string &UserDataFolder() const { return userDataFolder_; }
+    // The shipped data folders only, without the user's.
+    TDataFolders ShippedDataFolders() const;
     std::string UpdateFolder() const { return baseFolder_ + "Update/"; }
 
     // The recent files, newest first ("LastFiles/MRU1".."MRU4"). Saving removes the numbered values
@@ -81,7 +83,8 @@ private:
     THomoLevel level_ = hlRanking;
     bool autoCheckUpdate_ = false;
     std::string baseFolder_;
-    std::string dataFolder_;
+    TDataFolders dataFolders_;
+    std::string userDataFolder_;
 };
 
 } // namespace zandavo

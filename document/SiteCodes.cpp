@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <array>
 
+#include <filesystem>
+#include <set>
+#include <system_error>
+
 #include "AsciiText.h"
+#include "FileBytes.h"
 #include "LineText.h"
 #include "NumberText.h"
 
@@ -67,6 +72,16 @@ std::string TSiteCode::Venue() const
     return venue;
 }
 
+namespace {
+
+// By code, letter case ignored.
+bool CodeLess(const TSiteCode &a, const TSiteCode &b)
+{
+    return UpperAscii(a.code) < UpperAscii(b.code);
+}
+
+} // namespace
+
 std::vector<TSiteCode> ReadSiteCodes(std::string_view bytes)
 {
     std::vector<TSiteCode> sites;
@@ -82,12 +97,36 @@ std::vector<TSiteCode> ReadSiteCodes(std::string_view bytes)
             return;
         sites.push_back({fields[0], fields[1], fields[2], fields[3], fields[4]});
     });
-    std::stable_sort(sites.begin(), sites.end(), [](const TSiteCode &a, const TSiteCode &b) {
-        const std::string ua = UpperAscii(a.code);
-        const std::string ub = UpperAscii(b.code);
-        return ua < ub;
-    });
+    std::stable_sort(sites.begin(), sites.end(), CodeLess);
     return sites;
+}
+
+std::vector<TSiteCode> ReadMergedSiteCodes(const TDataFolders &data, std::string_view relativePath)
+{
+    std::vector<TSiteCode> merged;
+    std::set<std::string> codes; // upper case
+    bool found = false;
+    for (const std::string &folder : data.Folders()) {
+        const std::string path = TDataFolders({folder}).Find(relativePath);
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(PathFromUtf8(path), error))
+            continue;
+        std::vector<TSiteCode> sites = ReadSiteCodes(ReadFileBytes(path));
+        std::vector<std::string> added;
+        for (TSiteCode &site : sites) {
+            std::string code = UpperAscii(site.code);
+            if (found && codes.count(code))
+                continue;
+            added.push_back(std::move(code));
+            merged.push_back(std::move(site));
+        }
+        codes.insert(added.begin(), added.end());
+        found = true;
+    }
+    if (!found)
+        ReadFileBytes(data.Find(relativePath)); // throws, naming where the list should be
+    std::stable_sort(merged.begin(), merged.end(), CodeLess);
+    return merged;
 }
 
 } // namespace zandavo

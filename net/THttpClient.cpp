@@ -30,6 +30,14 @@ THttpClient::THttpClient(TNetSettings &settings, QObject *parent)
     // A server asking for credentials gets none: authenticationRequired stays unanswered.
 }
 
+QString THttpClient::Refusal(const QUrl &url)
+{
+    if (url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0)
+        return {};
+    return tr("The update address %1 is refused: only https:// addresses are used.")
+        .arg(url.toDisplayString());
+}
+
 void THttpClient::ApplyProxy()
 {
     zandavo::ApplyProxy(m_manager, m_settings.Proxy());

@@ -37,6 +37,10 @@ public:
 
     explicit THttpClient(TNetSettings &settings, QObject *parent = nullptr);
 
+    // Why the address is not asked at all: only https:// addresses are, so that what the update
+    // check reads and downloads comes from the server it names. Empty when the address is usable.
+    static QString Refusal(const QUrl &url);
+
     // Sets the proxy from the stored settings (read at the first use).
     void ApplyProxy();
     QNetworkReply *Get(const QUrl &url);

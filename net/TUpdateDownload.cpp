@@ -28,26 +28,27 @@ TUpdateDownload::~TUpdateDownload()
         m_file->cancelWriting();
 }
 
-void TUpdateDownload::DeleteEarlierDownloads(const QString &folder)
+QString TUpdateDownload::TooLarge(qint64 maxBytes)
 {
-    // The folder is the program's own: every file in it is an earlier download (or a partial
-    // one). Sub-folders and what they hold stay.
-    const QDir dir(folder);
-    const QFileInfoList entries =
-        dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QFileInfo &entry : entries)
-        QFile::remove(entry.absoluteFilePath());
+    return tr("The update is larger than %1 MB: the download was stopped.")
+        .arg(maxBytes / (1024 * 1024));
 }
 
 QString TUpdateDownload::Start(const QString &installerName, const QString &sha256Hex)
 {
+    const QUrl url = m_settings.Deployment().DownloadUrl(installerName);
+    if (const QString refusal = THttpClient::Refusal(url); !refusal.isEmpty())
+        return refusal;
     const QString folder = m_settings.updateFolder;
-    if (QFileInfo(folder).isDir())
-        DeleteEarlierDownloads(folder);
-    else if (!QDir().mkpath(folder))
+    if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder))
         return tr("Cannot create directory %1").arg(QDir::toNativeSeparators(folder));
 
-    m_file = std::make_unique<QSaveFile>(QDir(folder).filePath(installerName));
+    // Only the program's own earlier download of this installer goes; whatever else the folder
+    // holds is the user's.
+    const QString target = QDir(folder).filePath(installerName);
+    if (QFileInfo(target).isFile())
+        QFile::remove(target);
+    m_file = std::make_unique<QSaveFile>(target);
     if (!m_file->open(QIODevice::WriteOnly)) {
         const QString message = m_file->errorString();
         m_file.reset();
@@ -59,10 +60,12 @@ QString TUpdateDownload::Start(const QString &installerName, const QString &sha2
         m_expectedHash = QByteArray(1, '\0'); // an unreadable digest matches nothing
     m_received = 0;
     m_writeFailed = false;
+    m_tooLarge = false;
 
     m_client.ApplyProxy();
-    m_reply = m_client.Get(m_settings.Deployment().DownloadUrl(installerName));
+    m_reply = m_client.Get(url);
     QNetworkReply *reply = m_reply;
+    connect(reply, &QNetworkReply::metaDataChanged, this, &TUpdateDownload::StopWhenTooLarge);
     connect(reply, &QNetworkReply::readyRead, this, &TUpdateDownload::ReadAvailable);
     connect(reply, &QNetworkReply::finished, this, &TUpdateDownload::ReplyFinished);
     emit Progress(0, 0);
@@ -75,11 +78,22 @@ void TUpdateDownload::Cancel()
         m_reply->abort();
 }
 
+void TUpdateDownload::StopWhenTooLarge()
+{
+    if (!m_reply || m_tooLarge)
+        return;
+    const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+    if (m_received > maxBytes || (length.isValid() && length.toLongLong() > maxBytes)) {
+        m_tooLarge = true;
+        m_reply->abort();
+    }
+}
+
 void TUpdateDownload::ReadAvailable()
 {
-    if (!m_reply || !m_file || !m_reply->isOpen())
+    if (!m_reply || !m_file || !m_reply->isOpen() || m_tooLarge)
         return;
-    const QByteArray piece = m_reply->readAll();
+    const QByteArray piece = m_reply->read(maxBytes - m_received + 1);
     if (piece.isEmpty())
         return;
     // Only the final answer's body is the installer; redirect answers carry none of it.
@@ -89,11 +103,16 @@ void TUpdateDownload::ReadAvailable()
         m_writeFailed = true;
     const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
     emit Progress(m_received, length.isValid() ? std::max<qint64>(0, length.toLongLong()) : 0);
+    StopWhenTooLarge();
 }
 
 TDownloadResult TUpdateDownload::Check(const THttpAnswer &answer)
 {
     TDownloadResult result;
+    if (m_tooLarge) {
+        result.message = TooLarge(maxBytes);
+        return result;
+    }
     if (answer.Cancelled()) {
         result.cancelled = true;
         return result;

@@ -20,18 +20,25 @@ struct TDownloadResult
     QString path;           // the installer, when it succeeded
 };
 
-// Downloads the installer into the update folder: earlier downloads there are deleted first (files
-// only, no recursion), the body goes to a temporary name and is renamed when complete. It succeeds
-// only with status 200, no error, more than 262144 bytes, exactly the announced length when one
-// was announced and, when the version file gave one, the published SHA-256; otherwise no file is
-// left.
+// Downloads the installer into the update folder: an earlier download of the same name is removed
+// first (nothing else in the folder is touched), the body goes to a temporary name and is renamed
+// when complete. It succeeds only with status 200, no error, more than 262144 bytes and at most
+// maxBytes, exactly the announced length when one was announced and, when the version file gave
+// one, the published SHA-256; otherwise no file is left. An answer announced or grown beyond
+// maxBytes is stopped at once.
 class TUpdateDownload : public QObject
 {
     Q_OBJECT
 
 public:
     static constexpr qint64 kMinInstallerBytes = 262144;
+    // An installer is some tens of megabytes: an answer beyond this is no installer, and would
+    // fill the user's disk.
+    static constexpr qint64 kMaxInstallerBytes = 200 * 1024 * 1024;
     static QString NotAvailable();
+    static QString TooLarge(qint64 maxBytes);
+
+    qint64 maxBytes = kMaxInstallerBytes;
 
     explicit TUpdateDownload(TNetSettings &settings, QObject *parent = nullptr);
     ~TUpdateDownload() override;
@@ -52,7 +59,7 @@ private:
     void ReadAvailable();
     void ReplyFinished();
     TDownloadResult Check(const THttpAnswer &answer);
-    void DeleteEarlierDownloads(const QString &folder);
+    void StopWhenTooLarge();
 
     TNetSettings &m_settings;
     THttpClient m_client;
@@ -62,6 +69,7 @@ private:
     QByteArray m_expectedHash;
     qint64 m_received = 0;
     bool m_writeFailed = false;
+    bool m_tooLarge = false;
 };
 
 } // namespace zandavo

@@ -15,6 +15,11 @@ struct TVersionAnswer
     TVersionInfo info; // read only from a complete answer with status 200
 
     bool Succeeded() const { return http.error == QNetworkReply::NoError && http.status == 200; }
+    // A complete 200 answer that holds no version: an error page, a login page of a network.
+    bool Unreadable() const { return Succeeded() && info.lastVersion.empty(); }
+    // Why the answer gives no version, as the user reads it (the server's words as plain text);
+    // empty when it gives one.
+    QString Problem() const;
 };
 
 // Asks the update server for its version file, without waiting; Finished reports the answer once.

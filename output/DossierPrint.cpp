@@ -33,22 +33,17 @@ void PrintDossierForm(THomologationPrint &page, const QString &caption, const TD
     PrintDossierText(page, caption, lines, font);
 }
 
-void RegisterDossierPrinters(TPrintSettings &settings, const std::string &classicFolder,
-                             const std::string &disabledFolder, const std::string &cableskiFolder)
+void RegisterDossierPrinters(TPrintSettings &settings, const TDataFolders &data)
 {
     for (int k = 0; k < kElementTypeCount; ++k) {
         const TElementType kind = TElementType(k);
         const TDossierFormDef *def = DossierFormOf(kind);
         if (!def)
             continue;
-        settings.RegisterPrinter(kind, [def, classicFolder, disabledFolder,
-                                        cableskiFolder](THomologationPrint &page,
-                                                        const THomologationElement &e) {
+        settings.RegisterPrinter(kind, [def, data](THomologationPrint &page,
+                                                   const THomologationElement &e) {
             TDossierForm form(*def, e.Kind());
-            form.Load(e.Lines(), [&] {
-                return ReadDossierTemplates(*def, e.Kind(), classicFolder, disabledFolder,
-                                            cableskiFolder);
-            });
+            form.Load(e.Lines(), [&] { return ReadDossierTemplates(*def, e.Kind(), data); });
             PrintDossierForm(page, TFileText::ToDisplay(e.ElementCaption()), form);
         });
     }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "DataFolders.h"
 #include "HomologationPrint.h"
 #include "PrintSettings.h"
 
@@ -27,8 +28,7 @@ void PrintDossierForm(THomologationPrint &page, const QString &caption, const TD
                       const QFont &font = DossierTextFont());
 
 // Lets the dossier form elements print from their stored lines (the element's dossier text as
-// the editor shows it; an element without lines prints the templates of these folders).
-void RegisterDossierPrinters(TPrintSettings &settings, const std::string &classicFolder,
-                             const std::string &disabledFolder, const std::string &cableskiFolder);
+// the editor shows it; an element without lines prints the templates of the data folders).
+void RegisterDossierPrinters(TPrintSettings &settings, const TDataFolders &data);
 
 } // namespace zandavo

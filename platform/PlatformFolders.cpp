@@ -38,6 +38,9 @@ TDataFolderCandidates PlatformDataFolderCandidates()
     const QString writable = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (!writable.isEmpty())
         where.userFolder = Utf8(writable + QLatin1Char('/') + kSubFolder);
+    // Installed into a prefix: <prefix>/bin/../share, wherever the prefix is.
+    where.sharedFolders.push_back(
+        Utf8(QDir::cleanPath(program + QStringLiteral("/../share/") + kSubFolder)));
     for (const QString &location :
          QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
         if (location != writable)

@@ -4,9 +4,10 @@
 
 namespace zandavo {
 
-// Where this platform keeps the program's data folder: the program file's folder, the source
-// tree's data folder when the program runs from its build tree, and the generic data locations
-// ".../Vantrel/Homologation" (the per-user writable one first). Needs the application object.
+// Where this platform keeps the program's data folders: the program file's folder, the source
+// tree's data folder when the program runs from its build tree, the per-user writable
+// ".../Vantrel/Homologation", then the shared ones: "<program>/../share/Vantrel/Homologation" (an
+// install into any prefix) and the system's generic data locations. Needs the application object.
 TDataFolderCandidates PlatformDataFolderCandidates();
 
 } // namespace zandavo

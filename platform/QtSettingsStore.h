@@ -10,7 +10,8 @@ namespace zandavo {
 
 // The settings store of the running program: QSettings of organisation "Vantrel" and application
 // "Quorvel" (on Windows the registry key Software\Vantrel\Quorvel, on Linux
-// ~/.config/Vantrel/Quorvel.conf). Sub-keys are groups: "LastFiles/MRU1".
+// ~/.config/Vantrel/Quorvel.conf, readable by the user only). Sub-keys are groups:
+// "LastFiles/MRU1".
 class TQtSettingsStore final : public TSettingsStore
 {
 public:
@@ -19,7 +20,8 @@ public:
     explicit TQtSettingsStore(const QString &iniFileName);
     ~TQtSettingsStore() override;
 
-    // For values only Qt knows how to keep (window places, tool bar layout).
+    // For values only Qt knows how to keep (window places, tool bar layout). Sync after writing
+    // here keeps the file private too.
     QSettings &Settings() { return *settings_; }
 
     TSettingsValue Value(const std::string &path) const override;
@@ -30,6 +32,7 @@ public:
 
 private:
     std::unique_ptr<QSettings> settings_;
+    bool written_ = false; // the file is written (and kept private) only after a change
 };
 
 } // namespace zandavo

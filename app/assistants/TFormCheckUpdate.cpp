@@ -203,14 +203,17 @@ void TFormCheckUpdate::VersionAnswered(const TVersionAnswer &answer)
     statusLabel->show();
     SetBusy(false);
 
-    if (m_latest.isEmpty()) {
+    if (answer.Unreadable()) {
+        // Said as the start assistant says it.
+        statusLabel->setText(answer.Problem());
+    } else if (m_latest.isEmpty()) {
         statusLabel->setText(tr("Error: version information not available."));
         if (answer.http.status == 0 && !answer.http.errorText.isEmpty()) {
             QApplication::beep();
-            m_dialogs.ShowError(answer.http.errorText);
+            m_dialogs.ShowError(answer.Problem());
         }
-    } else if (!m_fileName.isEmpty() &&
-               (IsNewerVersion(answer.info.lastVersion, m_local.toStdString()) || m_ctrlHeld)) {
+    } else if (!m_fileName.isEmpty()
+               && (IsNewerVersion(answer.info.lastVersion, m_local.toStdString()) || m_ctrlHeld)) {
         whatsNewLink->show();
         downloadButton->show();
         downloadButton->setEnabled(true);

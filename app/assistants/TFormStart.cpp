@@ -250,8 +250,8 @@ bool TFormStart::eventFilter(QObject *watched, QEvent *event)
 void TFormStart::VersionAnswered(const TVersionAnswer &answer)
 {
     statusLabel->show();
-    if (!answer.Succeeded()) {
-        statusLabel->setText(answer.http.reason);
+    if (const QString problem = answer.Problem(); !problem.isEmpty()) {
+        statusLabel->setText(problem);
     } else if (!IsNewerVersion(answer.info.lastVersion, ProductVersion())) {
         statusLabel->setText(tr("Your version is up to date."));
         whatsNewLink->show();

@@ -20,6 +20,18 @@ QString ForDisplay(const QString &text)
     return out;
 }
 
+// Every message is plain text: a file name or a server's words never become markup or a live link.
+QMessageBox::StandardButton Ask(QWidget *parent, QMessageBox::Icon icon, const QString &title,
+                                const QString &text, QMessageBox::StandardButtons buttons,
+                                QMessageBox::StandardButton defaultButton = QMessageBox::NoButton)
+{
+    QMessageBox box(icon, title, ForDisplay(text), buttons, parent);
+    box.setTextFormat(Qt::PlainText);
+    if (defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(defaultButton);
+    return QMessageBox::StandardButton(box.exec());
+}
+
 QString RunFileDialog(QWidget *parent, const TFileDialogOptions &options, bool save)
 {
     QFileDialog dialog(parent, options.title);
@@ -61,35 +73,34 @@ QString TMessageBoxDialogs::Title() const
 void TMessageBoxDialogs::ShowError(const QString &message)
 {
     QApplication::beep();
-    QMessageBox::critical(m_parent, Title(), ForDisplay(message), QMessageBox::Ok);
+    Ask(m_parent, QMessageBox::Critical, Title(), message, QMessageBox::Ok);
 }
 
 void TMessageBoxDialogs::ShowInformation(const QString &message)
 {
     QApplication::beep();
-    QMessageBox::information(m_parent, Title(), ForDisplay(message), QMessageBox::Ok);
+    Ask(m_parent, QMessageBox::Information, Title(), message, QMessageBox::Ok);
 }
 
 void TMessageBoxDialogs::ShowWarning(const QString &message)
 {
     QApplication::beep();
-    QMessageBox::warning(m_parent, Title(), ForDisplay(message), QMessageBox::Ok);
+    Ask(m_parent, QMessageBox::Warning, Title(), message, QMessageBox::Ok);
 }
 
 bool TMessageBoxDialogs::AskOkCancel(const QString &question)
 {
     QApplication::beep();
-    return QMessageBox::question(m_parent, Title(), ForDisplay(question),
-                                 QMessageBox::Ok | QMessageBox::Cancel,
-                                 QMessageBox::Ok) == QMessageBox::Ok;
+    return Ask(m_parent, QMessageBox::Question, Title(), question,
+               QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok)
+           == QMessageBox::Ok;
 }
 
 TDialogs::TAnswer TMessageBoxDialogs::AskYesNoCancel(const QString &question)
 {
     QApplication::beep();
-    switch (QMessageBox::question(m_parent, Title(), ForDisplay(question),
-                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                                  QMessageBox::Yes)) {
+    switch (Ask(m_parent, QMessageBox::Question, Title(), question,
+                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes)) {
     case QMessageBox::Yes:
         return TAnswer::Yes;
     case QMessageBox::No:
@@ -104,6 +115,7 @@ TDialogs::TAnswer TMessageBoxDialogs::AskRecoverDiscardLater(const QString &ques
     QApplication::beep();
     QMessageBox box(QMessageBox::Question, Title(), ForDisplay(question), QMessageBox::NoButton,
                     m_parent);
+    box.setTextFormat(Qt::PlainText);
     QPushButton *recover = box.addButton(tr("&Recover"), QMessageBox::AcceptRole);
     QPushButton *discard = box.addButton(tr("&Discard"), QMessageBox::DestructiveRole);
     QPushButton *later = box.addButton(tr("&Later"), QMessageBox::RejectRole);

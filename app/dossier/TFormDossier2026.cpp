@@ -569,23 +569,20 @@ void TFormDossier2026::ChooseFont(QFont &font, QPlainTextEdit *view)
     view->setFont(chosen);
 }
 
-TFormDossier2026::TFolders TFormDossier2026::DataFolders() const
+TDataFolders TFormDossier2026::DataFolders() const
 {
     if (const TIniHomologation *ini = Services().ini)
-        return {ini->ClassicFolder(), ini->DisabledFolder(), ini->CableskiFolder()};
+        return ini->DataFolders();
     TMemorySettingsStore store;
-    const TIniHomologation own(store, PlatformDataFolderCandidates());
-    return {own.ClassicFolder(), own.DisabledFolder(), own.CableskiFolder()};
+    return TIniHomologation(store, PlatformDataFolderCandidates()).DataFolders();
 }
 
 TDossierTemplateSource TFormDossier2026::Templates() const
 {
     const TElementType kind = m_form->Kind();
     const TDossierFormDef &def = m_form->Form();
-    return [&def, kind, folders = DataFolders()] {
-        return ReadDossierTemplates(def, kind, folders.classic, folders.disabled,
-                                    folders.cableski);
-    };
+    return
+        [&def, kind, folders = DataFolders()] { return ReadDossierTemplates(def, kind, folders); };
 }
 
 void TFormDossier2026::LoadSiteCodes()
@@ -597,10 +594,10 @@ void TFormDossier2026::LoadSiteCodes()
     const QSignalBlocker blocker(m_siteCodes);
     try {
         // Both water-ski kinds read the classic folder's list; the cableski kind its own.
-        const TFolders folders = DataFolders();
         const TDossierFormDef &def = m_form->Form();
-        m_siteCodes->SetSites(ReadSiteCodes(ReadFileBytes(FindDataFile(
-            def.cableskiFolder ? folders.cableski : folders.classic, def.siteCodeFile))));
+        m_siteCodes->SetSites(ReadMergedSiteCodes(
+            DataFolders(),
+            (def.cableskiFolder ? "Cableski/" : "Classic/") + std::string(def.siteCodeFile)));
     } catch (const TFileError &error) {
         // Without the list a code can still be typed; the reason shows over the field.
         m_siteCodes->setToolTip(TUserTexts::ErrorText(error));

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "DataFolders.h"
 #include "DossierForm.h"
 #include "TFormElement.h"
 
@@ -72,12 +73,7 @@ private:
     QWidget *BuildDossier();
     QWidget *MakeControl(int field, QWidget *parent);
 
-    struct TFolders {
-        std::string classic;
-        std::string disabled;
-        std::string cableski;
-    };
-    TFolders DataFolders() const;
+    TDataFolders DataFolders() const;
     TDossierTemplateSource Templates() const;
     void LoadSiteCodes();
     void UserChanged(int field, const QString &text);

@@ -78,17 +78,16 @@ QString TFormFormattedDossier::FindFormatFile(const std::string &storedValue) co
     const QString name = TFileText::ToDisplay(FormatFileName(storedValue));
     if (name.isEmpty())
         return {};
-    QStringList folders{QCoreApplication::applicationDirPath()};
-    if (const TIniHomologation *ini = Services().ini; ini && !ini->DataFolder().empty()) {
-        for (const std::string &folder :
-             {ini->DataFolder(), ini->ClassicFolder(), ini->DisabledFolder(), ini->CableskiFolder(),
-              ini->BarefootFolder()})
-            folders.append(QString::fromStdString(folder));
-    }
-    for (const QString &folder : folders) {
-        const QFileInfo file(folder + QLatin1Char('/') + name);
-        if (file.isFile())
-            return file.absoluteFilePath();
+    const QFileInfo beside(QCoreApplication::applicationDirPath() + QLatin1Char('/') + name);
+    if (beside.isFile())
+        return beside.absoluteFilePath();
+    if (const TIniHomologation *ini = Services().ini; ini && !ini->DataFolders().Empty()) {
+        for (const char *folder : {"", "Classic/", "Disabled/", "Cableski/", "Barefoot/"}) {
+            const QFileInfo file(
+                QString::fromStdString(ini->DataFolders().Find(folder + name.toStdString())));
+            if (file.isFile())
+                return file.absoluteFilePath();
+        }
     }
     return {};
 }

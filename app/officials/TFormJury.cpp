@@ -119,10 +119,10 @@ TFormJury::~TFormJury() = default;
 QString TFormJury::OfficialsFileName() const
 {
     const TIniHomologation *ini = Services().ini;
-    if (!ini || ini->DataFolder().empty())
+    if (!ini || ini->DataFolders().Empty())
         return {};
-    return QString::fromStdString(ini->DataFolder()) + QLatin1String(m_kind.dataFolder) +
-           QLatin1Char('/') + QLatin1String(m_kind.officialsFile);
+    return QString::fromStdString(ini->DataFolders().Find(std::string(m_kind.dataFolder) + '/'
+                                                          + std::string(m_kind.officialsFile)));
 }
 
 void TFormJury::ReadOfficials()

@@ -178,7 +178,7 @@ int main(int argc, char *argv[])
              const std::vector<std::string> lines = bench::FilledDossier2026(data);
              const auto templates = [&] {
                  return ReadDossierTemplates(DossierForm2026(), etClassicDossier2026,
-                                             data + "Classic/", data + "Disabled/");
+                                             TDataFolders({data}));
              };
              std::vector<std::string> written;
              Counted([&] {

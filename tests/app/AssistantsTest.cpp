@@ -5,8 +5,8 @@
 #include "MainFormFixture.h"
 
 #include "IniHomologation.h"
-#include "TTestServers.h"
 #include "TMailSender.h"
+#include "TTestServers.h"
 #include "TUpdateDownload.h"
 #include "assistants/TAssistantCommands.h"
 #include "assistants/TFormCheckUpdate.h"
@@ -14,18 +14,21 @@
 #include "assistants/TFormWizard.h"
 #include "assistants/TUpdateInstaller.h"
 #include "assistants/TWizardCreation.h"
+#include "dialogs/TMessageBoxDialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 namespace zandavo::test {
 namespace {
@@ -350,24 +353,74 @@ TEST_F(AssistantsTest, CheckOffersNewerVersionsOnly)
     EXPECT_TRUE(dialogs.Shown().isEmpty());
 }
 
-TEST_F(AssistantsTest, CheckFailuresSayVersionInformationIsNotAvailable)
+TEST_F(AssistantsTest, CheckFailuresAreSaidAlikeInTheDialogAndTheStartAssistant)
 {
-    TTestResponse page;
-    page.body = "<html>no version here</html>";
-    server->Route("/download/PellandorVersion.txt", page);
+    // The line of a new start assistant (a client of its own) after its background check.
+    const auto startSays = [this] {
+        Assistants().CloseStartAssistant();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ini->SetAutoCheckUpdate(true);
+        Assistants().ShowStartAssistant();
+        TFormStart *start = Assistants().StartAssistant();
+        QSignalSpy finished(start, &TFormStart::BackgroundCheckFinished);
+        EXPECT_TRUE(finished.wait(kWaitMs));
+        EXPECT_FALSE(start->whatsNewLink->isVisible());
+        ini->SetAutoCheckUpdate(false);
+        return start->statusLabel->text();
+    };
+
+    // A server that cannot prove its name: said so in both places (the start assistant's line
+    // stayed empty).
+    const QList<QSslCertificate> authorities = Net().extraAuthorities;
+    Net().extraAuthorities.clear();
+    const QString refused = QStringLiteral("The secure connection to the update server was refused");
+    const QString line = startSays();
+    EXPECT_TRUE(line.startsWith(refused)) << line.toStdString();
     auto dialog = CheckDialog();
     ClickCheck(*dialog);
     EXPECT_EQ(dialog->statusLabel->text(), QStringLiteral("Error: version information not available."));
-    EXPECT_FALSE(dialog->whatsNewLink->isVisible());
-    EXPECT_TRUE(dialogs.Shown().isEmpty());
+    ASSERT_EQ(Errors().size(), 1);
+    EXPECT_TRUE(Errors().front().startsWith(refused)) << Errors().front().toStdString();
+    EXPECT_TRUE(dialog->closeButton->isEnabled());
+    dialogs.ClearShown();
+    Net().extraAuthorities = authorities;
 
-    // A server that cannot prove its name: the client's error in a box, nothing read.
-    Net().extraAuthorities.clear();
+    // Regression: a 200 answer holding an HTML page read as "Your version is up to date.".
+    const QString unreadable = QStringLiteral("The update server's answer could not be read.");
+    TTestResponse page;
+    page.body = "<html>no version here</html>";
+    server->Route("/download/PellandorVersion.txt", page);
     dialog = CheckDialog();
     ClickCheck(*dialog);
-    EXPECT_EQ(dialog->statusLabel->text(), QStringLiteral("Error: version information not available."));
-    ASSERT_EQ(Errors().size(), 1);
-    EXPECT_TRUE(dialog->closeButton->isEnabled());
+    EXPECT_EQ(dialog->statusLabel->text(), unreadable);
+    EXPECT_FALSE(dialog->whatsNewLink->isVisible());
+    EXPECT_TRUE(dialogs.Shown().isEmpty());
+    EXPECT_EQ(startSays(), unreadable);
+}
+
+TEST_F(AssistantsTest, MessageBoxesShowAServersWordsAsPlainText)
+{
+    // Regression: a reason phrase or installer name with markup became a live link in the box.
+    TMessageBoxDialogs boxes(form.get(), {});
+    const QString words = QStringLiteral("Not <a href=\"https://x.example\">Found</a>");
+    const std::function<void()> calls[] = {
+        [&] { boxes.ShowError(words); },
+        [&] { boxes.ShowInformation(words); },
+        [&] { boxes.AskOkCancel(words); },
+    };
+    for (const auto &call : calls) {
+        QList<Qt::TextFormat> formats;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                formats << box->textFormat();
+                box->done(QMessageBox::Ok);
+            }
+        });
+        closer.start(10);
+        call();
+        EXPECT_EQ(formats, QList<Qt::TextFormat>{Qt::PlainText});
+    }
 }
 
 TEST_F(AssistantsTest, DownloadWithProgressThenTheFileIsShown)
@@ -467,7 +520,8 @@ protected:
         savedPath = qgetenv("PATH");
         bin = Path("bin");
         QDir().mkpath(bin);
-        qputenv("PATH", bin.toLocal8Bit() + ':' + savedPath);
+        // Only the stand-in (or nothing) is found: never the machine's own mail program.
+        qputenv("PATH", bin.toLocal8Bit());
         log = Path("mail.log");
         qputenv("ZANDAVO_MAIL_LOG", log.toLocal8Bit());
         qunsetenv("ZANDAVO_MAIL_EXIT");
@@ -572,7 +626,7 @@ TEST_F(MailTest, AHostileFileNameArrivesAsOneArgument)
 TEST_F(MailTest, FailuresAreReportedWithTheirCode)
 {
     OpenSaved(QStringLiteral("Lake.hom"));
-    Assistants().mailToAction->trigger(); // no xdg-email on PATH
+    Assistants().mailToAction->trigger(); // nothing on PATH
     WaitFor([this] { return !Errors().isEmpty(); });
     EXPECT_EQ(Errors(), QStringList{"Error sending mail (-1)."});
 

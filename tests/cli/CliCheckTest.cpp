@@ -13,8 +13,7 @@ protected:
     void SetUp() override
     {
         Cli::SetUp();
-        input_ = Path("courses.hom");
-        WriteAll(input_, ReadAll(fs::path(ZANDAVO_TEST_FIXTURES) / "check" / "courses.hom"));
+        input_ = CoursesCopy();
     }
 
     QJsonObject Json(const std::vector<std::string> &extra, int exitCode)

@@ -21,8 +21,7 @@ using namespace zandavo;
 TDossierTexts ShippedTemplates(TElementType kind)
 {
     const std::string data = (fs::path(ZANDAVO_TEST_FIXTURES) / ".." / ".." / "data").string() + "/";
-    return ReadDossierTemplates(*DossierFormOf(kind), kind, data + "Classic/", data + "Disabled/",
-                                data + "Cableski/");
+    return ReadDossierTemplates(*DossierFormOf(kind), kind, TDataFolders({data}));
 }
 
 // A section of a .hom file.

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <fcntl.h>
@@ -71,10 +73,28 @@ protected:
 
     std::string Path(const std::string &name) const { return (folder_ / name).string(); }
 
-    // Runs the real program with the arguments; output is caught in files, so nothing can block.
-    // The standard input is the given file, if any.
-    TRun Run(const std::vector<std::string> &arguments, const std::string &input = {}) const
+    // A copy of the file of course surveys the checks read.
+    std::string CoursesCopy() const
     {
+        const std::string path = Path("courses.hom");
+        WriteAll(path, ReadAll(fs::path(ZANDAVO_TEST_FIXTURES) / "check" / "courses.hom"));
+        return path;
+    }
+
+    // The user's own data folder of the program's runs.
+    std::string UserDataFolder() const
+    {
+        return Path("home/.local/share/Vantrel/Homologation/Data") + "/";
+    }
+
+    // Runs the real program with the arguments; output is caught in files, so nothing can block.
+    // The standard input is the given file, if any; the standard output another file if given.
+    // The program sees a home folder of its own, so the machine's user settings and data never
+    // reach it.
+    TRun Run(const std::vector<std::string> &arguments, const std::string &input = {},
+             const std::string &output = {}) const
+    {
+        const std::string home = Path("home");
         const std::string outFile = Path(".stdout");
         const std::string errFile = Path(".stderr");
         std::vector<char *> argv;
@@ -84,16 +104,31 @@ protected:
         for (std::string &a : copies)
             argv.push_back(a.data());
         argv.push_back(nullptr);
+        std::vector<std::string> environment = {"HOME=" + home,
+                                                "XDG_CONFIG_HOME=" + home + "/.config",
+                                                "XDG_DATA_HOME=" + home + "/.local/share",
+                                                "XDG_DATA_DIRS=" + home + "/no-shared-data"};
+        for (char **e = environ; *e; ++e) {
+            const std::string_view entry(*e);
+            if (!entry.starts_with("HOME=") && !entry.starts_with("XDG_CONFIG_HOME=")
+                && !entry.starts_with("XDG_DATA_HOME=") && !entry.starts_with("XDG_DATA_DIRS="))
+                environment.emplace_back(entry);
+        }
+        std::vector<char *> envp;
+        for (std::string &entry : environment)
+            envp.push_back(entry.data());
+        envp.push_back(nullptr);
 
         const pid_t pid = fork();
         if (pid == 0) {
-            const int out = open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            const int out = open(output.empty() ? outFile.c_str() : output.c_str(),
+                                 O_WRONLY | O_CREAT | O_TRUNC, 0644);
             const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             dup2(out, 1);
             dup2(err, 2);
             if (!input.empty())
                 dup2(open(input.c_str(), O_RDONLY), 0);
-            execv(program.c_str(), argv.data());
+            execve(program.c_str(), argv.data(), envp.data());
             _exit(127);
         }
         int status = 0;

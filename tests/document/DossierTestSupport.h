@@ -19,8 +19,7 @@ inline TDossierTemplateSource ShippedTemplates(TElementType kind)
 {
     return [kind] {
         const std::string data = ShippedDataFolder();
-        return ReadDossierTemplates(*DossierFormOf(kind), kind, data + "Classic/",
-                                    data + "Disabled/", data + "Cableski/");
+        return ReadDossierTemplates(*DossierFormOf(kind), kind, TDataFolders({data}));
     };
 }
 

@@ -17,8 +17,7 @@ using test::ShippedDataFolder;
 TDossierTexts OlderTemplates(TElementType kind)
 {
     const std::string data = ShippedDataFolder();
-    return ReadDossierTemplates(*OlderDossierFormOf(kind), kind, data + "Classic/",
-                                data + "Disabled/", data + "Cableski/");
+    return ReadDossierTemplates(*OlderDossierFormOf(kind), kind, TDataFolders({data}));
 }
 
 TDossierForm Open(TElementType kind, const TTextLines &lines = {})
@@ -340,10 +339,8 @@ TEST(OlderDossierFile, EmptySectionsOfEveryKindStoreTheirTemplates)
         ASSERT_EQ(element.Kind(), k.kind);
         const TDossierFormDef &def = *DossierFormOf(k.kind);
         TDossierForm form(def, k.kind);
-        form.Load(element.Lines(), [&] {
-            return ReadDossierTemplates(def, k.kind, data + "Classic/", data + "Disabled/",
-                                        data + "Cableski/");
-        });
+        form.Load(element.Lines(),
+                  [&] { return ReadDossierTemplates(def, k.kind, TDataFolders({data})); });
         EXPECT_FALSE(form.ReadOnly());
         TTextLines stored;
         ASSERT_TRUE(form.Save(stored));

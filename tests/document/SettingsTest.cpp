@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <vector>
 
 #include "IniHomo.h"
 
@@ -153,35 +154,37 @@ TEST(Settings, DataFolderRule)
         const char *name;
         TDataFolderCandidates where;
         std::string base;
-        std::string data;
+        std::vector<std::string> data; // in the order files are looked up
     };
     const std::vector<Row> rows = {
-        {"build tree data before the shared folder",
+        {"the user's data first, then the build tree, then the shared data",
          {program, tree, user, {shared}},
          user + "/",
-         tree + "/"},
+         {user + "/Data/", tree + "/", shared + "/Data/"}},
         {"shared data when no build tree",
          {program, "", user, {shared}},
          user + "/",
-         shared + "/Data/"},
+         {user + "/Data/", shared + "/Data/"}},
         {"per-user folder that cannot be made: program folder is the base",
          {program, "", impossibleUser, {}},
          program + "/",
-         program + "/Data/"},
+         {impossibleUser + "/Data/", program + "/Data/"}},
     };
     for (const Row &r : rows) {
         TIniHomologation ini(store, r.where);
         EXPECT_EQ(ini.BaseFolder(), r.base) << r.name;
-        EXPECT_EQ(ini.DataFolder(), r.data) << r.name;
+        EXPECT_EQ(ini.DataFolders().Folders(), r.data) << r.name;
     }
     EXPECT_TRUE(fs::is_directory(user)); // made by the first row
 
-    // The program folder's Data wins over everything, the existing per-user folder included.
+    // The program folder's Data is the base and the first shipped folder; the user's still wins.
     dir("program/Data");
     TIniHomologation ini(store, {program, tree, user, {shared}});
     EXPECT_EQ(ini.BaseFolder(), program + "/");
-    EXPECT_EQ(ini.ClassicFolder(), program + "/Data/Classic/");
-    EXPECT_EQ(ini.TheodoliteFolder(), program + "/Data/Theodolites/");
+    EXPECT_EQ(ini.DataFolders().Folders(),
+              (std::vector<std::string>{user + "/Data/", program + "/Data/", tree + "/",
+                                        shared + "/Data/"}));
+    EXPECT_EQ(ini.ShippedDataFolders().Folders().front(), program + "/Data/");
     EXPECT_EQ(ini.UpdateFolder(), program + "/Update/");
 
     std::error_code ec;

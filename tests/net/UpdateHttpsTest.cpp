@@ -69,9 +69,11 @@ protected:
     };
 
     TDownloadRun Download(const QString &name, const QString &sha256 = QString(),
-                          bool cancelAtFirstData = false)
+                          bool cancelAtFirstData = false,
+                          qint64 maxBytes = TUpdateDownload::kMaxInstallerBytes)
     {
         TUpdateDownload download(*settings);
+        download.maxBytes = maxBytes;
         TDownloadRun run;
         QObject::connect(&download, &TUpdateDownload::Progress, [&](qint64 received, qint64 max) {
             run.progress.append({received, max});
@@ -208,10 +210,10 @@ TEST_F(UpdateHttpsTest, ServerCredentialChallengeGetsNoCredentials)
 
 TEST_F(UpdateHttpsTest, DownloadLandsInTheUpdateFolderWithProgress)
 {
-    // An earlier download and a partial one go; a sub-folder and what it holds stay.
+    // The earlier download of this installer is replaced; nothing else in the folder is touched.
     QDir(dir.path()).mkpath(QStringLiteral("Update/keep"));
-    for (const char *name : {"Update/Setup-2026.01.exe", "Update/.Setup.exe.partial",
-                             "Update/keep/own.txt", "outside.exe"}) {
+    for (const char *name : {"Update/Zandavo Setup & Co 2026.02.exe", "Update/Setup-2026.01.exe",
+                             "Update/notes.txt", "Update/keep/own.txt", "outside.exe"}) {
         QFile file(dir.filePath(QLatin1String(name)));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("old");
@@ -230,7 +232,9 @@ TEST_F(UpdateHttpsTest, DownloadLandsInTheUpdateFolderWithProgress)
     QFile landed(run.result.path);
     ASSERT_TRUE(landed.open(QIODevice::ReadOnly));
     EXPECT_EQ(landed.readAll(), installer);
-    EXPECT_EQ(UpdateFolderEntries(), (QStringList{name, QStringLiteral("keep")}));
+    EXPECT_EQ(UpdateFolderEntries(),
+              (QStringList{QStringLiteral("Setup-2026.01.exe"), name, QStringLiteral("keep"),
+                           QStringLiteral("notes.txt")}));
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("Update/keep/own.txt"))));
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("outside.exe"))));
 
@@ -297,6 +301,43 @@ TEST_F(UpdateHttpsTest, FailedDownloadsLeaveNoFile)
         EXPECT_TRUE(UpdateFolderEntries().isEmpty())
             << c.situation << ": " << UpdateFolderEntries().join(' ').toStdString();
     }
+}
+
+TEST_F(UpdateHttpsTest, OversizedDownloadsStopWithTheirMessage)
+{
+    constexpr qint64 kLimit = 1024 * 1024;
+    TTestResponse announced; // says it is larger than the limit before any data
+    announced.body = Installer(300 * 1024);
+    announced.announcedLength = 2 * kLimit;
+    TTestResponse growing; // no length said: stopped once the data pass the limit
+    growing.body = Installer(3 * kLimit);
+    growing.withoutLength = true;
+    for (const TTestResponse &response : {announced, growing}) {
+        server->Route("/download/download.php3", response);
+        const TDownloadRun run = Download(QStringLiteral("Setup.exe"), {}, false, kLimit);
+        EXPECT_FALSE(run.result.succeeded);
+        EXPECT_EQ(run.result.message, TUpdateDownload::TooLarge(kLimit));
+        EXPECT_TRUE(UpdateFolderEntries().isEmpty())
+            << UpdateFolderEntries().join(' ').toStdString();
+        for (const auto &[received, maximum] : run.progress)
+            EXPECT_LE(received, kLimit + 1);
+    }
+    EXPECT_EQ(TUpdateDownload::TooLarge(TUpdateDownload::kMaxInstallerBytes),
+              QStringLiteral("The update is larger than 200 MB: the download was stopped."));
+}
+
+TEST_F(UpdateHttpsTest, PlainHttpAddressesAreRefused)
+{
+    QUrl plain = server->Url();
+    plain.setScheme(QStringLiteral("http"));
+    const auto insecure = MakeSettings(plain);
+    const TVersionAnswer answer = AskVersion(*insecure);
+    EXPECT_TRUE(answer.Problem().contains(QStringLiteral("only https://")))
+        << answer.Problem().toStdString();
+    TUpdateDownload download(*insecure);
+    EXPECT_TRUE(
+        download.Start(QStringLiteral("Setup.exe"), {}).contains(QStringLiteral("only https://")));
+    EXPECT_TRUE(server->Requests().isEmpty());
 }
 
 TEST_F(UpdateHttpsTest, CancelEndsQuietlyWithoutAFile)

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
@@ -99,6 +100,33 @@ TEST(PlatformFolders, BuildTreeProgramFindsTheSourceData)
 
     TQtSettingsStore store;
     TIniHomologation ini(store, where);
-    EXPECT_EQ(ini.DataFolder(), std::string(kSourceDataDir) + "/");
-    EXPECT_TRUE(QDir(QString::fromStdString(ini.ClassicFolder())).exists());
+    EXPECT_EQ(ini.ShippedDataFolders().Folders().front(), std::string(kSourceDataDir) + "/");
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(ini.DataFolders().Find("Classic"))));
+}
+
+TEST_F(QtSettings, TheSettingsFileIsTheUsersAlone)
+{
+    // It holds the proxy password, which is only scrambled.
+    const QString conf = folder_.filePath("Vantrel/Quorvel.conf");
+    const QFileDevice::Permissions owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    for (const bool existing : {false, true}) {
+        QFile::remove(conf);
+        if (existing) {
+            QDir().mkpath(folder_.filePath("Vantrel"));
+            QFile old(conf);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("[General]\nAngleUnit=1\n");
+            old.close();
+            QFile::setPermissions(conf, owner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        }
+        {
+            TQtSettingsStore store;
+            TIniHomologation ini(store);
+            ini.Save();
+        }
+        ASSERT_TRUE(QFileInfo::exists(conf)) << existing;
+        EXPECT_EQ(QFile::permissions(conf) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+                  owner)
+            << "existing file: " << existing;
+    }
 }
