@@ -16,9 +16,11 @@
 #include "HomoDossier.h"
 #include "MesuresHomo.h"
 #include "PointsHomo.h"
+#include "SurveyEditing.h"
 #include "SurveyElement.h"
 #include "SurveyEvaluation.h"
 #include "SurveyLoading.h"
+#include "SurveyPointsTable.h"
 #include "SurveyResults.h"
 
 namespace zandavo::cli {
@@ -37,6 +39,33 @@ QJsonValue Number(long double x)
 
 QString Text(std::string_view cp1252) { return QString::fromStdString(Cp1252ToUtf8(cp1252)); }
 
+// The row and column of the editor's points grid that show a marked cell (Windows-1252).
+std::string PointOf(const TCellMark &mark) { return std::string(PointLabel(mark.point)); }
+std::string ColumnOf(const TSurveyElement &e, const TCellMark &mark)
+{
+    return PointsColumns(e)[std::size_t(mark.column)].title;
+}
+std::string MarkPlace(const TSurveyElement &e, const TCellMark &mark)
+{
+    return PointOf(mark) + ", " + ColumnOf(e, mark);
+}
+
+// Cells of the points grid whose stored text was not read whole, as the editor marks them.
+QJsonArray JsonWarnings(const THomologationElement &element, const TSurveyElement &e)
+{
+    QJsonArray warnings;
+    for (const TCellMark &mark : e.cellMarks) {
+        QJsonObject w;
+        w[QStringLiteral("element")] = Text(element.Name());
+        w[QStringLiteral("point")] = Text(PointOf(mark));
+        w[QStringLiteral("column")] = Text(ColumnOf(e, mark));
+        w[QStringLiteral("read")] = Text(mark.unread.read);
+        w[QStringLiteral("message")] = Text(EnglishText(UnreadNumberMessage(mark.unread)));
+        warnings.append(w);
+    }
+    return warnings;
+}
+
 // The element as the editor shows it after loading: its lines read with the program's survey
 // defaults, then recalculated.
 std::unique_ptr<TSurveyElement> LoadSurvey(const THomologationElement &element,
@@ -46,6 +75,9 @@ std::unique_ptr<TSurveyElement> LoadSurvey(const THomologationElement &element,
     std::unique_ptr<TSurveyElement> survey = ReadSurveyElement(element, defaults, &warnings);
     for (const std::string &warning : warnings)
         PrintWarning(Cp1252ToUtf8(element.Name() + ": " + warning));
+    for (const TCellMark &mark : survey->cellMarks)
+        PrintWarning(Cp1252ToUtf8(element.Name() + ": " + MarkPlace(*survey, mark) + ": "
+                                  + EnglishText(UnreadNumberMessage(mark.unread))));
     return survey;
 }
 
@@ -252,11 +284,16 @@ int CommandCheck(const QStringList &arguments)
 
     if (commandLine.Parser().isSet(jsonOption)) {
         QJsonArray elements;
-        for (const TCheckedElement &c : checked)
+        QJsonArray warnings;
+        for (const TCheckedElement &c : checked) {
             elements.append(JsonReport(*c.element, *c.survey));
+            for (const QJsonValue &w : JsonWarnings(*c.element, *c.survey))
+                warnings.append(w);
+        }
         QJsonObject root;
         root[QStringLiteral("file")] = fileName;
         root[QStringLiteral("elements")] = elements;
+        root[QStringLiteral("warnings")] = warnings;
         WriteStdout(QJsonDocument(root).toJson(QJsonDocument::Indented).toStdString());
     } else {
         std::string out;
