@@ -45,6 +45,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -421,6 +422,9 @@ void TFormH::CreateGrids()
     m_splitter->setStretchFactor(1, 1);
 
     connect(m_points, &TzqStringGrid::ChangeCells, this, &TFormH::StringGridPointsChangeCells);
+    m_points->SetPasteCheck([this](int left, int top, QList<QStringList> &rows) {
+        return StringGridPointsPasteCheck(left, top, rows);
+    });
     // Only the user moves the splitter (setSizes does not signal): that width is the one kept.
     connect(m_splitter, &QSplitter::splitterMoved, this, [this] {
         m_pointsWidth = std::max(Rounded(m_splitter->sizes().value(0) / Zoom()), kSplitterMinimum);
@@ -877,9 +881,10 @@ void TFormH::FillPointRows()
     }
     model->EndUpdate();
     for (int r = 1; r < m_points->RowCount(); ++r) {
-        for (int c : {kPointsColumnBuoy, kPointsColumnSight, kPointsColumnCircle})
+        for (int c = 1; c <= kPointsColumnCircle; ++c)
             SetPointHighlight(r, c);
     }
+    ShowMarkCount();
 }
 
 void TFormH::FillDistanceBoxes()
@@ -894,11 +899,28 @@ void TFormH::FillDistanceBoxes()
 void TFormH::SetPointHighlight(int row, int column)
 {
     static const QColor kWarning(255, 255, 0);
+    const int point = PointOfRow(row);
+    // A text that was not read whole is marked like a value out of its range, and says why.
+    const TCellMark *mark = FindCellMark(m_survey, point, column);
     const QColor wanted =
-        PointCellHighlighted(m_survey, PointOfRow(row), column) ? kWarning : QColor();
+        mark || PointCellHighlighted(m_survey, point, column) ? kWarning : QColor();
+    const QString hint = mark ? Words(UnreadNumberMessage(mark->unread, m_decimal)) : QString();
     TStringGridModel *model = m_points->GridModel();
     if (model->CellBackground(column, row) != wanted)
         model->SetCellBackground(column, row, wanted);
+    if (model->CellHint(column, row) != hint)
+        model->SetCellHint(column, row, hint);
+}
+
+void TFormH::ShowMarkCount()
+{
+    const auto count = qsizetype(m_survey.cellMarks.size());
+    if (count == m_shownMarkCount)
+        return;
+    m_shownMarkCount = count;
+    emit StatusMessage(
+        count == 0 ? QString()
+                   : tr("%n cell(s) not read whole: their text is marked.", "", int(count)));
 }
 
 void TFormH::Recalculate()
@@ -1054,11 +1076,11 @@ void TFormH::StringGridPointsChangeCells(int left, int top, int colCount, int ro
             model->SetCells(c, r, Display(edit.text));
             if (edit.changed)
                 m_survey.recalcNeeded = true;
-            if (c == kPointsColumnBuoy || c == kPointsColumnSight)
-                SetPointHighlight(r, c);
+            SetPointHighlight(r, c);
         }
     }
     model->EndUpdate();
+    ShowMarkCount();
     // Text without a digit is no reading: the cell keeps its value.
     if (refused)
         QApplication::beep();
@@ -1067,6 +1089,45 @@ void TFormH::StringGridPointsChangeCells(int left, int top, int colCount, int ro
         SetDateIfEmpty();
     }
     Recalculate();
+}
+
+bool TFormH::RowNamesPoint(int row, const QString &text) const
+{
+    const auto bare = [](QString t) {
+        t.remove(QRegularExpression(QStringLiteral("[\\s\"']")));
+        return t;
+    };
+    const QString name = bare(text);
+    if (name.isEmpty())
+        return false;
+    const int point = PointOfRow(row);
+    return name.compare(bare(m_points->Cells(0, row)), Qt::CaseInsensitive) == 0
+           || m_survey.FindPoint(text.toStdString()) == point;
+}
+
+bool TFormH::StringGridPointsPasteCheck(int left, int top, QList<QStringList> &rows)
+{
+    // A spreadsheet row that begins with the row's point name: the name is no reading.
+    int widest = 0;
+    for (qsizetype line = 0; line < rows.size(); ++line) {
+        QStringList &fields = rows[line];
+        const int row = top + int(line);
+        if (left == 1 && fields.size() > 1 && row < m_points->RowCount()
+            && RowNamesPoint(row, fields.first()))
+            fields.removeFirst();
+        widest = std::max(widest, int(fields.size()));
+    }
+    QStringList hidden;
+    for (int c = left; c < left + widest && c < m_points->ColCount(); ++c) {
+        if (m_points->IsColumnHidden(c))
+            hidden << m_points->Cells(c, 0).trimmed();
+    }
+    if (hidden.isEmpty())
+        return true;
+    return Dialogs().AskOkCancel(
+        tr("The pasted text is wider than the columns shown: some of its values would go into "
+           "hidden columns (%1). Paste anyway?")
+            .arg(hidden.join(QStringLiteral(", "))));
 }
 
 void TFormH::LevelBoxChange(int index)

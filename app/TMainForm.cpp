@@ -1266,6 +1266,8 @@ void TMainForm::ShowElement(THomologationElement *element)
     m_editor = editor;
     editor->SetServices({&m_ini, &m_places, m_dialogs, &m_printSettings});
     connect(editor, &TFormElement::ElementModified, this, &TMainForm::UpdateActions);
+    connect(editor, &TFormElement::StatusMessage, statusBar(),
+            [this](const QString &text) { statusBar()->showMessage(text); });
     try {
         editor->LoadFromLines(element->Lines());
     } catch (...) {

@@ -413,7 +413,9 @@ void TzqStringGrid::paste()
     if (!IsEditable() || cells.isEmpty())
         return;
     const QString text = QApplication::clipboard()->text();
-    const TGridClipboard::TPasteBlock block = TGridClipboard::ParsePaste(text);
+    TGridClipboard::TPasteBlock block = TGridClipboard::ParsePaste(text);
+    if (!block.singleValue && m_pasteCheck && !m_pasteCheck(cells.left(), cells.top(), block.rows))
+        return;
 
     m_model->BeginUpdate();
     if (block.singleValue) {

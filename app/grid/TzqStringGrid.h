@@ -6,6 +6,8 @@
 #include <QRect>
 #include <QTableView>
 
+#include <functional>
+
 class QLineEdit;
 
 namespace zandavo {
@@ -81,6 +83,11 @@ public:
     QColor SelectionColor() const { return m_selectionColor; }
     void SetSelectionColor(const QColor &color);
 
+    // Looks at the rows of a pasted block before they are written from (left, top): it may change
+    // them, and a false answer pastes nothing.
+    using TPasteCheck = std::function<bool(int left, int top, QList<QStringList> &rows)>;
+    void SetPasteCheck(TPasteCheck check) { m_pasteCheck = std::move(check); }
+
     bool IsEditing() const { return state() == EditingState; }
     // Ends an in-place edit in progress, keeping the typed text (as moving to another cell does).
     void CommitEdit();
@@ -118,6 +125,7 @@ private:
     QColor m_selectionColor{166, 202, 240};
     QWidget *m_corner = nullptr;
     QPersistentModelIndex m_rightPress; // where a right-button range drag began
+    TPasteCheck m_pasteCheck;
 };
 
 } // namespace zandavo
