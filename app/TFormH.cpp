@@ -339,6 +339,9 @@ void TFormH::CreateSurveyFields(QVBoxLayout *layout)
     layout->addWidget(new QLabel(tr("Survey date & time"), m_panel));
     m_dateTime = new TSurveyDateTimeEdit(m_panel);
     m_dateTime->setObjectName(QStringLiteral("DateTimeSurvey"));
+    m_dateTime->setMinimumWidth(
+        m_dateTime->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00 00:00"))
+        + 4 * m_dateTime->fontMetrics().averageCharWidth());
     layout->addWidget(m_dateTime);
     layout->addWidget(new QLabel(tr("Survey comments"), m_panel));
     m_comments = new QPlainTextEdit(m_panel);
@@ -372,7 +375,7 @@ void TFormH::ConnectPanel()
     connect(m_buoyRadiusBox, &QCheckBox::clicked, this, &TFormH::BuoyRadiusBoxClick);
     connect(m_ropesSpeedsButton, &QPushButton::clicked, this, &TFormH::EditCableskiRopesAndSpeeds);
     connect(m_audioRopesButton, &QPushButton::clicked, this, &TFormH::EditAudioSlalomRopes);
-    connect(m_dateTime, &QDateTimeEdit::dateTimeChanged, this, &TFormH::DateTimeSurveyChange);
+    connect(m_dateTime, &TSurveyDateTimeEdit::dateTimeChanged, this, &TFormH::DateTimeSurveyChange);
     connect(m_comments, &QPlainTextEdit::textChanged, this, &TFormH::MemoCommentsChange);
 }
 

@@ -204,6 +204,10 @@ TMainForm::TMainForm(TIniHomologation &ini, QSettings &places, TDialogs *dialogs
                                 const std::string &shownName) { RestoreList(snapshot, shownName); },
                          this);
     connect(m_history, &TEditHistory::HistoryChanged, this, &TMainForm::UpdateActions);
+    m_history->SetShowElement([this](int index) {
+        m_list->clearSelection();
+        FocusRow(index);
+    });
     m_serialReading = std::make_unique<TSerialReadingWindow>(this, m_ini, m_places, *m_dialogs,
                                                              [this] { return ShownEditor(); });
 
@@ -1577,6 +1581,11 @@ void TMainForm::RestoreList(const TDossierSnapshot &snapshot, const std::string 
     FillList();
     if (m_elements->rowCount() > 0)
         FocusRow(std::max(0, m_dossier->IndexOfName(shownName)));
+    // The focus may have been in an editor that is gone: the window's keys (undo, redo) need
+    // a focused widget of the window to reach it.
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus || focus->window() != this)
+        m_list->setFocus();
 }
 
 void TMainForm::FocusRow(int row)

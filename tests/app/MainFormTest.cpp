@@ -700,6 +700,35 @@ TEST_F(MainFormTest, DelAndF2WorkInTheListOnly)
     EXPECT_TRUE(ListNames().isEmpty());
 }
 
+// Clicking the selected element starts no rename; in a rename started by F2, Del edits the text
+// and an emptied name is refused with the old name kept.
+TEST_F(MainFormTest, RenameStartsOnlyByF2AndAnEmptyNameIsRefused)
+{
+    UseTestEditorFor(etNote);
+    ASSERT_TRUE(form->NewFile());
+    ASSERT_TRUE(form->AddElement(etNote));
+    TElementListView *list = form->ElementList();
+    const QPoint centre = list->visualRect(Item(0)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
+    QTest::qWait(50);
+    EXPECT_FALSE(list->IsEditing());
+    QTest::keyClicks(QApplication::focusWidget(), "123");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(ListNames(), QStringList{"Note"});
+
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_F2);
+    ASSERT_TRUE(list->IsEditing());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    EXPECT_EQ(qobject_cast<QLineEdit *>(QApplication::focusWidget())->text(), "");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(ListNames(), QStringList{"Note"});
+    EXPECT_EQ(RowCount(), 1);
+    EXPECT_TRUE(dialogs.Texts(TKind::OkCancel).isEmpty()); // nothing asked to delete it
+}
+
 TEST(AboutBox, ShowsProductVersionAndNotice)
 {
     TAboutBox box;
