@@ -339,9 +339,6 @@ void TFormH::CreateSurveyFields(QVBoxLayout *layout)
     layout->addWidget(new QLabel(tr("Survey date & time"), m_panel));
     m_dateTime = new TSurveyDateTimeEdit(m_panel);
     m_dateTime->setObjectName(QStringLiteral("DateTimeSurvey"));
-    m_dateTime->setMinimumWidth(
-        m_dateTime->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00 00:00"))
-        + 4 * m_dateTime->fontMetrics().averageCharWidth());
     layout->addWidget(m_dateTime);
     layout->addWidget(new QLabel(tr("Survey comments"), m_panel));
     m_comments = new QPlainTextEdit(m_panel);
@@ -921,9 +918,10 @@ void TFormH::ShowMarkCount()
     if (count == m_shownMarkCount)
         return;
     m_shownMarkCount = count;
-    emit StatusMessage(
-        count == 0 ? QString()
-                   : tr("%n cell(s) not read whole: their text is marked.", "", int(count)));
+    emit StatusMessage(count == 0 ? QString()
+                       : count == 1
+                           ? tr("1 cell was not read whole: it is marked.")
+                           : tr("%1 cells were not read whole: they are marked.").arg(count));
 }
 
 void TFormH::Recalculate()

@@ -4,6 +4,9 @@
 #include "TDateText.h"
 
 #include <QEvent>
+#include <QFontMetrics>
+
+#include <algorithm>
 
 namespace zandavo {
 
@@ -113,16 +116,22 @@ void TSurveyDateTimeEdit::ShowValue()
 
 void TSurveyDateTimeEdit::ShowForms()
 {
-    // The forms the box reads, as its placeholder and in its tooltip.
+    // The locale's form as the placeholder, every form the box reads in its tooltip; the box is
+    // wide enough for its value and its placeholder.
     const QString time = m_withTime ? QStringLiteral(" HH:mm") : QString();
     const QString local = TDateText::LocaleDateForm(locale()) + time;
-    const QString shown = m_format;
-    const QString forms = local == shown ? shown : tr("%1 or %2").arg(local, shown);
-    setPlaceholderText(forms);
+    const QString forms = local == m_format ? m_format : tr("%1 or %2").arg(local, m_format);
+    setPlaceholderText(local);
     setToolTip(
         m_refused
             ? tr("\"%1\" is no date: type it as %2. The previous date is kept.").arg(text(), forms)
             : tr("Type the date as %1.").arg(forms));
+    const QFontMetrics metrics = fontMetrics();
+    const int widest =
+        std::max(metrics.horizontalAdvance(local),
+                 metrics.horizontalAdvance(
+                     QDateTime(QDate(2000, 12, 28), QTime(23, 59)).toString(m_format)));
+    setMinimumWidth(widest + 3 * metrics.averageCharWidth());
 }
 
 } // namespace zandavo

@@ -345,7 +345,6 @@ QWidget *TFormDossier2026::MakeControl(int field, QWidget *parent)
         const QString stored = typed ? QStringLiteral("dd/MM/yyyy") : QStringLiteral("yyyy-MM-dd");
         auto *date = new TSurveyDateTimeEdit(parent, false);
         date->SetDisplayFormat(stored);
-        date->setMinimumWidth(digit * 14);
         date->setMaximumWidth(digit * 18);
         connect(date, &TSurveyDateTimeEdit::dateTimeChanged, this, [this, field, date, stored] {
             UserChanged(field, date->IsEmpty() ? QString() : date->date().toString(stored));

@@ -88,7 +88,7 @@ TEST_F(SurveyEditorTest, TextNotReadWholeIsMarkedAndPastedNamesAreDropped)
     EXPECT_EQ(model->CellBackground(1, b1), QColor(255, 255, 0));
     EXPECT_EQ(model->CellHint(1, b1), "Read as 71.32: the text after '71.32' was ignored");
     ASSERT_FALSE(status.isEmpty());
-    EXPECT_TRUE(status.last().at(0).toString().startsWith("1 cell"))
+    EXPECT_TRUE(status.last().at(0).toString().startsWith("1 cell was"))
         << status.last().at(0).toString().toStdString();
     Type(1, b1, "71.3203");
     EXPECT_FALSE(model->CellBackground(1, b1).isValid());
