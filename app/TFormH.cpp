@@ -551,10 +551,35 @@ void TFormH::SizeRows(TzqStringGrid *grid)
 
 void TFormH::FitPointColumns(bool growOnly)
 {
+    // A column is as wide as its title and its texts need, but never wider than the widest
+    // ordinary value of its kind (readings: nine decimals as typed; four integer digits for
+    // angles, distances and the circle): a longer text shows its start and the whole in a
+    // tooltip, so one slip never widens a column for good.
     const auto columns = PointsColumns(m_survey);
+    const QFontMetrics metrics = m_points->fontMetrics();
     for (int c = 0; c < kPointsColumnCount; ++c) {
-        if (!columns[c].hidden)
-            m_points->FitColumn(c, Rounded(columns[c].width * Zoom()), growOnly);
+        if (columns[c].hidden)
+            continue;
+        const int designed = Rounded(columns[c].width * Zoom());
+        if (c == kPointsColumnLabel) {
+            m_points->FitColumn(c, designed, growOnly);
+            continue;
+        }
+        const bool reading = c < kPointsColumnBuoy;
+        const QString least = c == kPointsColumnStations ? QStringLiteral("123")
+                              : c == kPointsColumnBuoy || c == kPointsColumnSight
+                                  ? QStringLiteral("000.0")
+                              : reading ? QStringLiteral("-0000.0000")
+                                        : QStringLiteral("0000.000");
+        const QString most = reading ? QStringLiteral("-0000.000000000") : least;
+        const int padding = m_points->CellPadding();
+        const int content =
+            std::min(m_points->WantedColWidth(c), metrics.horizontalAdvance(most) + padding);
+        const int width =
+            std::max({designed, m_points->HeaderWidth(Qt::Horizontal, m_points->Cells(c, 0)),
+                      metrics.horizontalAdvance(least) + padding, content});
+        if (m_points->ColWidths(c) != width)
+            m_points->SetColWidths(c, width);
     }
 }
 

@@ -7,11 +7,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionHeader>
+#include <QToolTip>
 
 #include <cmath>
 
@@ -448,6 +450,25 @@ void TzqStringGrid::paste()
         QRect(cells.left(), cells.top(), widest, int(block.rows.size())).intersected(inner);
     SetSelection(pasted);
     EmitChange(pasted);
+}
+
+bool TzqStringGrid::viewportEvent(QEvent *event)
+{
+    // A text wider than its column shows its start; its tooltip shows the whole.
+    if (event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        const QModelIndex index = indexAt(help->pos());
+        if (index.isValid() && !index.data(Qt::ToolTipRole).isValid()) {
+            const QString text = index.data(Qt::DisplayRole).toString();
+            if (!text.isEmpty()
+                && fontMetrics().horizontalAdvance(text) + CellPadding()
+                       > columnWidth(index.column())) {
+                QToolTip::showText(help->globalPos(), text, viewport(), visualRect(index));
+                return true;
+            }
+        }
+    }
+    return QTableView::viewportEvent(event);
 }
 
 bool TzqStringGrid::event(QEvent *event)

@@ -121,6 +121,22 @@ TEST_F(SurveyEditorTest, TextNotReadWholeIsMarkedAndPastedNamesAreDropped)
     EXPECT_EQ(dialogs.PendingAnswers(), 2);
 }
 
+// One huge typed number shows its start and leaves the column as wide as before once corrected;
+// the circle column holds four integer digits.
+TEST_F(SurveyEditorTest, AHugeNumberNeverWidensItsColumnForGood)
+{
+    Open(etClassicSlalomCourse, {"Stations=1;2;3"});
+    const int b1 = Row("B1");
+    const int before = Points()->ColWidths(1);
+    Type(1, b1, "123456789012.5");
+    EXPECT_LT(Points()->ColWidths(1), Points()->WantedColWidth(1));
+    Type(1, b1, "1");
+    EXPECT_EQ(Points()->ColWidths(1), before);
+    const QFontMetrics metrics = Points()->fontMetrics();
+    EXPECT_GE(Points()->ColWidths(7),
+              metrics.horizontalAdvance("1000.000") + Points()->CellPadding());
+}
+
 TEST_F(SurveyEditorTest, ThreeStationSlalomTypedFromFixture)
 {
     Open(etClassicSlalomCourse);
