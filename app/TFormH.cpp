@@ -812,6 +812,8 @@ void TFormH::Refresh()
     FillPointRows();
     SetUpPointColumns();
     SetModeVisibility();
+    // The first keys typed go into a cell that takes them.
+    m_points->LeaveReadOnlyCell();
     m_shownMesures.clear();
     m_survey.recalcNeeded = true;
     Recalculate();

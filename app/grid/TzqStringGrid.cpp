@@ -501,6 +501,12 @@ void TzqStringGrid::keyPressEvent(QKeyEvent *event)
             ClearSelectedCells();
             return;
         }
+        // Enter also leaves a cell that cannot be changed (a station's own reading).
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            && event->modifiers() == Qt::NoModifier && IsEditable()) {
+            MoveDownToEditable();
+            return;
+        }
     }
     QTableView::keyPressEvent(event);
 }
@@ -582,19 +588,50 @@ QModelIndex TzqStringGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers
 void TzqStringGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
 {
     QTableView::closeEditor(editor, hint);
-    // Enter (the delegate's submit hint) commits and goes on to the cell below, as in a list of
-    // readings typed one under the other.
-    if (hint != QAbstractItemDelegate::SubmitModelCache)
-        return;
+    // Enter (the delegate's submit hint) commits and goes on to the next cell below that may be
+    // changed, as in a list of readings typed one under the other.
+    if (hint == QAbstractItemDelegate::SubmitModelCache)
+        MoveDownToEditable();
+}
+
+void TzqStringGrid::MoveDownToEditable()
+{
     const QModelIndex current = currentIndex();
     if (!current.isValid())
         return;
-    for (int r = current.row() + 1; r < m_model->rowCount(); ++r) {
-        if (!isRowHidden(r)) {
-            SetCurrentCell(m_model->GridCol(current), m_model->GridRow(m_model->index(r, 0)));
+    const int col = m_model->GridCol(current);
+    for (int r = m_model->GridRow(current) + 1; r < RowCount(); ++r) {
+        if (!IsRowHidden(r) && m_model->CanUserChange(col, r)) {
+            SetCurrentCell(col, r);
             return;
         }
     }
+}
+
+QPoint TzqStringGrid::NextEditableCell(int col, int row) const
+{
+    for (int r = std::max(row, FixedRows()); r < RowCount(); ++r) {
+        if (IsRowHidden(r))
+            continue;
+        for (int c = r == row ? std::max(col, FixedCols()) : FixedCols(); c < ColCount(); ++c) {
+            if (!IsColumnHidden(c) && m_model->CanUserChange(c, r))
+                return QPoint(c, r);
+        }
+    }
+    return {};
+}
+
+void TzqStringGrid::LeaveReadOnlyCell()
+{
+    if (!IsEditable())
+        return;
+    const QModelIndex current = currentIndex();
+    if (current.isValid()
+        && m_model->CanUserChange(m_model->GridCol(current), m_model->GridRow(current)))
+        return;
+    const QPoint first = NextEditableCell();
+    if (!first.isNull())
+        SetCurrentCell(first.x(), first.y());
 }
 
 QItemSelectionModel::SelectionFlags TzqStringGrid::selectionCommand(const QModelIndex &index,

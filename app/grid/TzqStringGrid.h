@@ -79,6 +79,11 @@ public:
     int Col() const;
     int Row() const;
     void SetCurrentCell(int col, int row);
+    // The first visible cell the user may change, row by row from (col, row) on (the whole grid
+    // from the top left when col and row are 0); a null point when there is none.
+    QPoint NextEditableCell(int col = 0, int row = 0) const;
+    // Makes the first editable cell current when the current one cannot be edited.
+    void LeaveReadOnlyCell();
 
     QColor SelectionColor() const { return m_selectionColor; }
     void SetSelectionColor(const QColor &color);
@@ -118,6 +123,7 @@ protected:
 
 private:
     QLineEdit *ActiveEditor() const;
+    void MoveDownToEditable();
     QList<QStringList> SelectedTexts(const QRect &cells) const;
     void EmitChange(const QRect &cells);
     void PaintCorner(QWidget *corner);

@@ -137,6 +137,20 @@ TEST_F(SurveyEditorTest, AHugeNumberNeverWidensItsColumnForGood)
               metrics.horizontalAdvance("1000.000") + Points()->CellPadding());
 }
 
+// The editor opens on a cell that takes typing, and Enter goes on to the next such cell below,
+// over a station's own reading.
+TEST_F(SurveyEditorTest, OpensOnAnEditableCellAndEnterSkipsTheOthers)
+{
+    Open(etClassicSlalomCourse, {"Stations=1;2;3"});
+    EXPECT_EQ(QPoint(Points()->Col(), Points()->Row()), QPoint(2, 1)); // Station 1 sights station 2
+    Points()->setFocus();
+    Points()->SetCurrentCell(2, 1);
+    QTest::keyClick(Points(), Qt::Key_Return);
+    EXPECT_EQ(Points()->Row(), 3) << "over station 2's own reading";
+    Type(1, 2, "5");
+    EXPECT_EQ(Points()->Row(), 3);
+}
+
 TEST_F(SurveyEditorTest, ThreeStationSlalomTypedFromFixture)
 {
     Open(etClassicSlalomCourse);
