@@ -11,9 +11,10 @@
 #include "TBusyCursor.h"
 #include "TFileText.h"
 #include "TFormH.h"
+#include "TGridCaptions.h"
+#include "THelpWindow.h"
 #include "TUserTexts.h"
 #include "dialogs/TDialogs.h"
-#include "TGridCaptions.h"
 #include "grid/TzqStringGrid.h"
 
 #include <QApplication>
@@ -112,6 +113,7 @@ TFormTsk::TFormTsk(TFormH &editor, QWidget *parent)
 {
     setObjectName(QStringLiteral("FormTsk"));
     setWindowTitle(TFormH::Caption());
+    THelpWindow::InstallShortcut(this, THelpWindow::kReadings);
 
     auto *left = new QVBoxLayout;
     auto *heights = new QGridLayout;
