@@ -344,7 +344,24 @@ void TMainForm::CreateWidgets()
         if (m_listPanel->isVisible())
             m_panelWidth = m_listPanel->width();
     });
-    setCentralWidget(m_splitter);
+    // A file that cannot be written over says so in the window, above the list and the editor.
+    auto *central = new QWidget(this);
+    auto *centralLayout = new QVBoxLayout(central);
+    centralLayout->setContentsMargins(0, 0, 0, 0);
+    centralLayout->setSpacing(0);
+    m_readOnlyNotice = new QLabel(central);
+    m_readOnlyNotice->setObjectName(QStringLiteral("ReadOnlyNotice"));
+    m_readOnlyNotice->setWordWrap(true);
+    m_readOnlyNotice->setContentsMargins(6, 3, 6, 3);
+    m_readOnlyNotice->setAutoFillBackground(true);
+    QPalette notice = m_readOnlyNotice->palette();
+    notice.setColor(QPalette::Window, QColor(255, 214, 89));
+    notice.setColor(QPalette::WindowText, Qt::black);
+    m_readOnlyNotice->setPalette(notice);
+    m_readOnlyNotice->hide();
+    centralLayout->addWidget(m_readOnlyNotice);
+    centralLayout->addWidget(m_splitter, 1);
+    setCentralWidget(central);
 
     QStatusBar *bar = statusBar();
     bar->setObjectName(QStringLiteral("StatusBar"));
@@ -1172,7 +1189,8 @@ void TMainForm::SaveFlow()
     if (!m_dossier)
         return;
     StoreShownEditor();
-    if (m_dossier->FileName().empty()) {
+    // A file that cannot be written over is saved under another name.
+    if (m_dossier->FileName().empty() || FileIsReadOnly()) {
         SaveAsFlow();
         return;
     }
@@ -1780,6 +1798,14 @@ void TMainForm::RebuildRecentMenu()
     m_recentMenu->setEnabled(!m_recentFiles.isEmpty());
 }
 
+bool TMainForm::FileIsReadOnly() const
+{
+    if (!m_dossier || m_dossier->FileName().empty())
+        return false;
+    const QFileInfo file(Utf8(m_dossier->FileName()));
+    return file.exists() && !file.isWritable();
+}
+
 void TMainForm::RefreshCaptions()
 {
     if (m_dossier) {
@@ -1788,7 +1814,12 @@ void TMainForm::RefreshCaptions()
         m_applicationTitle = QStringLiteral("%1 - %2").arg(title, kHomologationTitle);
         m_listHeader->setText(BaseNameOf(title));
         m_listHeader->setToolTip(QDir::toNativeSeparators(Utf8(m_dossier->FileTitle())));
+        m_readOnlyNotice->setText(
+            tr("%1 is read-only: your changes can be saved to another file with Save as...")
+                .arg(QDir::toNativeSeparators(Utf8(m_dossier->FileTitle()))));
+        m_readOnlyNotice->setVisible(FileIsReadOnly());
     } else {
+        m_readOnlyNotice->hide();
         setWindowTitle(m_baseCaption);
         m_applicationTitle = kHomologationTitle;
         m_listHeader->clear();

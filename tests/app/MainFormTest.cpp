@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -727,6 +728,26 @@ TEST_F(MainFormTest, RenameStartsOnlyByF2AndAnEmptyNameIsRefused)
     EXPECT_EQ(ListNames(), QStringList{"Note"});
     EXPECT_EQ(RowCount(), 1);
     EXPECT_TRUE(dialogs.Texts(TKind::OkCancel).isEmpty()); // nothing asked to delete it
+}
+
+// A file that cannot be written over says so in the window at once, and Save offers Save As.
+TEST_F(MainFormTest, ReadOnlyFileShowsANoticeAndSaveOffersSaveAs)
+{
+    WriteFile("locked.hom", "[Note]\r\nElement=etNote\r\ntext\r\n\r\n");
+    QFile::setPermissions(Path("locked.hom"), QFileDevice::ReadOwner | QFileDevice::ReadUser);
+    if (QFileInfo(Path("locked.hom")).isWritable())
+        GTEST_SKIP() << "this user writes read-only files";
+    ASSERT_TRUE(form->OpenFile(Path("locked.hom")));
+    auto *notice = form->findChild<QLabel *>("ReadOnlyNotice");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_FALSE(notice->isHidden());
+    EXPECT_TRUE(notice->text().contains("read-only"));
+    EXPECT_TRUE(dialogs.Shown().isEmpty()); // no box
+    dialogs.QueueFileName(Path("copy.hom"));
+    ASSERT_TRUE(form->Save());
+    EXPECT_EQ(dialogs.Texts(TKind::SaveFile).size(), 1);
+    EXPECT_TRUE(QFileInfo::exists(Path("copy.hom")));
+    EXPECT_TRUE(notice->isHidden());
 }
 
 TEST(AboutBox, ShowsProductVersionAndNotice)
