@@ -337,6 +337,28 @@ TEST_F(UndoTest, TextBoxUndoesItsOwnTypingFirst)
     EXPECT_EQ(Lines("Note"), edited);
 }
 
+// The undo keys keep working after a list command redone by the keys, whose editor went away.
+TEST_F(UndoTest, KeysUndoAndRedoADeletedElementOverAndOver)
+{
+    Show("Note");
+    form->ElementList()->setFocus();
+    dialogs.QueueAnswer(TAnswer::Ok);
+    QTest::keyClick(form->ElementList(), Qt::Key_Delete);
+    ASSERT_EQ(Dossier().IndexOfName("Note"), -1);
+    const auto key = [](Qt::Key k) {
+        QWidget *focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr) << "the keys need a focused widget";
+        QTest::keyClick(focus, k, Qt::ControlModifier);
+        QApplication::processEvents();
+    };
+    for (int round = 0; round < 2; ++round) {
+        key(Qt::Key_Z);
+        EXPECT_GE(Dossier().IndexOfName("Note"), 0) << round;
+        key(Qt::Key_Y);
+        EXPECT_EQ(Dossier().IndexOfName("Note"), -1) << round;
+    }
+}
+
 // After many mixed steps, undoing them all saves the original bytes, redoing them all the edited
 // bytes.
 TEST_F(UndoTest, TwoHundredMixedStepsUndoneAndRedoneSaveTheSameBytes)
