@@ -309,6 +309,17 @@ void TEditHistory::Commit()
                                    std::move(before), std::move(now)));
 }
 
+void TEditHistory::RecordReading(const std::function<void()> &deliver)
+{
+    if (m_pending)
+        Commit();
+    deliver();
+    if (!m_pending)
+        return;
+    m_field.clear(); // a step without a field never merges with its neighbours
+    Commit();
+}
+
 void TEditHistory::Record(const QString &label, const std::function<void()> &change)
 {
     if (!m_dossier || m_applying) {

@@ -61,6 +61,9 @@ public:
     // Stores the shown editor's content into its element when it differs from what the editor was
     // loaded with, as one step. Throws when the editor cannot give its content.
     void Commit();
+    // Runs the delivery of an instrument reading to the shown editor as one step of its own, so
+    // that a reading that went to the wrong row is undone alone.
+    void RecordReading(const std::function<void()> &deliver);
     // Runs a change of the element list as one step named label; nested calls make one step.
     void Record(const QString &label, const std::function<void()> &change);
     // The document was saved: this is its clean state.

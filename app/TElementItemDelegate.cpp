@@ -1,5 +1,7 @@
 #include "TElementItemDelegate.h"
 
+#include "TStorableTextGuard.h"
+
 #include <QListView>
 
 namespace zandavo {
@@ -14,6 +16,16 @@ const QListView *GridView(const QStyleOptionViewItem &option)
 }
 
 } // namespace
+
+QWidget *TElementItemDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                                            const QModelIndex &index) const
+{
+    QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+    if (editor)
+        connect(TStorableTextGuard::Guard(editor), &TStorableTextGuard::Refused, this,
+                &TElementItemDelegate::CharacterRefused);
+    return editor;
+}
 
 QSize TElementItemDelegate::sizeHint(const QStyleOptionViewItem &option,
                                      const QModelIndex &index) const

@@ -6,6 +6,8 @@
 #include "PrintSettings.h"
 #include "TBusyCursor.h"
 #include "TFileText.h"
+#include "TSilentAbort.h"
+#include "TUserTexts.h"
 
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -80,6 +82,18 @@ void TFormElement::SaveToLines(std::vector<std::string> &) { SaveSettings(); }
 void TFormElement::ImportFile(const QString &) {}
 
 void TFormElement::DropFile(const QString &) {}
+
+bool TFormElement::RunGuarded(const std::function<void()> &work)
+{
+    try {
+        work();
+        return true;
+    } catch (const TSilentAbort &) {
+    } catch (const std::exception &error) {
+        Dialogs().ShowError(TUserTexts::ErrorText(error));
+    }
+    return false;
+}
 
 TDialogs &TFormElement::Dialogs()
 {
@@ -185,9 +199,7 @@ void TFormElement::PrintElement(TPrintTarget target, const QString &pdfFileName)
     THomologationPrint page(target, pdfFileName, &PrintSettings().Printer());
     if (m_element)
         page.SetTitle(TFileText::ToDisplay(m_element->ElementCaption()));
-    page.BeginDoc();
-    PrintTo(page);
-    page.EndDoc();
+    PrintDocument(page, [this](THomologationPrint &p) { PrintTo(p); });
 }
 
 void TFormElement::PrintTo(THomologationPrint &page)
@@ -198,7 +210,10 @@ void TFormElement::PrintTo(THomologationPrint &page)
 
 void TFormElement::PrintSketch(TPrintTarget, const QString &) {}
 
-void TFormElement::ReceiveReading(int, char, long double, long double, long double, long double) {}
+QString TFormElement::ReceiveReading(int, char, long double, long double, long double, long double)
+{
+    return {};
+}
 
 void TFormElement::SetModified(bool modified)
 {

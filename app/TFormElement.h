@@ -2,11 +2,13 @@
 
 #include "HomologationElement.h"
 #include "HomologationPrint.h"
+#include "TheoReading.h"
 #include "UnitHomo.h"
 
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -83,10 +85,15 @@ public:
     virtual void PrintTo(THomologationPrint &page);
     virtual void PrintSketch(TPrintTarget target, const QString &pdfFileName);
     // 19. A reading received from an instrument: point number, vertical angle mode 'V' or 'H',
-    // horizontal angle, vertical angle, slope distance, horizontal distance.
-    virtual void ReceiveReading(int pointNumber, char verticalMode, long double horizontalAngle,
-                                long double verticalAngle, long double slopeDistance,
-                                long double horizontalDistance);
+    // horizontal angle, vertical angle, slope distance, horizontal distance. Returns where the
+    // reading went ("B1, Station 1"), empty when the editor did not take it.
+    virtual QString ReceiveReading(int pointNumber, char verticalMode, long double horizontalAngle,
+                                   long double verticalAngle, long double slopeDistance,
+                                   long double horizontalDistance);
+    // What a record must hold to give this editor a reading (a distance in a polar survey).
+    virtual TTheoNeeds ReadingNeeds() const { return {}; }
+    // After a reading, the next one goes to the next row (where the editor has rows).
+    virtual void MoveToNextReadingRow() {}
 
     void SetServices(const TEditorServices &services) { m_services = services; }
     const TEditorServices &Services() const { return m_services; }
@@ -94,6 +101,10 @@ public:
     TDialogs &Dialogs();
     // The services' print settings, else the editor's own.
     TPrintSettings &PrintSettings();
+    // Runs the work of a button as the main window runs a command: an error (a printer that is
+    // not there, a file that cannot be written) is shown in an error box and the editor stays;
+    // a Cancel answered ends it quietly. Whether it completed.
+    bool RunGuarded(const std::function<void()> &work);
 
     THomologationElement *Element() const { return m_element; }
     bool GetModified() const { return m_element && m_element->IsModified(); }

@@ -2,7 +2,6 @@
 
 #include "AngleUnits.h"
 #include "AppSettingsKeys.h"
-#include "Cp1252.h"
 #include "IniHomologation.h"
 #include "MesuresHomo.h"
 #include "PointFileImport.h"
@@ -21,12 +20,12 @@
 #include "TFileText.h"
 #include "TFormBuoyDiam.h"
 #include "TFormDraw.h"
+#include "TGridCaptions.h"
 #include "TSurveyDateTimeEdit.h"
 #include "TUserTexts.h"
 #include "cableski/TFormAudioSlalomRopes.h"
 #include "cableski/TFormTsk.h"
 #include "dialogs/TDialogs.h"
-#include "TGridCaptions.h"
 #include "grid/TzqStringGrid.h"
 
 #include <QAction>
@@ -41,8 +40,10 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -134,6 +135,9 @@ TFormH::TFormH(THomologationElement *element, QWidget *pane, TCourseType courseT
     // A double click on the panel lists the stations; leaving the points grid recalculates.
     m_panel->installEventFilter(this);
     m_points->installEventFilter(this);
+    m_points->verticalHeader()->viewport()->installEventFilter(this);
+    connect(m_points->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &TFormH::MarkCurrentRow);
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -681,7 +685,8 @@ void TFormH::PrintTo(THomologationPrint &page)
     if (m_points->RowCount() == int(content.points.rows.size())) {
         for (int r = 1; r < m_points->RowCount(); ++r)
             for (int c = 0; c < TSurveyPointsTable::kColumnCount && c < m_points->ColCount(); ++c)
-                content.points.rows[r][c] = Utf8ToCp1252(m_points->Cells(c, r).toStdString()).bytes;
+                content.points.rows[r][c] =
+                    TFileText::ToFile(m_points->Cells(c, r), tr("The points table"));
     }
     if (!m_shownResults.rows.empty())
         content.measures = m_shownResults;
@@ -696,9 +701,9 @@ void TFormH::PrintSketch(TPrintTarget target, const QString &pdfFileName)
     const QString caption =
         Element() ? TFileText::ToDisplay(Element()->ElementCaption()) : Caption();
     page.SetTitle(caption);
-    page.BeginDoc();
-    PrintSketchPage(page, m_survey, caption, DisplayDecimalSeparator());
-    page.EndDoc();
+    PrintDocument(page, [&](THomologationPrint &p) {
+        PrintSketchPage(p, m_survey, caption, DisplayDecimalSeparator());
+    });
 }
 
 void TFormH::CalcBestStations()
@@ -721,22 +726,43 @@ void TFormH::CalcBestStations()
     Recalculate();
 }
 
-void TFormH::ReceiveReading(int, char verticalMode, long double horizontalAngle,
-                            long double verticalAngle, long double slopeDistance,
-                            long double horizontalDistance)
+QString TFormH::ReceiveReading(int, char verticalMode, long double horizontalAngle,
+                               long double verticalAngle, long double slopeDistance,
+                               long double horizontalDistance)
 {
     const int row = m_points->Row();
     if (row < 1 || row >= int(m_rowPoint.size()))
-        return;
+        return {};
     // What is being typed is committed first; the reading then takes its cells.
     if (m_points->IsEditing())
         m_points->CommitEdit();
-    const TInstrumentCells cells =
-        ApplyInstrumentReading(m_survey, m_rowPoint[row], m_points->Col(), verticalMode,
-                               horizontalAngle, verticalAngle, slopeDistance, horizontalDistance,
-                               m_decimal);
+    const auto apply = [&](TSurveyElement &survey) {
+        return ApplyInstrumentReading(survey, m_rowPoint[row], m_points->Col(), verticalMode,
+                                      horizontalAngle, verticalAngle, slopeDistance,
+                                      horizontalDistance, m_decimal);
+    };
+    // Which cells the reading takes, tried on a copy: a filled one is replaced only when the user
+    // says so, since a reading sent for another point would silently take its place.
+    TSurveyElement trial = m_survey;
+    const TInstrumentCells cells = apply(trial);
     if (!cells.applied)
-        return;
+        return {};
+    QStringList columns;
+    bool filled = false;
+    for (int i = 0; i < 3; ++i) {
+        if (!cells.set[i])
+            continue;
+        columns << m_points->Cells(i + 1, 0).trimmed();
+        filled = filled || !m_points->Cells(i + 1, row).trimmed().isEmpty();
+    }
+    const QString where =
+        tr("%1, %2").arg(m_points->Cells(0, row).trimmed(), columns.join(QStringLiteral(" + ")));
+    if (filled
+        && !Dialogs().AskOkCancel(tr("%1 holds a reading already. Replace it with the "
+                                     "reading received?")
+                                      .arg(where)))
+        return {};
+    apply(m_survey);
     for (int i = 0; i < 3; ++i) {
         if (cells.set[i])
             m_points->SetCells(i + 1, row, Display(cells.text[i]));
@@ -745,6 +771,30 @@ void TFormH::ReceiveReading(int, char verticalMode, long double horizontalAngle,
     Changed();
     m_survey.recalcNeeded = true;
     Recalculate();
+    return where;
+}
+
+void TFormH::MarkCurrentRow()
+{
+    TStringGridModel *model = m_points->GridModel();
+    if (m_markedRow > 0 && m_markedRow < m_points->RowCount()) {
+        model->SetCellBackground(0, m_markedRow, QColor());
+        model->SetCellTextColor(0, m_markedRow, QColor());
+    }
+    m_markedRow = m_points->Row();
+    if (m_markedRow < 1)
+        return;
+    model->SetCellBackground(0, m_markedRow, palette().color(QPalette::Highlight));
+    model->SetCellTextColor(0, m_markedRow, palette().color(QPalette::HighlightedText));
+}
+
+TTheoNeeds TFormH::ReadingNeeds() const { return {m_survey.mode == hmPolar, m_survey.unit}; }
+
+void TFormH::MoveToNextReadingRow()
+{
+    const int row = m_points->Row();
+    if (row >= 1 && row + 1 < m_points->RowCount())
+        m_points->SetCurrentCell(std::max(m_points->Col(), 1), row + 1);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1283,16 +1333,7 @@ void TFormH::MemoCommentsChange()
         // Characters the file cannot hold are taken out again, the rest of the typing stays.
         QTextCursor cursor = m_comments->textCursor();
         int position = cursor.position();
-        QString kept;
-        for (int i = 0; i < text.size();) {
-            const int length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-            const QString character = text.mid(i, length);
-            if (TFileText::FirstUnstorable(character).isEmpty())
-                kept += character;
-            else if (i < position)
-                position -= length;
-            i += length;
-        }
+        const QString kept = TFileText::WithoutUnstorable(text, &position);
         {
             const QSignalBlocker blocker(m_comments);
             m_comments->setPlainText(kept);
@@ -1302,8 +1343,7 @@ void TFormH::MemoCommentsChange()
         }
         text = kept;
         QApplication::beep();
-        Dialogs().ShowError(
-            tr("The character \"%1\" cannot be kept in a homologation file.").arg(unstorable));
+        Dialogs().ShowError(TFileText::RefusalMessage(tr("The survey comments"), unstorable));
     }
     std::vector<std::string> lines;
     for (const QString &line : text.split(QLatin1Char('\n')))
@@ -1387,6 +1427,18 @@ bool TFormH::eventFilter(QObject *watched, QEvent *event)
     }
     if (watched == m_points && event->type() == QEvent::FocusOut)
         Recalculate();
+    // A click on a point's name makes its row current (where the next instrument reading goes),
+    // in the column that was current.
+    if (watched == m_points->verticalHeader()->viewport()
+        && event->type() == QEvent::MouseButtonPress) {
+        const auto *press = static_cast<QMouseEvent *>(event);
+        const int section = m_points->verticalHeader()->logicalIndexAt(press->position().toPoint());
+        if (press->button() == Qt::LeftButton && section >= 0) {
+            m_points->SetCurrentCell(std::max(m_points->Col(), 1), section + m_points->FixedRows());
+            m_points->setFocus(Qt::MouseFocusReason);
+            return true;
+        }
+    }
     return TFormElement::eventFilter(watched, event);
 }
 

@@ -54,9 +54,13 @@ public:
     void ShowSketch() override;
     void PrintTo(THomologationPrint &page) override;
     void PrintSketch(TPrintTarget target, const QString &pdfFileName) override;
-    void ReceiveReading(int pointNumber, char verticalMode, long double horizontalAngle,
-                        long double verticalAngle, long double slopeDistance,
-                        long double horizontalDistance) override;
+    // The reading goes to the current row (the point number is not used); a reading that would
+    // replace a filled cell asks first.
+    QString ReceiveReading(int pointNumber, char verticalMode, long double horizontalAngle,
+                           long double verticalAngle, long double slopeDistance,
+                           long double horizontalDistance) override;
+    TTheoNeeds ReadingNeeds() const override;
+    void MoveToNextReadingRow() override;
 
     TSurveyElement &Survey() { return m_survey; }
     const TSurveyElement &Survey() const { return m_survey; }
@@ -111,6 +115,8 @@ private:
     void CreateSurveyFields(QVBoxLayout *layout);
     void ConnectPanel();
     void CreateGrids();
+    // Marks the point name of the current row (where an instrument reading goes).
+    void MarkCurrentRow();
 
     // Refresh after loading: every control from the data, both grids filled, first results.
     void Refresh();
@@ -159,6 +165,7 @@ private:
     char m_decimal = '.';
     qsizetype m_shownMarkCount = -1;   // marked cells the status line last told of
     std::vector<int> m_rowPoint{0};    // catalogue index of each points-grid row
+    int m_markedRow = 0;               // points-grid row whose name is marked as current
     std::vector<int> m_shownMesures;   // measure of each measures-grid row, as last shown
     TResultsTable m_shownResults;      // texts and colours the measures grid shows
     bool m_loaded = false;

@@ -17,6 +17,7 @@
 #include "TBusyCursor.h"
 #include "TElementEditorFactory.h"
 #include "TElementIcons.h"
+#include "TElementItemDelegate.h"
 #include "TElementListModel.h"
 #include "TElementListView.h"
 #include "TElementPane.h"
@@ -208,8 +209,9 @@ TMainForm::TMainForm(TIniHomologation &ini, QSettings &places, TDialogs *dialogs
         m_list->clearSelection();
         FocusRow(index);
     });
-    m_serialReading = std::make_unique<TSerialReadingWindow>(this, m_ini, m_places, *m_dialogs,
-                                                             [this] { return ShownEditor(); });
+    m_serialReading = std::make_unique<TSerialReadingWindow>(
+        this, m_ini, m_places, *m_dialogs, [this] { return ShownEditor(); },
+        [this](const std::function<void()> &deliver) { m_history->RecordReading(deliver); });
 
     CreateWidgets();
     CreateActions();
@@ -307,6 +309,10 @@ void TMainForm::CreateWidgets()
         });
     });
     m_list = new TElementListView(m_listPanel);
+    connect(static_cast<TElementItemDelegate *>(m_list->itemDelegate()),
+            &TElementItemDelegate::CharacterRefused, this, [this](const QString &character) {
+                m_dialogs->ShowError(TFileText::RefusalMessage(tr("The name"), character));
+            });
     m_list->setModel(m_elements);
     m_list->setStatusTip(tr("Click to show an element"));
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);

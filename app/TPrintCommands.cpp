@@ -130,21 +130,22 @@ void TPrintCommands::PrintFileTo(TPrintTarget target, const QString &pdfFileName
 
     THomologationPrint page(target, pdfFileName, &m_form.PrintSettings().Printer());
     page.SetTitle(TFileText::ToDisplay(m_form.Dossier()->FileTitleName()));
-    page.BeginDoc();
-    for (int row = 0; row < model->rowCount(); ++row) {
-        const QModelIndex index = model->index(row);
-        if (selected >= 2 && !selection->isSelected(index))
-            continue;
-        THomologationElement *element = model->ElementAt(index);
-        selection->setCurrentIndex(index, QItemSelectionModel::Select);
-        if (m_form.ShownElement() != element)
-            m_form.ShowElement(element);
-        if (TFormElement *editor = m_form.ShownEditor())
-            editor->PrintTo(page);
-        else if (element)
-            PrintElementTo(page, *element, m_form.PrintSettings());
-    }
-    page.EndDoc();
+    // Drawn twice (the first time to count the pages): the editors are shown for both.
+    PrintDocument(page, [&](THomologationPrint &p) {
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex index = model->index(row);
+            if (selected >= 2 && !selection->isSelected(index))
+                continue;
+            THomologationElement *element = model->ElementAt(index);
+            selection->setCurrentIndex(index, QItemSelectionModel::Select);
+            if (m_form.ShownElement() != element)
+                m_form.ShowElement(element);
+            if (TFormElement *editor = m_form.ShownEditor())
+                editor->PrintTo(p);
+            else if (element)
+                PrintElementTo(p, *element, m_form.PrintSettings());
+        }
+    });
 }
 
 void TPrintCommands::PrintElement(TPrintTarget target, bool askPrinter)

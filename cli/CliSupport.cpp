@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "Cp1252.h"
 #include "HomoDossier.h"
 #include "IniHomologation.h"
 #include "QtSettingsStore.h"
+#include "TFileText.h"
 
 namespace zandavo::cli {
 
@@ -116,7 +116,7 @@ int RunWriteBack(TCommandLine &commandLine, const QStringList &arguments,
 int NamedElementIndex(const THomologationDossier &dossier, const QString &source,
                       const QString &name)
 {
-    const int index = dossier.IndexOfName(Utf8ToCp1252(name.toStdString()).bytes);
+    const int index = dossier.IndexOfName(TFileText::TryToFile(name).value_or(std::string()));
     if (index < 0)
         throw TCliError(QStringLiteral("%1: no element named \"%2\"").arg(source, name));
     return index;

@@ -5,13 +5,13 @@
 
 #include "CliSupport.h"
 #include "Commands.h"
-#include "Cp1252.h"
 #include "HomoDossier.h"
 #include "PointsHomo.h"
 #include "SurveyElement.h"
 #include "SurveyLoading.h"
 #include "SurveyPositions.h"
 #include "SurveyResults.h"
+#include "TFileText.h"
 
 namespace zandavo::cli {
 
@@ -37,8 +37,8 @@ int CommandBestStations(const QStringList &arguments)
         throw TCliError(QStringLiteral("best-stations needs the element: --element NAME"));
 
     const auto dossier = OpenDossier(commandLine.Arguments().at(0));
-    const Utf8ToCp1252Result name = Utf8ToCp1252(elementName.toStdString());
-    const int index = name.lossless ? dossier->IndexOfName(name.bytes) : -1;
+    const std::optional<std::string> name = TFileText::TryToFile(elementName);
+    const int index = name ? dossier->IndexOfName(*name) : -1;
     if (index < 0)
         throw TCliError(QStringLiteral("no element named \"%1\"").arg(elementName));
     THomologationElement &element = dossier->Element(index);
@@ -54,7 +54,7 @@ int CommandBestStations(const QStringList &arguments)
     // Writing back an element that was not fully read would lose what was not understood.
     for (const std::string &warning : warnings)
         throw TCliError(QStringLiteral("\"%1\": %2 (nothing written)")
-                            .arg(elementName, QString::fromStdString(Cp1252ToUtf8(warning))));
+                            .arg(elementName, TFileText::ToDisplay(warning)));
     if (survey.mode != hm3Stations)
         throw TCliError(QStringLiteral("\"%1\" is not surveyed from 3 stations").arg(elementName));
 
@@ -70,7 +70,7 @@ int CommandBestStations(const QStringList &arguments)
             continue;
         char circle[32];
         std::snprintf(circle, sizeof circle, "%.3Lf", p.circle);
-        report += Cp1252ToUtf8(std::string(PointLabel(point))) + '\t';
+        report += TFileText::ToUtf8(PointLabel(point)) + '\t';
         report += StationSetText(p.stations);
         report += std::string("\t") + circle + '\n';
     }

@@ -12,7 +12,6 @@
 #include "AsciiText.h"
 #include "CliSupport.h"
 #include "Commands.h"
-#include "Cp1252.h"
 #include "HomoDossier.h"
 #include "MesuresHomo.h"
 #include "PointsHomo.h"
@@ -22,6 +21,7 @@
 #include "SurveyLoading.h"
 #include "SurveyPointsTable.h"
 #include "SurveyResults.h"
+#include "TFileText.h"
 
 namespace zandavo::cli {
 
@@ -36,8 +36,6 @@ QJsonValue Number(long double x)
 {
     return HasValue(x) ? QJsonValue(static_cast<double>(x)) : QJsonValue(QJsonValue::Null);
 }
-
-QString Text(std::string_view cp1252) { return QString::fromStdString(Cp1252ToUtf8(cp1252)); }
 
 // The row and column of the editor's points grid that show a marked cell (Windows-1252).
 std::string PointOf(const TCellMark &mark) { return std::string(PointLabel(mark.point)); }
@@ -56,11 +54,12 @@ QJsonArray JsonWarnings(const THomologationElement &element, const TSurveyElemen
     QJsonArray warnings;
     for (const TCellMark &mark : e.cellMarks) {
         QJsonObject w;
-        w[QStringLiteral("element")] = Text(element.Name());
-        w[QStringLiteral("point")] = Text(PointOf(mark));
-        w[QStringLiteral("column")] = Text(ColumnOf(e, mark));
-        w[QStringLiteral("read")] = Text(mark.unread.read);
-        w[QStringLiteral("message")] = Text(EnglishText(UnreadNumberMessage(mark.unread)));
+        w[QStringLiteral("element")] = TFileText::ToDisplay(element.Name());
+        w[QStringLiteral("point")] = TFileText::ToDisplay(PointOf(mark));
+        w[QStringLiteral("column")] = TFileText::ToDisplay(ColumnOf(e, mark));
+        w[QStringLiteral("read")] = TFileText::ToDisplay(mark.unread.read);
+        w[QStringLiteral("message")] =
+            TFileText::ToDisplay(EnglishText(UnreadNumberMessage(mark.unread)));
         warnings.append(w);
     }
     return warnings;
@@ -74,10 +73,10 @@ std::unique_ptr<TSurveyElement> LoadSurvey(const THomologationElement &element,
     std::vector<std::string> warnings;
     std::unique_ptr<TSurveyElement> survey = ReadSurveyElement(element, defaults, &warnings);
     for (const std::string &warning : warnings)
-        PrintWarning(Cp1252ToUtf8(element.Name() + ": " + warning));
+        PrintWarning(TFileText::ToUtf8(element.Name() + ": " + warning));
     for (const TCellMark &mark : survey->cellMarks)
-        PrintWarning(Cp1252ToUtf8(element.Name() + ": " + MarkPlace(*survey, mark) + ": "
-                                  + EnglishText(UnreadNumberMessage(mark.unread))));
+        PrintWarning(TFileText::ToUtf8(element.Name() + ": " + MarkPlace(*survey, mark) + ": "
+                                       + EnglishText(UnreadNumberMessage(mark.unread))));
     return survey;
 }
 
@@ -115,9 +114,9 @@ std::string Fixed(long double x, int decimals = 3)
 std::string TextReport(const THomologationElement &element, const TSurveyElement &e)
 {
     std::string out;
-    out += "Element " + Cp1252ToUtf8(element.Name()) + " (" + std::string(KindName(element.Kind()))
-           + "), course type " + std::to_string(e.courseType) + ", mode "
-           + std::to_string(e.mode) + ", level "
+    out += "Element " + TFileText::ToUtf8(element.Name()) + " ("
+           + std::string(KindName(element.Kind())) + "), course type "
+           + std::to_string(e.courseType) + ", mode " + std::to_string(e.mode) + ", level "
            + (e.level == hlNormal ? "Normal" : "Ranking List & record") + "\n";
     if (AxisPanelShown(e))
         out += "Axis " + AxisText(e) + ": " + (e.axisMissing ? "missing" : "ok") + "\n";
@@ -134,7 +133,7 @@ std::string TextReport(const THomologationElement &element, const TSurveyElement
     for (int i : PointsOfCourse(e.courseType, true)) {
         const TPointData &p = e.points[i];
         out += Pad(std::to_string(i), 6, true) + "  " + Pad(std::string(PointsHomo[i].name), 10)
-               + Pad(Cp1252ToUtf8(PointLabel(i)), 14) + Pad(Fixed(p.x, 4), 14, true)
+               + Pad(TFileText::ToUtf8(PointLabel(i)), 14) + Pad(Fixed(p.x, 4), 14, true)
                + Pad(Fixed(p.y, 4), 14, true) + Pad(Fixed(p.circle), 10, true);
         TrimRight(out);
         out += "\n";
@@ -144,14 +143,14 @@ std::string TextReport(const THomologationElement &element, const TSurveyElement
     const TResultsTable table = BuildResultsTable(e);
     out += Pad("No.", 5, true) + "  " + Pad("", 30);
     for (int c = 1; c < TResultsTable::kColumnCount; ++c)
-        out += Pad(Cp1252ToUtf8(table.rows[0][c].text), 12, true);
+        out += Pad(TFileText::ToUtf8(table.rows[0][c].text), 12, true);
     out += "  Verdict\n";
     for (std::size_t row = 1; row < table.rows.size(); ++row) {
         const int number = table.rowMesure[row];
         out += Pad(std::to_string(number), 5, true) + "  "
-               + Pad(Cp1252ToUtf8(table.rows[row][0].text), 30);
+               + Pad(TFileText::ToUtf8(table.rows[row][0].text), 30);
         for (int c = 1; c < TResultsTable::kColumnCount; ++c)
-            out += Pad(Cp1252ToUtf8(table.rows[row][c].text), 12, true);
+            out += Pad(TFileText::ToUtf8(table.rows[row][c].text), 12, true);
         const std::string verdict = Verdict(e, number);
         if (!verdict.empty())
             out += "  " + verdict;
@@ -166,7 +165,7 @@ std::string TextReport(const THomologationElement &element, const TSurveyElement
 QJsonObject JsonReport(const THomologationElement &element, const TSurveyElement &e)
 {
     QJsonObject o;
-    o[QStringLiteral("name")] = Text(element.Name());
+    o[QStringLiteral("name")] = TFileText::ToDisplay(element.Name());
     o[QStringLiteral("kind")] = QString::fromLatin1(KindName(element.Kind()).data(),
                                                      KindName(element.Kind()).size());
     o[QStringLiteral("courseType")] = int(e.courseType);
@@ -188,8 +187,8 @@ QJsonObject JsonReport(const THomologationElement &element, const TSurveyElement
         const TPointData &p = e.points[i];
         QJsonObject point;
         point[QStringLiteral("index")] = i;
-        point[QStringLiteral("name")] = Text(PointsHomo[i].name);
-        point[QStringLiteral("label")] = Text(PointLabel(i));
+        point[QStringLiteral("name")] = TFileText::ToDisplay(PointsHomo[i].name);
+        point[QStringLiteral("label")] = TFileText::ToDisplay(PointLabel(i));
         point[QStringLiteral("x")] = Number(p.x);
         point[QStringLiteral("y")] = Number(p.y);
         point[QStringLiteral("circle")] = Number(p.circle);
@@ -208,7 +207,7 @@ QJsonObject JsonReport(const THomologationElement &element, const TSurveyElement
         QJsonObject measure;
         measure[QStringLiteral("number")] = n;
         measure[QStringLiteral("kind")] = int(m.kind);
-        measure[QStringLiteral("caption")] = Text(MeasureRowCaption(n));
+        measure[QStringLiteral("caption")] = TFileText::ToDisplay(MeasureRowCaption(n));
         measure[QStringLiteral("value")] = Number(r.value);
         measure[QStringLiteral("value2")] = Number(r.value2);
         measure[QStringLiteral("value3")] = Number(r.value3);
@@ -218,7 +217,7 @@ QJsonObject JsonReport(const THomologationElement &element, const TSurveyElement
         measure[QStringLiteral("status")] = int(r.status);
         // The editor's tooltip of the coloured cell says the same.
         if (r.status != 0)
-            measure[QStringLiteral("explanation")] = Text(MeasureExplanation(e, n));
+            measure[QStringLiteral("explanation")] = TFileText::ToDisplay(MeasureExplanation(e, n));
         measures.append(measure);
     }
     o[QStringLiteral("measures")] = measures;
@@ -254,10 +253,10 @@ int CommandCheck(const QStringList &arguments)
     std::vector<const THomologationElement *> chosen;
     const QStringList names = commandLine.Parser().values(elementOption);
     for (const QString &name : names) {
-        const std::string bytes = Utf8ToCp1252(name.toStdString()).bytes;
+        const std::optional<std::string> bytes = TFileText::TryToFile(name);
         const THomologationElement *found = nullptr;
-        for (int i = 0; i < dossier->Count() && !found; ++i) {
-            if (EqualsNoCase(dossier->Element(i).Name(), bytes))
+        for (int i = 0; i < dossier->Count() && !found && bytes; ++i) {
+            if (EqualsNoCase(dossier->Element(i).Name(), *bytes))
                 found = &dossier->Element(i);
         }
         if (!found)

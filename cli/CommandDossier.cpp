@@ -9,13 +9,13 @@
 
 #include "CliSupport.h"
 #include "Commands.h"
-#include "Cp1252.h"
 #include "DossierForm.h"
 #include "DossierTemplates.h"
 #include "HomoDossier.h"
 #include "IniHomologation.h"
 #include "PlatformFolders.h"
 #include "QtSettingsStore.h"
+#include "TFileText.h"
 
 namespace zandavo::cli {
 
@@ -23,11 +23,6 @@ namespace {
 
 constexpr std::array<const char *, kDossierMemoCount> kMemoKeys = {
     "remarks", "homologator", "chiefJudge", "scorer", "noticeRemarks"};
-
-QString Text(std::string_view cp1252)
-{
-    return QString::fromStdString(Cp1252ToUtf8(cp1252));
-}
 
 const char *StatusText(TFieldStatus status)
 {
@@ -58,7 +53,7 @@ QJsonObject ElementJson(const THomologationElement &element, const TDossierForm 
                           {"line", form.Line(i)},
                           {"column", f.column},
                           {"width", f.width},
-                          {"value", Text(form.Value(i))},
+                          {"value", TFileText::ToDisplay(form.Value(i))},
                           {"enabled", form.Enabled(i)},
                           {"status", StatusText(form.Status(i))}};
         if (f.noticeLine > 0) {
@@ -71,42 +66,42 @@ QJsonObject ElementJson(const THomologationElement &element, const TDossierForm 
     for (int m = 0; m < kDossierMemoCount; ++m) {
         QJsonArray lines;
         for (const std::string &line : form.Memo(TDossierMemo(m)))
-            lines.append(Text(line));
+            lines.append(TFileText::ToDisplay(line));
         memos.insert(kMemoKeys[std::size_t(m)], lines);
     }
-    return {{"name", Text(element.Name())},
-            {"kind", Text(KindName(element.Kind()))},
-            {"heading", Text(form.Heading())},
+    return {{"name", TFileText::ToDisplay(element.Name())},
+            {"kind", TFileText::ToDisplay(KindName(element.Kind()))},
+            {"heading", TFileText::ToDisplay(form.Heading())},
             {"templateYear", form.TemplateYear()},
             {"readOnly", form.ReadOnly()},
-            {"warning", Text(form.Warning())},
+            {"warning", TFileText::ToDisplay(form.Warning())},
             {"fields", fields},
             {"memos", memos}};
 }
 
 std::string ElementText(const THomologationElement &element, const TDossierForm &form)
 {
-    std::string out = "== " + Cp1252ToUtf8(element.Name()) + " (" +
-                      std::string(KindName(element.Kind())) + ")\n" +
-                      Cp1252ToUtf8(form.Heading()) + "\n";
+    std::string out = "== " + TFileText::ToUtf8(element.Name()) + " ("
+                      + std::string(KindName(element.Kind())) + ")\n"
+                      + TFileText::ToUtf8(form.Heading()) + "\n";
     if (form.ReadOnly())
-        out += "read-only: " + Cp1252ToUtf8(form.Warning()) + "\n";
+        out += "read-only: " + TFileText::ToUtf8(form.Warning()) + "\n";
     out += "field\tline\tcolumn\twidth\tvalue\tenabled\tcheck\n";
     for (int i = 0; i < form.FieldCount(); ++i) {
         if (!form.Shown(i))
             continue;
         const TDossierFieldDef &f = form.Field(i);
-        out += std::string(f.name) + "\t" + std::to_string(form.Line(i)) + "\t" +
-               std::to_string(f.column) + "\t" + std::to_string(f.width) + "\t" +
-               Cp1252ToUtf8(form.Value(i)) + "\t" + (form.Enabled(i) ? "yes" : "no") + "\t" +
-               StatusText(form.Status(i)) + "\n";
+        out += std::string(f.name) + "\t" + std::to_string(form.Line(i)) + "\t"
+               + std::to_string(f.column) + "\t" + std::to_string(f.width) + "\t"
+               + TFileText::ToUtf8(form.Value(i)) + "\t" + (form.Enabled(i) ? "yes" : "no") + "\t"
+               + StatusText(form.Status(i)) + "\n";
     }
     for (int m = 0; m < kDossierMemoCount; ++m) {
         out += std::string("memo ") + kMemoKeys[std::size_t(m)] + ":\n";
         for (const std::string &line : form.Memo(TDossierMemo(m))) {
             // Appended piece by piece: "\t" + text makes GCC 12 warn falsely (-Wrestrict).
             out += '\t';
-            out += Cp1252ToUtf8(line);
+            out += TFileText::ToUtf8(line);
             out += '\n';
         }
     }

@@ -1,7 +1,7 @@
 #include "CliSupport.h"
 #include "Commands.h"
-#include "Cp1252.h"
 #include "HomoDossier.h"
+#include "TFileText.h"
 
 namespace zandavo::cli {
 
@@ -20,7 +20,7 @@ int CommandList(const QStringList &arguments)
         const THomologationElement &element = dossier->Element(i);
         out += KindName(element.Kind());
         out += '\t';
-        out += Cp1252ToUtf8(element.Name());
+        out += TFileText::ToUtf8(element.Name());
         out += '\n';
     }
     WriteStdout(out);

@@ -5,14 +5,14 @@
 
 #include "CliSupport.h"
 #include "Commands.h"
-#include "Cp1252.h"
 #include "DossierPrint.h"
+#include "HomoDossier.h"
 #include "IniHomologation.h"
 #include "PlatformFolders.h"
-#include "QtSettingsStore.h"
-#include "HomoDossier.h"
 #include "PrintCommands.h"
+#include "QtSettingsStore.h"
 #include "SurveyElement.h"
+#include "TFileText.h"
 
 namespace zandavo::cli {
 
@@ -74,9 +74,9 @@ int CommandPdf(const QStringList &arguments)
         if (can)
             printable.push_back(index);
         else if (!names.isEmpty() || !sketches)
-            PrintWarning(Cp1252ToUtf8(e.Name()) + ": " +
-                         (sketches ? "has no sketch" : "cannot be printed by this tool") +
-                         "; left out");
+            PrintWarning(TFileText::ToUtf8(e.Name()) + ": "
+                         + (sketches ? "has no sketch" : "cannot be printed by this tool")
+                         + "; left out");
     }
     if (printable.empty())
         throw TCliError(QStringLiteral("%1: nothing to print; %2 not written").arg(source, target));
@@ -88,7 +88,7 @@ int CommandPdf(const QStringList &arguments)
         std::vector<std::string> warnings;
         if (LoadSurveyElement(dossier->Element(index), settings.surveyDefaults, &warnings))
             for (const std::string &warning : warnings)
-                PrintWarning(Cp1252ToUtf8(dossier->Element(index).Name() + ": " + warning));
+                PrintWarning(TFileText::ToUtf8(dossier->Element(index).Name() + ": " + warning));
     }
     PrintFileDocument(destination, *dossier, printable, settings, sketches);
     return 0;

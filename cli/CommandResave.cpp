@@ -1,9 +1,9 @@
 #include "CliSupport.h"
-#include "UnitHomo.h"
 #include "Commands.h"
-#include "Cp1252.h"
 #include "HomoDossier.h"
 #include "SurveyResave.h"
+#include "TFileText.h"
+#include "UnitHomo.h"
 
 namespace zandavo::cli {
 
@@ -25,7 +25,7 @@ int CommandResave(const QStringList &arguments)
                                 // decides, not this tool.
                                 std::string message = source.toStdString() + ": ";
                                 for (std::size_t i = 0; i < problems.size(); ++i)
-                                    message += (i ? "; " : "") + Cp1252ToUtf8(problems[i]);
+                                    message += (i ? "; " : "") + TFileText::ToUtf8(problems[i]);
                                 throw TCliError(message + "; nothing written");
                             }
                         });

@@ -11,7 +11,6 @@ namespace zandavo {
 
 namespace {
 
-constexpr std::string_view kNoticeStart = "Homologation notice";
 constexpr std::array<std::string_view, 5> kHeadings = {
     "BOAT CHECKLIST", "SLALOM CHECKLIST", "TRICKS CHECKLIST", "JUMP CHECKLIST", "JUMP SETUP"};
 constexpr std::string_view kRampSetting = "RAMP SETTING";
@@ -147,9 +146,7 @@ void TDossierForm::Load(const TTextLines &elementLines, const TDossierTemplateSo
         StartFromTemplates(templates);
     } else {
         m_texts = {};
-        auto noticeStart = elementLines.begin();
-        while (noticeStart != elementLines.end() && !BeginsNoCase(*noticeStart, kNoticeStart))
-            ++noticeStart;
+        const auto noticeStart = elementLines.begin() + std::ptrdiff_t(NoticeStart(elementLines));
         m_texts.dossier.assign(elementLines.begin(), noticeStart);
         m_texts.notice.assign(noticeStart, elementLines.end());
         if (count < m_form.fewestLines) {
@@ -204,9 +201,8 @@ bool TDossierForm::Save(TTextLines &elementLines)
     for (int i = 0; i < FieldCount(); ++i)
         if (!LeaveDate(i))
             return false;
-    for (int m = dmRemarks; m <= dmScorer; ++m)
-        if (const auto section = FindMemoSection(m_texts.dossier, TDossierMemo(m)))
-            WriteMemo(m_texts.dossier, *section, m_memos[std::size_t(m)]);
+    // The memos are in the texts since they were set; a memo never set leaves its section's
+    // lines as they were read.
     elementLines = m_texts.dossier;
     elementLines.insert(elementLines.end(), m_texts.notice.begin(), m_texts.notice.end());
     return true;
@@ -214,18 +210,28 @@ bool TDossierForm::Save(TTextLines &elementLines)
 
 bool TDossierForm::HasMemoSection(TDossierMemo memo) const
 {
-    return bool(FindMemoSection(memo == dmNoticeRemarks ? m_texts.notice : m_texts.dossier, memo));
+    const auto section =
+        FindMemoSection(memo == dmNoticeRemarks ? m_texts.notice : m_texts.dossier, memo);
+    return section && section->marked;
 }
 
 bool TDossierForm::SetMemo(TDossierMemo memo, TTextLines lines)
 {
+    m_memos[memo] = lines;
     const bool defused = DefuseMarkerLines(lines);
-    m_memos[memo] = std::move(lines);
-    if (!m_readOnly) {
-        TTextLines &text = memo == dmNoticeRemarks ? m_texts.notice : m_texts.dossier;
-        if (const auto section = FindMemoSection(text, memo))
-            WriteMemo(text, *section, m_memos[memo]);
-    }
+    if (m_readOnly)
+        return defused;
+    TTextLines &text = memo == dmNoticeRemarks ? m_texts.notice : m_texts.dossier;
+    const auto section = FindMemoSection(text, memo);
+    if (!section || !section->marked)
+        return defused;
+    // An unchanged memo leaves its section as it stands (its blank lines included).
+    const auto full = [](const std::string &line) { return !Trimmed(line).empty(); };
+    const auto first = std::find_if(lines.begin(), lines.end(), full);
+    const auto last = std::find_if(lines.rbegin(), lines.rend(), full).base();
+    if (first < last ? ReadMemo(text, *section) != TTextLines(first, last)
+                     : !ReadMemo(text, *section).empty())
+        WriteMemo(text, *section, std::move(lines));
     return defused;
 }
 
@@ -254,11 +260,14 @@ void TDossierForm::ReadForm()
         for (int m = 0; m < kDossierMemoCount; ++m) {
             const TTextLines &text = m == dmNoticeRemarks ? m_texts.notice : m_texts.dossier;
             const auto section = FindMemoSection(text, TDossierMemo(m));
-            m_memos[std::size_t(m)] = section ? ReadMemo(text, *section) : TTextLines();
+            m_memos[std::size_t(m)] =
+                section ? ShownMemoLines(ReadMemo(text, *section)) : TTextLines();
         }
     }
+    // Computed values are computed anew: a stored one may be stale.
     for (int row = 0; row < kRampRowCount; ++row)
         ComputeRampRow(row);
+    ComputeApron();
     for (int i = 0; i < FieldCount(); ++i)
         if (Field(i).check == TDossierCheck::dcWaterLine && Readable(i))
             RunCheck(i);
@@ -468,6 +477,14 @@ void TDossierForm::SetComputed(int i, const std::string &value)
     WriteField(i);
 }
 
+long double TDossierForm::ShowRatio(int i, long double ratio, int decimals)
+{
+    const std::string shown = FormatRatio(ratio, decimals, Field(i).width);
+    SetComputed(i, shown);
+    // The check judges the value as shown and printed.
+    return DossierNumber(shown);
+}
+
 void TDossierForm::CheckRange(int i, TCheckRange range, bool keepWhileEmpty)
 {
     if (keepWhileEmpty && Trimmed(Value(i)).empty())
@@ -516,11 +533,14 @@ void TDossierForm::RunCheck(int i)
     case C::dcJumpRampCentre:
         CheckRange(i, kJumpRampCentreRange, true);
         break;
+    // Computed values are computed once the whole form is read (ReadForm).
     case C::dcApron:
-        ComputeApron();
+        if (!m_reading)
+            ComputeApron();
         break;
     case C::dcRampRow:
-        ComputeRampRow(Field(i).rampRow);
+        if (!m_reading)
+            ComputeRampRow(Field(i).rampRow);
         break;
     case C::dcWaterLine: {
         const TRampLimits &l = RampLimits(m_kind, rr100);
@@ -606,8 +626,7 @@ void TDossierForm::ComputeApron()
         return;
     const long double height = Number(m_apronFields[0]);
     const long double length = Number(m_apronFields[1]);
-    const long double ratio = length > 0 ? height / length : 0;
-    SetComputed(m_apronRatio, FormatRatio(ratio, 3));
+    const long double ratio = ShowRatio(m_apronRatio, length > 0 ? height / length : 0, 3);
     SetStatus(m_apronRatio, !(ratio == 0 || InRange(ratio, kApronRatioRange)));
 }
 
@@ -624,10 +643,8 @@ void TDossierForm::ComputeRampRow(int row)
     const long double rl = Number(f[rvRightLength]);
     const long double lh = Number(f[rvLeftHeight]);
     const long double ll = Number(f[rvLeftLength]);
-    const long double rightRatio = rl > 0 ? rh / rl : 0;
-    const long double leftRatio = ll > 0 ? lh / ll : 0;
-    SetComputed(f[rvRightRatio], FormatRatio(rightRatio, 4));
-    SetComputed(f[rvLeftRatio], FormatRatio(leftRatio, 4));
+    const long double rightRatio = ShowRatio(f[rvRightRatio], rl > 0 ? rh / rl : 0, 4);
+    const long double leftRatio = ShowRatio(f[rvLeftRatio], ll > 0 ? lh / ll : 0, 4);
     const bool uneven = rh > 0 && lh > 0 && std::fabs(rh - lh) > kMaxUnevenHeights + kSlack;
     SetStatus(f[rvRightHeight], uneven || rh > limits.maxHeight + kSlack);
     SetStatus(f[rvLeftHeight], uneven || lh > limits.maxHeight + kSlack);

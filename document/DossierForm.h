@@ -42,8 +42,8 @@ public:
     TElementType Kind() const { return m_kind; }
     bool IsDisabledKind() const { return m_kind == m_form.disabledKind; }
 
-    // Fills the texts from the element's lines, split at the first line beginning "Homologation
-    // notice", or from the templates when the element has no lines (trailing empty lines do not
+    // Fills the texts from the element's lines, split where the notice starts (NoticeStart), or
+    // from the templates when the element has no lines (trailing empty lines do not
     // count), and reads the form. A stored dossier shorter than the form's fewest lines is kept as
     // it is: read-only, saved unchanged.
     void Load(const TTextLines &elementLines, const TDossierTemplateSource &templates);
@@ -95,7 +95,8 @@ public:
 
     // The memos as read from the texts (or as last set).
     const TTextLines &Memo(TDossierMemo memo) const { return m_memos[memo]; }
-    // Whether the memo's section exists (a damaged dossier may lack it).
+    // Whether the memo's section exists with its markers on both sides (a damaged dossier may
+    // lack them); only then is the memo written.
     bool HasMemoSection(TDossierMemo memo) const;
     // Sets the memo and writes it into its section; lines that the next reading would take as a
     // marker are changed first. Returns whether any was.
@@ -122,6 +123,8 @@ private:
     void WriteField(int i);
     void RunCheck(int i);
     void SetComputed(int i, const std::string &value);
+    // Shows a computed ratio in its field, rounded to fit its span; the value shown.
+    long double ShowRatio(int i, long double ratio, int decimals);
     void SetStatus(int i, bool red);
     // Red outside the range; with keepWhileEmpty an empty field keeps its colour.
     void CheckRange(int i, TCheckRange range, bool keepWhileEmpty = false);

@@ -18,6 +18,8 @@ constexpr std::string_view kNoticeRemarks = "Remarks:";
 constexpr std::string_view kNoticeStart = "Homologation notice";
 // Looks like a blank but is no blank to the file reader's trimming.
 constexpr std::string_view kNoBreakSpace = "\xA0";
+// The page break of a printed text: a line whose first 40 characters are hyphens.
+constexpr std::size_t kPageBreakHyphens = 40;
 
 bool IsEmptyLine(const std::string &line)
 {
@@ -49,6 +51,7 @@ std::optional<TMemoSection> FindMemoSection(const TTextLines &text, TDossierMemo
             break;
         }
     }
+    const std::array<bool, 5> found = {r != 0, h != 0, c != 0, s != 0, true};
     if (h == 0)
         h = z - 1;
     if (c == 0)
@@ -57,7 +60,7 @@ std::optional<TMemoSection> FindMemoSection(const TTextLines &text, TDossierMemo
         s = z - 1;
     static_assert(dmRemarks == 0 && dmScorer == 3);
     const std::array<int, 5> marks = {r, h, c, s, z};
-    const TMemoSection section{marks[memo], marks[memo + 1]};
+    const TMemoSection section{marks[memo], marks[memo + 1], found[memo] && found[memo + 1]};
     if (section.after < 1 || section.before <= section.after)
         return std::nullopt;
     return section;
@@ -92,24 +95,43 @@ void WriteMemo(TTextLines &text, const TMemoSection &section, TTextLines memo)
     text.insert(text.begin() + first, memo.begin(), memo.end());
 }
 
+namespace {
+
+bool IsPageBreakMark(std::string_view line)
+{
+    return line.size() >= kPageBreakHyphens && line.find_first_not_of('-') >= kPageBreakHyphens;
+}
+
+bool IsSectionHeader(std::string_view line)
+{
+    return line.size() >= 2 && line.front() == '[' && line.back() == ']';
+}
+
+bool IsKindLine(std::string_view line)
+{
+    const std::size_t equals = line.find('=');
+    return equals != std::string_view::npos
+           && EqualsNoCase(Trimmed(line.substr(0, equals)), "Element");
+}
+
+} // namespace
+
 bool DefuseMarkerLines(TTextLines &memo)
 {
     bool changed = false;
     for (std::string &line : memo) {
-        if (BeginsNoCase(line, kNoticeStart)) {
+        if (BeginsNoCase(line, kNoticeStart) || IsPageBreakMark(line)) {
             line.insert(line.begin(), ' ');
             changed = true;
             continue;
         }
         // The homologation file's own lines: a section header and an element's kind line.
-        if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
+        if (IsSectionHeader(line)) {
             line.insert(line.begin(), ' ');
             changed = true;
             continue;
         }
-        const std::size_t equals = line.find('=');
-        if (equals != std::string::npos &&
-            EqualsNoCase(Trimmed(std::string_view(line).substr(0, equals)), "Element")) {
+        if (IsKindLine(line)) {
             line = std::string(kNoBreakSpace) + line;
             changed = true;
             continue;
@@ -125,6 +147,55 @@ bool DefuseMarkerLines(TTextLines &memo)
         }
     }
     return changed;
+}
+
+TTextLines ShownMemoLines(TTextLines stored)
+{
+    for (std::string &line : stored) {
+        const std::string_view rest = std::string_view(line).substr(line.empty() ? 0 : 1);
+        if (BeginsNoCase(line, " ")
+            && (BeginsNoCase(rest, kNoticeStart) || IsPageBreakMark(rest)
+                || IsSectionHeader(rest))) {
+            line.erase(0, 1);
+            continue;
+        }
+        if (BeginsNoCase(line, kNoBreakSpace) && IsKindLine(rest)) {
+            line.erase(0, kNoBreakSpace.size());
+            continue;
+        }
+        // "Scorer :" is "Scorer:" protected by a blank before its colon.
+        const std::string_view trimmed = Trimmed(line);
+        for (const std::string_view marker : kOfficialMarkers) {
+            const std::string_view word = marker.substr(0, marker.size() - 1);
+            if (trimmed.size() == marker.size() + 1 && BeginsNoCase(trimmed, word)
+                && trimmed.substr(word.size()) == " :") {
+                line.erase(std::size_t(trimmed.data() - line.data()) + word.size(), 1);
+                break;
+            }
+        }
+    }
+    return stored;
+}
+
+std::size_t NoticeStart(const TTextLines &elementLines)
+{
+    const auto noticeFrom = [&](std::size_t first) {
+        for (std::size_t i = first; i < elementLines.size(); ++i)
+            if (BeginsNoCase(elementLines[i], kNoticeStart))
+                return i;
+        return elementLines.size();
+    };
+    const int end = FindWholeLine(elementLines, kEndOfForm);
+    if (end == 0)
+        return noticeFrom(0);
+    int last = FindLineBeginning(elementLines, kRemarksHeading, end + 1);
+    for (const std::string_view marker : kOfficialMarkers)
+        last = std::max(last, FindWholeLine(elementLines, marker, end + 1));
+    if (last == 0)
+        return noticeFrom(std::size_t(end));
+    // Lines are 1-based here: the search for the closing line starts after the last marker.
+    const int closing = FindLineBeginning(elementLines, kClosing, last + 1);
+    return noticeFrom(std::size_t(closing != 0 ? closing : last));
 }
 
 } // namespace zandavo

@@ -22,9 +22,12 @@ enum TDossierMemo : std::uint8_t {
 };
 
 // The lines between two markers, 1-based and exclusive: the memo's lines are after..before.
+// marked: the markers on both sides were found (a section next to a missing officials' marker is
+// placed by a stand-in line for reading, but never written there: it could take in a marker).
 struct TMemoSection {
     int after = 0;
     int before = 0;
+    bool marked = true;
 };
 
 // The section of a memo in its text (the dossier text, or the notice text for the notice
@@ -42,7 +45,20 @@ void WriteMemo(TTextLines &text, const TMemoSection &section, TTextLines memo);
 // match: a line beginning "Homologation notice" gets a leading blank, a line that reads
 // "Homologator:", "Chief Judge:" or "Scorer:" a blank before its colon; the homologation file's own
 // lines are kept from being taken as such too: a line "[...]" gets a leading blank, a line
-// "Element=..." a leading no-break space. Whether any changed.
+// "Element=..." a leading no-break space; a line of 40 hyphens, which prints as a page break, a
+// leading blank. Whether any changed. Only the stored copy is changed: the memo shows what was
+// typed (ShownMemoLines).
 bool DefuseMarkerLines(TTextLines &memo);
+
+// The stored memo lines as the user typed them: the protection DefuseMarkerLines added is taken
+// off again (defusing what this gives yields the stored lines).
+TTextLines ShownMemoLines(TTextLines stored);
+
+// Where the notice text starts in a dossier element's lines (0-based; the size when there is no
+// notice): the first line beginning "Homologation notice" after the dossier's own end, its closing
+// line "This homologation record..." or else its last officials' marker, so that a remark written
+// like the notice's title stays in the dossier. A text without "END OF HOMOLOGATION FORM" starts
+// the notice at the first such line.
+std::size_t NoticeStart(const TTextLines &elementLines);
 
 } // namespace zandavo

@@ -1,7 +1,10 @@
 #include "DossierText.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "AsciiText.h"
 #include "NumberText.h"
@@ -212,12 +215,60 @@ std::string FormatDossierDate(const TDossierDate &date)
     return buffer;
 }
 
-std::string FormatRatio(long double value, int decimals)
+namespace {
+
+// The value with the given decimals, rounded half away from zero on its 18 significant digits.
+std::string RoundedHalfAway(long double value, int decimals)
 {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*Lf", decimals, value);
+    std::snprintf(buffer, sizeof buffer, "%.17Le", std::fabs(value)); // d.ddd...de+XX
+    std::string digits = std::string(1, buffer[0]) + std::string(buffer + 2, 17);
+    int point = std::atoi(std::strchr(buffer, 'e') + 1) + 1; // digits before the decimal point
+    if (point < 0) {
+        digits.insert(0, std::size_t(-point), '0');
+        point = 0;
+    }
+    const std::size_t keep = std::size_t(point + decimals);
+    if (digits.size() > keep) {
+        const bool up = digits[keep] >= '5';
+        digits.resize(keep);
+        for (std::size_t i = keep; up; --i) {
+            if (i == 0) {
+                digits.insert(0, 1, '1');
+                ++point;
+                break;
+            }
+            if (digits[i - 1] != '9') {
+                ++digits[i - 1];
+                break;
+            }
+            digits[i - 1] = '0';
+        }
+    }
+    digits.resize(std::size_t(point + decimals), '0');
+    std::string whole = digits.substr(0, std::size_t(point));
+    whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size()));
+    std::string text = (whole.empty() ? "0" : whole);
+    if (decimals > 0) {
+        text += '.';
+        text.append(digits, std::size_t(point), std::string::npos);
+    }
+    if (value < 0 && text.find_first_of("123456789") != std::string::npos)
+        text.insert(0, 1, '-');
+    return text;
+}
+
+} // namespace
+
+std::string FormatRatio(long double value, int decimals, int width)
+{
+    if (!std::isfinite(value))
+        return {};
+    std::string text = RoundedHalfAway(value, decimals);
+    // Rounded to the decimals that fit, never cut.
+    for (int d = decimals - 1; d >= 0 && width > 0 && int(text.size()) > width; --d)
+        text = RoundedHalfAway(value, d);
     // The zero pattern: nothing for a value that shows as zero.
-    const std::string text = buffer;
     if (text.find_first_of("123456789") == std::string::npos)
         return {};
     return text;

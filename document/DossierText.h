@@ -53,8 +53,10 @@ std::optional<TDossierDate> ReadDossierDate(std::string_view span, int currentYe
 std::string FormatDossierDate(const TDossierDate &date);
 bool IsValidDate(const TDossierDate &date);
 
-// A computed value with the given decimals and a full stop; nothing for 0.
-std::string FormatRatio(long double value, int decimals);
+// A computed value with the given decimals and a full stop, fewer decimals when it would be wider
+// than width characters (0: any width); half-way values round away from zero, as the number
+// pattern rounds the value's 18 significant digits. Nothing for a value that shows as 0.
+std::string FormatRatio(long double value, int decimals, int width = 0);
 
 // A field's number: the tolerant reading, 0 for an empty, unreadable or out-of-range text.
 long double DossierNumber(std::string_view text);

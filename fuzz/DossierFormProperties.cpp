@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "DossierCheckRules.h"
 #include "DossierForm.h"
 #include "FuzzCheck.h"
 #include "LineText.h"
@@ -23,12 +24,20 @@ TDossierForm Open(TElementType kind, const TTextLines &lines, const TDossierTemp
 
 void CheckFieldValues(const TDossierForm &form)
 {
+    std::size_t red = 0;
     for (int i = 0; i < form.FieldCount(); ++i) {
         const TDossierFieldDef &f = form.Field(i);
         if (f.kind == TDossierFieldKind::fkText && !(f.flags & ffComputed))
             Check(int(form.Value(i).size()) <= f.width, "a text value longer than its span",
                   f.name);
+        if (form.Shown(i) && form.Status(i) == TFieldStatus::fsRed) {
+            ++red;
+            Check(!CheckRule(form, i).empty(), "a red field without the rule it breaks", f.name);
+        }
     }
+    // The printed section: its heading, then one line per red field or "All checks met.".
+    Check(ChecksNotMetSection(form).size() == 1 + std::max<std::size_t>(red, 1),
+          "the checks section does not list every red field");
 }
 
 // Opening and saving settles after one round.
@@ -58,12 +67,12 @@ void CheckStoredDossier(TElementType kind, const TTextLines &lines)
     }
     CheckSettles(kind, saved);
 
-    // A memo with marker lines reads back as set, once defused.
+    // A memo with marker lines reads back as typed; the protection is in the stored copy only.
     if (!form.HasMemoSection(dmRemarks) || !form.HasMemoSection(dmScorer))
         return;
-    TTextLines remarks = {"Scorer:", "Homologation notice", "[x]", "Element=etNote", "text"};
+    const TTextLines remarks = {"Scorer:",        "Homologation notice", "[x]",
+                                "Element=etNote", std::string(40, '-'),  "text"};
     form.SetMemo(dmRemarks, remarks);
-    DefuseMarkerLines(remarks);
     form.Save(saved);
     const TDossierForm reopened = Open(kind, saved, {});
     Check(reopened.Memo(dmRemarks) == remarks, "a remarks memo does not read back");

@@ -2,6 +2,7 @@
 
 #include "FuzzCheck.h"
 #include "TheoConfiguration.h"
+#include "TheoDecoder.h"
 #include "TheoEscapes.h"
 #include "TheoFramer.h"
 #include "TheoReading.h"
@@ -25,17 +26,36 @@ std::string Lines(const std::vector<TTheoReading> &readings)
 // The readings of the stream fed in the given chunks.
 std::string Fed(const TTheoConfiguration &profile, const std::vector<std::string_view> &chunks)
 {
-    TTheoFramer framer(profile);
+    TTheoDecoder decoder(profile);
     std::vector<TTheoReading> readings;
     for (const std::string_view chunk : chunks) {
-        for (const std::string &record : framer.Feed(chunk)) {
-            Check(record.size() <= TTheoFramer::kBufferLimit, "record larger than the buffer");
-            if (auto reading = ProcessRecord(record, profile))
-                readings.push_back(*reading);
+        for (const TTheoRecord &record : decoder.Feed(chunk)) {
+            Check(record.bytes.size() <= TTheoFramer::kBufferLimit,
+                  "record larger than the buffer");
+            if (record.reading)
+                readings.push_back(*record.reading);
         }
-        Check(framer.Buffer().size() <= TTheoFramer::kBufferLimit, "buffer above its limit");
+        Check(decoder.Framer().Buffer().size() <= TTheoFramer::kBufferLimit,
+              "buffer above its limit");
     }
     return Lines(readings);
+}
+
+// Every reading comes from a whole record that stands in the stream as it is (never bytes of two
+// records joined) and gives that same reading on its own; a record without a reading says why.
+void CheckWholeRecords(const TTheoConfiguration &profile, std::string_view stream,
+                       const std::vector<TTheoRecord> &records)
+{
+    for (const TTheoRecord &record : records) {
+        Check(record.reading.has_value() == record.problem.empty(), "reading and problem");
+        if (!record.reading)
+            continue;
+        Check(stream.find(record.bytes) != std::string_view::npos,
+              "reading from bytes that are not in the stream");
+        const TTheoCheck alone = CheckRecord(record.bytes, profile);
+        Check(alone.reading && ReadingLine(*alone.reading) == ReadingLine(*record.reading),
+              "a record read alone gives another reading");
+    }
 }
 
 void CheckField(const TTheoField &field, const char *what)
@@ -67,7 +87,14 @@ void CheckTheoInput(std::string_view input)
         profile.end = "\r\n";
     }
 
-    const std::vector<TTheoReading> readings = DecodeStream(profile, stream);
+    const std::vector<TTheoRecord> records = DecodeRecords(profile, stream);
+    if (stream.size() <= TTheoFramer::kBufferLimit)
+        CheckWholeRecords(profile, stream, records);
+    std::vector<TTheoReading> readings;
+    for (const TTheoRecord &record : records) {
+        if (record.reading)
+            readings.push_back(*record.reading);
+    }
     for (const TTheoReading &r : readings) {
         for (const long double x :
              {r.horizontalAngle, r.verticalAngle, r.slopeDistance, r.horizontalDistance})

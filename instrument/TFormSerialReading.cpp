@@ -1,11 +1,12 @@
 #include "TFormSerialReading.h"
 
-#include "Cp1252.h"
 #include "EnumComPorts.h"
+#include "TFileText.h"
 #include "TSerialError.h"
 #include "TheoEscapes.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -15,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -36,6 +38,10 @@ const QString kGroup = QStringLiteral("SerialReading");
 const QString kTheodoliteKey = QStringLiteral("SerialReading/Theodolite");
 const QString kPortKey = QStringLiteral("SerialReading/Port");
 const QString kGeometryKey = QStringLiteral("SerialReading/Geometry");
+const QString kNextRowKey = QStringLiteral("SerialReading/NextRow");
+
+// Readings the list keeps (the oldest go).
+constexpr int kReadingListLimit = 500;
 
 // Designed client area at 96 dots per inch.
 constexpr int kDesignedWidth = 379;
@@ -74,6 +80,8 @@ TFormSerialReading::TFormSerialReading(TTheodoliteFiles files, QSettings &settin
             [this](const QByteArray &, const TTheoReading &reading) {
                 emit ReadingReceived(reading);
             });
+    connect(&m_driver, &TTheodoliteCommunication2::RecordIgnored, this,
+            [this](const QByteArray &, const QString &reason) { ShowIgnoredRecord(reason); });
     connect(&m_driver, &TTheodoliteCommunication2::TriggerFinished, this,
             &TFormSerialReading::MeasurementFinished);
     connect(&m_driver, &TTheodoliteCommunication2::PortFailed, this, [this](const QString &message) {
@@ -85,6 +93,7 @@ TFormSerialReading::TFormSerialReading(TTheodoliteFiles files, QSettings &settin
     FillPortList();
     m_status->hide();
     m_data->hide();
+    m_readings->hide();
     m_help->show();
     RestoreState();
     ResetToIdle();
@@ -144,6 +153,12 @@ void TFormSerialReading::CreateControls()
     fixed.setFixedPitch(true);
     m_data->setFont(fixed);
     m_data->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_readings = new QListWidget(this);
+    m_readings->setObjectName(QStringLiteral("ListReadings"));
+    m_readings->setMaximumHeight(5 * m_readings->fontMetrics().height());
+    m_nextRow = new QCheckBox(tr("Next row after each reading"), this);
+    m_nextRow->setObjectName(QStringLiteral("CheckBoxNextRow"));
+    m_nextRow->setToolTip(tr("After a reading, the next one goes to the row below"));
     m_saveDataAction = new QAction(tr("Save received data..."), this);
     m_saveDataAction->setObjectName(QStringLiteral("ActionSaveReceivedData"));
 
@@ -169,8 +184,10 @@ void TFormSerialReading::CreateControls()
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(buttons);
+    layout->addWidget(m_nextRow);
     layout->addWidget(m_status);
     layout->addWidget(m_help, 1);
+    layout->addWidget(m_readings);
     layout->addWidget(m_data, 1);
 
     // The designed size is a minimum; the font decides the rest.
@@ -239,6 +256,7 @@ void TFormSerialReading::RestoreState()
         m_theodolites->setCurrentIndex(
             theodolite.isEmpty() ? -1 : m_theodolites->findText(theodolite, Qt::MatchFixedString));
     }
+    m_nextRow->setChecked(m_settings.value(kNextRowKey, 0).toInt() != 0);
     const QSignalBlocker quiet(m_ports);
     m_ports->setEditText(m_settings.value(kPortKey).toString());
 }
@@ -268,6 +286,7 @@ void TFormSerialReading::StoreState()
 {
     m_settings.setValue(kTheodoliteKey, ChosenTheodolite());
     m_settings.setValue(kPortKey, m_ports->currentText());
+    m_settings.setValue(kNextRowKey, m_nextRow->isChecked() ? 1 : 0);
     m_settings.setValue(kGeometryKey, saveGeometry());
 }
 
@@ -317,10 +336,11 @@ bool TFormSerialReading::Start()
     }
     m_start->setEnabled(false);
     m_stop->setEnabled(true);
-    m_status->setText(tr("Receiving data from '%1' at %2 bps :")
-                          .arg(m_driver.PortName(), m_driver.BaudRateText()));
+    m_ignored = 0;
+    ShowStatus();
     m_status->show();
     m_data->show();
+    m_readings->show();
     m_help->hide();
     m_measurement->setVisible(m_driver.HasTriggerCommand());
     m_measurement->setEnabled(true);
@@ -391,6 +411,50 @@ void TFormSerialReading::ShowRawData(const QByteArray &chunk)
         m_flushTimer.start();
 }
 
+void TFormSerialReading::ShowStatus()
+{
+    QString text = tr("Receiving data from '%1' at %2 bps :")
+                       .arg(m_driver.PortName(), m_driver.BaudRateText());
+    if (m_ignored > 0)
+        text += QLatin1Char(' ') + tr("%n record(s) ignored", nullptr, m_ignored);
+    m_status->setText(text);
+}
+
+void TFormSerialReading::ShowIgnoredRecord(const QString &reason)
+{
+    ++m_ignored;
+    if (IsReading())
+        ShowStatus();
+    if (m_data->isHidden())
+        return;
+    // On a line of its own below the record's bytes.
+    if (m_dataLineLength > 0)
+        m_pendingData += '\n';
+    m_pendingData += "record ignored: " + reason.toStdString() + '\n';
+    m_dataLineLength = 0;
+    if (!m_flushTimer.isActive())
+        m_flushTimer.start();
+}
+
+bool TFormSerialReading::MovesToNextRow() const { return m_nextRow->isChecked(); }
+
+void TFormSerialReading::ShowPlacedReading(const TTheoReading &reading, const QString &where)
+{
+    QStringList values;
+    for (const long double x : {reading.horizontalAngle, reading.verticalAngle,
+                                reading.slopeDistance, reading.horizontalDistance}) {
+        if (HasValue(x))
+            values << QString::number(double(x), 'f', 4);
+    }
+    const QString text = where.isEmpty()
+                             ? tr("%1: not placed").arg(values.join(QStringLiteral("  ")))
+                             : tr("%1 -> %2").arg(values.join(QStringLiteral("  ")), where);
+    if (m_readings->count() >= kReadingListLimit)
+        delete m_readings->takeItem(0);
+    m_readings->addItem(text);
+    m_readings->scrollToBottom();
+}
+
 void TFormSerialReading::FlushRawData()
 {
     m_flushTimer.stop();
@@ -400,7 +464,7 @@ void TFormSerialReading::FlushRawData()
     const bool atEnd = bar->value() == bar->maximum();
     QTextCursor end(m_data->document());
     end.movePosition(QTextCursor::End);
-    end.insertText(QString::fromStdString(Cp1252ToUtf8(m_pendingData)));
+    end.insertText(TFileText::ToDisplay(m_pendingData));
     m_pendingData.clear();
     if (atEnd)
         bar->setValue(bar->maximum());
@@ -445,7 +509,13 @@ void TFormSerialReading::SaveReceivedData()
     text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
         text += QLatin1String("\r\n");
-    const std::string bytes = Utf8ToCp1252(text.toStdString()).bytes;
+    const std::optional<std::string> converted = TFileText::TryToFile(text);
+    if (!converted) {
+        m_prompts.showError(
+            TFileText::RefusalMessage(tr("The received data"), TFileText::FirstUnstorable(text)));
+        return;
+    }
+    const std::string &bytes = *converted;
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) || !file.commit()) {

@@ -10,8 +10,10 @@
 #include <string>
 
 class QAction;
+class QCheckBox;
 class QComboBox;
 class QLabel;
+class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QSettings;
@@ -21,7 +23,8 @@ namespace zandavo {
 
 // The serial reading window: the user picks a theodolite profile and a port, presses "Start", and
 // every reading the instrument sends is handed on (ReadingReceived) while the raw bytes show in the
-// data area. Idle (port closed), reading (port open) and waiting (a triggered measurement awaits
+// data area, with a line for each record ignored and why; the status line counts those, and the
+// reading list shows where each reading went. A lost connection ends the reading with a message. Idle (port closed), reading (port open) and waiting (a triggered measurement awaits
 // the instrument's answer: "Measurement" and "Stop" are disabled and closing waits for the end).
 //
 // The chosen theodolite, the port text and the window's place are kept in the settings group
@@ -64,6 +67,14 @@ public:
     QLabel *StatusLabel() const { return m_status; }
     QLabel *HelpText() const { return m_help; }
     QPlainTextEdit *DataArea() const { return m_data; }
+    // The readings received, each with the place it went to, newest last.
+    QListWidget *ReadingList() const { return m_readings; }
+    // "Next row after each reading" (kept in the settings).
+    QCheckBox *NextRowBox() const { return m_nextRow; }
+    bool MovesToNextRow() const;
+    // Lists a reading with where the receiver put it (empty: nowhere).
+    void ShowPlacedReading(const TTheoReading &reading, const QString &where);
+    int IgnoredRecords() const { return m_ignored; }
     QAction *SaveDataAction() const { return m_saveDataAction; }
 
 signals:
@@ -76,6 +87,8 @@ private:
     void CreateControls();
     void ResetToIdle();
     void ShowRawData(const QByteArray &chunk);
+    void ShowIgnoredRecord(const QString &reason);
+    void ShowStatus();
     void MeasurementFinished(bool answered);
     void ListChanged();
     void RestoreState();
@@ -89,6 +102,7 @@ private:
     TTheodoliteCommunication2 m_driver;
     bool m_closePending = false;
     bool m_waitCursor = false;
+    int m_ignored = 0;        // records that gave no reading since "Start"
     int m_dataLineLength = 0; // characters since the data area's last line break
     std::string m_pendingData; // printable text not yet in the data area, the newest lines only
     QTimer m_flushTimer;
@@ -104,6 +118,8 @@ private:
     QLabel *m_status = nullptr;
     QLabel *m_help = nullptr;
     QPlainTextEdit *m_data = nullptr;
+    QListWidget *m_readings = nullptr;
+    QCheckBox *m_nextRow = nullptr;
     QAction *m_saveDataAction = nullptr;
 };
 

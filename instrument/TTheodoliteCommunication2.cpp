@@ -68,7 +68,7 @@ void TTheodoliteCommunication2::LoadConfiguration(const QString &portName,
     m_portName = portName;
     m_portName.remove(QLatin1Char(' '));
     m_configuration = configuration;
-    m_framer.SetFraming(configuration.start, configuration.end, configuration.length);
+    m_decoder.SetConfiguration(configuration);
 }
 
 void TTheodoliteCommunication2::SetConnected(bool connected)
@@ -121,7 +121,7 @@ void TTheodoliteCommunication2::TriggerAttempt()
 {
     ++m_attempts;
     Write(m_configuration.triggerCommand);
-    if (m_framer.ExpectAnswer(m_configuration.triggerAnswer))
+    if (m_decoder.Framer().ExpectAnswer(m_configuration.triggerAnswer))
         FinishTrigger(true);
     else
         m_triggerTimer.start();
@@ -140,7 +140,7 @@ void TTheodoliteCommunication2::TriggerTimeout()
 void TTheodoliteCommunication2::FinishTrigger(bool answered)
 {
     m_triggerTimer.stop();
-    m_framer.CancelAnswer();
+    m_decoder.Framer().CancelAnswer();
     m_waiting = false;
     emit TriggerFinished(answered);
 }
@@ -157,14 +157,19 @@ void TTheodoliteCommunication2::ReceiveBytes(const QByteArray &chunk)
     emit RawDataReceived(chunk);
     if (!m_configuration.CanFrame() && !m_waiting)
         return;
-    const std::vector<std::string> records =
-        m_framer.Feed(std::string_view(chunk.constData(), std::size_t(chunk.size())));
-    if (m_waiting && m_framer.AnswerArrived())
+    const std::vector<TTheoRecord> records =
+        m_decoder.Feed(std::string_view(chunk.constData(), std::size_t(chunk.size())),
+                       m_needs ? m_needs() : TTheoNeeds());
+    if (m_waiting && m_decoder.Framer().AnswerArrived())
         FinishTrigger(true);
-    for (const std::string &record : records) {
-        if (const auto reading = ProcessRecord(record, m_configuration))
-            emit ReadingReceived(QByteArray::fromStdString(record), *reading);
-        Write(m_configuration.acknowledgement);
+    for (const TTheoRecord &record : records) {
+        const QByteArray bytes = QByteArray::fromStdString(record.bytes);
+        if (record.reading)
+            emit ReadingReceived(bytes, *record.reading);
+        else
+            emit RecordIgnored(bytes, QString::fromStdString(record.problem));
+        if (record.reading || m_configuration.acknowledgeAll)
+            Write(m_configuration.acknowledgement);
     }
 }
 
@@ -176,13 +181,14 @@ void TTheodoliteCommunication2::Write(const std::string &bytes)
 
 void TTheodoliteCommunication2::PortError(QSerialPort::SerialPortError error)
 {
-    if (error != QSerialPort::ResourceError || !m_port.isOpen())
+    // A hung-up line keeps reporting read errors (a read of nothing) as long as the port is open:
+    // any failure of the open port ends the reading.
+    if (error == QSerialPort::NoError || error == QSerialPort::TimeoutError || !m_port.isOpen())
         return;
-    const QString reason = m_port.errorString();
+    m_port.clearError();
     m_port.close(); // nothing more goes to a lost device
     SetConnected(false);
-    emit PortFailed(tr("The connection with port '%1' was lost: %2")
-                        .arg(m_portName, reason));
+    emit PortFailed(tr("The connection to %1 was lost.").arg(m_portName));
 }
 
 } // namespace zandavo

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "TheoConfiguration.h"
-#include "TheoFramer.h"
+#include "TheoDecoder.h"
 #include "TheoReading.h"
 
 #include <QByteArray>
@@ -11,13 +11,15 @@
 #include <QTimer>
 
 #include <chrono>
+#include <functional>
 #include <string>
 
 namespace zandavo {
 
 // The theodolite driver: one serial port and a profile. Received bytes are cut into records and
-// decoded into readings on the user-interface thread; the profile's acknowledgement is written
-// after each record. A trigger writes the measurement command and waits for the instrument's
+// decoded into readings on the user-interface thread; a record that is not whole gives no reading
+// (RecordIgnored). The profile's acknowledgement is written after each record that gave a reading
+// (after every record when the profile says so), so that the instrument repeats a damaged one. A trigger writes the measurement command and waits for the instrument's
 // answer without blocking: up to five attempts of 250 ms each, then TriggerFinished(false).
 class TTheodoliteCommunication2 : public QObject
 {
@@ -55,13 +57,17 @@ public:
 
     // What the port's bytes-available event does with the bytes read (tests feed it directly).
     void ReceiveBytes(const QByteArray &chunk);
-    std::string_view ReceiveBuffer() const { return m_framer.Buffer(); }
+    std::string_view ReceiveBuffer() const { return m_decoder.Framer().Buffer(); }
+    // What the receiver of the readings needs of a record (asked for each record); by default
+    // only the angles.
+    void SetNeeds(std::function<TTheoNeeds()> needs) { m_needs = std::move(needs); }
 
 signals:
     void RawDataReceived(const QByteArray &chunk);
     void ReadingReceived(const QByteArray &record, const zandavo::TTheoReading &reading);
+    void RecordIgnored(const QByteArray &record, const QString &reason);
     void TriggerFinished(bool answered);
-    // The open port failed (device removed); it is closed.
+    // The open port failed (a read error, the line hung up, the device removed); it is closed.
     void PortFailed(const QString &message);
 
 private:
@@ -76,7 +82,8 @@ private:
     QTimer m_triggerTimer;
     QString m_portName;
     TTheoConfiguration m_configuration;
-    TTheoFramer m_framer;
+    TTheoDecoder m_decoder;
+    std::function<TTheoNeeds()> m_needs;
     int m_attempts = 0;
     bool m_waiting = false;
 };

@@ -1,9 +1,9 @@
 #include "TzqProxySettings.h"
 
-#include "Cp1252.h"
 #include "NetSettingsKeys.h"
 #include "PasswordScrambling.h"
 #include "SettingsStore.h"
+#include "TFileText.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
@@ -44,8 +44,8 @@ TzqProxySettings TzqProxySettings::Read(const TSettingsStore &store, const std::
     const QString stored = Trimmed(store, prefix + kSettingProxyPassword);
     if (!stored.isEmpty()) {
         // The password's bytes are Windows-1252 text, as every program writing it keeps them.
-        settings.password = QString::fromStdString(
-            Cp1252ToUtf8(UnscramblePassword(stored.toStdString(), scramblingKey)));
+        settings.password =
+            TFileText::ToDisplay(UnscramblePassword(stored.toStdString(), scramblingKey));
     }
     return settings;
 }

@@ -1,9 +1,10 @@
 #include "DossierPrint.h"
 
-#include "Cp1252.h"
+#include "DossierCheckRules.h"
 #include "DossierForm.h"
 #include "DossierTemplates.h"
 #include "HomologationElement.h"
+#include "TFileText.h"
 #include "TextPrint.h"
 
 namespace zandavo {
@@ -22,6 +23,16 @@ void PrintDossierText(THomologationPrint &page, const QString &caption,
     TTextPrint(font, TTextPrint::DossierOptions()).Print(page, caption, lines);
 }
 
+void PrintDossierForm(THomologationPrint &page, const QString &caption, const TDossierForm &form,
+                      const QFont &font)
+{
+    std::vector<std::string> lines = form.DossierText();
+    lines.emplace_back();
+    const TTextLines checks = ChecksNotMetSection(form);
+    lines.insert(lines.end(), checks.begin(), checks.end());
+    PrintDossierText(page, caption, lines, font);
+}
+
 void RegisterDossierPrinters(TPrintSettings &settings, const std::string &classicFolder,
                              const std::string &disabledFolder, const std::string &cableskiFolder)
 {
@@ -38,8 +49,7 @@ void RegisterDossierPrinters(TPrintSettings &settings, const std::string &classi
                 return ReadDossierTemplates(*def, e.Kind(), classicFolder, disabledFolder,
                                             cableskiFolder);
             });
-            PrintDossierText(page, QString::fromStdString(Cp1252ToUtf8(e.ElementCaption())),
-                             form.DossierText());
+            PrintDossierForm(page, TFileText::ToDisplay(e.ElementCaption()), form);
         });
     }
 }

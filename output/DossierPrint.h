@@ -10,6 +10,7 @@
 
 namespace zandavo {
 
+class TDossierForm;
 class THomologationElement;
 
 // The font the dossier and notice texts are shown and printed in unless the user picks another:
@@ -20,6 +21,10 @@ QFont DossierTextFont();
 // line of 40 hyphens breaking the page, continuation pages without header.
 void PrintDossierText(THomologationPrint &page, const QString &caption,
                       const std::vector<std::string> &lines, const QFont &font = DossierTextFont());
+
+// A dossier form on paper: its dossier text, then the section of the checks it does not meet.
+void PrintDossierForm(THomologationPrint &page, const QString &caption, const TDossierForm &form,
+                      const QFont &font = DossierTextFont());
 
 // Lets the dossier form elements print from their stored lines (the element's dossier text as
 // the editor shows it; an element without lines prints the templates of these folders).

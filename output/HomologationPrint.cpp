@@ -1,5 +1,6 @@
 #include "HomologationPrint.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -14,6 +15,7 @@
 #include <exception>
 
 #include "LocaleTexts.h"
+#include "ProductInfo.h"
 #include "SelectedPrinter.h"
 
 namespace zandavo {
@@ -32,6 +34,63 @@ QPageLayout::Orientation QtOrientation(TPageOrientation orientation)
 {
     return orientation == TPageOrientation::Landscape ? QPageLayout::Landscape
                                                       : QPageLayout::Portrait;
+}
+
+// A PDF text string that holds any character: UTF-16 with its byte order mark, in hexadecimal.
+QByteArray PdfTextString(const QString &text)
+{
+    QByteArray hex = "<FEFF";
+    for (const QChar c : text)
+        hex += QByteArray::number(c.unicode(), 16).rightJustified(4, '0').toUpper();
+    return hex + '>';
+}
+
+// The PDF with its document information replaced by an update appended to it (title, creator and
+// producer of the program's own): the toolkit names itself as producer and offers no other way.
+// The PDF is returned as it was where its trailer is not the plain one the writer makes.
+QByteArray WithDocumentInfo(const QByteArray &pdf, const QString &title)
+{
+    const qsizetype trailer = pdf.lastIndexOf("trailer");
+    const qsizetype start = pdf.lastIndexOf("startxref");
+    if (trailer < 0 || start < trailer)
+        return pdf;
+    const QByteArray dictionary = pdf.mid(trailer, start - trailer);
+    const auto number = [](const QByteArray &text, const char *key) -> long long {
+        const qsizetype at = text.indexOf(key);
+        if (at < 0)
+            return -1;
+        qsizetype i = at + qsizetype(qstrlen(key));
+        while (i < text.size() && (text[i] == ' ' || text[i] == '\r' || text[i] == '\n'))
+            ++i;
+        qsizetype end = i;
+        while (end < text.size() && text[end] >= '0' && text[end] <= '9')
+            ++end;
+        bool ok = false;
+        const long long value = text.mid(i, end - i).toLongLong(&ok);
+        return ok ? value : -1;
+    };
+    const long long size = number(dictionary, "/Size");
+    const long long root = number(dictionary, "/Root");
+    const long long previous = number(pdf.mid(start), "startxref");
+    if (size <= 0 || root <= 0 || previous <= 0)
+        return pdf;
+    const QString name = QStringLiteral("Zandavo %1").arg(QString::fromStdString(ProductVersion()));
+    QByteArray out = pdf;
+    if (!out.endsWith('\n'))
+        out += '\n';
+    const qsizetype infoAt = out.size();
+    out += QByteArray::number(size) + " 0 obj\n<<\n/Title " + PdfTextString(title) + "\n/Creator "
+           + PdfTextString(name) + "\n/Producer " + PdfTextString(name) + "\n/CreationDate (D:"
+           + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1()
+           + "Z)\n>>\nendobj\n";
+    const qsizetype xref = out.size();
+    out += "xref\n" + QByteArray::number(size) + " 1\n"
+           + QByteArray::number(infoAt).rightJustified(10, '0') + " 00000 n \n";
+    out += "trailer\n<< /Size " + QByteArray::number(size + 1) + " /Root "
+           + QByteArray::number(root) + " 0 R /Info " + QByteArray::number(size) + " 0 R /Prev "
+           + QByteArray::number(previous) + " >>\nstartxref\n" + QByteArray::number(xref)
+           + "\n%%EOF\n";
+    return out;
 }
 
 } // namespace
@@ -57,7 +116,37 @@ THomologationPrint::THomologationPrint(TPrintTarget target, const QString &pdfFi
 {
 }
 
+THomologationPrint::THomologationPrint(TCounting, const THomologationPrint &like)
+    : THomologationPrint(TPrintTarget::Pdf, QString(), like.m_printer)
+{
+    m_counting = true;
+    m_paperOf = like.m_target;
+    m_title = like.m_title;
+}
+
 THomologationPrint::~THomologationPrint() { CloseOnDestruction(); }
+
+void PrintDocument(THomologationPrint &page, const std::function<void(THomologationPrint &)> &draw)
+{
+    page.BeginDoc(); // the printer and the file are checked before anything is drawn
+    {
+        THomologationPrint counter(THomologationPrint::TCounting{}, page);
+        counter.BeginDoc();
+        draw(counter);
+        counter.EndDoc();
+        page.SetPageTotal(counter.PageCount());
+    }
+    draw(page);
+    page.EndDoc();
+}
+
+int THomologationPrint::PdfResolution() const
+{
+    // Counting for a printer: its resolution, so that texts measure as they will on its pages.
+    if (m_counting && m_paperOf == TPrintTarget::Printer && m_printer)
+        return m_printer->resolution();
+    return kPdfResolution;
+}
 
 void THomologationPrint::CloseOnDestruction() noexcept
 {
@@ -88,7 +177,12 @@ void THomologationPrint::BeginDoc()
 {
     if (m_documentOpen)
         throw TPrintError(tr("Printing in progress"));
-    if (m_target == TPrintTarget::Printer) {
+    if (m_counting) {
+        m_pdfBytes = std::make_unique<QBuffer>();
+        m_pdfBytes->open(QIODevice::WriteOnly);
+        m_pdf = std::make_unique<QPdfWriter>(m_pdfBytes.get());
+        m_pdf->setResolution(PdfResolution());
+    } else if (m_target == TPrintTarget::Printer) {
         if (!m_printer || !IsRealPrinter(*m_printer))
             throw TPrintError(tr("There is no default printer currently selected"));
         if (m_printer->printerState() == QPrinter::Active)
@@ -107,10 +201,13 @@ void THomologationPrint::BeginDoc()
         if (!m_pdfFile->open(QIODevice::WriteOnly))
             throw TPrintError(tr("Cannot create the file \"%1\": %2")
                                   .arg(m_pdfFileName, m_pdfFile->errorString()));
-        m_pdf = std::make_unique<QPdfWriter>(m_pdfFile.get());
+        m_pdfBytes = std::make_unique<QBuffer>();
+        m_pdfBytes->open(QIODevice::WriteOnly);
+        m_pdf = std::make_unique<QPdfWriter>(m_pdfBytes.get());
         m_pdf->setResolution(kPdfResolution);
         m_pdf->setTitle(m_title);
-        m_pdf->setCreator(QStringLiteral("Zandavo"));
+        m_pdf->setCreator(
+            QStringLiteral("Zandavo %1").arg(QString::fromStdString(ProductVersion())));
     }
     m_documentOpen = true;
     m_pageCount = 0;
@@ -129,9 +226,14 @@ void THomologationPrint::EndDoc()
     m_documentOpen = false;
     const bool ended = !m_painting || m_painter->end();
     m_painting = false;
-    if (m_target == TPrintTarget::Pdf) {
+    if (m_counting) {
         m_pdf.reset();
-        if (!ended || !m_pdfFile->commit())
+        m_pdfBytes.reset();
+    } else if (m_target == TPrintTarget::Pdf) {
+        m_pdf.reset();
+        const QByteArray pdf = WithDocumentInfo(m_pdfBytes->data(), m_title);
+        m_pdfBytes.reset();
+        if (!ended || m_pdfFile->write(pdf) != pdf.size() || !m_pdfFile->commit())
             throw TPrintError(tr("Cannot write the file \"%1\": %2")
                                   .arg(m_pdfFileName, m_pdfFile->errorString()));
         m_pdfFile.reset();
@@ -164,7 +266,9 @@ void THomologationPrint::SetUpPage(TPageOrientation orientation)
     } else {
         // The paper of the chosen printer, with its margins, so that the PDF matches the print;
         // without a printer the locale's paper, all of it printable.
-        QPageLayout layout = m_printer && IsRealPrinter(*m_printer)
+        const bool printerPaper = m_counting ? m_paperOf == TPrintTarget::Printer
+                                             : m_printer && IsRealPrinter(*m_printer);
+        QPageLayout layout = printerPaper && m_printer
                                  ? m_printer->pageLayout()
                                  : QPageLayout(LocaleDefaultPageSize(), QPageLayout::Portrait,
                                                QMarginsF(0, 0, 0, 0));
@@ -203,7 +307,40 @@ void THomologationPrint::EndPage()
 {
     // Qt ends a page when the next one starts or the document ends; from here on nothing may be
     // drawn on it.
+    if (m_pageOpen)
+        Footer();
     m_pageOpen = false;
+}
+
+void THomologationPrint::Footer()
+{
+    const double y = BodyBottomMm() + 1.5;
+    const double right = std::min(std::nearbyint(PhysicalWidthPixels() / m_pixelsPerMm - 12),
+                                  PrintableWidthMm() - 1);
+    const QString number = m_pageTotal > 0 ? tr("page %1 of %2").arg(m_pageCount).arg(m_pageTotal)
+                                           : tr("page %1").arg(m_pageCount);
+    const int room = XPixels(right - 12 - 4) - TextWidth(SmallFont, number);
+    const QString caption = QFontMetrics(SmallFont.font, Painter().device())
+                                .elidedText(m_footerCaption, Qt::ElideMiddle, std::max(room, 1));
+    if (!caption.isEmpty())
+        WriteText(TPrintItem::ikFooter, 0, 0, 12, y, SmallFont, caption);
+    WriteText(TPrintItem::ikFooter, 0, 0, -right, y, SmallFont, number);
+}
+
+double THomologationPrint::BodyBottomMm() const
+{
+    const double sheetLimit =
+        (PhysicalHeightPixels() - PrintableTopPixels()) / m_pixelsPerMm - kSheetBottomMm;
+    return std::min(PrintableHeightMm(), sheetLimit) - kFooterMm;
+}
+
+int THomologationPrint::PrintableTopPixels() const
+{
+    Painter();
+    if (m_target == TPrintTarget::Printer)
+        return m_printer->pageRect(QPrinter::DevicePixel).toRect().top()
+               - m_printer->paperRect(QPrinter::DevicePixel).toRect().top();
+    return m_pdf->pageLayout().paintRectPixels(PdfResolution()).top();
 }
 
 void THomologationPrint::UpdateScale()
@@ -250,6 +387,12 @@ int THomologationPrint::TextHeight(const TPrintFont &font) const
 void THomologationPrint::TextOutMm(int dx, int dy, double x, double y, const TPrintFont &font,
                                    const QString &text)
 {
+    WriteText(TPrintItem::ikText, dx, dy, x, y, font, text);
+}
+
+void THomologationPrint::WriteText(TPrintItem::TKind kind, int dx, int dy, double x, double y,
+                                   const TPrintFont &font, const QString &text)
+{
     QPainter &p = Painter();
     const QFontMetrics metrics(font.font, p.device());
     const int width = metrics.horizontalAdvance(text);
@@ -264,7 +407,7 @@ void THomologationPrint::TextOutMm(int dx, int dy, double x, double y, const TPr
     m_pen = QPointF(dx + px + width, dy + py);
     if (m_recorder) {
         TPrintItem item;
-        item.kind = TPrintItem::ikText;
+        item.kind = kind;
         item.mm = QRectF(dx + px, dy + py, width, metrics.height());
         item.mm = QRectF(item.mm.topLeft() / m_pixelsPerMm, item.mm.size() / m_pixelsPerMm);
         item.text = text;
@@ -323,6 +466,7 @@ void THomologationPrint::PrintHeader(const QString &title)
 {
     UpdateScale();
     const int right = static_cast<int>(std::nearbyint(PhysicalWidthPixels() / m_pixelsPerMm - 12));
+    m_footerCaption = title;
     const QString date = ShortDateLongTime(QDateTime::currentDateTime());
     // A long title keeps clear of the date: smaller first, then shortened in the middle.
     constexpr double kGapMm = 4, kSmallestTitle = 10; // points
@@ -345,7 +489,7 @@ int THomologationPrint::PhysicalWidthPixels() const
     Painter();
     if (m_target == TPrintTarget::Printer)
         return m_printer->paperRect(QPrinter::DevicePixel).toRect().width();
-    return m_pdf->pageLayout().fullRectPixels(kPdfResolution).width();
+    return m_pdf->pageLayout().fullRectPixels(PdfResolution()).width();
 }
 
 int THomologationPrint::PhysicalHeightPixels() const
@@ -353,7 +497,7 @@ int THomologationPrint::PhysicalHeightPixels() const
     Painter();
     if (m_target == TPrintTarget::Printer)
         return m_printer->paperRect(QPrinter::DevicePixel).toRect().height();
-    return m_pdf->pageLayout().fullRectPixels(kPdfResolution).height();
+    return m_pdf->pageLayout().fullRectPixels(PdfResolution()).height();
 }
 
 int THomologationPrint::PrintableWidthPixels() const
@@ -361,7 +505,7 @@ int THomologationPrint::PrintableWidthPixels() const
     Painter();
     if (m_target == TPrintTarget::Printer)
         return m_printer->pageRect(QPrinter::DevicePixel).toRect().width();
-    return m_pdf->pageLayout().paintRectPixels(kPdfResolution).width();
+    return m_pdf->pageLayout().paintRectPixels(PdfResolution()).width();
 }
 
 int THomologationPrint::PrintableHeightPixels() const
@@ -369,7 +513,7 @@ int THomologationPrint::PrintableHeightPixels() const
     Painter();
     if (m_target == TPrintTarget::Printer)
         return m_printer->pageRect(QPrinter::DevicePixel).toRect().height();
-    return m_pdf->pageLayout().paintRectPixels(kPdfResolution).height();
+    return m_pdf->pageLayout().paintRectPixels(PdfResolution()).height();
 }
 
 void THomologationPrint::Record(TPrintItem item)

@@ -7,10 +7,12 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
 
+class QBuffer;
 class QPainter;
 class QPrinter;
 class QPdfWriter;
@@ -42,9 +44,17 @@ struct TPrintFont {
 
 // What was drawn through the page model, in millimetres of the page: for checking layouts.
 struct TPrintItem {
-    // ikSketchText, ikSketchMark: what the sketch wrote and the point marks it drew.
+    // ikSketchText, ikSketchMark: what the sketch wrote and the point marks it drew; ikFooter:
+    // the page number and caption at the foot of a page.
     enum TKind : std::uint8_t {
-        ikPage, ikText, ikLine, ikRectangle, ikSketch, ikSketchText, ikSketchMark
+        ikPage,
+        ikText,
+        ikLine,
+        ikRectangle,
+        ikSketch,
+        ikSketchText,
+        ikSketchMark,
+        ikFooter
     };
     TKind kind = ikText;
     int page = 0;  // 1 for the first page
@@ -64,6 +74,10 @@ struct TPrintItem {
 // Pages are opened by the layouts (StartPage); destruction ends an open page and document. A PDF
 // is written to a temporary file beside the target and put in its place only when the document
 // is complete, so a failed print never replaces an existing file.
+//
+// Every page ends with a footer: the caption of its header and "page n of N", N being the page
+// total of the job (set by PrintDocument, which counts the pages first); layouts keep above
+// BodyBottomMm().
 class THomologationPrint
 {
     Q_DECLARE_TR_FUNCTIONS(THomologationPrint)
@@ -82,6 +96,8 @@ public:
     void SetTitle(const QString &title) { m_title = title; }
 
     bool Printing() const { return m_documentOpen; }
+    // The number of pages of the whole job, for the footers; 0 when unknown ("page n").
+    void SetPageTotal(int total) { m_pageTotal = total; }
     void BeginDoc();
     void EndDoc();
 
@@ -130,6 +146,12 @@ public:
     int PrintableHeightPixels() const;
     double PrintableHeightMm() const { return PrintableHeightPixels() / m_pixelsPerMm; }
     double PrintableWidthMm() const { return PrintableWidthPixels() / m_pixelsPerMm; }
+    // The lowest point the content of a page may reach, in millimetres of the printable area:
+    // above the footer, which keeps kSheetBottomMm from the foot of the sheet also where the
+    // whole sheet is printable (a PDF without printer).
+    double BodyBottomMm() const;
+    static constexpr double kSheetBottomMm = 6;
+    static constexpr double kFooterMm = 6;
 
     // Arial 14, 10 and 8 points in black; InverseFont is Arial 8 in white, for filled cells.
     const TPrintFont TitleFont;
@@ -143,7 +165,19 @@ public:
     void Record(TPrintItem item);
 
 private:
+    friend void PrintDocument(THomologationPrint &,
+                              const std::function<void(THomologationPrint &)> &);
+    // A page model that draws the pages of `like` into memory only, to count them.
+    struct TCounting {};
+    THomologationPrint(TCounting, const THomologationPrint &like);
+
     QPainter &Painter() const;
+    void Footer();
+    void WriteText(TPrintItem::TKind kind, int dx, int dy, double x, double y,
+                   const TPrintFont &font, const QString &text);
+    // The top of the printable area below the top of the sheet, in device pixels.
+    int PrintableTopPixels() const;
+    int PdfResolution() const;
     void OpenDevice();
     void SetUpPage(TPageOrientation orientation);
     void UpdateScale();
@@ -153,6 +187,9 @@ private:
     QString m_pdfFileName;
     QPrinter *m_printer;
     std::unique_ptr<QSaveFile> m_pdfFile;
+    std::unique_ptr<QBuffer> m_pdfBytes;        // the PDF until it is complete
+    bool m_counting = false;                    // draws only to count the pages
+    TPrintTarget m_paperOf = TPrintTarget::Pdf; // counting: whose paper the pages take
     std::unique_ptr<QPdfWriter> m_pdf;
     std::unique_ptr<QPainter> m_painter;
     QString m_title;
@@ -160,11 +197,18 @@ private:
     bool m_pageOpen = false;
     bool m_painting = false; // the painter is active on the device
     int m_pageCount = 0;
+    int m_pageTotal = 0;
+    QString m_footerCaption; // the title of the page's header
     TPageOrientation m_orientation = TPageOrientation::Portrait;
     double m_pixelsPerMm = 600 / 25.4;
     QPointF m_pen;
     std::vector<TPrintItem> *m_recorder = nullptr;
     int m_uncaughtAtStart = 0;
 };
+
+// Draws a document twice through draw: once into memory to count its pages, then into the page
+// model (which must not have begun its document) with the page total in every footer; begins
+// and ends the document.
+void PrintDocument(THomologationPrint &page, const std::function<void(THomologationPrint &)> &draw);
 
 } // namespace zandavo

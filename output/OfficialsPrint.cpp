@@ -4,8 +4,9 @@
 
 #include <array>
 
-#include "Cp1252.h"
 #include "HomologationPrint.h"
+#include "TFileText.h"
+#include "TextPrint.h"
 
 namespace zandavo {
 
@@ -22,23 +23,22 @@ struct TReportColumn
     double dataMm;    // negative: no data (the signature)
 };
 
-// "Country" stands 6 mm left of the codes below it; the region prints under "License/Id".
-constexpr std::array<TReportColumn, 9> kColumns{{
-    {QT_TRANSLATE_NOOP("zandavo::OfficialsPrint", "Position"), 0, 0},
-    {QT_TRANSLATE_NOOP("zandavo::OfficialsPrint", "Official name"), 36, 36},
-    {QT_TRANSLATE_NOOP("zandavo::OfficialsPrint", "Country"), 74, 80},
-    {QT_TRANSLATE_NOOP("zandavo::OfficialsPrint", "Qual."), 92, 92},
-    {QT_TRANSLATE_NOOP("zandavo::OfficialsPrint", "License/Id"), 102, 102},
-    {QT_TRANSLATE_NOOP("zandavo::OfficialsPrint", "Slalom"), 122, 122},
-    {QT_TRANSLATE_NOOP("zandavo::OfficialsPrint", "Tricks"), 134, 134},
-    {QT_TRANSLATE_NOOP("zandavo::OfficialsPrint", "Jump"), 146, 146},
-    {QT_TRANSLATE_NOOP("zandavo::OfficialsPrint", "Signature"), 162, -1},
-}};
+constexpr double kSmallestPoints = 7; // a cell's text wraps rather than being made smaller
 
-QString Text(const std::string &cp1252)
-{
-    return QString::fromStdString(Cp1252ToUtf8(cp1252));
-}
+// "Country" stands 4 mm left of the codes below it. The region and the licence id have a column
+// each.
+constexpr std::array<TReportColumn, 10> kColumns{{
+    {QT_TRANSLATE_NOOP("zandavo::OfficialsPrint", "Position"), 0, 0},
+    {QT_TRANSLATE_NOOP("zandavo::OfficialsPrint", "Official name"), 34, 34},
+    {QT_TRANSLATE_NOOP("zandavo::OfficialsPrint", "Country"), 72, 76},
+    {QT_TRANSLATE_NOOP("zandavo::OfficialsPrint", "Qual."), 86, 86},
+    {QT_TRANSLATE_NOOP("zandavo::OfficialsPrint", "Region"), 97, 97},
+    {QT_TRANSLATE_NOOP("zandavo::OfficialsPrint", "License/Id"), 112, 112},
+    {QT_TRANSLATE_NOOP("zandavo::OfficialsPrint", "Slalom"), 131, 131},
+    {QT_TRANSLATE_NOOP("zandavo::OfficialsPrint", "Tricks"), 144, 144},
+    {QT_TRANSLATE_NOOP("zandavo::OfficialsPrint", "Jump"), 156, 156},
+    {QT_TRANSLATE_NOOP("zandavo::OfficialsPrint", "Signature"), 166, -1},
+}};
 
 TPrintFont Arial(double points, bool bold)
 {
@@ -47,17 +47,20 @@ TPrintFont Arial(double points, bool bold)
     return font;
 }
 
-// The texts of a named row, column by column (the signature column empty).
-std::array<QString, kColumns.size()> RowTexts(const TOfficialRow &row)
+// The texts of a named row, column by column (the signature column empty); the position name
+// only where withPosition.
+std::array<QString, kColumns.size()> RowTexts(const TOfficialRow &row, bool withPosition)
 {
-    return {Text(row[ocPosition]),
-            Text(row.PrintedName()),
-            Text(row[ocCountry].substr(0, 3)),
-            Text(QualificationCodeOf(row[ocQualification])),
-            Text(row[ocRegion]),
-            Text(row[ocSlalom]),
-            Text(row[ocTricks]),
-            Text(row[ocJump]),
+    return {withPosition ? TFileText::ToDisplay(std::string(PositionGroup(row.Group()).name))
+                         : QString(),
+            TFileText::ToDisplay(row.PrintedName()),
+            TFileText::ToDisplay(row[ocCountry].substr(0, 3)),
+            TFileText::ToDisplay(QualificationCodeOf(row[ocQualification])),
+            TFileText::ToDisplay(row[ocRegion]),
+            TFileText::ToDisplay(row[ocOfficialId]),
+            TFileText::ToDisplay(row[ocSlalom]),
+            TFileText::ToDisplay(row[ocTricks]),
+            TFileText::ToDisplay(row[ocJump]),
             QString()};
 }
 
@@ -87,11 +90,29 @@ private:
         page_.TextOutMm(0, 0, kLeftMm + xMm, Mm(y_), font, text);
     }
 
-    // A cell's text, smaller where it would reach the next column.
-    void WriteCell(double xMm, double nextMm, const TPrintFont &font, const QString &text)
+    // The lines of a cell's text in its font: made smaller where it would reach the next
+    // column, down to kSmallestPoints, then wrapped.
+    std::pair<TPrintFont, QStringList> CellLines(double xMm, double nextMm, const TPrintFont &font,
+                                                 const QString &text) const
     {
-        page_.TextOutMmFitted(0, 0, kLeftMm + xMm, Mm(y_), font, text,
-                              nextMm - xMm - kCellGapMm);
+        const double room = nextMm - xMm - kCellGapMm;
+        TPrintFont fitted = page_.FittedFont(font, text, room);
+        if (fitted.font.pointSizeF() >= kSmallestPoints)
+            return {fitted, {text}};
+        fitted.font.setPointSizeF(kSmallestPoints);
+        return {fitted, TTextPrint::WrappedRows(
+                            text, page_.XPixels(room) - 2,
+                            [&](const QString &t) { return page_.TextWidth(fitted, t); }, false)};
+    }
+
+    // Writes a cell at the current line; returns its height in pixels.
+    int WriteCell(double xMm, double nextMm, const TPrintFont &font, const QString &text)
+    {
+        const auto [fitted, lines] = CellLines(xMm, nextMm, font, text);
+        const int h = Height(fitted);
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            page_.TextOutMm(0, 0, kLeftMm + xMm, Mm(y_ + int(i) * h), fitted, lines[i]);
+        return int(lines.size()) * h;
     }
 
     void Title()
@@ -123,45 +144,63 @@ private:
     {
         const TPrintFont bold = Arial(10, true);
         const int h = Height(bold);
+        int height = h;
         for (std::size_t i = 0; i < kColumns.size(); ++i)
-            WriteCell(kColumns[i].headingMm,
-                      i + 1 < kColumns.size() ? kColumns[i + 1].headingMm : kRuleLengthMm, bold,
-                      QCoreApplication::translate("zandavo::OfficialsPrint",
-                                                  kColumns[i].heading));
-        y_ += 3 * h / 2;
+            height =
+                std::max(height, WriteCell(kColumns[i].headingMm,
+                                           i + 1 < kColumns.size() ? kColumns[i + 1].headingMm
+                                                                   : kRuleLengthMm,
+                                           bold,
+                                           QCoreApplication::translate("zandavo::OfficialsPrint",
+                                                                       kColumns[i].heading)));
+        y_ += height + h / 2;
+        lastGroup_ = -1; // a group continued on this page names its position again
+    }
+
+    // The data column's right limit: the next data column, or the signature's heading.
+    static double NextDataMm(std::size_t i)
+    {
+        return kColumns[i + 1].dataMm >= 0 ? kColumns[i + 1].dataMm : kColumns[i + 1].headingMm;
     }
 
     void Row(const TOfficialRow &row)
     {
         const TPrintFont font = Arial(10, false);
         const int h = Height(font);
-        const int rowHeight = 2 * h;
         const bool named = !row.PrintedName().empty();
+        // The position stands on the group's first printed row (not the group's first row of
+        // the list, which may be empty) and again on a new page.
+        auto texts = RowTexts(row, row.Group() != lastGroup_);
+        int textHeight = h;
+        for (std::size_t i = 0; i + 1 < kColumns.size(); ++i)
+            textHeight = std::max(
+                textHeight,
+                int(CellLines(kColumns[i].dataMm, NextDataMm(i), font, texts[i]).second.size())
+                    * Height(Arial(kSmallestPoints, false)));
+        const int rowHeight = std::max(2 * h, textHeight + h);
         // A named row that would pass the page's foot continues on a new page.
-        if (named && y_ + rowHeight > page_.PrintableHeightPixels()) {
+        if (named && y_ + rowHeight > page_.YPixels(page_.BodyBottomMm())) {
             page_.NewPage();
             page_.PrintHeader(caption_);
             y_ = page_.YPixels(page_.PenMm().y());
             Headings();
+            texts = RowTexts(row, true);
         }
         page_.LineMm(kLeftMm, Mm(y_), kLeftMm + kRuleLengthMm, Mm(y_));
         if (!named)
             return; // nothing to sign: the next row is drawn on the same rule
         const int top = y_;
         y_ += h / 2;
-        const auto texts = RowTexts(row);
-        for (std::size_t i = 0; i + 1 < kColumns.size(); ++i) {
-            // The last data column reaches to the signature's heading.
-            const double next =
-                kColumns[i + 1].dataMm >= 0 ? kColumns[i + 1].dataMm : kColumns[i + 1].headingMm;
-            WriteCell(kColumns[i].dataMm, next, font, texts[i]);
-        }
+        for (std::size_t i = 0; i + 1 < kColumns.size(); ++i)
+            WriteCell(kColumns[i].dataMm, NextDataMm(i), font, texts[i]);
+        lastGroup_ = row.Group();
         y_ = top + rowHeight;
     }
 
     THomologationPrint &page_;
     QString caption_;
     int y_ = 0; // pixels from the top of the printable area
+    int lastGroup_ = -1; // the group of the last printed row on this page
 };
 
 } // namespace

@@ -4,7 +4,6 @@
 
 #include <array>
 
-#include "Cp1252.h"
 #include "HomologationDossier.h"
 #include "HomologationElement.h"
 #include "NotePrint.h"
@@ -14,12 +13,11 @@
 #include "SurveyPrint.h"
 #include "SurveyResults.h"
 #include "SurveySketch.h"
+#include "TFileText.h"
 
 namespace zandavo {
 
 namespace {
-
-QString Text(const std::string &cp1252) { return QString::fromStdString(Cp1252ToUtf8(cp1252)); }
 
 bool IsSurveyKind(TElementType kind) { return CourseTypeOfElementOrdinal(kind) >= 0; }
 
@@ -27,8 +25,9 @@ void PrintSurveyElement(THomologationPrint &page, const THomologationElement &el
                         const TSurveyDefaults &defaults)
 {
     const std::unique_ptr<TSurveyElement> survey = LoadSurveyElement(element, defaults);
-    const TSurveyPrintContent content = MakeSurveyPrintContent(
-        *survey, Text(element.ElementCaption()), DisplayDecimalSeparator());
+    const TSurveyPrintContent content =
+        MakeSurveyPrintContent(*survey, TFileText::ToDisplay(element.ElementCaption()),
+                               DisplayDecimalSeparator());
     PrintSurvey(page, content);
 }
 
@@ -36,14 +35,14 @@ void PrintNoteElement(THomologationPrint &page, const THomologationElement &elem
 {
     QStringList lines;
     for (const std::string &line : element.Lines())
-        lines.append(Text(line));
-    PrintNote(page, Text(element.ElementCaption()), lines);
+        lines.append(TFileText::ToDisplay(line));
+    PrintNote(page, TFileText::ToDisplay(element.ElementCaption()), lines);
 }
 
 void PrintOfficialsElement(THomologationPrint &page, const THomologationElement &element)
 {
     const auto info = OfficialsKindInfo(element.Kind());
-    PrintOfficialsReport(page, Text(element.ElementCaption()),
+    PrintOfficialsReport(page, TFileText::ToDisplay(element.ElementCaption()),
                          LoadOfficialRows(info->variant, element.Lines()));
 }
 
@@ -68,9 +67,7 @@ void Document(const TPrintDestination &destination, const QString &title,
 {
     THomologationPrint page(destination.target, destination.pdfFileName, destination.printer);
     page.SetTitle(title);
-    page.BeginDoc();
-    draw(page);
-    page.EndDoc();
+    PrintDocument(page, draw);
 }
 
 } // namespace
@@ -102,7 +99,8 @@ void PrintSketchTo(THomologationPrint &page, const THomologationElement &element
         return;
     const std::unique_ptr<TSurveyElement> survey =
         LoadSurveyElement(element, settings.surveyDefaults);
-    PrintSketchPage(page, *survey, Text(element.ElementCaption()), DisplayDecimalSeparator());
+    PrintSketchPage(page, *survey, TFileText::ToDisplay(element.ElementCaption()),
+                    DisplayDecimalSeparator());
 }
 
 std::unique_ptr<TSurveyElement> LoadSurveyElement(const THomologationElement &element,
@@ -112,23 +110,19 @@ std::unique_ptr<TSurveyElement> LoadSurveyElement(const THomologationElement &el
     return ReadSurveyElement(element, defaults, warnings);
 }
 
-char DisplayDecimalSeparator()
-{
-    const QString point = QLocale::system().decimalPoint();
-    return point == QLatin1String(",") ? ',' : '.';
-}
+char DisplayDecimalSeparator() { return TFileText::DecimalSeparator(); }
 
 void PrintElementDocument(const TPrintDestination &destination, const THomologationElement &element,
                           const TPrintSettings &settings)
 {
-    Document(destination, Text(element.ElementCaption()),
+    Document(destination, TFileText::ToDisplay(element.ElementCaption()),
              [&](THomologationPrint &page) { PrintElementTo(page, element, settings); });
 }
 
 void PrintSketchDocument(const TPrintDestination &destination, const THomologationElement &element,
                          const TPrintSettings &settings)
 {
-    Document(destination, Text(element.ElementCaption()),
+    Document(destination, TFileText::ToDisplay(element.ElementCaption()),
              [&](THomologationPrint &page) { PrintSketchTo(page, element, settings); });
 }
 
@@ -136,15 +130,16 @@ void PrintFileDocument(const TPrintDestination &destination, const THomologation
                        const std::vector<int> &indices, const TPrintSettings &settings,
                        bool sketches)
 {
-    Document(destination, Text(dossier.FileTitleName()), [&](THomologationPrint &page) {
-        for (const int index : indices) {
-            const THomologationElement &element = dossier.Element(index);
-            if (sketches)
-                PrintSketchTo(page, element, settings);
-            else
-                PrintElementTo(page, element, settings);
-        }
-    });
+    Document(destination, TFileText::ToDisplay(dossier.FileTitleName()),
+             [&](THomologationPrint &page) {
+                 for (const int index : indices) {
+                     const THomologationElement &element = dossier.Element(index);
+                     if (sketches)
+                         PrintSketchTo(page, element, settings);
+                     else
+                         PrintElementTo(page, element, settings);
+                 }
+             });
 }
 
 } // namespace zandavo

@@ -5,16 +5,14 @@
 
 #include "AngleUnits.h"
 #include "AudioSlalomRopes.h"
-#include "Cp1252.h"
 #include "HomologationPrint.h"
 #include "PrintCommands.h"
+#include "TFileText.h"
 #include "TGridCaptions.h"
 
 namespace zandavo {
 
 namespace {
-
-QString Text(const std::string &cp1252) { return QString::fromStdString(Cp1252ToUtf8(cp1252)); }
 
 // A text of this printout in the user's language.
 QString Translated(const char *source)
@@ -62,7 +60,8 @@ double PrintAudioRopeTable(THomologationPrint &page, const TAudioRopeCells &cell
             page.RectangleMm(left, top, left + kWidth, top + kHeight);
             canvas.setBrush(Qt::NoBrush);
             page.TextOutMmFitted(1, 1, left, top, bad ? page.InverseFont : page.SmallFont,
-                                 r == 0 ? Translated(text.c_str()) : Text(text), kWidth - 0.5);
+                                 r == 0 ? Translated(text.c_str()) : TFileText::ToDisplay(text),
+                                 kWidth - 0.5);
         }
     }
     return y + kGridTop + kHeight * (rows - 1) + 10;
@@ -93,9 +92,9 @@ void PrintCableskiPage(THomologationPrint &page, const TCableskiPrintContent &co
     for (int i = 0; i < 3; ++i) {
         const double y = 25 + 5 * i;
         page.TextOutMm(0, 0, 12, y, page.TextFont, Translated(kHeights[i]));
-        page.TextOutMm(0, 0, 53, y, page.TextFont, Text(content.heights[i]));
+        page.TextOutMm(0, 0, 53, y, page.TextFont, TFileText::ToDisplay(content.heights[i]));
         page.TextOutMm(0, 0, 110, y, page.TextFont, TGridCaptions::Text(kLengths[i]));
-        page.TextOutMm(0, 0, 150, y, page.TextFont, Text(content.lengths[i]));
+        page.TextOutMm(0, 0, 150, y, page.TextFont, TFileText::ToDisplay(content.lengths[i]));
     }
     const auto grid = [&](const std::vector<TCableskiRow> &rows, double x) {
         constexpr double kTop = 51, kHeight = 4.5;
@@ -107,8 +106,8 @@ void PrintCableskiPage(THomologationPrint &page, const TCableskiPrintContent &co
                 page.RectangleMm(left, top, left + width, top + kHeight);
                 // Row 0 holds the titles, column 0 the lengths' captions among the ropes and
                 // speeds.
-                const QString text =
-                    r == 0 || c == 0 ? TGridCaptions::Text(rows[r][c]) : Text(rows[r][c]);
+                const QString text = r == 0 || c == 0 ? TGridCaptions::Text(rows[r][c])
+                                                      : TFileText::ToDisplay(rows[r][c]);
                 page.TextOutMmFitted(1, 1, left, top, page.SmallFont, text, width - 0.5);
                 left += width;
             }
@@ -124,9 +123,7 @@ void PrintCableskiDocument(const TPrintDestination &destination,
 {
     THomologationPrint page(destination.target, destination.pdfFileName, destination.printer);
     page.SetTitle(content.caption);
-    page.BeginDoc();
-    PrintCableskiPage(page, content);
-    page.EndDoc();
+    PrintDocument(page, [&](THomologationPrint &p) { PrintCableskiPage(p, content); });
 }
 
 } // namespace zandavo

@@ -6,17 +6,20 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <numeric>
 #include <vector>
 
-#include "Cp1252.h"
 #include "HomologationPrint.h"
 #include "LocaleTexts.h"
+#include "MesuresHomo.h"
 #include "RopeTablesPrint.h"
 #include "SurveyRules.h"
 #include "SurveySketch.h"
+#include "TFileText.h"
 #include "TGridCaptions.h"
 #include "TUserTexts.h"
+#include "TextPrint.h"
 
 namespace zandavo {
 
@@ -28,10 +31,7 @@ constexpr double kPointsTop = 40;        // first page, under the settings
 constexpr double kMeasuresTop = 20;
 constexpr double kContinuedTop = 20;     // tables continued on a following page
 constexpr double kMeasuresLeft = 105;
-constexpr double kSecondBlockLeft = 152;
-constexpr double kTableGap = 2;          // kept free between the points and the measures
-constexpr double kBottomMargin = 12;
-constexpr int kTwoBlockRows = 36;        // from this many rows the measures print in two blocks
+constexpr double kTableGap = 2; // kept free between the points and the measures
 constexpr double kSketchTop = 180;
 constexpr double kSketchHeight = 100;
 constexpr int kSketchFontSize = 8;       // points
@@ -64,16 +64,28 @@ TWidths PointsWidths(THomoMode mode)
 
 constexpr std::array<double, TResultsTable::kColumnCount> kMeasuresWidths = {27, 18, 16, 16, 16};
 
-QString Text(const std::string &cp1252) { return QString::fromStdString(Cp1252ToUtf8(cp1252)); }
-
 // A text of the options in the user's language where it is words, as written where it is a name
 // or a number.
 QString Shown(TTextKey key, const std::string &written)
 {
-    return key != TTextKey::Count ? TUserTexts::Text(key) : Text(written);
+    return key != TTextKey::Count ? TUserTexts::Text(key) : TFileText::ToDisplay(written);
 }
 QString Caption(const TPanelField &field) { return Shown(field.captionKey, field.caption); }
 QString Value(const TPanelField &field) { return Shown(field.textKey, field.text); }
+
+QString Tr(const char *text) { return QCoreApplication::translate("zandavo::SurveyPrint", text); }
+
+// The unit a points column's values are in, by its title, or empty.
+QString PointsUnit(const std::string &title, TAngleUnit unit)
+{
+    if (title.starts_with("Station"))
+        return unit == auGrades ? QStringLiteral("gon") : QStringLiteral("\u00B0");
+    if (title == "Distance" || title == "  X" || title == "  Y" || title == "Circle")
+        return QStringLiteral("m");
+    if (title == "\xD8 Buoy" || title == "Sight Hght")
+        return QStringLiteral("cm");
+    return {};
+}
 
 // A row of a table placed on a page.
 struct TPlacedRow {
@@ -86,8 +98,11 @@ struct TPlacedRow {
 // Rows 1..count-1 of a table under its header row, page after page: the first block starts at
 // firstTop on page 1, every further block at kContinuedTop of the next page (or of the next
 // block position when there are several blocks on a page).
+// A heading row (a group caption of the measures) does not end a block: it moves to the next
+// block with its first two rows.
 std::vector<TPlacedRow> FlowRows(int count, double firstTop, double bottom,
-                                 const std::vector<double> &blockLefts)
+                                 const std::vector<double> &blockLefts,
+                                 const std::function<bool(int)> &isHeading = {})
 {
     std::vector<TPlacedRow> placed;
     int next = 1;
@@ -98,8 +113,12 @@ std::vector<TPlacedRow> FlowRows(int count, double firstTop, double bottom,
         const int capacity = std::max(2, static_cast<int>((bottom - top) / kRowHeight));
         const double x = blockLefts[block];
         placed.push_back({page, x, top, 0});
-        for (int k = 1; k < capacity && next < count; ++k, ++next)
+        for (int k = 1; k < capacity && next < count; ++k, ++next) {
+            const int keep = std::min(3, count - next);
+            if (k > 1 && isHeading && isHeading(next) && capacity - k < keep)
+                break;
             placed.push_back({page, x, top + kRowHeight * k, next});
+        }
         if (++block == blockLefts.size()) {
             block = 0;
             ++page;
@@ -121,8 +140,14 @@ public:
     void Run();
 
 private:
+    void Result();
     void Settings();
     void PlaceTables();
+    // The key of the marks, the options that change the result and the comments, under the
+    // tables.
+    void Notes();
+    // Lines of text from the left margin across the page, wrapped; the top of the next line.
+    double WriteWrapped(double y, const TPrintFont &font, const QString &text);
     // Where the text of a points cell whose left edge is at left is written (negative:
     // right-aligned to end there), and how wide it may be.
     struct TCellPlace {
@@ -157,13 +182,17 @@ private:
     int m_currentPage = 1;
     int m_ropePage = 0;
     double m_ropeTop = 0;
+    double m_shift = 0; // page 1: the overall result under the title moves the rest down
+    int m_notesPage = 0;
+    double m_notesBottom = 0;
 };
 
 void TSurveyLayout::Run()
 {
     m_page.StartPage(TPageOrientation::Portrait);
     m_page.PrintHeader(m_content.caption);
-    m_bottom = m_page.PrintableHeightMm() - kBottomMargin;
+    m_bottom = m_page.BodyBottomMm();
+    Result();
     Settings();
     PlaceTables();
 
@@ -184,6 +213,7 @@ void TSurveyLayout::Run()
         if (page == m_ropePage)
             PrintAudioRopeTable(m_page, AudioRopeCells(m_element), kRopeTableLeft, m_ropeTop);
     }
+    Notes();
     m_page.Canvas()->setFont(m_page.SmallFont.font);
     Sketch();
 }
@@ -203,6 +233,7 @@ void TSurveyLayout::Settings()
     // Values stop short of the distances when those are shown, else of the measures.
     const double valueEnd = panel.distancesShown ? 80 : kMeasuresLeft - 1;
     const auto pair = [&](double y, const QString &caption, const QString &value) {
+        y += m_shift;
         FittedText(0, 0, 12, y, m_page.TextFont, caption, 46 - 12 - 1);
         if (!value.isEmpty())
             FittedText(0, 0, 46, y, m_page.TextFont, value, valueEnd - 46);
@@ -218,12 +249,13 @@ void TSurveyLayout::Settings()
     if (panel.unit.shown)
         pair(31, Caption(panel.unit), Value(panel.unit));
     if (panel.axis.shown) {
-        FittedText(0, 0, 12, 35, m_page.TextFont, Caption(panel.axis), 46 - 12 - 1);
-        FittedText(0, 0, 46, 35, m_page.TextFont, Value(panel.axis), kMeasuresLeft - 1 - 46);
+        FittedText(0, 0, 12, 35 + m_shift, m_page.TextFont, Caption(panel.axis), 46 - 12 - 1);
+        FittedText(0, 0, 46, 35 + m_shift, m_page.TextFont, Value(panel.axis),
+                   kMeasuresLeft - 1 - 46);
     }
 
     if (panel.distancesShown)
-        FittedText(0, 0, 81, 19, m_page.SmallFont,
+        FittedText(0, 0, 81, 19 + m_shift, m_page.SmallFont,
                    QCoreApplication::translate("zandavo::SurveyPrint", "Distances"),
                    kMeasuresLeft - 1 - 81);
     const double rows[3] = {23, 27, 31};
@@ -231,8 +263,10 @@ void TSurveyLayout::Settings()
         const TPanelField &d = panel.distances[i];
         if (!d.shown)
             continue;
-        FittedText(0, 0, 81, rows[i], m_page.SmallFont, Text(d.caption), 92 - 81 - 0.5);
-        FittedText(0, 0, 92, rows[i], m_page.SmallFont, Text(d.text), kMeasuresLeft - 92 - 0.5);
+        const double y = rows[i] + m_shift;
+        FittedText(0, 0, 81, y, m_page.SmallFont, TFileText::ToDisplay(d.caption), 92 - 81 - 0.5);
+        FittedText(0, 0, 92, y, m_page.SmallFont, TFileText::ToDisplay(d.text),
+                   kMeasuresLeft - 92 - 0.5);
     }
 }
 
@@ -264,28 +298,17 @@ void TSurveyLayout::PlaceTables()
             m_widths[c] *= factor;
     }
     const int pointRows = static_cast<int>(m_content.points.rows.size());
-    m_points = FlowRows(pointRows, kPointsTop, m_bottom, {kLeft});
+    m_points = FlowRows(pointRows, kPointsTop + m_shift, m_bottom, {kLeft});
     m_pointsFont = PointsFont();
 
+    // Every column, value, exact and limits, over as many pages as the rows need.
     const int n = static_cast<int>(m_content.measures.rows.size());
-    if (n < kTwoBlockRows) {
-        m_measureColumns = TResultsTable::kColumnCount;
-        m_measures = FlowRows(n, kMeasuresTop, m_bottom, {kMeasuresLeft});
-        return;
-    }
-    m_measureColumns = 2;
-    const int leftRows = (n - 1) / 2 + 1;
-    if (kMeasuresTop + kRowHeight * leftRows <= m_bottom) {
-        for (int r = 0; r < n; ++r) {
-            if (r <= (n - 1) / 2)
-                m_measures.push_back({1, kMeasuresLeft, kMeasuresTop + kRowHeight * r, r});
-            else
-                m_measures.push_back(
-                    {1, kSecondBlockLeft, kMeasuresTop + kRowHeight * (r - n / 2), r});
-        }
-        return;
-    }
-    m_measures = FlowRows(n, kMeasuresTop, m_bottom, {kMeasuresLeft, kSecondBlockLeft});
+    m_measureColumns = TResultsTable::kColumnCount;
+    const TResultsTable &table = m_content.measures;
+    m_measures = FlowRows(n, kMeasuresTop + m_shift, m_bottom, {kMeasuresLeft}, [&](int row) {
+        const int number = std::size_t(row) < table.rowMesure.size() ? table.rowMesure[row] : 0;
+        return number >= 1 && number <= kMesureCount && MesuresHomo[number].kind == mkCaption;
+    });
 }
 
 TSurveyLayout::TCellPlace TSurveyLayout::PointsCell(int row, int column, double left) const
@@ -307,9 +330,13 @@ TSurveyLayout::TCellPlace TSurveyLayout::PointsCell(int row, int column, double 
 
 QString TSurveyLayout::PointsText(int row, int column) const
 {
-    if (row == 0)
-        return TGridCaptions::Text(m_content.points.columns[std::size_t(column)].title);
-    return Text(m_content.points.rows[std::size_t(row)][std::size_t(column)]);
+    if (row == 0) {
+        const std::string &title = m_content.points.columns[std::size_t(column)].title;
+        const QString unit = PointsUnit(title, m_element.unit);
+        const QString text = TGridCaptions::Text(title).trimmed();
+        return unit.isEmpty() ? text : QStringLiteral("%1 (%2)").arg(text, unit);
+    }
+    return TFileText::ToDisplay(m_content.points.rows[std::size_t(row)][std::size_t(column)]);
 }
 
 TPrintFont TSurveyLayout::PointsFont() const
@@ -325,7 +352,8 @@ TPrintFont TSurveyLayout::PointsFont() const
                 continue;
             const TCellPlace place = PointsCell(r, c, left);
             const TPrintFont fitted =
-                m_page.FittedFont(m_page.SmallFont, Text(m_content.points.rows[r][c]), place.room);
+                m_page.FittedFont(m_page.SmallFont,
+                                  TFileText::ToDisplay(m_content.points.rows[r][c]), place.room);
             if (fitted.font.pointSizeF() < font.font.pointSizeF())
                 font = fitted;
             left += m_widths[c];
@@ -387,7 +415,11 @@ void TSurveyLayout::DrawMeasuresRow(const TPlacedRow &placed, int columns)
                             m_page.PixelsPerMm();
         if (marked)
             room = width - mark - 0.6;
-        FittedText(1, 1, left, y, font, TGridCaptions::MeasureCell(m_content.measures, placed.row, c), room);
+        QString text = TGridCaptions::MeasureCell(m_content.measures, placed.row, c);
+        // Lengths are metres; the angles carry their degree sign in the cells.
+        if (placed.row == 0 && c >= 1 && !text.trimmed().isEmpty())
+            text = QStringLiteral("%1 (m)").arg(text.trimmed());
+        FittedText(1, 1, left, y, font, text, room);
         if (marked)
             m_page.TextOutMm(-1, 1, -right, y, font, QStringLiteral("XX"));
         left = right;
@@ -419,14 +451,99 @@ void TSurveyLayout::PlaceRopeTable(int lastPage)
 
 double TSurveyLayout::LowestOnPage(int page) const
 {
-    double lowest = page == 1 ? 39 : 19; // under the settings, or the page header
+    double lowest = page == 1 ? 39 + m_shift : 19; // under the settings, or the page header
     for (const auto *rows : {&m_points, &m_measures})
         for (const TPlacedRow &r : *rows)
             if (r.page == page)
                 lowest = std::max(lowest, r.y + kRowHeight);
     if (m_ropePage == page)
         lowest = std::max(lowest, m_ropeTop + kRopeTableHeight);
+    if (m_notesPage == page)
+        lowest = std::max(lowest, m_notesBottom);
     return lowest;
+}
+
+double TSurveyLayout::WriteWrapped(double y, const TPrintFont &font, const QString &text)
+{
+    const double right = std::min(m_page.PrintableWidthMm(), 210.0) - kLeft;
+    const double height = m_page.TextHeight(font) / m_page.PixelsPerMm();
+    const QStringList rows =
+        TTextPrint::WrappedRows(text, m_page.XPixels(right) - m_page.XPixels(kLeft) - 2,
+                                [&](const QString &t) { return m_page.TextWidth(font, t); });
+    for (const QString &row : rows) {
+        m_page.TextOutMm(0, 0, kLeft, y, font, row);
+        y += height;
+    }
+    return y;
+}
+
+void TSurveyLayout::Result()
+{
+    const int checked = m_element.checkedCount;
+    if (checked == 0)
+        return;
+    const int failed = m_element.failedSeverity1 + m_element.failedSeverity2;
+    QString line = Tr("%1 of %2 measures within tolerance").arg(checked - failed).arg(checked);
+    QStringList outside;
+    const TResultsTable &table = m_content.measures;
+    for (std::size_t r = 1; r < table.rows.size(); ++r)
+        if (table.rows[r][1].colour != 0)
+            outside << TGridCaptions::MeasureCell(table, int(r), 0).trimmed();
+    if (failed > 0)
+        line += Tr("; %1 outside:").arg(failed);
+    double y = 19;
+    y = WriteWrapped(y, m_page.TitleFont, line);
+    if (!outside.isEmpty())
+        y = WriteWrapped(y, m_page.TextFont, outside.join(QStringLiteral(", ")));
+    m_shift = std::ceil(y + 1 - 19); // whole millimetres keep the layout on its grid
+}
+
+void TSurveyLayout::Notes()
+{
+    QStringList notes;
+    notes << Tr("Key: XX beside a measure: outside its limits; grey row: outside, of severity 1 "
+                "(orange on screen); black row: outside, of severity 2 (yellow on screen). XX "
+                "beside a circle: error circle above 0.10 m. A bar under a reading: 0.5 mm for "
+                "every change after the first. Lengths in metres; angles in degrees (\u00B0) "
+                "unless the column says otherwise.");
+    const TCourseType c = m_element.courseType;
+    QStringList options;
+    if (c >= ctDirectMethodTables)
+        options << Tr("Jump direction: %1")
+                       .arg(TUserTexts::Text(JumpDirectionListKey(m_element.jumpDirection)));
+    if (c == ctCableski || c == ctCableski4)
+        options << Tr("Cable direction: %1")
+                       .arg(TUserTexts::Text(CableDirectionListKey(m_element.cableDirection)));
+    if (m_element.mode == hmPolar || m_element.mode == hmXY)
+        options << Tr("Add buoy radius to polar distance: %1")
+                       .arg(m_element.useBuoyRadius ? Tr("yes") : Tr("no"));
+    if (!options.isEmpty())
+        notes << Tr("Options: %1").arg(options.join(QStringLiteral("; ")));
+    QStringList comments;
+    for (const std::string &comment : m_element.comments)
+        if (const QString text = TFileText::ToDisplay(comment).trimmed(); !text.isEmpty())
+            comments << text;
+    if (!comments.isEmpty())
+        notes << Tr("Comments: %1").arg(comments.join(QStringLiteral(" / ")));
+
+    const TPrintFont &font = m_page.SmallFont;
+    const double lineHeight = m_page.TextHeight(font) / m_page.PixelsPerMm();
+    // Lines needed, at most: the wrapped rows of every note.
+    int rows = 0;
+    const double width = m_page.XPixels(std::min(m_page.PrintableWidthMm(), 210.0) - 2 * kLeft);
+    for (const QString &note : notes)
+        rows += int(TTextPrint::WrappedRows(note, int(width) - 2, [&](const QString &t) {
+                        return m_page.TextWidth(font, t);
+                    }).size());
+    double y = LowestOnPage(m_currentPage) + 1.5;
+    if (y + rows * lineHeight > m_bottom) {
+        GoToPage(m_currentPage + 1);
+        y = kContinuedTop;
+    }
+    for (const QString &note : notes)
+        y = WriteWrapped(y, font, note);
+    m_notesPage = m_currentPage;
+    m_notesBottom = y;
 }
 
 void TSurveyLayout::Sketch()
@@ -437,10 +554,9 @@ void TSurveyLayout::Sketch()
         PrintSketchPage(m_page, m_element, m_content.caption, m_content.decimalSeparator);
         return;
     }
-    const double printable = m_page.PrintableHeightMm();
     const double below = LowestOnPage(m_currentPage) + 1;
     double top = below > kSketchTop ? below : kSketchTop;
-    if (std::min(kSketchHeight, printable - kBottomMargin - top) < kSmallestSketch) {
+    if (std::min(kSketchHeight, m_bottom - top) < kSmallestSketch) {
         GoToPage(m_currentPage + 1);
         top = kOwnPageSketchTop;
     }
@@ -448,9 +564,8 @@ void TSurveyLayout::Sketch()
     const int topPixels = m_page.YPixels(top);
     const int width =
         std::min(m_page.PhysicalWidthPixels(), m_page.PrintableWidthPixels()) - 2 * left;
-    const int height = std::min(m_page.YPixels(kSketchHeight),
-                                m_page.PrintableHeightPixels() - m_page.YPixels(kBottomMargin) -
-                                    topPixels);
+    const int height =
+        std::min(m_page.YPixels(kSketchHeight), m_page.YPixels(m_bottom) - topPixels);
     const QRect area(left, topPixels, width, height);
     RecordSketch(m_page,
                  TSurveySketch(m_element, m_content.decimalSeparator)

@@ -12,7 +12,6 @@
 #include <optional>
 
 #include "AngleUnits.h"
-#include "Cp1252.h"
 #include "HomologationPrint.h"
 #include "MesuresHomo.h"
 #include "NumberText.h"
@@ -20,10 +19,11 @@
 #include "PointsHomoNames.h"
 #include "SketchLabelPlacer.h"
 #include "SketchPlacementCodes.h"
-#include "TGridCaptions.h"
 #include "SurveyEvaluation.h"
 #include "SurveyResults.h"
 #include "SurveyRules.h"
+#include "TFileText.h"
+#include "TGridCaptions.h"
 
 namespace zandavo {
 
@@ -103,8 +103,6 @@ bool IsDrawnPoint(int index, TCourseType c)
 {
     return PointBelongsToCourse(index, c) && (PointsHomo[index].flags & kPointNotDrawn) == 0;
 }
-
-QString Text(std::string_view cp1252) { return QString::fromStdString(Cp1252ToUtf8(cp1252)); }
 
 // Pen widths of a tenth of a millimetre, at least one pixel.
 int LineWidth(const QPaintDevice &device)
@@ -546,7 +544,7 @@ void TSurveySketch::AddPointItems(const TPlanFrame &frame, const QFontMetrics &m
             cross.radius = 2 * radius;
             items.push_back(cross);
         }
-        const QString label = Text(Trimmed(PointSketchLabel(i)));
+        const QString label = TFileText::ToDisplay(Trimmed(PointSketchLabel(i)));
         const int width = metrics.horizontalAdvance(label);
         const bool above = h.labelSide == 2 || (h.labelSide == 0 && y < 0);
         const QPoint at(m.x() - width / 2, above ? m.y() - h2 - th : m.y() + h2);
@@ -567,7 +565,8 @@ void TSurveySketch::AddMeasureItems(const TPlanFrame &frame, const QFontMetrics 
     const long double rightColumn = area.width() - 3.0L * valueWidth - 2;
     const auto valueText = [&](long double value, std::string_view unit) {
         // A value that rounds to zero is written without a sign.
-        return QString::fromLatin1(FormatFixed(7, 3, 0, value, m_decimal)) + Text(unit);
+        return QString::fromLatin1(FormatFixed(7, 3, 0, value, m_decimal))
+               + TFileText::ToDisplay(unit);
     };
     for (const int n : MesuresOfCourse(e.courseType)) {
         const TMesureHomo &m = MesuresHomo[n];
@@ -750,7 +749,7 @@ std::vector<TSketchItem> TSurveySketch::PositionItems(const QPaintDevice &device
         mark.colour = PointColour(i);
         mark.radius = radius;
         items.push_back(mark);
-        const QString label = Text(Trimmed(PointSketchLabel(i)));
+        const QString label = TFileText::ToDisplay(Trimmed(PointSketchLabel(i)));
         const int labelWidth = metrics.horizontalAdvance(label);
         const QPoint at(c.x() - radius - labelWidth, c.y() - metrics.height() / 2);
         TSketchItem text = Item(TSketchItem::skLabel, i, at,
@@ -877,8 +876,7 @@ void PrintSketchPage(THomologationPrint &page, const TSurveyElement &element,
     const QRect area(page.XPixels(12), page.YPixels(24),
                      std::min(page.PhysicalWidthPixels(), page.PrintableWidthPixels())
                          - page.XPixels(24),
-                     std::min(page.PhysicalHeightPixels(), page.PrintableHeightPixels())
-                         - page.YPixels(36));
+                     page.YPixels(page.BodyBottomMm()) - page.YPixels(24));
     const TSurveySketch sketch(element, decimalSeparator);
     RecordSketch(page, sketch.DrawCourse(*page.Canvas(), area, fontSize), fontSize);
     TPrintItem item;

@@ -3,7 +3,7 @@
 #include "MesuresHomo.h"
 #include "PointsHomo.h"
 #include "SurveyResults.h"
-#include "Cp1252.h"
+#include "TFileText.h"
 
 #include <QCoreApplication>
 
@@ -11,15 +11,9 @@
 
 namespace zandavo {
 
-namespace {
-
-QString Display(std::string_view cp1252) { return QString::fromStdString(Cp1252ToUtf8(cp1252)); }
-
-} // namespace
-
 QString TGridCaptions::Text(std::string_view caption)
 {
-    const QString shown = Display(caption);
+    const QString shown = TFileText::ToDisplay(caption);
     // Numbers (a table's speeds and lengths, the count of checked measures) are no captions.
     if (!std::any_of(shown.begin(), shown.end(), [](QChar c) { return c.isLetter(); }))
         return shown;
@@ -38,7 +32,7 @@ QString TGridCaptions::MeasureCaption(int number)
     const int points[3] = {m.p1, m.p2, m.p3};
     for (int i = 0; i < 3; ++i)
         caption.replace(QLatin1Char('%') + QString::number(i) + QLatin1String(":s"),
-                        Display(PointLabel(points[i])));
+                        TFileText::ToDisplay(PointLabel(points[i])));
     return caption;
 }
 
@@ -51,10 +45,11 @@ QString TGridCaptions::MeasureCell(const TResultsTable &table, int row, int colu
     const std::size_t at = std::size_t(row);
     const int number = at < table.rowMesure.size() ? table.rowMesure[at] : 0;
     if (number < 1 || number > kMesureCount)
-        return Display(text);
+        return TFileText::ToDisplay(text);
     if (column == 0)
         return MeasureCaption(number);
-    return MesuresHomo[std::size_t(number)].kind == mkCaption ? Text(text) : Display(text);
+    return MesuresHomo[std::size_t(number)].kind == mkCaption ? Text(text)
+                                                              : TFileText::ToDisplay(text);
 }
 
 } // namespace zandavo

@@ -1,7 +1,7 @@
 #include "TUserTexts.h"
 
-#include "Cp1252.h"
 #include "FileError.h"
+#include "TFileText.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -141,9 +141,7 @@ QString TUserTexts::Text(const TText &text, TDecode decode)
 
 QString TUserTexts::Text(const TText &text)
 {
-    return Text(text, [](std::string_view bytes) {
-        return QString::fromStdString(Cp1252ToUtf8(bytes));
-    });
+    return Text(text, [](std::string_view bytes) { return TFileText::ToDisplay(bytes); });
 }
 
 QString TUserTexts::Utf8Text(const TText &text)

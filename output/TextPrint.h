@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,36 +12,26 @@
 
 namespace zandavo {
 
-// Text printed line by line in one font, as it stands: notes and the dossier and notice texts.
-// Lines are never wrapped or cut; a line wider than the page runs off its right edge.
+// Text printed line by line in one font: notes and the dossier and notice texts. A line wider
+// than the page is wrapped at a blank (or within a word wider than the line) and continues on the
+// next lines with a hanging indent; the text itself is not changed. The first line of a block
+// (after an empty line) is kept with the two lines after it, so that a heading never ends a page.
+// Continuation pages repeat the page header.
 class TTextPrint
 {
 public:
-    // When the next line starts a new page.
-    enum TPageBreak : std::uint8_t {
-        pbLineWouldPass,   // the next line's bottom would pass the printable height (notes)
-        pbTopReachesMargin // the next line would start at or below the printable height less
-                           // the margin (dossier and notice)
-    };
-
     struct TOptions
     {
-        double marginMm = 12; // left margin; also the bottom margin of pbTopReachesMargin
-        TPageBreak pageBreak = pbLineWouldPass;
-        bool repeatHeader = true; // continuation pages: the page header again; otherwise the
-                                  // first line stands marginMm below the top of the printable area
+        double marginMm = 12;     // left and right margin
         bool hyphenMarks = false; // a line whose first 40 characters are hyphens starts a new
                                   // page and is not printed
         TPageOrientation orientation = TPageOrientation::Portrait;
     };
 
-    // The note's print: 12 mm margin, header on every page, break when a line would not fit.
+    // The note's print: 12 mm margins.
     static TOptions NoteOptions() { return {}; }
-    // The dossier and notice print: 10 mm margins, hyphen marks, continuation pages without header.
-    static TOptions DossierOptions()
-    {
-        return {10, pbTopReachesMargin, false, true, TPageOrientation::Portrait};
-    }
+    // The dossier and notice print: 10 mm margins, hyphen marks.
+    static TOptions DossierOptions() { return {10, true, TPageOrientation::Portrait}; }
 
     TTextPrint(const QFont &font, TOptions options) : m_font{font, Qt::black}, m_options(options) {}
 
@@ -53,6 +44,14 @@ public:
 
     // Whether a line is the forced page-break mark.
     static bool IsPageBreakMark(const QString &line);
+
+    // The printed rows of a line at most width pixels wide as measured by textWidth: cut at the
+    // last blank that lets a row fit (inside a word when none does), continuation rows indented
+    // by the line's own indent and two more characters (unless hangingIndent is false). Nothing
+    // is dropped but the blanks a row ends at.
+    static QStringList WrappedRows(const QString &line, int width,
+                                   const std::function<int(const QString &)> &textWidth,
+                                   bool hangingIndent = true);
 
 private:
     TPrintFont m_font;

@@ -3,7 +3,6 @@
 #include "AngleUnits.h"
 #include "AppSettingsKeys.h"
 #include "CableskiTables.h"
-#include "Cp1252.h"
 #include "PrintCommands.h"
 #include "PrintSettings.h"
 #include "RopeTablesPrint.h"
@@ -232,25 +231,27 @@ void TFormTsk::PrintTables(bool toPdf)
         if (destination.pdfFileName.isEmpty())
             return;
     }
-    const auto bytes = [](const QString &text) { return Utf8ToCp1252(text.toStdString()).bytes; };
-    TCableskiPrintContent content;
-    content.caption = m_editor.Element()
-                          ? TFileText::ToDisplay(m_editor.Element()->ElementCaption())
-                          : TFormH::Caption();
-    for (int i = 0; i < 3; ++i) {
-        content.heights[i] = bytes(m_fields[i]->text());
-        content.lengths[i] = bytes(m_fields[i + 3]->text());
-    }
-    const auto rows = [&](const TzqStringGrid *grid) {
-        std::vector<TCableskiRow> out(grid->RowCount());
-        for (int r = 0; r < grid->RowCount(); ++r)
-            for (int c = 0; c < 4; ++c)
-                out[r][c] = bytes(grid->Cells(c, r));
-        return out;
-    };
-    content.ropes = rows(m_ropes);
-    content.speeds = rows(m_speeds);
     try {
+        const auto bytes = [](const QString &text) {
+            return TFileText::ToFile(text, tr("The ropes and speeds"));
+        };
+        TCableskiPrintContent content;
+        content.caption = m_editor.Element()
+                              ? TFileText::ToDisplay(m_editor.Element()->ElementCaption())
+                              : TFormH::Caption();
+        for (int i = 0; i < 3; ++i) {
+            content.heights[i] = bytes(m_fields[i]->text());
+            content.lengths[i] = bytes(m_fields[i + 3]->text());
+        }
+        const auto rows = [&](const TzqStringGrid *grid) {
+            std::vector<TCableskiRow> out(grid->RowCount());
+            for (int r = 0; r < grid->RowCount(); ++r)
+                for (int c = 0; c < 4; ++c)
+                    out[r][c] = bytes(grid->Cells(c, r));
+            return out;
+        };
+        content.ropes = rows(m_ropes);
+        content.speeds = rows(m_speeds);
         TBusyCursor busy;
         PrintCableskiDocument(destination, content);
     } catch (const std::exception &error) {

@@ -25,7 +25,6 @@
 #include <span>
 #include <stdexcept>
 
-#include "Cp1252.h"
 #include "DossierPrint.h"
 #include "DossierTemplates.h"
 #include "FileBytes.h"
@@ -40,6 +39,7 @@
 #include "TDateText.h"
 #include "TFileText.h"
 #include "TSiteCodeBox.h"
+#include "TStorableTextGuard.h"
 #include "TSurveyDateTimeEdit.h"
 #include "TUserTexts.h"
 #include "dialogs/TDialogs.h"
@@ -81,11 +81,6 @@ bool IsChecklistTab(TDossierTab tab)
 constexpr std::array<const char *, kDossierMemoCount> kMemoNames = {
     "MemoRemarks", "MemoHomologator", "MemoChiefJudge", "MemoScorer", "MemoNoticeRemarks"};
 
-QString FromFile(std::string_view bytes)
-{
-    return QString::fromStdString(Cp1252ToUtf8(bytes));
-}
-
 QString FromUtf8(std::string_view utf8)
 {
     return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
@@ -99,27 +94,22 @@ QString FieldCaption(std::string_view caption)
     return QCoreApplication::translate("DossierField", source.constData());
 }
 
-std::string ToFile(const QString &text)
-{
-    return Utf8ToCp1252(text.toStdString()).bytes;
-}
-
 QString Joined(const TTextLines &lines)
 {
     QStringList shown;
     shown.reserve(qsizetype(lines.size()));
     for (const std::string &line : lines)
-        shown << FromFile(line);
+        shown << TFileText::ToDisplay(line);
     return shown.join(QLatin1Char('\n'));
 }
 
-TTextLines Split(const QString &text)
+TTextLines Split(const QString &text, const QString &what)
 {
     TTextLines lines;
     if (text.isEmpty())
         return lines;
     for (const QString &line : text.split(QLatin1Char('\n')))
-        lines.push_back(ToFile(line));
+        lines.push_back(TFileText::ToFile(line, what));
     return lines;
 }
 
@@ -362,6 +352,7 @@ QWidget *TFormDossier2026::MakeControl(int field, QWidget *parent)
             edit->setReadOnly(true);
         connect(edit, &QLineEdit::textEdited, this,
                 [this, field](const QString &text) { UserChanged(field, text); });
+        GuardText(edit);
         control = edit;
         break;
     }
@@ -370,7 +361,7 @@ QWidget *TFormDossier2026::MakeControl(int field, QWidget *parent)
     case TDossierFieldKind::fkListChoice: {
         auto *combo = new QComboBox(parent);
         for (const std::string_view choice : m_form->Choices(field))
-            combo->addItem(FromFile(choice));
+            combo->addItem(TFileText::ToDisplay(choice));
         // Sized from the span, growing with the page; the list shows the choices in full.
         combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         combo->setMinimumContentsLength(f.kind == TDossierFieldKind::fkChecklist ? 4
@@ -387,6 +378,7 @@ QWidget *TFormDossier2026::MakeControl(int field, QWidget *parent)
             // A value that is none of the choices is shown as typed.
             combo->setEditable(true);
             combo->setInsertPolicy(QComboBox::NoInsert);
+            GuardText(combo);
             connect(combo, &QComboBox::currentTextChanged, this,
                     [this, field](const QString &text) { UserChanged(field, text); });
         } else {
@@ -400,6 +392,7 @@ QWidget *TFormDossier2026::MakeControl(int field, QWidget *parent)
     case TDossierFieldKind::fkSiteCode: {
         m_siteCodes = new TSiteCodeBox(parent);
         m_siteCodes->setMinimumWidth(digit * 16);
+        GuardText(m_siteCodes);
         connect(m_siteCodes, &QComboBox::currentTextChanged, this,
                 [this, field](const QString &text) { UserChanged(field, text); });
         control = m_siteCodes;
@@ -461,6 +454,7 @@ QWidget *TFormDossier2026::BuildRemarks()
         auto *edit = new QPlainTextEdit(parent);
         edit->setObjectName(QLatin1String(kMemoNames[m]));
         edit->installEventFilter(this);
+        GuardText(edit);
         connect(edit, &QPlainTextEdit::textChanged, this, [this] { SetModified(true); });
         m_memos[m] = edit;
         return edit;
@@ -503,6 +497,7 @@ QWidget *TFormDossier2026::BuildNotice()
     memo->setObjectName(QLatin1String(kMemoNames[dmNoticeRemarks]));
     memo->setMaximumHeight(QFontMetrics(font()).lineSpacing() * 6);
     memo->installEventFilter(this);
+    GuardText(memo);
     connect(memo, &QPlainTextEdit::textChanged, this, [this] { SetModified(true); });
     m_memos[dmNoticeRemarks] = memo;
     layout->addWidget(memo);
@@ -522,12 +517,15 @@ QWidget *TFormDossier2026::BuildNotice()
     m_noticeView->setObjectName(QStringLiteral("MemoNotice"));
     m_noticeView->installEventFilter(this);
     layout->addWidget(m_noticeView, 1);
-    connect(print, &QPushButton::clicked, this, [this] { PrintNotice(TPrintTarget::Printer, {}); });
+    connect(print, &QPushButton::clicked, this,
+            [this] { RunGuarded([this] { PrintNotice(TPrintTarget::Printer, {}); }); });
     connect(pdf, &QPushButton::clicked, this, [this] {
-        const QString file = Dialogs().AskSaveFileName(
-            {tr("Export notice to PDF"), tr("PDF files (*.pdf)"), QStringLiteral("pdf"), {}});
-        if (!file.isEmpty())
-            PrintNotice(TPrintTarget::Pdf, file);
+        RunGuarded([this] {
+            const QString file = Dialogs().AskSaveFileName(
+                {tr("Export notice to PDF"), tr("PDF files (*.pdf)"), QStringLiteral("pdf"), {}});
+            if (!file.isEmpty())
+                PrintNotice(TPrintTarget::Pdf, file);
+        });
     });
     connect(fontButton, &QPushButton::clicked, this, [this] { ChooseFont(m_noticeFont, m_noticeView); });
     return page;
@@ -652,7 +650,7 @@ void TFormDossier2026::SaveToLines(std::vector<std::string> &lines)
 void TFormDossier2026::PrintTo(THomologationPrint &page)
 {
     const QString caption = Element() ? TFileText::ToDisplay(Element()->ElementCaption()) : QString();
-    PrintDossierText(page, caption, m_form->DossierText(), m_dossierFont);
+    PrintDossierForm(page, caption, *m_form, m_dossierFont);
 }
 
 void TFormDossier2026::PrintNotice(TPrintTarget target, const QString &pdfFileName)
@@ -663,15 +661,17 @@ void TFormDossier2026::PrintNotice(TPrintTarget target, const QString &pdfFileNa
     const THomologationDossier *file = Element() ? Element()->Owner() : nullptr;
     const QString title = file ? TFileText::ToDisplay(file->FileTitleName()) : QString();
     page.SetTitle(tr("%1 - Homologation notice").arg(title));
-    page.BeginDoc();
     const QString caption = Element() ? TFileText::ToDisplay(Element()->ElementCaption()) : QString();
-    PrintDossierText(page, caption, m_form->NoticeText(), m_noticeFont);
-    page.EndDoc();
+    PrintDocument(page, [&](THomologationPrint &p) {
+        PrintDossierText(p, caption, m_form->NoticeText(), m_noticeFont);
+    });
 }
 
 void TFormDossier2026::UserChanged(int field, const QString &text)
 {
-    if (!m_form->SetValue(field, ToFile(text))) {
+    // The box refuses what the file cannot hold; a text that still holds it changes nothing.
+    const std::optional<std::string> bytes = TFileText::TryToFile(text);
+    if (!bytes || !m_form->SetValue(field, *bytes)) {
         ShowField(field);
         return;
     }
@@ -687,7 +687,7 @@ void TFormDossier2026::ShowField(int field)
         return;
     const QSignalBlocker blocker(control);
     const TDossierFieldDef &f = m_form->Field(field);
-    const QString value = FromFile(m_form->Value(field));
+    const QString value = TFileText::ToDisplay(m_form->Value(field));
     switch (f.kind) {
     case TDossierFieldKind::fkText:
         static_cast<QLineEdit *>(control)->setText(value);
@@ -732,7 +732,7 @@ void TFormDossier2026::ShowStatuses()
         const TDossierFieldDef &f = m_form->Field(i);
         if (f.flags & ffComputed) {
             const QSignalBlocker blocker(control);
-            static_cast<QLineEdit *>(control)->setText(FromFile(m_form->Value(i)));
+            static_cast<QLineEdit *>(control)->setText(TFileText::ToDisplay(m_form->Value(i)));
         }
         const bool red = m_form->Status(i) == TFieldStatus::fsRed;
         QPalette p = control->palette();
@@ -763,35 +763,33 @@ void TFormDossier2026::ShowAll()
     for (int m = 0; m < kDossierMemoCount; ++m) {
         const QSignalBlocker blocker(m_memos[m]);
         m_memos[m]->setPlainText(Joined(m_form->Memo(TDossierMemo(m))));
+        m_memos[m]->document()->setModified(false); // stored back only once typed in
         m_memos[m]->setReadOnly(m_form->ReadOnly() || !m_form->HasMemoSection(TDossierMemo(m)));
     }
-    m_heading->setText(FromFile(m_form->Heading()));
+    m_heading->setText(TFileText::ToDisplay(m_form->Heading()));
     m_warning->setText(TUserTexts::Text(m_form->WarningText()));
     m_warning->setVisible(m_form->ReadOnly());
     m_dossierView->setPlainText(Joined(m_form->DossierText()));
     m_noticeView->setPlainText(Joined(m_form->NoticeText()));
 }
 
+// Reads the memo into the texts; the box keeps what was typed (a line that reads like one of the
+// dossier's marks is protected in the stored copy only).
 void TFormDossier2026::MemoLeft(TDossierMemo memo)
 {
     QPlainTextEdit *edit = m_memos[memo];
-    if (m_form->ReadOnly() || edit->isReadOnly())
+    if (m_form->ReadOnly() || edit->isReadOnly() || !edit->document()->isModified())
         return;
-    const TTextLines lines = Split(edit->toPlainText());
-    if (m_form->SetMemo(memo, lines)) {
-        {
-            const QSignalBlocker blocker(edit);
-            edit->setPlainText(Joined(m_form->Memo(memo)));
-        }
-        if (!m_toldDefused) {
-            m_toldDefused = true;
-            Dialogs().ShowInformation(
-                tr("Some lines of the text read like the dossier's own marks (\"Homologator:\", "
-                   "\"Homologation notice\" and the like). A blank was added to them so that they "
-                   "stay in the text when the dossier is opened again."));
-        }
-    }
+    m_form->SetMemo(memo, Split(edit->toPlainText(), tr("The remarks")));
     ShowTexts();
+}
+
+void TFormDossier2026::GuardText(QWidget *box)
+{
+    connect(TStorableTextGuard::Guard(box), &TStorableTextGuard::Refused, this,
+            [this](const QString &character) {
+                Dialogs().ShowError(TFileText::RefusalMessage(tr("The dossier"), character));
+            });
 }
 
 void TFormDossier2026::UpdateNavigation()

@@ -87,6 +87,8 @@ private:
     void ShowStatuses();
     void ShowTexts();
     void MemoLeft(TDossierMemo memo);
+    // Refuses, as typed, the characters a homologation file cannot hold.
+    void GuardText(QWidget *box);
     void StoreMemos();
     void ChooseFont(QFont &font, QPlainTextEdit *view);
     void UpdateNavigation();
@@ -111,7 +113,6 @@ private:
     QFont m_dossierFont;
     QFont m_noticeFont;
     bool m_siteCodesLoaded = false;
-    bool m_toldDefused = false;
 };
 
 } // namespace zandavo

@@ -10,6 +10,8 @@
 #include "NotePrint.h"
 #include "TBusyCursor.h"
 #include "TFileText.h"
+#include "TStorableTextGuard.h"
+#include "dialogs/TDialogs.h"
 
 namespace zandavo {
 
@@ -50,6 +52,10 @@ TFormNote::TFormNote(THomologationElement *element, QWidget *pane)
     layout->addWidget(m_labelNoteName);
     layout->addWidget(m_memoNote, 1);
 
+    connect(TStorableTextGuard::Guard(m_memoNote), &TStorableTextGuard::Refused, this,
+            [this](const QString &character) {
+                Dialogs().ShowError(TFileText::RefusalMessage(tr("The note"), character));
+            });
     connect(m_memoNote, &QPlainTextEdit::textChanged, this, &TFormNote::MemoNoteChange);
 }
 

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "Cp1252.h"
+#include "TFileText.h"
 
 namespace zandavo {
 
@@ -35,8 +35,8 @@ void TSiteCodeBox::SetSites(const std::vector<TSiteCode> &sites)
     m_model->removeRows(0, m_model->rowCount());
     for (const TSiteCode &site : sites) {
         // File texts are shown as plain text: QStandardItem never interprets markup.
-        auto *code = new QStandardItem(QString::fromStdString(Cp1252ToUtf8(site.code)));
-        auto *venue = new QStandardItem(QString::fromStdString(Cp1252ToUtf8(site.Venue())));
+        auto *code = new QStandardItem(TFileText::ToDisplay(site.code));
+        auto *venue = new QStandardItem(TFileText::ToDisplay(site.Venue()));
         code->setEditable(false);
         venue->setEditable(false);
         m_model->appendRow({code, venue});

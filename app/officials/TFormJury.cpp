@@ -21,6 +21,7 @@
 #include "TFileText.h"
 #include "TOfficialsDelegate.h"
 #include "TOfficialsModel.h"
+#include "dialogs/TDialogs.h"
 
 namespace zandavo {
 
@@ -107,6 +108,10 @@ TFormJury::TFormJury(THomologationElement *element, QWidget *pane)
     });
     connect(m_model, &TOfficialsModel::TextRefused, this, [] { QApplication::beep(); });
     connect(m_delegate, &TOfficialsDelegate::TextRefused, this, [] { QApplication::beep(); });
+    connect(m_delegate, &TOfficialsDelegate::CharacterRefused, this,
+            [this](const QString &character) {
+                Dialogs().ShowError(TFileText::RefusalMessage(tr("The officials list"), character));
+            });
 }
 
 TFormJury::~TFormJury() = default;

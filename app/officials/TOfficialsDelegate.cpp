@@ -8,11 +8,11 @@
 
 #include <algorithm>
 
-#include "Cp1252.h"
 #include "OfficialList.h"
 #include "TFileText.h"
 #include "TLastNameEditor.h"
 #include "TOfficialsModel.h"
+#include "TStorableTextGuard.h"
 
 namespace zandavo {
 
@@ -21,9 +21,10 @@ namespace {
 constexpr int kPickListWidth = 200; // pixels at 96 dots per inch
 constexpr int kCountryRowsShown = 16;
 
+// A typed text the file cannot hold names no official.
 std::string Bytes(const QString &text)
 {
-    return Utf8ToCp1252(text.toStdString()).bytes;
+    return TFileText::TryToFile(text).value_or(std::string());
 }
 
 QStringList SortedCountries()
@@ -121,6 +122,9 @@ QWidget *TOfficialsDelegate::createEditor(QWidget *parent, const QStyleOptionVie
         break;
     }
     }
+    if (index.column() != ocCountry && index.column() != ocQualification)
+        connect(TStorableTextGuard::Guard(editor), &TStorableTextGuard::Refused, this,
+                &TOfficialsDelegate::CharacterRefused);
     editor->setFont(parent->font());
     m_openEditor = editor;
     return editor;

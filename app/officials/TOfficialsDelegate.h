@@ -31,6 +31,8 @@ public:
 
 signals:
     void TextRefused();
+    // A character the file cannot hold was typed or pasted into a cell and refused.
+    void CharacterRefused(const QString &character);
 
 protected:
     // Enter commits the cell and moves on to the next one, across rows, as Tab does.

@@ -81,6 +81,18 @@ TTheoField ReadField(const TTheoIniText &ini, std::string_view section, bool wit
 
 } // namespace
 
+std::optional<TAngleUnit> ProfileAngleUnit(std::string_view text)
+{
+    text = Trimmed(text);
+    if (EqualsNoCase(text, "Grades") || EqualsNoCase(text, "Gon"))
+        return auGrades;
+    if (EqualsNoCase(text, "Degrees"))
+        return auDecimalDegrees;
+    if (EqualsNoCase(text, "DMS"))
+        return auMinSecDegrees;
+    return std::nullopt;
+}
+
 int ProfileBaudRate(std::string_view text)
 {
     text = Trimmed(text);
@@ -104,6 +116,7 @@ TTheoConfiguration ReadTheoConfiguration(std::string_view text)
     c.end = DecodeEscapes(ini.Text("Data", "End"));
     c.length = ini.Integer("Data", "Length", 0);
     c.acknowledgement = DecodeEscapes(ini.Text("Data", "Return"));
+    c.acknowledgeAll = ini.Integer("Data", "ReturnAlways", 0) != 0;
     // Values are trimmed as read already; the trigger texts are decoded the same way.
     c.triggerCommand = DecodeEscapes(ini.Text("TriggerButton", "Command"));
     c.triggerAnswer = DecodeEscapes(ini.Text("TriggerButton", "Return"));
@@ -115,6 +128,9 @@ TTheoConfiguration ReadTheoConfiguration(std::string_view text)
     c.horizontalDistance = ReadField(ini, "HorzDistance", true);
     const std::string mode = ini.Text("VertAngle", "Mode", "H");
     c.verticalMode = !mode.empty() && ToLowerAscii(mode.front()) == 'v' ? 'V' : 'H';
+    c.angleUnit = ProfileAngleUnit(ini.Text("HorzAngle", "Unit"));
+    c.angleUnitPos = ini.Integer("HorzAngle", "UnitPos", 0);
+    c.angleUnitText = DecodeEscapes(ini.Text("HorzAngle", "UnitText"));
     return c;
 }
 

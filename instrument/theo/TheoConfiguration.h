@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "UnitHomo.h"
 
 namespace zandavo {
 
@@ -38,7 +41,8 @@ struct TTheoConfiguration {
     std::string start;  // starts a record; empty: a record starts at the first byte
     std::string end;    // ends a record (part of it)
     int length = 0;     // record length when there is no end text
-    std::string acknowledgement; // sent after each record
+    std::string acknowledgement; // sent after each record that gives a reading
+    bool acknowledgeAll = false; // sent after every record, whole or not
     std::string triggerCommand;  // makes the instrument measure
     std::string triggerAnswer;   // what the instrument answers to the command
 
@@ -49,6 +53,13 @@ struct TTheoConfiguration {
     TTheoField horizontalDistance;
     char verticalMode = 'H'; // 'V': zenith angle; 'H': measured from the horizontal
 
+    // The unit of both angles as decoded ([HorzAngle] Unit); unknown when the profile does not
+    // say. Where a record marks its unit, the text that stands at a 1-based position of a record
+    // in that unit ([HorzAngle] UnitPos, UnitText: the "2" of a GSI word, the "g" of Topcon).
+    std::optional<TAngleUnit> angleUnit;
+    int angleUnitPos = 0;
+    std::string angleUnitText;
+
     // Records can be cut: there is an end text or a positive length.
     bool CanFrame() const { return !end.empty() || length > 0; }
     bool operator==(const TTheoConfiguration &) const = default;
@@ -56,6 +67,9 @@ struct TTheoConfiguration {
 
 // Reads a profile's text; what is missing or unreadable takes its default.
 TTheoConfiguration ReadTheoConfiguration(std::string_view text);
+
+// "Grades" (or "Gon"), "Degrees" (decimal) or "DMS" (D.MMSS), letter case ignored; nothing else.
+std::optional<TAngleUnit> ProfileAngleUnit(std::string_view text);
 
 // The line speeds a profile may name; any other text gives 9600.
 int ProfileBaudRate(std::string_view text);

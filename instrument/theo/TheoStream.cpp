@@ -1,17 +1,20 @@
 #include "TheoStream.h"
 
-#include "TheoFramer.h"
-
 namespace zandavo {
 
+std::vector<TTheoRecord> DecodeRecords(const TTheoConfiguration &configuration,
+                                       std::string_view bytes, TTheoNeeds needs)
+{
+    return TTheoDecoder(configuration).Feed(bytes, needs);
+}
+
 std::vector<TTheoReading> DecodeStream(const TTheoConfiguration &configuration,
-                                       std::string_view bytes)
+                                       std::string_view bytes, TTheoNeeds needs)
 {
     std::vector<TTheoReading> readings;
-    TTheoFramer framer(configuration);
-    for (const std::string &record : framer.Feed(bytes)) {
-        if (auto reading = ProcessRecord(record, configuration))
-            readings.push_back(*reading);
+    for (const TTheoRecord &record : DecodeRecords(configuration, bytes, needs)) {
+        if (record.reading)
+            readings.push_back(*record.reading);
     }
     return readings;
 }

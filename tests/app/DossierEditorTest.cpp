@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -17,6 +18,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <filesystem>
 #include <memory>
@@ -28,6 +30,7 @@
 #include "MemorySettingsStore.h"
 #include "SurveyEditorFixture.h"
 #include "TDateText.h"
+#include "TEditHistory.h"
 #include "TElementEditorFactory.h"
 #include "TSurveyDateTimeEdit.h"
 #include "dialogs/TScriptedDialogs.h"
@@ -206,8 +209,9 @@ TEST_F(DossierEditorTest, FilledFormSavesReopensAlikeAndTheToolReadsIt)
     TypeMemo(dmRemarks, QStringLiteral("Calm water all week.\nScorer:"));
     TypeMemo(dmScorer, QStringLiteral("S. Scorer"));
     EXPECT_TRUE(editor->GetModified());
-    EXPECT_EQ(dialogs.Texts(TScriptedDialogs::TKind::Information).size(), 1);
-    EXPECT_EQ(editor->MemoEdit(dmRemarks)->toPlainText(), "Calm water all week.\nScorer :");
+    // The memo keeps what was typed; only the stored copy protects the marker-like line.
+    EXPECT_EQ(dialogs.Texts(TScriptedDialogs::TKind::Information).size(), 0);
+    EXPECT_EQ(editor->MemoEdit(dmRemarks)->toPlainText(), "Calm water all week.\nScorer:");
     EXPECT_EQ(Control<QLineEdit>("EditRightRatio180")->text(), "0.2647");
     EXPECT_EQ(Control<QLineEdit>("EditApronRatio")->text(), "0.500");
     EXPECT_EQ(Control<QLineEdit>("EditRightHeight180")->palette().color(QPalette::Text), QColor(Qt::red));
@@ -249,28 +253,142 @@ TEST_F(DossierEditorTest, FilledFormSavesReopensAlikeAndTheToolReadsIt)
     EXPECT_EQ(CliField(cli, "ComboBoxHomoSlalom1")["value"].toString(), "R= Record Capability");
     EXPECT_EQ(CliField(cli, "EditRightRatio180")["value"].toString(), "0.2647");
     EXPECT_EQ(CliField(cli, "EditLeftHeight180")["status"].toString(), "red");
-    EXPECT_EQ(cli["memos"]["remarks"].toArray().last().toString(), "Scorer :");
+    EXPECT_EQ(cli["memos"]["remarks"].toArray().last().toString(), "Scorer:");
     EXPECT_EQ(cli["memos"]["scorer"].toArray().first().toString(), "S. Scorer");
 }
 
-TEST_F(DossierEditorTest, NoticeWithHyphenLineExportsOnTwoPages)
+// A typed line of 40 hyphens is text, not the page break of the printed notice.
+TEST_F(DossierEditorTest, TypedHyphenLineInTheNoticeRemarksPrintsAsTyped)
 {
     OpenNew(etDisabledDossier2026);
     Type("EditCompetitionName", QStringLiteral("Notice Cup"));
-    TypeMemo(dmNoticeRemarks, QStringLiteral("Before the mark\n") + QString(40, QLatin1Char('-')) +
-                                  QStringLiteral("\nAfter the mark"));
+    const QString hyphens(40, QLatin1Char('-'));
+    TypeMemo(dmNoticeRemarks,
+             QStringLiteral("Before the mark\n") + hyphens + QStringLiteral("\nAfter the mark"));
     const QString pdf = folder.path() + QStringLiteral("/notice.pdf");
     dialogs.QueueFileName(pdf);
     ShowTab(QStringLiteral("&Notice"));
     editor->findChild<QPushButton *>(QStringLiteral("ButtonExportToPDF"))->click();
-    ASSERT_EQ(test::PdfPages(pdf).size(), 2u);
-    const QString first = test::PdfText(pdf, 1, 1);
-    const QString second = test::PdfText(pdf, 2, 2);
-    EXPECT_TRUE(first.contains(QStringLiteral("Notice Cup")));
-    EXPECT_TRUE(first.contains(QStringLiteral("Before the mark")));
-    EXPECT_TRUE(second.contains(QStringLiteral("After the mark")));
-    EXPECT_FALSE((first + second).contains(QStringLiteral("----------")));
-    EXPECT_TRUE(editor->NoticeView()->toPlainText().contains(QStringLiteral("After the mark")));
+    ASSERT_EQ(test::PdfPages(pdf).size(), 1u);
+    const QString page = test::PdfText(pdf, 1, 1);
+    EXPECT_TRUE(page.contains(QStringLiteral("Notice Cup")));
+    EXPECT_TRUE(page.contains(QStringLiteral("Before the mark")));
+    EXPECT_TRUE(page.contains(hyphens));
+    EXPECT_TRUE(page.contains(QStringLiteral("After the mark")));
+    EXPECT_EQ(editor->MemoEdit(dmNoticeRemarks)->toPlainText().split(QLatin1Char('\n')).at(1),
+              hyphens);
+}
+
+// The notice buttons end in a message, never in the end of the program.
+TEST_F(DossierEditorTest, NoticeButtonsReportPrintAndFileErrors)
+{
+    OpenNew(etClassicDossier2026);
+    ShowTab(QStringLiteral("&Notice"));
+    // The tests see no printer.
+    editor->findChild<QPushButton *>(QStringLiteral("ButtomImprimerNotice"))->click();
+    dialogs.QueueFileName(folder.path() + QStringLiteral("/no such folder/notice.pdf"));
+    editor->findChild<QPushButton *>(QStringLiteral("ButtonExportToPDF"))->click();
+    const QStringList errors = dialogs.Texts(TScriptedDialogs::TKind::Error);
+    ASSERT_EQ(errors.size(), 2);
+    EXPECT_EQ(errors[0], QStringLiteral("There is no default printer currently selected"));
+    EXPECT_TRUE(errors[1].contains(QStringLiteral("notice.pdf"))) << errors[1].toStdString();
+    EXPECT_TRUE(editor->isVisible());
+}
+
+// Every kind refuses, as typed and as pasted, a character a homologation file cannot hold: the
+// message names it and the file stays as it was (it used to be stored as "?").
+TEST_F(DossierEditorTest, EveryKindRefusesCharactersTheFileCannotHold)
+{
+    // Every kind a dossier form serves.
+    for (int k = 0; k < kElementTypeCount; ++k) {
+        const auto kind = TElementType(k);
+        if (!DossierFormOf(kind))
+            continue;
+        SCOPED_TRACE(KindName(kind));
+        OpenNew(kind);
+        dialogs.ClearShown();
+        editor->SaveToLines(element->Lines());
+        const std::string before = file->WriteText();
+        const QString lodz = QStringLiteral("\u0141\u00f3d\u017a");
+        auto *name = Control<QLineEdit>("EditCompetitionName");
+        name->setFocus();
+        QTest::sendKeyEvent(QTest::Click, name, Qt::Key_unknown, lodz, Qt::NoModifier);
+        QPlainTextEdit *memo = editor->MemoEdit(dmRemarks);
+        editor->Tabs()->setCurrentWidget(memo->parentWidget());
+        memo->setFocus();
+        QApplication::clipboard()->setText(lodz + QStringLiteral(" Cup"));
+        memo->paste();
+        QApplication::processEvents();
+        EXPECT_EQ(name->text(), QString());
+        EXPECT_EQ(memo->toPlainText(), QString());
+        const QStringList errors = dialogs.Texts(TScriptedDialogs::TKind::Error);
+        ASSERT_EQ(errors.size(), 2);
+        for (const QString &error : errors)
+            EXPECT_TRUE(error.contains(QStringLiteral("\"\u0141\""))) << error.toStdString();
+        editor->SaveToLines(element->Lines());
+        EXPECT_EQ(file->WriteText(), before);
+    }
+}
+
+// A stored dossier whose remark reads like the notice's title (written by another program, without
+// the protective blank) is stored back as it was when nothing was edited.
+TEST_F(DossierEditorTest, UneditedDossierIsStoredBackAsItWas)
+{
+    THomologationDossier stored(std::string(ZANDAVO_TEST_FIXTURES)
+                                + "/dossier/remark-like-notice.hom");
+    QWidget other;
+    TFormDossier2026 *view = Open(&stored.Element(0), &other);
+    EXPECT_EQ(view->MemoEdit(dmRemarks)->toPlainText(),
+              QStringLiteral("Calm water all week.\nHomologation notice posted at 9:00.\n"
+                             "Ramp checked twice."));
+    view->MemoEdit(dmRemarks)->setFocus();
+    view->Control("EditCompetitionName")->setFocus(); // leaving a memo stores it
+    std::vector<std::string> lines;
+    view->SaveToLines(lines);
+    EXPECT_EQ(lines, stored.Element(0).Lines());
+}
+
+// Guards the remark typed with pauses: the background store of the edit history used to rewrite
+// the memo under the cursor and open a message box in the middle of the typing.
+TEST_F(DossierEditorTest, PausesWhileTypingAMemoLeaveTheTypingAlone)
+{
+    OpenNew(etClassicDossier2026);
+    TEditHistory history([](const TDossierSnapshot &, const std::string &) {}, nullptr);
+    history.SetDossier(file.get());
+    history.EditorShown(editor, element);
+    // The pause that commits, shortened: each pause below lasts longer than it.
+    QTimer *pause = history.findChild<QTimer *>();
+    ASSERT_NE(pause, nullptr);
+    pause->setInterval(5);
+    QPlainTextEdit *memo = editor->MemoEdit(dmRemarks);
+    editor->Tabs()->setCurrentWidget(memo->parentWidget());
+    memo->setFocus();
+    const QString typed =
+        QStringLiteral("Homologation notice posted at 9:00.\nThe ramp was checked twice.");
+    const QStringList words = typed.split(QLatin1Char(' '));
+    for (qsizetype w = 0; w < words.size(); ++w) {
+        if (w > 0)
+            QTest::keyClick(memo, Qt::Key_Space);
+        for (const QChar c : words[w]) {
+            if (c == QLatin1Char('\n'))
+                QTest::keyClick(memo, Qt::Key_Return);
+            else
+                QTest::keyClicks(memo, QString(c));
+        }
+        QTest::qWait(30); // a pause after every word
+    }
+    EXPECT_EQ(memo->toPlainText(), typed);
+    EXPECT_EQ(memo->textCursor().position(), typed.size());
+    EXPECT_TRUE(dialogs.Texts(TScriptedDialogs::TKind::Information).isEmpty());
+    EXPECT_TRUE(dialogs.Texts(TScriptedDialogs::TKind::Error).isEmpty());
+
+    history.Commit();
+    const std::string path = (folder.path() + QStringLiteral("/typed.hom")).toStdString();
+    file->SaveToFile(path);
+    THomologationDossier reread(path);
+    QWidget other;
+    EXPECT_EQ(Open(&reread.Element(0), &other)->MemoEdit(dmRemarks)->toPlainText(), typed);
+    history.EditorClosed();
 }
 
 TEST_F(DossierEditorTest, ShortStoredDossierIsShownReadOnlyAndSavedUnchanged)

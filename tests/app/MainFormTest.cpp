@@ -122,6 +122,13 @@ TEST_F(MainFormTest, RenameTakesRealChangesAndRefusesUnstorableNames)
     QTest::keyClick(form->ElementList(), Qt::Key_F2);
     QWidget *editor = QApplication::focusWidget();
     ASSERT_NE(editor, form->ElementList());
+    // A character the file cannot hold is refused as it is typed, with the message naming it.
+    dialogs.ClearShown();
+    QTest::sendKeyEvent(QTest::Click, editor, Qt::Key_unknown, QStringLiteral("\u03A9"),
+                        Qt::NoModifier);
+    QApplication::processEvents();
+    ASSERT_EQ(Errors().size(), 1);
+    EXPECT_TRUE(Errors()[0].contains(QStringLiteral("\"\u03A9\""))) << Errors()[0].toStdString();
     QTest::keyClicks(editor, "Typed");
     QTest::keyClick(editor, Qt::Key_Return);
     QApplication::processEvents();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -55,6 +56,15 @@ TEST_F(NoteEditorTest, TabsAndFormatLookalikesSurviveSaveAndReopen)
     editor->SaveToLines(note->Lines());
     std::vector<std::string> typed = lines;
     typed.back() += '\t';
+    EXPECT_EQ(note->Lines(), typed);
+    // A character the file cannot hold is refused as typed, with the message naming it.
+    QTest::sendKeyEvent(QTest::Click, editor->MemoNote(), Qt::Key_unknown, QStringLiteral("\u0141"),
+                        Qt::NoModifier);
+    QApplication::processEvents();
+    ASSERT_EQ(dialogs.Texts(TScriptedDialogs::TKind::Error).size(), 1);
+    EXPECT_TRUE(
+        dialogs.Texts(TScriptedDialogs::TKind::Error)[0].contains(QStringLiteral("\u0141")));
+    editor->SaveToLines(note->Lines());
     EXPECT_EQ(note->Lines(), typed);
 
     // Written to a file and read again: the tabs stay; "[Photos]" comes back with the blank the

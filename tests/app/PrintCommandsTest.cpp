@@ -33,6 +33,21 @@ QStringList PageHeaders(const QString &pdf)
     return headers;
 }
 
+// Whether every page of the PDF says "page i of N", N its page count.
+bool NumberedOfTheTotal(const QString &pdf)
+{
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    text.waitForFinished(60000);
+    QStringList pages = QString::fromUtf8(text.readAllStandardOutput()).split('\f');
+    while (!pages.isEmpty() && pages.back().trimmed().isEmpty())
+        pages.removeLast();
+    for (qsizetype i = 0; i < pages.size(); ++i)
+        if (!pages[i].contains(QStringLiteral("page %1 of %2").arg(i + 1).arg(pages.size())))
+            return false;
+    return !pages.isEmpty();
+}
+
 class PrintCommandsTest : public MainFormTest
 {
 protected:
@@ -62,9 +77,12 @@ TEST_F(PrintCommandsTest, FileToPdfPrintsEveryOrTheSelectedElements)
               QStringList({QDir::toNativeSeparators(Path("all.pdf")) + "\n\nFile saved."}));
     EXPECT_EQ(PageHeaders(Path("all.pdf")),
               QStringList({"courses.hom - About", "courses.hom - Slalom 3 stations",
+                           "courses.hom - Slalom 3 stations", "courses.hom - Slalom 8 buoys",
                            "courses.hom - Slalom 8 buoys", "courses.hom - Slalom 8 buoys",
-                           "courses.hom - Jump",
-                           "courses.hom - Cableski", "courses.hom - Cableski"}));
+                           "courses.hom - Jump", "courses.hom - Cableski", "courses.hom - Cableski",
+                           "courses.hom - Cableski"}));
+    // The editors print twice (first to count the pages): every page knows the total.
+    EXPECT_TRUE(NumberedOfTheTotal(Path("all.pdf")));
     EXPECT_TRUE(form->ElementList()->SelectedRows().isEmpty());
     EXPECT_EQ(CurrentRow(), 3);
     EXPECT_EQ(form->ShownElement(), &Dossier().Element(3));
@@ -80,8 +98,10 @@ TEST_F(PrintCommandsTest, FileToPdfPrintsEveryOrTheSelectedElements)
     // The second time the dialog proposes the name chosen before, in the file's folder.
     EXPECT_EQ(dialogs.Texts(TKind::SaveFile), QStringList({Path("all.pdf")}));
     EXPECT_EQ(PageHeaders(Path("three.pdf")),
-              QStringList({"courses.hom - Slalom 3 stations", "courses.hom - Jump",
-                           "courses.hom - Cableski", "courses.hom - Cableski"}));
+              QStringList({"courses.hom - Slalom 3 stations", "courses.hom - Slalom 3 stations",
+                           "courses.hom - Jump", "courses.hom - Cableski", "courses.hom - Cableski",
+                           "courses.hom - Cableski"}));
+    EXPECT_TRUE(NumberedOfTheTotal(Path("three.pdf")));
     EXPECT_EQ(form->ElementList()->SelectedRows().size(), 3);
 
     // A cancelled dialog prints nothing and says nothing.
@@ -112,7 +132,9 @@ TEST_F(PrintCommandsTest, ElementAndSketchCommands)
     dialogs.QueueFileName(Path("element.pdf"));
     Action("ActionPrintElementToPdf")->trigger();
     EXPECT_EQ(PageHeaders(Path("element.pdf")),
-              QStringList({"courses.hom - Slalom 8 buoys", "courses.hom - Slalom 8 buoys"}));
+              QStringList({"courses.hom - Slalom 8 buoys", "courses.hom - Slalom 8 buoys",
+                           "courses.hom - Slalom 8 buoys"}));
+    EXPECT_TRUE(NumberedOfTheTotal(Path("element.pdf")));
 
     // The tests see no printer: the print dialog's OK leads to the printer's own message; a
     // cancelled print dialog to nothing.

@@ -8,19 +8,26 @@
 #include "TSerialReadingWindow.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
+
+#include <sys/resource.h>
 
 namespace zandavo::test {
 namespace {
@@ -99,6 +106,15 @@ protected:
         return editor->PointsGrid()->Cells(col, Row(point)).trimmed();
     }
     void SelectRow(const char *point) { editor->PointsGrid()->SetCurrentCell(1, Row(point)); }
+    // A click on the point's name in the fixed column.
+    void ClickName(const char *point)
+    {
+        QHeaderView *names = editor->PointsGrid()->verticalHeader();
+        const int section = Row(point) - editor->PointsGrid()->FixedRows();
+        QTest::mouseClick(names->viewport(), Qt::LeftButton, {},
+                          QPoint(names->width() / 2, names->sectionViewportPosition(section)
+                                                         + names->sectionSize(section) / 2));
+    }
 
     TSocatPair pair;
     TFormH *editor = nullptr;
@@ -126,11 +142,13 @@ TEST_F(SerialReadingTest, BytesInRandomChunksLandInTheCurrentRow)
     EXPECT_EQ(Cell(2, "B1"), "3.3800");
     EXPECT_TRUE(editor->GetModified());
 
+    // A polar survey places a point by its distance: an angle-only shot is ignored and counted.
     SelectRow("B2");
     pair.WriteInRandomChunks(stream.mid(second, third - second), 2);
-    ASSERT_TRUE(WaitUntil([&] { return !Cell(1, "B2").isEmpty(); }));
-    EXPECT_EQ(Cell(1, "B2"), "200.0000");
-    EXPECT_EQ(Cell(2, "B2"), "") << "an angle-only shot has no distance";
+    ASSERT_TRUE(WaitUntil([&] { return window->IgnoredRecords() == 1; }));
+    EXPECT_EQ(Cell(1, "B2"), "");
+    EXPECT_TRUE(window->StatusLabel()->text().endsWith("1 record(s) ignored"))
+        << window->StatusLabel()->text().toStdString();
 
     SelectRow("B3");
     pair.WriteInRandomChunks(stream.mid(third), 3);
@@ -140,13 +158,98 @@ TEST_F(SerialReadingTest, BytesInRandomChunksLandInTheCurrentRow)
     EXPECT_EQ(Errors(), QStringList());
 
     window->FlushRawData();
-    EXPECT_TRUE(window->DataArea()->toPlainText().contains(
-        "11....+00000014 {CR}{LF}\n11....+00000015"));
+    // Each ignored record has a line with its reason below the bytes of the chunk that ended it.
+    const QString data = window->DataArea()->toPlainText();
+    EXPECT_TRUE(data.contains("\nrecord ignored: no distance\n")) << data.toStdString();
+    EXPECT_TRUE(data.contains("\nrecord ignored: no horizontal angle\n")) << data.toStdString();
+    EXPECT_EQ(window->IgnoredRecords(), 2);
     window->resize(window->fontMetrics().horizontalAdvance(QString(90, 'x')), window->height());
     SaveScreenshot(window, "serial-reading.png");
 }
 
-// The profile's acknowledgement reaches the instrument after each record, and only then.
+// A click on a point's name chooses the row of the next reading; a reading over a filled cell asks
+// first; "Next row after each reading" moves on; each reading is one undo step. Guards against a
+// reading replacing the previous row's because the click on the name did not move the row.
+TEST_F(SerialReadingTest, ClickedPointNameChoosesTheRowAndFilledCellsAsk)
+{
+    StartReading("Leica GSI-8.theo");
+    const QByteArray stream = SampleStream("Leica GSI-8");
+    const qsizetype at12 = stream.indexOf("11....+00000012");
+    const QByteArray first = stream.mid(at12, stream.indexOf('\r', at12) + 1 - at12);
+    const qsizetype at15 = stream.indexOf("11....+00000015");
+    const QByteArray second = stream.mid(at15, stream.indexOf('\r', at15) + 1 - at15);
+    const auto received = [&](int count) {
+        return WaitUntil([&] { return window->ReadingList()->count() == count; });
+    };
+    SelectRow("B1");
+    ClickName("B3");
+    EXPECT_EQ(editor->PointsGrid()->Row(), Row("B3"));
+    const auto marked = [&](const char *point) {
+        return editor->PointsGrid()->GridModel()->CellBackground(0, Row(point))
+               == editor->palette().color(QPalette::Highlight);
+    };
+    EXPECT_TRUE(marked("B3")) << "the current row's name is marked";
+    EXPECT_FALSE(marked("B1"));
+    pair.Write(first);
+    ASSERT_TRUE(received(1));
+    EXPECT_EQ(Cell(1, "B3"), "179.2086");
+    EXPECT_EQ(Cell(1, "B1"), "");
+    EXPECT_TRUE(window->ReadingList()->item(0)->text().endsWith("-> B3, Station 1 + Distance"))
+        << window->ReadingList()->item(0)->text().toStdString();
+
+    dialogs.QueueAnswer(TAnswer::Cancel);
+    pair.Write(second);
+    ASSERT_TRUE(received(2));
+    EXPECT_EQ(dialogs.Texts(TKind::OkCancel),
+              QStringList{"B3, Station 1 + Distance holds a reading already. Replace it with the "
+                          "reading received?"});
+    EXPECT_EQ(Cell(1, "B3"), "179.2086") << "Cancel keeps the reading";
+    EXPECT_TRUE(window->ReadingList()->item(1)->text().endsWith(": not placed"));
+
+    window->NextRowBox()->setChecked(true);
+    dialogs.QueueAnswer(TAnswer::Ok);
+    pair.Write(second);
+    ASSERT_TRUE(received(3));
+    EXPECT_EQ(Cell(2, "B3"), "12.4990");
+    EXPECT_EQ(editor->PointsGrid()->Row(), Row("B4"));
+    EXPECT_EQ(Errors(), QStringList());
+
+    ASSERT_TRUE(form->Undo());
+    editor = qobject_cast<TFormH *>(form->ShownEditor());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(Cell(2, "B3"), "3.3800") << "one reading undone";
+    ASSERT_TRUE(form->Undo());
+    editor = qobject_cast<TFormH *>(form->ShownEditor());
+    EXPECT_EQ(Cell(1, "B3"), "");
+}
+
+// The cable pulled: the loss is told within a second, the window is ready to start again, and
+// the program stays idle (a hung-up line once kept it reading nothing in a loop).
+TEST_F(SerialReadingTest, LostConnectionIsToldAndLeavesTheProgramIdle)
+{
+    StartReading("Leica GSI-8.theo");
+    pair.CloseFarEnd();
+    ASSERT_TRUE(WaitUntil([&] { return !window->IsReading(); }, 1000));
+    EXPECT_EQ(Errors(),
+              QStringList{QStringLiteral("The connection to %1 was lost.").arg(pair.NearPath())});
+    EXPECT_TRUE(window->StartButton()->isEnabled());
+    EXPECT_FALSE(window->StopButton()->isEnabled());
+
+    const auto cpuSeconds = [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+               + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    };
+    const double before = cpuSeconds();
+    QEventLoop idle;
+    QTimer::singleShot(5000, &idle, &QEventLoop::quit);
+    idle.exec();
+    EXPECT_LT(cpuSeconds() - before, 0.1);
+}
+
+// The profile's acknowledgement reaches the instrument after each record that gave a reading, and
+// only then; a record that gives none is not acknowledged, so that the instrument sends it again.
 TEST_F(SerialReadingTest, AcknowledgementFollowsEachRecord)
 {
     StartReading("Topcon GTS.theo");
@@ -156,6 +259,7 @@ TEST_F(SerialReadingTest, AcknowledgementFollowsEachRecord)
     qsizetype from = stream.indexOf('?');
     pair.Write(stream.left(from));
     int records = 0;
+    int acks = 0;
     for (qsizetype end = stream.indexOf('\x03', from); end >= 0;
          end = stream.indexOf('\x03', from)) {
         const QByteArray record = stream.mid(from, end + 1 - from);
@@ -165,14 +269,21 @@ TEST_F(SerialReadingTest, AcknowledgementFollowsEachRecord)
             return std::string(window->Driver().ReceiveBuffer()).ends_with(
                 record.chopped(1).toStdString());
         }));
-        EXPECT_EQ(pair.Received(), ack.repeated(records)) << "no acknowledgement before the end";
+        EXPECT_EQ(pair.Received(), ack.repeated(acks)) << "no acknowledgement before the end";
         pair.Write("\x03");
         ++records;
-        ASSERT_TRUE(WaitUntil([&] { return pair.Received() == ack.repeated(records); }))
+        // A cut record, or an angle-only shot in this polar survey, gives none.
+        acks += CheckRecord(record.toStdString(), window->Driver().Configuration(),
+                            editor->ReadingNeeds())
+                    .reading.has_value();
+        ASSERT_TRUE(WaitUntil(
+            [&] { return window->ReadingList()->count() + window->IgnoredRecords() == records; }));
+        ASSERT_TRUE(WaitUntil([&] { return pair.Received() == ack.repeated(acks); }))
             << records << ": " << pair.Received().toHex().toStdString();
         from = end + 1;
     }
     EXPECT_EQ(records, 4);
+    EXPECT_EQ(acks, 2);
 }
 
 // "Measurement" sends the command; the instrument answers and its data follow as a reading.
@@ -242,7 +353,7 @@ TEST_F(SerialReadingTest, ClosingWhileReadingAsksAndCancelKeepsReading)
     SelectRow("B5");
     pair.WriteInRandomChunks(SampleStream("Sokkia SET").left(28), 5);
     ASSERT_TRUE(WaitUntil([&] { return !Cell(1, "B5").isEmpty(); }));
-    EXPECT_EQ(Cell(1, "B5"), "308.0834");
+    EXPECT_EQ(Cell(1, "B5"), "342.3809") << "308d 08' 34\" from the instrument, in grades";
 
     // The same window comes back to the front on "Rs232c".
     Action("ActionSerialReading")->trigger();

@@ -12,7 +12,9 @@ namespace zandavo::test {
 
 TSocatPair::TSocatPair() = default;
 
-TSocatPair::~TSocatPair()
+TSocatPair::~TSocatPair() { CloseFarEnd(); }
+
+void TSocatPair::CloseFarEnd()
 {
     if (m_far)
         m_far->close();

@@ -26,6 +26,8 @@ public:
 
     // The instrument's end.
     void Write(const QByteArray &bytes);
+    // The cable pulled: the far end and the pair go away, the near end hangs up.
+    void CloseFarEnd();
     // Writes in chunks of random sizes (1 to 9 bytes), letting the program's events run between
     // them, as a slow line delivers bytes.
     void WriteInRandomChunks(const QByteArray &bytes, unsigned seed);

@@ -57,6 +57,42 @@ TEST_F(CliDecode, RefusesWhatCannotBeDecoded)
     }
 }
 
+// A damaged stream is diagnosed: its ignored records on stderr with their reason, the readings
+// still on stdout; --strict turns an ignored record into exit code 1.
+TEST_F(CliDecode, NamesIgnoredRecordsAndStrictFailsOnThem)
+{
+    const std::string gsi = (kProfiles / "Leica GSI-8.theo").string();
+    const std::string whole =
+        "11....+00000103 21.102+20000000 22.102+10000000 31..00+00003387 32..00+00003380 \r";
+    WriteAll(Path("clean.bin"), whole);
+    WriteAll(Path("damaged.bin"), "11....+00000102 21.102+13" + whole);
+    const std::string reading = "103\t200\t100\t3.387\t3.38\tV\n";
+    struct TCase {
+        std::vector<std::string> arguments;
+        int exitCode;
+        const char *error; // empty: nothing on stderr
+    };
+    const TCase cases[] = {
+        {{"decode", gsi, Path("clean.bin"), "--strict"}, 0, ""},
+        {{"decode", gsi, Path("damaged.bin")}, 0, "record ignored: cut short by the next record"},
+        {{"decode", "--strict", gsi, Path("damaged.bin")}, 1, "cut short by the next record"},
+    };
+    for (const TCase &c : cases) {
+        const TRun run = Run(c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments.back() << run.err;
+        EXPECT_EQ(run.out, reading) << c.arguments.back();
+        if (*c.error == '\0') {
+            EXPECT_EQ(run.err, "");
+        } else {
+            EXPECT_NE(run.err.find(c.error), std::string::npos) << run.err;
+            EXPECT_NE(run.err.find("11....+00000102 21.102+13"), std::string::npos) << run.err;
+        }
+    }
+    const TRun piped = Run({"decode", gsi, "--strict"}, Path("damaged.bin"));
+    EXPECT_EQ(piped.exitCode, 1) << piped.err;
+    EXPECT_EQ(piped.out, reading);
+}
+
 // Read from a pipe, each reading is printed as soon as its record has arrived, before the input
 // ends.
 TEST_F(CliDecode, PrintsEachReadingOfThePipedInputAtOnce)

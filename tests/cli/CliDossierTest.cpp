@@ -2,10 +2,13 @@
 
 #include "CliRunner.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+
+#include <cstdio>
 
 #include "DossierForm.h"
 #include "DossierTemplates.h"
@@ -124,11 +127,114 @@ TEST_F(CliDossier, PdfPrintsTheFilledDossierOverSeveralPages)
     const std::string first = PdfText(pdf, 1, 1);
     EXPECT_NE(first.find("Lakeside Open"), std::string::npos) << first;
     EXPECT_NE(first.find("[OK]"), std::string::npos);
-    // The filled dossier runs over three pages; the empty one starts on its own.
+    // The filled dossier runs over three pages and its checks onto a fourth; the empty one starts
+    // on its own.
     const std::string third = PdfText(pdf, 3, 3);
     EXPECT_NE(third.find("Calm water all week."), std::string::npos) << third;
     EXPECT_NE(PdfText(pdf, 2, 3).find("[OK]"), std::string::npos);
-    EXPECT_NE(PdfText(pdf, 4, 4).find("2026 Homologation Dossier - disabled skiers"), std::string::npos);
+    EXPECT_NE(PdfText(pdf, 5, 5).find("2026 Homologation Dossier - disabled skiers"),
+              std::string::npos);
+}
+
+// The paper shows what the editor marks red: a dossier with failing ramp ratios lists each
+// failing field with its value and limits after its text; a clean one says all checks are met.
+// A long remark wraps onto the next lines instead of running off the page.
+// Every checked field of the form filled with a value its check accepts.
+void FillWithinLimits(TDossierForm &form)
+{
+    const auto text = [](long double value) {
+        char out[32];
+        std::snprintf(out, sizeof out, "%.3Lf", value);
+        return std::string(out);
+    };
+    for (int pass = 0; pass < 2; ++pass)
+        for (int i = 0; i < form.FieldCount(); ++i) {
+            const TDossierFieldDef &f = form.Field(i);
+            if (!form.Enabled(i) || (f.flags & ffComputed))
+                continue;
+            using C = TDossierCheck;
+            std::string value;
+            if (f.rampRow >= 0) {
+                const TRampLimits &l = RampLimits(form.Kind(), TRampRow(f.rampRow));
+                const long double length = (l.minLength + l.maxLength) / 2;
+                const bool height = f.rampValue == rvRightHeight || f.rampValue == rvLeftHeight;
+                value = text(height ? l.nominalRatio * length : length);
+            } else if (f.check == C::dcRampWidth) {
+                value = "4.00";
+            } else if (f.check == C::dcUnderWater) {
+                value = "0.60";
+            } else if (f.check == C::dcLength650) {
+                value = text(RampLimits(form.Kind(), rr165).minLength);
+            } else if (f.check == C::dcLength700) {
+                value = text(RampLimits(form.Kind(), rr180).maxLength);
+            } else if (f.check == C::dcDeviation) {
+                value = f.name.find("Center") != std::string_view::npos ? "1.0" : "2.0";
+            } else if (f.check == C::dcAverageWidth) {
+                value = "1.150";
+            } else if (f.check == C::dcApron) {
+                value = f.name.find("Height") != std::string_view::npos ? "1.00" : "1.50";
+            } else if (f.check == C::dcWaterLine) {
+                const TRampLimits &l = RampLimits(form.Kind(), rr100);
+                value = text((l.minLength + l.maxLength) / 2);
+            } else {
+                continue;
+            }
+            form.SetValue(i, value);
+        }
+}
+
+TEST_F(CliDossier, PdfListsTheChecksNotMetAndWrapsLongRemarks)
+{
+    TDossierForm form(*DossierFormOf(etClassicDossier2026), etClassicDossier2026);
+    form.Load({}, [] { return ShippedTemplates(etClassicDossier2026); });
+    for (const char *row : {"180", "165"})
+        for (const char *side : {"Right", "Left"}) {
+            form.SetValue(form.IndexOf(std::string("Edit") + side + "Height" + row), "1.70");
+            form.SetValue(form.IndexOf(std::string("Edit") + side + "Length" + row), "1.70");
+        }
+    const std::string remark =
+        "The ramp was resurfaced in May and the two side boards were replaced; the surveyor "
+        "checked the heights twice and the buoys were moved back; the end of this remark.";
+    ASSERT_GE(remark.size(), 157u);
+    form.SetMemo(dmRemarks, {remark});
+    TTextLines failing;
+    form.Save(failing);
+    const std::string file = Path("checks.hom");
+    TDossierForm clean(*DossierFormOf(etDisabledDossier2026), etDisabledDossier2026);
+    clean.Load({}, [] { return ShippedTemplates(etDisabledDossier2026); });
+    FillWithinLimits(clean);
+    for (int i = 0; i < clean.FieldCount(); ++i)
+        ASSERT_EQ(clean.Status(i), TFieldStatus::fsNormal) << clean.Field(i).name;
+    TTextLines cleanLines;
+    clean.Save(cleanLines);
+    WriteAll(file, Section("Failing", "etClassicDossier2026", failing)
+                       + Section("Clean", "etDisabledDossier2026", cleanLines));
+    const std::string pdf = Path("checks.pdf");
+    const TRun run = Run({"pdf", file, "-o", pdf});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string text = PdfText(pdf, 1, 99);
+    const auto section = text.find("Checks not met");
+    ASSERT_NE(section, std::string::npos) << text;
+    for (const char *side : {"right", "left"})
+        for (const char *row : {"1m80", "1m65"}) {
+            const std::string caption =
+                std::string("Ramp ") + row + ", " + side + " side, ratio: 1.0000";
+            EXPECT_NE(text.find(caption, section), std::string::npos) << caption;
+        }
+    EXPECT_NE(text.find("ratio: 1.0000 - allowed 0.261 to 0.271", section), std::string::npos);
+    EXPECT_NE(text.find("All checks met.", section), std::string::npos);
+    EXPECT_EQ(text.find("All checks met."), text.rfind("All checks met."));
+    // Every word of the remark, in order.
+    QString words = QString::fromStdString(text).simplified();
+    EXPECT_TRUE(words.contains(QString::fromStdString(remark))) << remark;
+
+    // Pictures of the pages, to look at.
+    const QString folder = QStringLiteral(ZANDAVO_TEST_BINARY_DIR) + "/rendered";
+    QDir().mkpath(folder);
+    QProcess render;
+    render.start(QStringLiteral("pdftoppm"),
+                 {"-r", "60", "-png", QString::fromStdString(pdf), folder + "/dossier-checks"});
+    render.waitForFinished(60000);
 }
 
 // The older and cableski forms: the tool lists every kind, prints every kind, and the typed values

@@ -113,7 +113,7 @@ TEST_F(CliPdf, WholeFileHoldsEverySurvey)
     const TRun run = Run({"pdf", input_, "-o", Path("out.pdf")});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::vector<TPage> pages = Pages(Path("out.pdf"));
-    ASSERT_EQ(pages.size(), 7u);
+    ASSERT_EQ(pages.size(), 10u);
     // The note first, on a portrait page of its own with its lines.
     EXPECT_FALSE(pages[0].landscape);
     EXPECT_TRUE(pages[0].text.contains("Zandavo - courses.hom - About"));
@@ -126,9 +126,9 @@ TEST_F(CliPdf, WholeFileHoldsEverySurvey)
     };
     const TElementPages expected[] = {
         {"Slalom 3 stations", 2, 0},
-        {"Slalom 8 buoys", 3, 4},
-        {"Jump", 5, 0},
-        {"Cableski", 6, 7},
+        {"Slalom 8 buoys", 4, 6},
+        {"Jump", 7, 0},
+        {"Cableski", 8, 10},
     };
     THomologationDossier dossier(input_);
     for (const TElementPages &e : expected) {
@@ -170,23 +170,47 @@ TEST_F(CliPdf, WholeFileHoldsEverySurvey)
             EXPECT_TRUE(HasRow(table.text, cells)) << row[0];
         }
         const TResultsTable measures = BuildResultsTable(survey);
-        const int columns = measures.rows.size() < 36 ? 5 : 2;
-        for (const auto &row : measures.rows) {
+        // Every measure with its value, exact value and limits, however long the table.
+        QString tables;
+        for (int p = e.tablePage; p <= std::min<int>(e.tablePage + 1, int(pages.size())); ++p)
+            tables += pages[std::size_t(p - 1)].text;
+        for (std::size_t r = 1; r < measures.rows.size(); ++r) {
+            const auto &row = measures.rows[r];
             std::vector<std::string> cells;
-            for (int c = 0; c < columns; ++c)
-                cells.push_back(row[c].text);
-            EXPECT_TRUE(HasRow(table.text, cells))
+            for (int c = 0; c < 5; ++c)
+                cells.push_back(c == 0 ? "" : row[c].text);
+            EXPECT_TRUE(HasRow(tables, cells))
                 << "[" << row[0].text << "][" << row[1].text << "][" << row[2].text << "]";
         }
     }
     EXPECT_TRUE(pages[1].text.contains("14/07/2025") || pages[1].text.contains("7/14/25") ||
                 pages[1].text.contains("2025"));
+    for (std::size_t p = 0; p < pages.size(); ++p)
+        EXPECT_TRUE(pages[p].text.contains(QStringLiteral("page %1 of 10").arg(p + 1))) << p;
 
     // Pictures of the pages, to look at.
     const QString folder = QStringLiteral(ZANDAVO_TEST_BINARY_DIR) + "/rendered";
     QDir().mkpath(folder);
     Tool("pdftoppm", {"-r", "110", "-png", QString::fromStdString(Path("out.pdf")),
                       folder + "/courses"});
+}
+
+// Every page of the fixtures' prints says which page of how many it is, and whose.
+TEST_F(CliPdf, EveryFixturePageIsNumberedOfTheJobTotal)
+{
+    for (const char *fixture : {"check/courses.hom", "hom/surveys.hom", "hom/written.hom"}) {
+        SCOPED_TRACE(fixture);
+        const std::string pdf = Path("fixture.pdf");
+        const TRun run =
+            Run({"pdf", (fs::path(ZANDAVO_TEST_FIXTURES) / fixture).string(), "-o", pdf});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const std::vector<TPage> pages = Pages(pdf);
+        ASSERT_FALSE(pages.empty());
+        for (std::size_t p = 0; p < pages.size(); ++p)
+            EXPECT_TRUE(pages[p].text.contains(
+                QStringLiteral("page %1 of %2").arg(p + 1).arg(pages.size())))
+                << "page " << p + 1;
+    }
 }
 
 TEST_F(CliPdf, ChosenElementsAndSketches)
@@ -204,9 +228,9 @@ TEST_F(CliPdf, ChosenElementsAndSketches)
     run = Run({"pdf", input_, "-o", Path("two.pdf"), "-e", "Jump", "-e", "Slalom 3 stations"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     pages = Pages(Path("two.pdf"));
-    ASSERT_EQ(pages.size(), 2u);
+    ASSERT_EQ(pages.size(), 3u);
     EXPECT_TRUE(pages[0].text.contains("Slalom 3 stations"));
-    EXPECT_TRUE(pages[1].text.contains("Zandavo - courses.hom - Jump"));
+    EXPECT_TRUE(pages[2].text.contains("Zandavo - courses.hom - Jump"));
 }
 
 // Errors: exit code 2, one line, and the file that was there stays as it was.

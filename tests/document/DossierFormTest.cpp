@@ -5,7 +5,11 @@
 
 #include "DossierChecks.h"
 #include "DossierTestSupport.h"
+#include "HomologationDossier.h"
 #include "LineText.h"
+
+#include <filesystem>
+#include <set>
 
 namespace zandavo {
 namespace {
@@ -194,59 +198,122 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         CheckCase{"RampWidthLimits",
                   {{"EditRampWidthAtTop", "3.7"}, {"EditRampWidthAtBottom", "4.3"}},
-                  {{"EditRampWidthAtTop", false}, {"EditRampWidthAtBottom", false}}, {}},
+                  {{"EditRampWidthAtTop", false}, {"EditRampWidthAtBottom", false}},
+                  {}},
         CheckCase{"RampWidthOutside",
                   {{"EditRampWidthAtTop", "3.69"}, {"EditRampWidthAtBottom", "4,31"}},
-                  {{"EditRampWidthAtTop", true}, {"EditRampWidthAtBottom", true}}, {}},
+                  {{"EditRampWidthAtTop", true}, {"EditRampWidthAtBottom", true}},
+                  {}},
         CheckCase{"ApronTooSteep",
                   {{"EditApronHeight", "1.8"}, {"EditApronLength", "2.0"}},
-                  {{"EditApronRatio", true}}, {{"EditApronRatio", "0.900"}}},
+                  {{"EditApronRatio", true}},
+                  {{"EditApronRatio", "0.900"}}},
         CheckCase{"ApronAtMinimum",
                   {{"EditApronHeight", "1.0"}, {"EditApronLength", "2.0"}},
-                  {{"EditApronRatio", false}}, {{"EditApronRatio", "0.500"}}},
-        CheckCase{"ApronWithoutLength", {{"EditApronHeight", "1.0"}},
-                  {{"EditApronRatio", false}}, {{"EditApronRatio", ""}}},
+                  {{"EditApronRatio", false}},
+                  {{"EditApronRatio", "0.500"}}},
+        CheckCase{"ApronWithoutLength",
+                  {{"EditApronHeight", "1.0"}},
+                  {{"EditApronRatio", false}},
+                  {{"EditApronRatio", ""}}},
         CheckCase{"Row180Normal",
                   {{"EditRightHeight180", "1.80"}, {"EditRightLength180", "6.80"}},
-                  {{"EditRightHeight180", false}, {"EditRightLength180", false},
-                   {"EditRightRatio180", false}, {"EditLeftLength180", true}},
+                  {{"EditRightHeight180", false},
+                   {"EditRightLength180", false},
+                   {"EditRightRatio180", false},
+                   {"EditLeftLength180", true}},
                   {{"EditRightRatio180", "0.2647"}, {"EditLeftRatio180", ""}}},
         CheckCase{"Row180ShortLength",
                   {{"EditRightHeight180", "1.80"}, {"EditRightLength180", "6.70"}},
                   {{"EditRightLength180", true}, {"EditRightRatio180", false}},
                   {{"EditRightRatio180", "0.2687"}}},
+        // A ratio wider than its span is rounded to the decimals that fit; the colour follows
+        // the value shown.
+        CheckCase{"Row135RoundedToItsSpan",
+                  {{"EditRightHeight135", "1.53"},
+                   {"EditRightLength135", "7.00"},
+                   {"EditLeftHeight135", "1.527"},
+                   {"EditLeftLength135", "7.00"}},
+                  {{"EditRightRatio135", true}, {"EditLeftRatio135", false}},
+                  {{"EditRightRatio135", "0.219"}, {"EditLeftRatio135", "0.218"}}},
+        CheckCase{"HalfWayTieRoundsAwayFromZero",
+                  {{"EditRightHeight180", "0.25"}, {"EditRightLength180", "8"}},
+                  {{"EditRightRatio180", true}},
+                  {{"EditRightRatio180", "0.0313"}}},
         CheckCase{"UnevenHeights",
                   {{"EditRightHeight180", "1.80"}, {"EditLeftHeight180", "1.83"}},
-                  {{"EditRightHeight180", true}, {"EditLeftHeight180", true}}, {}},
+                  {{"EditRightHeight180", true}, {"EditLeftHeight180", true}},
+                  {}},
         CheckCase{"EvenEnoughHeights",
                   {{"EditRightHeight165", "1.70"}, {"EditLeftHeight165", "1.72"}},
-                  {{"EditRightHeight165", false}, {"EditLeftHeight165", false}}, {}},
-        CheckCase{"HeightAboveRowMaximum", {{"EditRightHeight135", "1.51"}},
-                  {{"EditRightHeight135", true}}, {}},
+                  {{"EditRightHeight165", false}, {"EditLeftHeight165", false}},
+                  {}},
+        CheckCase{"HeightAboveRowMaximum",
+                  {{"EditRightHeight135", "1.51"}},
+                  {{"EditRightHeight135", true}},
+                  {}},
         CheckCase{"AverageWidthsApart",
                   {{"EditSlalomWidthB1B11", "1.15"}, {"EditSlalomWidthB2B12", "1.20"}},
-                  {{"EditSlalomWidthB1B11", true}, {"EditSlalomWidthB2B12", true}}, {}},
+                  {{"EditSlalomWidthB1B11", true}, {"EditSlalomWidthB2B12", true}},
+                  {}},
         CheckCase{"AverageWidthsClose",
                   {{"EditSlalomWidthB1B11", "1.15"}, {"EditSlalomWidthB2B12", "1.18"}},
-                  {{"EditSlalomWidthB1B11", false}, {"EditSlalomWidthB2B12", false}}, {}},
-        CheckCase{"AverageWidthAloneOutside", {{"EditSlalomWidthB1B11", "1.30"}},
-                  {{"EditSlalomWidthB1B11", true}, {"EditSlalomWidthB2B12", false}}, {}},
+                  {{"EditSlalomWidthB1B11", false}, {"EditSlalomWidthB2B12", false}},
+                  {}},
+        CheckCase{"AverageWidthAloneOutside",
+                  {{"EditSlalomWidthB1B11", "1.30"}},
+                  {{"EditSlalomWidthB1B11", true}, {"EditSlalomWidthB2B12", false}},
+                  {}},
         CheckCase{"BoatPathWidthsKeepColourWhenEmptied",
-                  {{"EditSlalomBPMSWidthG1G2", "1.4"}, {"EditSlalomBPMSWidthG1G2", ""},
-                   {"EditSlalomBPMSWidthS1S3S5", "11.5"}, {"EditJumpBPMSWidth15st19st", "4.2"},
+                  {{"EditSlalomBPMSWidthG1G2", "1.4"},
+                   {"EditSlalomBPMSWidthG1G2", ""},
+                   {"EditSlalomBPMSWidthS1S3S5", "11.5"},
+                   {"EditJumpBPMSWidth15st19st", "4.2"},
                    {"EditJumpBPMSWidthRampCenterLine", "15.15"}},
-                  {{"EditSlalomBPMSWidthG1G2", true}, {"EditSlalomBPMSWidthS1S3S5", false},
-                   {"EditJumpBPMSWidth15st19st", true}, {"EditJumpBPMSWidthRampCenterLine", false}},
+                  {{"EditSlalomBPMSWidthG1G2", true},
+                   {"EditSlalomBPMSWidthS1S3S5", false},
+                   {"EditJumpBPMSWidth15st19st", true},
+                   {"EditJumpBPMSWidthRampCenterLine", false}},
                   {}},
         CheckCase{"RampMarksAndDeviation",
-                  {{"EditRampLength650Left", "6.51"}, {"EditRampLength650Right", "6.52"},
-                   {"EditJumpSetupCenterDeviation", "2.5"}, {"EditJumpSetupMaxDeviationPoint", "1.4"},
-                   {"EditRampLength700Left", "6.99"}, {"EditRampLengthUnderWater700", "0.49"}},
-                  {{"EditRampLength650Left", false}, {"EditRampLength650Right", true},
-                   {"EditJumpSetupCenterDeviation", false}, {"EditJumpSetupMaxDeviationPoint", true},
-                   {"EditRampLength700Left", false}, {"EditRampLengthUnderWater700", true}},
+                  {{"EditRampLength650Left", "6.51"},
+                   {"EditRampLength650Right", "6.52"},
+                   {"EditJumpSetupCenterDeviation", "2.5"},
+                   {"EditJumpSetupMaxDeviationPoint", "1.4"},
+                   {"EditRampLength700Left", "6.99"},
+                   {"EditRampLengthUnderWater700", "0.49"}},
+                  {{"EditRampLength650Left", false},
+                   {"EditRampLength650Right", true},
+                   {"EditJumpSetupCenterDeviation", false},
+                   {"EditJumpSetupMaxDeviationPoint", true},
+                   {"EditRampLength700Left", false},
+                   {"EditRampLengthUnderWater700", true}},
                   {}}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// Guards against showing and printing a stale stored ratio.
+TEST(DossierFormTest, ComputedValuesAreComputedAnewOnOpening)
+{
+    TDossierForm form = NewDossier(etClassicDossier2026);
+    ASSERT_TRUE(form.SetValue(Field(form, "EditApronHeight"), "1.0"));
+    ASSERT_TRUE(form.SetValue(Field(form, "EditApronLength"), "2.0"));
+    ASSERT_TRUE(form.SetValue(Field(form, "EditRightHeight150"), "1.60"));
+    ASSERT_TRUE(form.SetValue(Field(form, "EditRightLength150"), "6.90"));
+    TTextLines stored;
+    form.Save(stored);
+    for (const char *name : {"EditApronRatio", "EditRightRatio150"}) {
+        const int i = Field(form, name);
+        TTextLines lines = stored;
+        ASSERT_TRUE(
+            PutField(lines, form.Line(i), form.Field(i).column, form.Field(i).width, "0.1"));
+        TDossierForm reopened(DossierForm2026(), etClassicDossier2026);
+        reopened.Load(lines, {});
+        EXPECT_EQ(reopened.Value(i), form.Value(i)) << name;
+        TTextLines saved;
+        reopened.Save(saved);
+        EXPECT_EQ(saved, stored) << name;
+    }
+}
 
 TEST(DossierChecksTest, RatioCaptionsPerKind)
 {
@@ -272,9 +339,9 @@ TEST(DossierFormTest, VariantsBindOnlyTheirKindsRows)
     ASSERT_TRUE(disabled.SetValue(Field(disabled, "EditRightHeight125"), "1.25"));
     ASSERT_TRUE(disabled.SetValue(Field(disabled, "EditRightLength125"), "6.60"));
     const int ratio = Field(disabled, "EditRightRatio125");
-    EXPECT_EQ(disabled.Value(ratio), "0.1894");
+    // The 1m25 ratio span holds five characters: the ratio is rounded to three decimals.
+    EXPECT_EQ(disabled.Value(ratio), "0.189");
     EXPECT_EQ(disabled.Status(ratio), TFieldStatus::fsNormal);
-    // The 1m25 ratio span holds five characters: the shown ratio is written cut to them.
     EXPECT_EQ(ReadSpan(disabled.NoticeText(), 14, 26, 5), "0.189");
 }
 
@@ -282,31 +349,49 @@ TEST(DossierFormTest, MemosWithMarkerLinesSurviveSaveAndReopen)
 {
     TDossierForm form = NewDossier(etClassicDossier2026);
     ASSERT_TRUE(form.SetValue(Field(form, "EditCompetitionName"), "Lakeside Open"));
-    const TTextLines remarks = {"", "Course laid out twice.", "Scorer:", "Homologation notice",
-                                "  chief judge:  ", "[kept]", "Element=etNote", ""};
+    const std::string hyphens(40, '-');
+    const TTextLines remarks = {"",
+                                "Course laid out twice.",
+                                "Scorer:",
+                                "Homologation notice",
+                                "  chief judge:  ",
+                                "[kept]",
+                                "Element=etNote",
+                                hyphens,
+                                ""};
     EXPECT_TRUE(form.SetMemo(dmRemarks, remarks));
     EXPECT_FALSE(form.SetMemo(dmHomologator, {"A. Homologator", "a@example.org"}));
     EXPECT_FALSE(form.SetMemo(dmChiefJudge, {"C. Judge"}));
     EXPECT_FALSE(form.SetMemo(dmScorer, {"S. Scorer"}));
     EXPECT_FALSE(form.SetMemo(dmNoticeRemarks, {"Notice remark", "second"}));
-    TTextLines stored;
-    form.Save(stored);
+    // Only the stored copy carries the protection (the 40 hyphens would print as a page break).
+    const TTextLines &text = form.DossierText();
+    const int heading = FindLineBeginning(text, "HOMOLOGATOR'S REMARKS");
+    const TTextLines stored(text.begin() + heading + 1, text.begin() + heading + 8);
+    EXPECT_EQ(stored, (TTextLines{"Course laid out twice.", "Scorer :", " Homologation notice",
+                                  "  chief judge :  ", " [kept]",
+                                  "\xA0"
+                                  "Element=etNote",
+                                  " " + hyphens}));
+    TTextLines saved;
+    form.Save(saved);
 
     TDossierForm reopened(DossierForm2026(), etClassicDossier2026);
-    reopened.Load(stored, {});
+    reopened.Load(saved, {});
     EXPECT_FALSE(reopened.ReadOnly());
-    const TTextLines expectedRemarks = {"Course laid out twice.", "Scorer :", " Homologation notice",
-                                        "  chief judge :  ", " [kept]", "\xA0" "Element=etNote"};
-    EXPECT_EQ(reopened.Memo(dmRemarks), expectedRemarks);
+    EXPECT_EQ(reopened.Memo(dmRemarks), TTextLines(remarks.begin() + 1, remarks.end() - 1));
     EXPECT_EQ(reopened.Memo(dmHomologator), (TTextLines{"A. Homologator", "a@example.org"}));
     EXPECT_EQ(reopened.Memo(dmChiefJudge), TTextLines{"C. Judge"});
     EXPECT_EQ(reopened.Memo(dmScorer), TTextLines{"S. Scorer"});
     EXPECT_EQ(reopened.Memo(dmNoticeRemarks), (TTextLines{"Notice remark", "second"}));
     EXPECT_EQ(reopened.NoticeText().front(), "Homologation notice");
     EXPECT_EQ(reopened.Value(Field(reopened, "EditCompetitionName")), "Lakeside Open");
+    // Setting the memos as shown changes nothing.
+    for (int m = 0; m < kDossierMemoCount; ++m)
+        reopened.SetMemo(TDossierMemo(m), reopened.Memo(TDossierMemo(m)));
     TTextLines again;
     reopened.Save(again);
-    EXPECT_EQ(again, stored);
+    EXPECT_EQ(again, saved);
 }
 
 TEST(DossierFormTest, ShortStoredDossierOpensReadOnlyAndSavesUnchanged)
@@ -409,14 +494,138 @@ TEST(DossierFormTest, ElementOfEmptyLinesStartsFromTheTemplates)
     EXPECT_EQ(form.NoticeText().back(), "Remarks:");
 }
 
-TEST(DossierFormTest, NoticeStartsAtTheFirstLineBeginningWithItsTitle)
+// Guards the split of a stored dossier at a remark that reads like the notice's title: its first
+// edit used to move the officials' names and grow the file on every save.
+TEST(DossierFormTest, EveryKindOpensAndSavesAsStoredAndAnEditChangesOnlyItsSpan)
+{
+    // Every kind a dossier form serves.
+    for (int k = 0; k < kElementTypeCount; ++k) {
+        const auto kind = TElementType(k);
+        if (!DossierFormOf(kind))
+            continue;
+        SCOPED_TRACE(KindName(kind));
+        TDossierForm filled = NewDossier(kind);
+        ASSERT_TRUE(filled.SetValue(Field(filled, "EditCompetitionName"), "Lakeside Open"));
+        filled.SetMemo(dmHomologator, {"A. Homologator", "a@example.org"});
+        filled.SetMemo(dmNoticeRemarks, {"Posted at the start."});
+        TTextLines lines;
+        filled.Save(lines);
+        // As another program may have stored it: the remark without its protective blank.
+        const int heading = FindLineBeginning(lines, "HOMOLOGATOR'S REMARKS");
+        lines.insert(lines.begin() + heading, {"", "Homologation notice posted at 9:00."});
+
+        TDossierForm form(*DossierFormOf(kind), kind);
+        form.Load(lines, {});
+        EXPECT_EQ(form.NoticeText().front().substr(0, 19), "Homologation notice");
+        EXPECT_EQ(form.Memo(dmRemarks), TTextLines{"Homologation notice posted at 9:00."});
+        EXPECT_EQ(form.Memo(dmHomologator), (TTextLines{"A. Homologator", "a@example.org"}));
+        EXPECT_EQ(form.Memo(dmNoticeRemarks), TTextLines{"Posted at the start."});
+        TTextLines saved;
+        form.Save(saved);
+        EXPECT_EQ(saved, lines);
+
+        // One edited field changes its span only; saving again and again keeps the lines.
+        const int code = Field(form, "EditCompetitionCode");
+        ASSERT_TRUE(form.SetValue(code, "C-77"));
+        form.Save(saved);
+        ASSERT_EQ(saved.size(), lines.size());
+        const std::size_t line = std::size_t(form.Line(code) - 1);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (i != line) {
+                EXPECT_EQ(saved[i], lines[i]) << i;
+            }
+        }
+        EXPECT_EQ(ReadSpan(saved, form.Line(code), form.Field(code).column, 10), "C-77");
+        // The editor stores every memo as shown: the remark gets its protection once.
+        TTextLines first;
+        for (int save = 0; save < 3; ++save) {
+            TDossierForm again(*DossierFormOf(kind), kind);
+            again.Load(saved, {});
+            for (int m = 0; m < kDossierMemoCount; ++m)
+                again.SetMemo(TDossierMemo(m), again.Memo(TDossierMemo(m)));
+            EXPECT_EQ(again.Memo(dmRemarks), TTextLines{"Homologation notice posted at 9:00."});
+            again.Save(saved);
+            if (save == 0)
+                first = saved;
+            EXPECT_EQ(saved, first) << save;
+        }
+    }
+}
+
+// Every stored dossier of the fixtures opens and saves to the same lines, the lines of its
+// computed ratios aside (they are computed anew).
+TEST(DossierFormTest, StoredDossierFixturesSaveAsStored)
+{
+    namespace fs = std::filesystem;
+    const fs::path root = fs::path(ZANDAVO_TEST_FIXTURES) / ".." / "..";
+    int dossiers = 0;
+    for (const fs::path &folder : {root / "tests" / "fixtures", root / "bench" / "fixtures"}) {
+        for (const auto &entry : fs::recursive_directory_iterator(folder)) {
+            if (entry.path().extension() != ".hom")
+                continue;
+            THomologationDossier file(entry.path().string());
+            for (int e = 0; e < file.Count(); ++e) {
+                const THomologationElement &element = file.Element(e);
+                const TDossierFormDef *def = DossierFormOf(element.Kind());
+                if (!def || element.Lines().empty())
+                    continue;
+                SCOPED_TRACE(entry.path().string() + ": " + element.Name());
+                ++dossiers;
+                TDossierForm form(*def, element.Kind());
+                form.Load(element.Lines(), ShippedTemplates(element.Kind()));
+                TTextLines saved;
+                ASSERT_TRUE(form.Save(saved));
+                ASSERT_EQ(saved.size(), element.Lines().size());
+                std::set<std::size_t> computed;
+                for (int i = 0; i < form.FieldCount(); ++i) {
+                    const TDossierFieldDef &f = form.Field(i);
+                    if (!(f.flags & ffComputed) || !form.Shown(i))
+                        continue;
+                    computed.insert(std::size_t(form.Line(i) - 1));
+                    if (f.noticeLine > 0)
+                        computed.insert(form.DossierText().size() + std::size_t(f.noticeLine - 1));
+                }
+                for (std::size_t i = 0; i < saved.size(); ++i) {
+                    if (!computed.count(i)) {
+                        EXPECT_EQ(saved[i], element.Lines()[i]) << i;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GE(dossiers, 3);
+}
+
+// Guards the officials' names of a dossier that lacks a marker: writing the homologator's memo used
+// to replace the lines up to the closing line, the scorer's marker among them.
+TEST(DossierFormTest, AMemoWithoutItsMarkersIsNotWritten)
 {
     TTextLines lines = NewDossier(etClassicDossier2026).DossierText();
-    lines[50] = "Words Homologation notice further on";
-    lines[60] = "homologation NOTICE in the middle";
+    lines.erase(lines.begin() + FindWholeLine(lines, "Chief Judge:") - 1);
     TDossierForm form(DossierForm2026(), etClassicDossier2026);
     form.Load(lines, {});
-    EXPECT_EQ(form.DossierText().size(), 60u);
+    EXPECT_TRUE(form.HasMemoSection(dmRemarks));
+    EXPECT_FALSE(form.HasMemoSection(dmHomologator));
+    EXPECT_FALSE(form.HasMemoSection(dmChiefJudge));
+    EXPECT_TRUE(form.HasMemoSection(dmScorer));
+    form.SetMemo(dmHomologator, {"A. Homologator"});
+    form.SetMemo(dmChiefJudge, {"C. Judge"});
+    EXPECT_EQ(form.DossierText(), lines);
+    form.SetMemo(dmScorer, {"S. Scorer"});
+    const int scorer = FindWholeLine(form.DossierText(), "Scorer:");
+    ASSERT_GT(scorer, 0);
+    EXPECT_EQ(form.DossierText()[std::size_t(scorer + 1)], "S. Scorer");
+}
+
+TEST(DossierFormTest, NoticeOfATextWithoutTheFormsEndStartsAtItsTitle)
+{
+    TTextLines lines = NewDossier(etClassicDossier2026).DossierText();
+    lines.resize(60);
+    lines[50] = "homologation NOTICE in the middle";
+    lines.insert(lines.end(), {"Homologation notice", "Remarks:"});
+    TDossierForm form(DossierForm2026(), etClassicDossier2026);
+    form.Load(lines, {});
+    EXPECT_EQ(form.DossierText().size(), 50u);
     EXPECT_EQ(form.NoticeText().front(), "homologation NOTICE in the middle");
 }
 

@@ -20,7 +20,7 @@ inline TDossierTemplateSource ShippedTemplates(TElementType kind)
     return [kind] {
         const std::string data = ShippedDataFolder();
         return ReadDossierTemplates(*DossierFormOf(kind), kind, data + "Classic/",
-                                    data + "Disabled/");
+                                    data + "Disabled/", data + "Cableski/");
     };
 }
 

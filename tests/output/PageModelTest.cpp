@@ -11,6 +11,7 @@
 
 #include "HomologationPrint.h"
 #include "PrintTestSupport.h"
+#include "ProductInfo.h"
 #include "SelectedPrinter.h"
 
 namespace zandavo {
@@ -132,6 +133,50 @@ TEST(LocalePaper, LetterWhereThatIsTheCustom)
     }
     all.isNull() ? qunsetenv("LC_ALL") : qputenv("LC_ALL", all);
     paper.isNull() ? qunsetenv("LC_PAPER") : qputenv("LC_PAPER", paper);
+}
+
+// A document drawn through PrintDocument numbers its pages with the total of the whole job and
+// names the program and its version in the PDF's information.
+TEST_F(PageModel, PagesAreNumberedOfTheJobTotalAndThePdfNamesTheProgram)
+{
+    const QString file = File("numbered.pdf");
+    int draws = 0;
+    {
+        std::vector<TPrintItem> items;
+        THomologationPrint page(TPrintTarget::Pdf, file, nullptr);
+        page.SetRecorder(&items);
+        page.SetTitle(QStringLiteral("courses.hom - Slalom \u00C9t\u00E9"));
+        PrintDocument(page, [&](THomologationPrint &p) {
+            ++draws;
+            for (const char *caption : {"first element", "second element", "second element"}) {
+                p.StartPage(TPageOrientation::Portrait);
+                p.PrintHeader(QString::fromLatin1(caption));
+            }
+            p.StartPage(TPageOrientation::Landscape);
+            p.PrintHeader(QStringLiteral("sketch"));
+            p.EndPage();
+        });
+        EXPECT_EQ(draws, 2);
+        const auto footers = test::ItemsOfKind(items, TPrintItem::ikFooter);
+        ASSERT_EQ(footers.size(), 8u);
+        const auto pages = test::ItemsOfKind(items, TPrintItem::ikPage);
+        for (const TPrintItem &f : footers)
+            EXPECT_TRUE(pages[std::size_t(f.page - 1)].mm.contains(f.mm)) << f.text.toStdString();
+    }
+    const QString text = test::PdfText(file);
+    for (int n = 1; n <= 4; ++n)
+        EXPECT_EQ(text.count(QStringLiteral("page %1 of 4").arg(n)), 1) << n;
+    EXPECT_EQ(text.count(QStringLiteral("second element")), 4); // two headers, two footers
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {file});
+    info.waitForFinished(30000);
+    const QString out = QString::fromUtf8(info.readAllStandardOutput());
+    const QString name = QStringLiteral("Zandavo %1").arg(QString::fromStdString(ProductVersion()));
+    EXPECT_TRUE(out.contains(QRegularExpression(QStringLiteral("Producer: +") + name)))
+        << out.toStdString();
+    EXPECT_TRUE(out.contains(QRegularExpression(QStringLiteral("Creator: +") + name)));
+    EXPECT_TRUE(out.contains(QStringLiteral("courses.hom - Slalom \u00C9t\u00E9")));
+    EXPECT_TRUE(out.contains(QRegularExpression(QStringLiteral("Pages: +4"))));
 }
 
 // Destruction closes what is open: the document holds the pages drawn so far.

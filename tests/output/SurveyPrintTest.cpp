@@ -9,11 +9,13 @@
 
 #include "CourseLayouts.h"
 #include "HomologationPrint.h"
+#include "MesuresHomo.h"
 #include "PointsHomo.h"
 #include "PrintTestSupport.h"
 #include "SurveyDateTime.h"
 #include "SurveyPrint.h"
 #include "SurveySketch.h"
+#include "TGridCaptions.h"
 
 #include <QImage>
 #include <QProcess>
@@ -68,6 +70,15 @@ double At(double mm) { return (std::nearbyint(mm / kPixel) + 1) * kPixel; }
 // Table cells write their texts one more pixel right and down.
 double InCell(double mm) { return At(mm) + kPixel; }
 
+// How far the overall result under the title moves page 1 down, in whole millimetres: where
+// "Survey date & time" stands below 19 mm.
+double ShiftOf(const std::vector<TPrintItem> &items)
+{
+    const TPrintItem *date = Text(items, "Survey date & time");
+    EXPECT_NE(date, nullptr);
+    return date ? std::nearbyint(date->mm.top() - At(19)) : 0;
+}
+
 TEST(SurveyPrint, SettingsBlock)
 {
     TSurveyElement slalom = Recalculated(ElementAtLayout(ctClassicSlalom, 0, hlNormal));
@@ -75,12 +86,15 @@ TEST(SurveyPrint, SettingsBlock)
     slalom.stationDistances = {120.5L, 240.25L, 119.75L};
     auto items = Printed(slalom);
     // No survey date: the caption alone.
+    const double shift = ShiftOf(items);
+    EXPECT_GE(shift, 6); // the overall result in the title's size
     const TPrintItem *date = Text(items, "Survey date & time");
     ASSERT_NE(date, nullptr);
     EXPECT_NEAR(date->mm.left(), At(12), 1e-6);
-    EXPECT_NEAR(date->mm.top(), At(19), 1e-6);
+    EXPECT_NEAR(date->mm.top(), At(19 + shift), 1e-6);
     for (const TPrintItem &item : ItemsOfKind(items, TPrintItem::ikText))
-        EXPECT_FALSE(std::abs(item.mm.top() - At(19)) < 1e-6 && std::abs(item.mm.left() - At(46)) < 1e-6)
+        EXPECT_FALSE(std::abs(item.mm.top() - At(19 + shift)) < 1e-6
+                     && std::abs(item.mm.left() - At(46)) < 1e-6)
             << item.text.toStdString();
     const std::pair<QString, QPointF> expected[] = {
         {"Homologation level", {12, 23}}, {"Normal", {46, 23}},
@@ -96,14 +110,15 @@ TEST(SurveyPrint, SettingsBlock)
         const TPrintItem *item = Text(items, text);
         ASSERT_NE(item, nullptr) << text.toStdString();
         EXPECT_NEAR(item->mm.left(), At(at.x()), 1e-6) << text.toStdString();
-        EXPECT_NEAR(item->mm.top(), At(at.y()), 1e-6) << text.toStdString();
+        EXPECT_NEAR(item->mm.top(), At(at.y() + shift), 1e-6) << text.toStdString();
     }
 
     slalom.surveyDateTime = EncodeDateTime(2025, 7, 14, 9, 5);
     items = Printed(slalom);
     int atValue = 0;
     for (const TPrintItem &item : ItemsOfKind(items, TPrintItem::ikText))
-        atValue += std::abs(item.mm.top() - At(19)) < 1e-6 && std::abs(item.mm.left() - At(46)) < 1e-6;
+        atValue += std::abs(item.mm.top() - At(19 + shift)) < 1e-6
+                   && std::abs(item.mm.left() - At(46)) < 1e-6;
     EXPECT_EQ(atValue, 1);
 
     // The meter tables: calculation mode, theodolite distances, no St1-St3.
@@ -128,8 +143,8 @@ TEST(SurveyPrint, EditBarsAndCircleMarks)
     int row = 0;
     while (content.points.rowPoint[row] != g1)
         ++row;
-    const double top = 40 + 4 * row;
     const auto items = Printed(content);
+    const double top = 40 + ShiftOf(items) + 4 * row;
     int bars = 0;
     for (const TPrintItem &line : ItemsOfKind(items, TPrintItem::ikLine)) {
         if (std::abs(line.mm.top() - (top + 3.8)) > 1e-9)
@@ -166,17 +181,20 @@ TEST(SurveyPrint, PointsTableInOneSizeAndTablesColumns)
     e.points[4].reading[0] = 1234567.891L; // one long reading needs a smaller size
     const TSurveyPrintContent content = MakeSurveyPrintContent(e, "f - e");
     const auto items = Printed(content);
+    const double top = 40 + ShiftOf(items);
+    const double bottom = top + 4 * double(content.points.rows.size());
     std::set<long> heights;
     int cells = 0;
     for (const TPrintItem &text : ItemsOfKind(items, TPrintItem::ikText, 1)) {
-        if (text.mm.left() < 12 || text.mm.right() > 103 || text.mm.top() < 40 || text.text.isEmpty())
+        if (text.mm.left() < 12 || text.mm.right() > 103 || text.mm.top() < top
+            || text.mm.top() > bottom || text.text.isEmpty())
             continue;
         ++cells;
         heights.insert(std::lround(text.mm.height() * 1000));
     }
     EXPECT_GT(cells, 100);
     EXPECT_EQ(heights.size(), 1u);
-    const TPrintItem *station = Text(items, "Station 1");
+    const TPrintItem *station = Text(items, "Station 1 (gon)"); // with the element's angle unit
     ASSERT_NE(station, nullptr);
     EXPECT_LT(station->mm.height(), 3.4); // smaller than Arial 8 (3.7 mm)
 
@@ -188,7 +206,8 @@ TEST(SurveyPrint, PointsTableInOneSizeAndTablesColumns)
         return widths;
     };
     const TSurveyElement tables = Recalculated(ElementAtLayout(ctDirectMethodTables, 0, hlNormal));
-    const std::vector<double> widths = cellWidths(Printed(tables), 44);
+    const auto printedTables = Printed(tables);
+    const std::vector<double> widths = cellWidths(printedTables, 44 + ShiftOf(printedTables));
     ASSERT_EQ(widths.size(), 3u); // point, Up, Down
     EXPECT_NEAR(widths[1], widths[2], 1e-6);
     EXPECT_NEAR(widths[0] + widths[1] + widths[2], 105 - 2 - 12, 1e-6);
@@ -206,24 +225,61 @@ TSurveyPrintContent WithMeasureRows(int n)
     return content;
 }
 
-TEST(SurveyPrint, LongMeasuresGridInTwoBlocks)
+// However long, the measures keep every column (value, exact, limits) in one block that continues
+// on the next pages under its header row; nothing is left out.
+TEST(SurveyPrint, LongMeasuresGridKeepsEveryColumnOverPages)
 {
-    struct TCase {
-        int rows;
-        int lastLeft;     // last row of the left block
-        double rightTop;  // top of the right block's first row
-    };
-    for (const TCase c : {TCase{35, 34, 0}, TCase{36, 17, 20}, TCase{37, 18, 24}}) {
-        const auto items = Printed(WithMeasureRows(c.rows));
-        for (int r = 0; r < c.rows; ++r) {
+    for (const int n : {35, 37, 100}) {
+        TSurveyPrintContent content = WithMeasureRows(n);
+        for (int r = 1; r < n; ++r)
+            for (int c = 1; c < 5; ++c)
+                content.measures.rows[r][c].text = std::to_string(r * 10 + c);
+        const auto items = Printed(content);
+        const double shift = ShiftOf(items);
+        int page = 1;
+        double lastTop = 0;
+        for (int r = 1; r < n; ++r) {
             const TPrintItem *item = Text(items, QString("row %1").arg(r));
-            ASSERT_NE(item, nullptr) << c.rows << " rows, row " << r;
-            const bool left = r <= c.lastLeft;
-            const double x = left ? 105 : 152;
-            const double y = left ? 20 + 4 * r : c.rightTop + 4 * (r - c.lastLeft - 1);
-            EXPECT_NEAR(item->mm.left(), InCell(x), 1e-6) << c.rows << " rows, row " << r;
-            EXPECT_NEAR(item->mm.top(), InCell(y), 1e-6) << c.rows << " rows, row " << r;
+            ASSERT_NE(item, nullptr) << n << " rows, row " << r;
+            EXPECT_NEAR(item->mm.left(), InCell(105), 1e-6) << n << " rows, row " << r;
+            if (item->page == 1) {
+                EXPECT_NEAR(item->mm.top(), InCell(20 + shift + 4 * r), 1e-6) << n << ", " << r;
+            } else if (item->page != page) {
+                // A continued block starts under its header row again.
+                EXPECT_NEAR(item->mm.top(), InCell(24), 1e-6) << n << " rows, row " << r;
+                EXPECT_NE(Text(items, "Mesures (m)", item->page), nullptr);
+            } else {
+                EXPECT_NEAR(item->mm.top(), lastTop + 4, 2 * kPixel);
+            }
+            page = item->page;
+            lastTop = item->mm.top();
+            for (int c = 1; c < 5; ++c)
+                EXPECT_NE(Text(items, QString::number(r * 10 + c), page), nullptr) << r << "," << c;
         }
+        EXPECT_EQ(page > 1, n == 100);
+    }
+
+    // A group caption near the foot of a page goes over with its first two rows.
+    int caption = 1;
+    while (MesuresHomo[std::size_t(caption)].kind != mkCaption)
+        ++caption;
+    int lastOnFirst = 0;
+    for (const TPrintItem &t : ItemsOfKind(Printed(WithMeasureRows(100)), TPrintItem::ikText, 1))
+        if (t.text.startsWith("row "))
+            lastOnFirst = std::max(lastOnFirst, t.text.mid(4).toInt());
+    for (int at = lastOnFirst - 2; at <= lastOnFirst; ++at) {
+        TSurveyPrintContent content = WithMeasureRows(100);
+        content.measures.rowMesure[std::size_t(at)] = caption;
+        const auto items = Printed(content);
+        const TPrintItem *heading =
+            Text(items, TGridCaptions::MeasureCell(content.measures, at, 0));
+        ASSERT_NE(heading, nullptr) << at;
+        for (const int r : {at + 1, at + 2}) {
+            const TPrintItem *row = Text(items, QString("row %1").arg(r));
+            ASSERT_NE(row, nullptr);
+            EXPECT_EQ(row->page, heading->page) << "caption at " << at << ", row " << r;
+        }
+        EXPECT_EQ(heading->page, at == lastOnFirst - 2 ? 1 : 2) << at;
     }
 }
 
@@ -242,20 +298,29 @@ TEST(SurveyPrint, SketchBelowTheTablesOrOnItsOwnPage)
     int page = 0;
     EXPECT_NEAR(SketchTop(Printed(WithMeasureRows(20)), &page), 180, 0.05);
     EXPECT_EQ(page, 1);
-    // Tables reaching lower push it down to just under them.
-    const auto long70 = Printed(WithMeasureRows(70)); // two blocks of 35 rows: last top 156
-    EXPECT_NEAR(SketchTop(long70), 180, 0.05);
-    const auto items = Printed(WithMeasureRows(100)); // last left row at 216
-    EXPECT_NEAR(SketchTop(items, &page), 20 + 4 * 49 + 5, 0.05);
-    EXPECT_EQ(page, 1);
+    // Tables and notes reaching lower push it down to just under them, or to the next page.
+    for (const int rows : {42, 100}) {
+        const auto items = Printed(WithMeasureRows(rows));
+        const double top = SketchTop(items, &page);
+        double lowest = 0;
+        for (const TPrintItem &item : items)
+            if (item.page == page && item.kind != TPrintItem::ikPage
+                && item.kind != TPrintItem::ikFooter && item.kind != TPrintItem::ikSketch
+                && item.kind != TPrintItem::ikSketchText && item.kind != TPrintItem::ikSketchMark)
+                lowest = std::max(lowest, item.mm.bottom());
+        EXPECT_GT(top, 180) << rows;
+        EXPECT_NEAR(top, lowest + 1, 0.5) << rows;
+        EXPECT_EQ(page, rows == 42 ? 1 : 2) << rows;
+    }
 
     struct TCase {
         TCourseType course;
         int sketchPage;
         bool landscape;
     };
-    for (const TCase c : {TCase{ctCableski4, 1, false}, TCase{ctCableski, 2, true},
-                          TCase{ctClassicSlalom8, 2, true}, TCase{ctDisabledSlalom8, 0, true}}) {
+    // The tables of these courses run over two pages; the sketch follows them.
+    for (const TCase c : {TCase{ctCableski4, 2, false}, TCase{ctCableski, 3, true},
+                          TCase{ctClassicSlalom8, 3, true}, TCase{ctDisabledSlalom8, 0, true}}) {
         const auto printed = Printed(Recalculated(ElementAtLayout(c.course, 0, hlNormal)));
         SketchTop(printed, &page);
         const auto pages = ItemsOfKind(printed, TPrintItem::ikPage);
@@ -278,12 +343,12 @@ TEST(SurveyPrint, LongTableContinuesOnTheNextPage)
     int pdfPages = 0;
     const auto items = Printed(content, &pdfPages);
     const auto pages = ItemsOfKind(items, TPrintItem::ikPage);
-    ASSERT_EQ(pages.size(), 3u);
-    EXPECT_EQ(pdfPages, 3);
+    ASSERT_GE(pages.size(), 3u);
+    EXPECT_EQ(pdfPages, int(pages.size()));
     EXPECT_EQ(pages[1].orientation, TPageOrientation::Portrait);
     EXPECT_NE(Text(items, "Zandavo - f - e", 2), nullptr);
-    EXPECT_NE(Text(items, "Mesures", 2), nullptr);
-    EXPECT_EQ(pages[2].orientation, TPageOrientation::Landscape);
+    EXPECT_NE(Text(items, "Mesures (m)", 2), nullptr);
+    EXPECT_EQ(pages.back().orientation, TPageOrientation::Landscape);
     // Every row is printed once, and nothing below the bottom margin.
     for (std::size_t r = 1; r < content.measures.rows.size(); ++r) {
         const std::string &caption = content.measures.rows[r][0].text;
@@ -292,11 +357,61 @@ TEST(SurveyPrint, LongTableContinuesOnTheNextPage)
             found += item.text.toStdString() == caption;
         EXPECT_GE(found, 1) << caption;
     }
+    // No page's measures end with a group caption: it goes over with its rows.
+    std::set<QString> captions;
+    for (int r = 1; r < int(content.measures.rows.size()); ++r)
+        if (MesuresHomo[std::size_t(content.measures.rowMesure[std::size_t(r)])].kind == mkCaption)
+            captions.insert(TGridCaptions::MeasureCell(content.measures, r, 0));
+    ASSERT_FALSE(captions.empty());
+    for (int p = 1; p < int(pages.size()); ++p) {
+        const TPrintItem *last = nullptr;
+        for (const TPrintItem &item : ItemsOfKind(items, TPrintItem::ikText, p))
+            if (std::abs(item.mm.left() - InCell(105)) < 1e-6
+                && (!last || item.mm.top() > last->mm.top()))
+                last = &item;
+        if (last) {
+            EXPECT_FALSE(captions.count(last->text))
+                << "page " << p << ": " << last->text.toStdString();
+        }
+    }
     for (const TPrintItem &item : items)
-        if (item.kind != TPrintItem::ikPage) {
+        if (item.kind != TPrintItem::ikPage && item.kind != TPrintItem::ikFooter) {
             EXPECT_LE(item.mm.bottom(), pages[item.page - 1].mm.height() - 12 + 2 * kPixel)
                 << item.text.toStdString();
         }
+}
+
+// Every course type prints each measure's value, exact value and limits (the video jump its
+// buoys' X and Y), and says how many measures are within tolerance under the title.
+TEST(SurveyPrint, EveryCourseTypePrintsItsValuesAndLimits)
+{
+    for (const test::TCourseCase &c : test::EveryCourseCase()) {
+        SCOPED_TRACE(testing::Message()
+                     << "course " << int(c.courseType) << " variant " << c.variant);
+        TSurveyElement e = Recalculated(ElementAtLayout(c.courseType, c.variant, hlNormal));
+        const TSurveyPrintContent content = MakeSurveyPrintContent(e, "f - e");
+        const auto items = Printed(content);
+        std::multiset<QString> printed;
+        for (const TPrintItem &t : ItemsOfKind(items, TPrintItem::ikText))
+            printed.insert(t.text);
+        for (int r = 1; r < int(content.measures.rows.size()); ++r)
+            for (int col = 1; col < TResultsTable::kColumnCount; ++col) {
+                const QString cell = TGridCaptions::MeasureCell(content.measures, r, col);
+                if (!cell.trimmed().isEmpty()) {
+                    EXPECT_TRUE(printed.count(cell))
+                        << "row " << r << " column " << col << " [" << cell.toStdString() << "]";
+                }
+            }
+        if (e.checkedCount > 0) {
+            const QString result = QStringLiteral("%1 of %2 measures within tolerance")
+                                       .arg(e.checkedCount - e.failedSeverity1 - e.failedSeverity2)
+                                       .arg(e.checkedCount);
+            const auto first = ItemsOfKind(items, TPrintItem::ikText, 1);
+            ASSERT_GE(first.size(), 3u);
+            EXPECT_TRUE(first[2].text.startsWith(result)) << first[2].text.toStdString();
+            EXPECT_NEAR(first[2].mm.height(), first[0].mm.height(), 1e-6); // the title's size
+        }
+    }
 }
 
 // Containment that also holds for lines and empty texts (rectangles without area).

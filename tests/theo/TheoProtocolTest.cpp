@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "AngleUnits.h"
 #include "TheoConfiguration.h"
+#include "TheoDecoder.h"
 #include "TheoEscapes.h"
 #include "TheoFramer.h"
 #include "TheoReading.h"
@@ -132,6 +135,8 @@ TEST(TheoConfiguration, IniRulesDefaultsAndEscapes)
     EXPECT_EQ(p.horizontalDistance.format, TTheoFieldFormat::Decimal);
     EXPECT_EQ(p.pointNumber.startPos, -3);
     EXPECT_EQ(p.pointNumber.factor, 1) << "the point number is never divided";
+    EXPECT_FALSE(p.acknowledgeAll);
+    EXPECT_TRUE(ReadTheoConfiguration("[Data]\nReturnAlways=1").acknowledgeAll);
     EXPECT_EQ(ReadTheoConfiguration("[VertAngle]\nMode=h").verticalMode, 'H');
     EXPECT_EQ(ReadTheoConfiguration("[VertAngle]\nMode=").verticalMode, 'H');
 }
@@ -248,7 +253,9 @@ TEST(TheoReading, FieldExtractionTable)
         {"negative position", "12345", F("", -1, 2), std::nullopt},
         {"no length", "12345", F("", 1, 0), std::nullopt},
         {"span past the end", "12345", F("", 3, 4), std::nullopt},
-        {"span up to the end", "12345", F("", 3, 3), 345},
+        {"span up to the end", "12 345", F("", 4, 3), 345},
+        {"starts inside a number", "12345", F("", 3, 3), std::nullopt},
+        {"ends inside a number", "12345 ", F("", 1, 4), std::nullopt},
         {"no digits", "ab    cd", F("", 3, 4), std::nullopt},
         {"other characters", "E103", F("", 1, 4), std::nullopt},
         {"digits then letters", "12ab", F("", 1, 4), std::nullopt},
@@ -274,7 +281,7 @@ TEST(TheoReading, FieldExtractionTable)
     }
 }
 
-TEST(TheoReading, RecordProcessingMends)
+TEST(TheoReading, RecordCheckTable)
 {
     TTheoConfiguration p;
     p.pointNumber = {"", 1, 3};
@@ -283,22 +290,96 @@ TEST(TheoReading, RecordProcessingMends)
     p.slopeDistance = {"", 15, 4, 10};
     p.horizontalDistance = {"", 20, 4, 10};
     p.verticalMode = 'V';
+    p.end = "\r";
     struct TCase {
         const char *name;
         std::string record;
-        std::string line; // empty: not delivered
+        TTheoNeeds needs;
+        std::string expected; // the reading's line, or the problem
     };
     const TCase cases[] = {
-        {"all present", "012 1234 0567 0089 0088", "12\t12.34\t5.67\t8.9\t8.8\tV"},
-        {"distances of 0 are absent", "012 1234 0567 0000 0000", "12\t12.34\t5.67\t\t\tV"},
-        {"unreadable values are absent", "ab  1234 E103 ---- ", "\t12.34\t\t\t\tV"},
-        {"no horizontal angle: not delivered", "012 E104 0567 0089 0088", ""},
-        {"horizontal angle past the end: not delivered", "012 12", ""},
-        {"horizontal angle of 0 is a reading", "    0000", "\t0\t\t\t\tV"},
+        {"all present", "012 1234 0567 0089 0088\r", {}, "12\t12.34\t5.67\t8.9\t8.8\tV"},
+        {"distances of 0 are absent", "012 1234 0567 0000 0000\r", {}, "12\t12.34\t5.67\t\t\tV"},
+        {"error codes and blanks are absent",
+         "ab  1234 0567 ---- E104\r",
+         {},
+         "\t12.34\t5.67\t\t\tV"},
+        {"horizontal angle of 0 is a reading", "    0000 0000\r", {}, "\t0\t0\t\t\tV"},
+        {"no horizontal angle", "012 E104 0567 0089 0088\r", {}, "no horizontal angle"},
+        {"no vertical angle", "012 1234 E103 0089 0088\r", {}, "no vertical angle"},
+        {"polar survey without a distance", "012 1234 0567 0000 ----\r", {true, {}}, "no distance"},
+        {"polar survey with a horizontal distance",
+         "012 1234 0567 0000 0088\r",
+         {true, {}},
+         "12\t12.34\t5.67\t\t8.8\tV"},
+        {"record cut inside the angles", "012 12\r", {}, "horizontal angle field cut"},
+        {"field across the end text", "012 1234 0567 00\r", {}, "slope distance field cut"},
+        {"field starting inside a number",
+         "0121234 0567 0089 0088\r",
+         {},
+         "point number field cut"},
+        {"blank inside a number", "012 1234 05 7 0089 0088\r", {}, "vertical angle field damaged"},
+        {"letters inside a number",
+         "012 1234 0567 00x9 0088\r",
+         {},
+         "slope distance field damaged"},
+        {"too long",
+         "012 1234 0567 0089 0088" + std::string(40, ' ') + "\r",
+         {},
+         "record too long for the profile"},
     };
     for (const TCase &c : cases) {
-        const auto reading = ProcessRecord(c.record, p);
-        EXPECT_EQ(reading ? ReadingLine(*reading) : std::string(), c.line) << c.name;
+        const TTheoCheck check = CheckRecord(c.record, p, c.needs);
+        EXPECT_EQ(check.reading ? ReadingLine(*check.reading) : check.problem, c.expected)
+            << c.name;
+        EXPECT_EQ(check.reading.has_value(), check.problem.empty()) << c.name;
+    }
+    // Beside an end text, a configured length is the longest record (a check sum may be absent).
+    p.length = 24;
+    EXPECT_TRUE(CheckRecord("012 1234 0567 0089 0088\r", p).reading);
+    EXPECT_TRUE(CheckRecord("012 1234 0567 0089\r", p).reading);
+    EXPECT_EQ(CheckRecord("012 1234 0567 0089 0088 \r", p).problem,
+              "record of 25 bytes, longer than the profile's 24");
+}
+
+// Angles in the unit the profile states reach the element in its unit; a record that marks
+// another unit than the profile's is refused, naming both; without a stated unit nothing changes.
+TEST(TheoReading, AngleUnitTable)
+{
+    struct TCase {
+        const char *name;
+        const char *unitKeys; // in [HorzAngle]
+        std::string record;   // Hz at 1, a unit letter at 9, V at 11
+        std::optional<TAngleUnit> element;
+        double horizontal, vertical; // the angles delivered
+        std::string problem;         // else the reason there is no reading
+    };
+    const TCase cases[] = {
+        {"no unit stated: as decoded", "", "1000000 d 0900000\r", auDecimalDegrees, 100, 90, ""},
+        {"same unit", "Unit=Grades", "1000000 g 0900000\r", auGrades, 100, 90, ""},
+        {"grades to degrees", "Unit=gon", "1000000 g 1000000\r", auDecimalDegrees, 90, 90, ""},
+        {"D.MMSS to grades", "Unit=DMS", "0903000 g 0900000\r", auGrades, 100.5555556, 100, ""},
+        {"degrees to D.MMSS", "Unit=Degrees", "0905000 g 0900000\r", auMinSecDegrees, 90.3, 90, ""},
+        {"marked unit as the profile's", "Unit=Grades\nUnitPos=9\nUnitText=g",
+         "1000000 g 0900000\r", auDecimalDegrees, 90, 81, ""},
+        {"marked unit not the profile's", "Unit=Grades\nUnitPos=9\nUnitText=g",
+         "1000000 d 0900000\r", auDecimalDegrees, 0, 0,
+         "angles in an unknown unit, not the profile's Grades (the element is in Decimal "
+         "degrees)"},
+    };
+    for (const TCase &c : cases) {
+        const TTheoConfiguration p = ReadTheoConfiguration(
+            std::string("[Data]\nEnd={CR}\n[HorzAngle]\nStartPos=1\nLength=7\nFactor=10000\n")
+            + c.unitKeys + "\n[VertAngle]\nStartPos=11\nLength=7\nFactor=10000\n");
+        const TTheoCheck check = CheckRecord(c.record, p, {false, c.element});
+        EXPECT_EQ(check.problem, c.problem) << c.name;
+        if (check.reading) {
+            // Compared as angles: a D.MMSS value may read 60 seconds for a minute.
+            const TAngleUnit unit = c.element.value_or(auGrades);
+            const auto angle = [unit](long double x) { return double(ToRadians(unit, x)); };
+            EXPECT_NEAR(angle(check.reading->horizontalAngle), angle(c.horizontal), 1e-9) << c.name;
+            EXPECT_NEAR(angle(check.reading->verticalAngle), angle(c.vertical), 1e-9) << c.name;
+        }
     }
 }
 
@@ -336,6 +417,70 @@ TEST(TheoShippedProfiles, SampleStreamSplitAtEveryPositionAndByteByByte)
     }
 }
 
+// Damaged streams made from each profile's own whole records: a record cut anywhere and followed
+// by a whole one, a stray byte or line noise before a record, a record without its end. Guards
+// against a reading made of the bytes of two records (a field at a fixed place in a mix of them).
+TEST(TheoShippedProfiles, DamagedStreamsGiveOnlyReadingsOfWholeRecords)
+{
+    std::mt19937 random(27);
+    for (const std::string &name : ShippedProfiles()) {
+        const TTheoConfiguration profile = ShippedProfile(name);
+        std::vector<TTheoRecord> whole;
+        for (TTheoRecord &r : DecodeRecords(profile, ProfileStream(name))) {
+            if (r.reading)
+                whole.push_back(std::move(r));
+        }
+        if (name == "Leica GSI-8") // the start text "11" inside the data
+            whole.push_back(DecodeRecords(profile, "11....+00000111 21.102+11111111 22.102+0991"
+                                                   "1340 31..00+00011387 32..00+00003380 \r")
+                                .at(0));
+        ASSERT_GE(whole.size(), 2u) << name;
+        std::vector<std::string> good;
+        for (const TTheoRecord &r : whole) {
+            ASSERT_TRUE(r.reading) << name << ": " << Readable(r.bytes);
+            good.push_back(ReadingLine(*r.reading));
+        }
+
+        std::size_t streams = 0;
+        const auto expectOnlyWholeReadings = [&](const std::string &stream, std::size_t next,
+                                                 const std::string &damage) {
+            ++streams;
+            const std::vector<TTheoReading> readings = DecodeStream(profile, stream);
+            for (const TTheoReading &r : readings) {
+                EXPECT_NE(std::find(good.begin(), good.end(), ReadingLine(r)), good.end())
+                    << name << ", " << damage << ": " << ReadingLine(r) << " from "
+                    << Readable(stream);
+            }
+            if (!profile.start.empty()) {
+                EXPECT_TRUE(!readings.empty() && ReadingLine(readings.back()) == good[next])
+                    << name << ", " << damage << ": the whole record after it is lost in "
+                    << Readable(stream);
+            }
+        };
+        for (std::size_t i = 0; i < whole.size(); ++i) {
+            const std::size_t j = (i + 1) % whole.size();
+            const std::string &cut = whole[i].bytes;
+            const std::string &next = whole[j].bytes;
+            for (std::size_t k = 1; k < cut.size(); ++k)
+                expectOnlyWholeReadings(cut.substr(0, k) + next, j,
+                                        "cut after " + std::to_string(k) + " bytes");
+            for (const char stray : {'\0', '\x11', ' ', '\n', '1', '+'}) {
+                expectOnlyWholeReadings(std::string(1, stray) + next, j, "stray byte");
+                expectOnlyWholeReadings(cut + stray + next, j, "stray byte between records");
+            }
+            for (int n = 0; n < 20; ++n) {
+                std::string noise(1 + random() % 12, ' ');
+                for (char &c : noise)
+                    c = char(random() % 128);
+                expectOnlyWholeReadings(cut + noise + next, j, "line noise");
+            }
+            const std::string endless = cut.substr(0, cut.size() - profile.end.size());
+            expectOnlyWholeReadings(endless + next, j, "record without its end");
+        }
+        EXPECT_GT(streams, 100u) << name;
+    }
+}
+
 TEST(TheoShippedProfiles, LineSettingsAndTexts)
 {
     const TTheoConfiguration gsi = ShippedProfile("Leica GSI-8");
@@ -353,6 +498,14 @@ TEST(TheoShippedProfiles, LineSettingsAndTexts)
     EXPECT_EQ(nikon.triggerCommand, "\x01" "CT\x02$MSR\x03R\x04\r\n");
     EXPECT_EQ(nikon.acknowledgement, "\x01" "CT\x06=\x04\r\n");
     EXPECT_EQ(ShippedProfile("Sokkia SET").triggerCommand, "\x11\r\n");
+    for (const std::string &name : ShippedProfiles())
+        EXPECT_TRUE(ShippedProfile(name).angleUnit) << name << " states its angle unit";
+    // A record the instrument marks in degrees is refused, not read as gon.
+    EXPECT_EQ(CheckRecord("?+00043575m0971000+1317260d+00043525+00000210060\x03", topcon,
+                          {false, auDecimalDegrees})
+                  .problem,
+              "angles in an unknown unit, not the profile's Grades (the element is in Decimal "
+              "degrees)");
 }
 
 // Random bytes through every profile: no reading, and the buffer never above its limit.
