@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds Zandavo in Release and starts it: ./run.sh [FILE.hom]
+# Builds the two programs in Release and starts the desktop program: ./run.sh [FILE.hom]
+# File names are taken from the folder it is started in; the tests are built by ./test.sh.
 set -euo pipefail
-cd "$(dirname "$0")"
-scripts/setup.sh build Release
-exec build/app/zandavo "$@"
+repo=$(cd "$(dirname "$0")" && pwd)
+"$repo/scripts/setup.sh" --target zandavo --target zandavo-cli build Release
+exec "$repo/build/app/zandavo" "$@"

@@ -2,36 +2,30 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
+#include <QImage>
+#include <QPixmap>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFragment>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "ZandavoVersion.h"
+#include <algorithm>
+
+// Resources of a static library must be registered by hand.
+static void InitGuideResource() { Q_INIT_RESOURCE(UserGuide); }
 
 namespace zandavo {
 
-QString THelpWindow::GuidePath(const QString &programFolder)
+QUrl THelpWindow::GuideUrl()
 {
-    const QStringList candidates = {
-        programFolder + QStringLiteral("/../share/doc/zandavo/user-guide.md"),
-        QString::fromUtf8(kSourceDataDir) + QStringLiteral("/../docs/user-guide.md"),
-    };
-    for (int i = 0; i < candidates.size(); ++i) {
-        // The source tree's guide only for a program of this build tree.
-        if (i == 1 && !QFileInfo(programFolder).canonicalFilePath().startsWith(
-                          QFileInfo(QString::fromUtf8(kBuildDir)).canonicalFilePath()))
-            continue;
-        const QFileInfo file(candidates[i]);
-        if (file.isFile())
-            return file.canonicalFilePath();
-    }
-    return {};
+    InitGuideResource();
+    return QUrl(QStringLiteral("qrc:/guide/user-guide.md"));
 }
 
 QString THelpWindow::SectionFor(TElementType kind)
@@ -87,18 +81,48 @@ THelpWindow::THelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_browser);
 
-    const QString guide = GuidePath(QCoreApplication::applicationDirPath());
-    if (guide.isEmpty()) {
-        m_browser->setPlainText(tr("The user guide is not installed."));
-    } else {
-        // A local file: its pictures are found beside it.
-        m_browser->setSource(QUrl::fromLocalFile(guide), QTextDocument::MarkdownResource);
-        m_loaded = !m_browser->document()->isEmpty();
-        m_browser->document()->setDocumentMargin(12);
-    }
+    // Built in (UserGuide.qrc): its pictures are found beside it in the resource.
+    m_browser->setSource(GuideUrl(), QTextDocument::MarkdownResource);
+    m_loaded = !m_browser->document()->isEmpty();
+    m_browser->document()->setDocumentMargin(12);
     // About 90 characters of text a line, and most of a laptop screen's height.
     const QFontMetrics metrics(m_browser->font());
     resize(metrics.horizontalAdvance(QLatin1Char('n')) * 96, metrics.lineSpacing() * 40);
+    FitPictures(metrics.horizontalAdvance(QLatin1Char('n')) * 88);
+}
+
+void THelpWindow::FitPictures(int widest)
+{
+    // The pictures are screenshots of whole windows: scaled down to the text's width, so that
+    // the guide reads without scrolling sideways. Each gets its size, so none waits for a layout.
+    QTextDocument *document = m_browser->document();
+    QList<std::pair<QTextCursor, QTextImageFormat>> pictures;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            QTextImageFormat format = fragment.charFormat().toImageFormat();
+            if (!format.isValid())
+                continue;
+            const QVariant data =
+                document->resource(QTextDocument::ImageResource, QUrl(format.name()));
+            // Loaded as a pixmap by the document; read from the bytes if it was not yet.
+            const QSize size = data.typeId() == QMetaType::QPixmap ? data.value<QPixmap>().size()
+                               : data.typeId() == QMetaType::QImage
+                                   ? data.value<QImage>().size()
+                                   : QImage::fromData(data.toByteArray()).size();
+            if (size.isEmpty())
+                continue;
+            const int width = std::min(size.width(), widest);
+            format.setWidth(width);
+            format.setHeight(qreal(size.height()) * width / size.width());
+            QTextCursor cursor(document);
+            cursor.setPosition(fragment.position());
+            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            pictures.append({cursor, format});
+        }
+    }
+    for (auto &[cursor, format] : pictures)
+        cursor.setCharFormat(format);
 }
 
 bool THelpWindow::ShowSection(const QString &section)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 #include <QWidget>
 
 #include "ElementType.h"
@@ -27,9 +28,8 @@ public:
     static inline const QString kInstrument = QStringLiteral("The instrument window");
     static inline const QString kDossier = QStringLiteral("Dossier, notes and officials");
 
-    // The installed guide beside the program (<program folder>/../share/doc/zandavo), else the
-    // source tree's when the program runs from its build tree; empty when there is none.
-    static QString GuidePath(const QString &programFolder);
+    // The guide built into the program (qrc:), with its pictures under "screenshots/".
+    static QUrl GuideUrl();
     // The section that explains the editor of an element kind.
     static QString SectionFor(TElementType kind);
     // Opens (or brings forward) the program's help window at `section`, a heading of the guide.
@@ -46,6 +46,9 @@ public:
     bool HasGuide() const { return m_loaded; }
 
 private:
+    // Pictures wider than `widest` pixels are shown at that width.
+    void FitPictures(int widest);
+
     QTextBrowser *m_browser = nullptr;
     bool m_loaded = false;
 };

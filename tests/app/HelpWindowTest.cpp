@@ -8,8 +8,16 @@
 #include "assistants/TFormWizard.h"
 
 #include <QApplication>
-#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSet>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+
+#include <functional>
 
 namespace zandavo::test {
 
@@ -117,19 +125,60 @@ TEST(HelpWindow, EverySectionAWindowOpensAtExists)
     }
 }
 
-// The installed guide lies beside the program, in share/doc/zandavo of its prefix.
-TEST(HelpWindow, FindsTheGuideInstalledBesideTheProgram)
+// The guide's table of keys lists every shortcut of the menus (keypad keys under their own names).
+TEST_F(MainFormTest, TheGuideListsEveryShortcutOfTheMenus)
 {
-    QTemporaryDir prefix;
-    ASSERT_TRUE(QDir(prefix.path()).mkpath("bin") && QDir(prefix.path()).mkpath("share/doc/zandavo"));
-    QFile guide(prefix.filePath("share/doc/zandavo/user-guide.md"));
-    ASSERT_TRUE(guide.open(QIODevice::WriteOnly));
-    guide.write("# Guide\n");
-    guide.close();
-    EXPECT_EQ(THelpWindow::GuidePath(prefix.filePath("bin")), QFileInfo(guide).canonicalFilePath());
-    // A program outside the build tree with no guide installed has none.
-    QTemporaryDir bare;
-    EXPECT_TRUE(THelpWindow::GuidePath(bare.path()).isEmpty());
+    QFile guide(THelpWindow::GuideUrl().path().prepend(QLatin1Char(':')));
+    ASSERT_TRUE(guide.open(QIODevice::ReadOnly));
+    const QString section = QString::fromUtf8(guide.readAll())
+                                .section(QStringLiteral("\n## Keyboard shortcuts\n"), 1)
+                                .section(QStringLiteral("\n## "), 0, 0);
+    QSet<QString> listed;
+    for (const QString &line : section.split(QLatin1Char('\n'))) {
+        const QStringList parts = line.section(QLatin1Char('|'), 1, 1).split(QLatin1Char('`'));
+        for (int i = 1; i < parts.size(); i += 2)
+            listed.insert(parts[i]);
+    }
+    ASSERT_FALSE(listed.isEmpty()) << "the guide has no table of keys";
+
+    std::function<void(const QList<QAction *> &)> check = [&](const QList<QAction *> &actions) {
+        for (QAction *action : actions) {
+            if (action->menu())
+                check(action->menu()->actions());
+            for (const QKeySequence &shortcut : action->shortcuts()) {
+                const QString key =
+                    shortcut.toString(QKeySequence::PortableText).remove(QStringLiteral("Num+"));
+                EXPECT_TRUE(listed.contains(key))
+                    << key.toStdString() << " of " << action->text().toStdString();
+            }
+        }
+    };
+    check(form->menuBar()->actions());
+}
+
+// The guide is built into the program with every picture it shows, so F1 needs no installed
+// file; the pictures, screenshots of whole windows, fit in the help window.
+TEST(HelpWindow, TheBuiltInGuideShowsItsPicturesWithinTheWindow)
+{
+    THelpWindow help;
+    ASSERT_TRUE(help.HasGuide());
+    EXPECT_EQ(THelpWindow::GuideUrl().scheme(), QStringLiteral("qrc"));
+    const QTextDocument *document = help.findChild<QTextBrowser *>()->document();
+    int pictures = 0;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextImageFormat format = it.fragment().charFormat().toImageFormat();
+            if (!format.isValid())
+                continue;
+            ++pictures;
+            const QVariant data =
+                document->resource(QTextDocument::ImageResource, QUrl(format.name()));
+            EXPECT_TRUE(data.isValid()) << format.name().toStdString();
+            EXPECT_GT(format.width(), 0) << format.name().toStdString();
+            EXPECT_LT(format.width(), help.width()) << format.name().toStdString();
+        }
+    }
+    EXPECT_GE(pictures, 3) << "the guide shows the main windows";
 }
 
 } // namespace

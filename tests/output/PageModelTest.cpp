@@ -13,6 +13,7 @@
 #include "PrintTestSupport.h"
 #include "ProductInfo.h"
 #include "SelectedPrinter.h"
+#include "SystemPaper.h"
 
 namespace zandavo {
 namespace {
@@ -117,22 +118,43 @@ TEST_F(PageModel, PagesTakeTheirOrientationAndTheLocalePaper)
     }
 }
 
-TEST(LocalePaper, LetterWhereThatIsTheCustom)
+// The system's paper: PAPERSIZE, then the locale's paper from the C library, then the paper
+// configuration file, and the locale's territory only when none of them says.
+TEST(SystemPaper, TheFirstSourceThatNamesAPaperWins)
 {
-    const QByteArray all = qgetenv("LC_ALL"), paper = qgetenv("LC_PAPER");
-    qunsetenv("LC_ALL");
-    const std::pair<const char *, QPageSize::PageSizeId> cases[] = {
-        {"en_US.UTF-8", QPageSize::Letter},
-        {"fr_CA.UTF-8", QPageSize::Letter},
-        {"en_GB.UTF-8", QPageSize::A4},
-        {"de_DE.UTF-8", QPageSize::A4},
+    QTemporaryDir folder;
+    const auto config = [&](const char *name, const QByteArray &text) {
+        QFile file(folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        return file.fileName();
     };
-    for (const auto &[locale, id] : cases) {
-        qputenv("LC_PAPER", locale);
-        EXPECT_EQ(LocaleDefaultPageSize().id(), id) << locale;
-    }
-    all.isNull() ? qunsetenv("LC_ALL") : qputenv("LC_ALL", all);
-    paper.isNull() ? qunsetenv("LC_PAPER") : qputenv("LC_PAPER", paper);
+    const QString a4 = config("a4", "a4\n");
+    const QString letter = config("letter", "# set by the administrator\n\n  Letter  \n");
+    const QString unknown = config("unknown", "foolscap\n");
+    const QString missing = folder.filePath("none");
+    const QSizeF a4Mm(210, 297), letterMm(216, 279);
+    const struct {
+        const char *situation;
+        TPaperSources sources;
+        QPageSize::PageSizeId want;
+    } cases[] = {
+        {"PAPERSIZE over all", {"letter", a4Mm, a4, QLocale::Germany}, QPageSize::Letter},
+        {"unknown PAPERSIZE skipped",
+         {"foolscap", letterMm, a4, QLocale::Germany},
+         QPageSize::Letter},
+        {"C library over the file", {"", letterMm, a4, QLocale::Germany}, QPageSize::Letter},
+        {"C library A4 in a Letter territory",
+         {"", a4Mm, letter, QLocale::UnitedStates},
+         QPageSize::A4},
+        {"file with comment and blank line", {"", {}, letter, QLocale::Germany}, QPageSize::Letter},
+        {"file over the territory", {"", {}, a4, QLocale::UnitedStates}, QPageSize::A4},
+        {"unknown file name: territory", {"", {}, unknown, QLocale::CostaRica}, QPageSize::Letter},
+        {"no file: territory", {"", {}, missing, QLocale::Panama}, QPageSize::Letter},
+        {"nothing known", {"", {}, missing, QLocale::AnyTerritory}, QPageSize::A4},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ChoosePaper(c.sources).id(), c.want) << c.situation;
 }
 
 // A document drawn through PrintDocument numbers its pages with the total of the whole job and

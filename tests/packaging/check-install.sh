@@ -2,17 +2,28 @@
 # Install check: validates the desktop entry and metainfo, installs into a temporary prefix, builds
 # the .deb, and checks that both hold the programs, data, desktop file, MIME package and icons, that
 # the file type is known for "site.HOM", and that the installed programs start, find their data and
-# open a 2026 dossier from the installed templates.
-# Usage: check-install.sh BUILD_DIR MIME_PROBE FIXTURE.hom   (exit 77 = skipped)
+# open a 2026 dossier from the installed templates. The package must pass lintian (no error, no
+# warning), its programs must be hardened, stripped and free of build folder
+# paths, and its manual pages and bash completion must work in a root without /usr/share/doc.
+# Usage: check-install.sh BUILD_DIR MIME_PROBE FIXTURE.hom SOURCE_DIR hardened|plain
+#        (exit 77 = skipped; "plain": a build without hardening, lintian and readelf are not asked)
 set -euo pipefail
-build=$1; probe=$2; fixture=$3
+build=$1; probe=$2; fixture=$3; source=$4; kind=${5:-hardened}
 app_id=com.vantrel.Zandavo
 mime=application/x-zandavo-homologation
 mime_icon=application-x-zandavo-homologation
 
-for tool in desktop-file-validate appstreamcli update-mime-database cpack dpkg-deb dpkg-shlibdeps; do
+# The package checkers come from the system's packages; installed here when running as root.
+if [ "$(id -u)" = 0 ]; then
+    "$source/scripts/install-packages.sh" lintian man-db >/dev/null ||
+        { echo "SKIP: could not install lintian and man-db"; exit 77; }
+fi
+for tool in desktop-file-validate appstreamcli update-mime-database cpack dpkg-deb dpkg-shlibdeps \
+            lintian man readelf; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
+[ -f "$build/packaging/man/zandavo-cli.1.gz" ] ||
+    { echo "SKIP: the build made no manual page of zandavo-cli (help2man is not installed)"; exit 77; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -29,7 +40,6 @@ check_tree() {
              "Vantrel/Homologation/Data/Theodolites" "Vantrel/Homologation/Data/Classic/Homo2026.txt"; do
         [ -e "$share/$f" ] || fail "$share/$f is missing"
     done
-    [ -f "$bin/../share/doc/zandavo/user-guide.md" ] || fail "the user guide is not beside $bin"
     [ -x "$bin/zandavo" ] && [ -x "$bin/zandavo-cli" ] || fail "programs missing in $bin"
 
     # The file type, as the desktop sees it once the MIME database is refreshed.
@@ -82,7 +92,63 @@ depends=$(dpkg-deb -f "$deb" Depends)
 grep -q 'libqt6widgets6' <<<"$depends" || fail "package dependencies lack the Qt libraries: $depends"
 dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -q -E '(pre|post)(inst|rm)$' &&
     fail "the package has maintainer scripts"
-dpkg-deb -x "$deb" "$work/extracted"
-check_tree "$work/extracted/usr/share" "$work/extracted/usr/bin"
+
+# Lintian: no error and no warning (an overridden one is not reported).
+[ "$kind" = hardened ] || echo "lintian and the hardening checks are left to the hardened build"
+if [ "$kind" = hardened ] && ! report=$(lintian --fail-on error,warning --tag-display-limit 0 "$deb" 2>&1); then
+    echo "$report" >&2
+    fail "lintian does not accept the package"
+fi
+
+# A root without /usr/share/doc, as minimal installs and containers keep it: the program has its
+# guide built in, and the package's documents there are only its copyright and change log.
+root="$work/extracted"
+dpkg-deb -x "$deb" "$root"
+[ "$(ls "$root/usr/share/doc/zandavo")" = $'changelog.gz\ncopyright' ] ||
+    fail "unexpected files in /usr/share/doc/zandavo: $(ls "$root/usr/share/doc/zandavo")"
+rm -rf "$root/usr/share/doc"
+check_tree "$root/usr/share" "$root/usr/bin"
+find "$root" -name .gitkeep | grep -q . && fail "the package ships .gitkeep files"
+
+# Hardened, stripped, and without the build machine's folders.
+for program in "$root/usr/bin/zandavo" "$root/usr/bin/zandavo-cli"; do
+    [ "$kind" = hardened ] || break
+    name=$(basename "$program")
+    header=$(readelf -hW "$program"); dynamic=$(readelf -dW "$program")
+    segments=$(readelf -lW "$program"); symbols=$(readelf -sW --dyn-syms "$program")
+    grep -q 'Type: *DYN' <<<"$header" && grep -q 'FLAGS_1.*PIE' <<<"$dynamic" || fail "$name is not PIE"
+    grep -q GNU_RELRO <<<"$segments" || fail "$name has no RELRO"
+    grep -q -E 'BIND_NOW|FLAGS_1.* NOW' <<<"$dynamic" || fail "$name is not bound at load (BIND_NOW)"
+    grep -q __stack_chk_fail <<<"$symbols" || fail "$name has no stack protector"
+    grep -q -E '__[a-z0-9_]+_chk@' <<<"$symbols" || fail "$name uses no fortified function"
+    readelf -SW "$program" | grep -q -E '\.symtab|\.debug_' && fail "$name is not stripped"
+    # Source file names are mapped to "."; the developer build keeps only the two folders it reads
+    # its data from (a package build has none, ZANDAVO_BUILD_TREE_DATA=OFF).
+    for folder in "$(cd "$source" && pwd -P)" "$(cd "$build" && pwd -P)"; do
+        grep -q -a -E "$folder/[A-Za-z]+/[A-Za-z_./]+\.(cpp|h)" "$program" &&
+            fail "$name holds source file names of the build machine ($folder)"
+    done
+done
+
+# The manual pages read with man, and bash completes zandavo-cli's commands, options and elements.
+for page in zandavo zandavo-cli; do
+    text=$(MANWIDTH=100 man -l "$root/usr/share/man/man1/$page.1.gz" 2>/dev/null)
+    grep -q "^NAME" <<<"$text" && grep -q "$page -" <<<"$text" || fail "man $page shows no page"
+done
+grep -q "best-stations" <<<"$(MANWIDTH=100 man -l "$root/usr/share/man/man1/zandavo-cli.1.gz")" ||
+    fail "the manual page of zandavo-cli lacks the commands"
+complete_line() { # WORDS...: what bash offers for the last word
+    PATH="$root/usr/bin:$PATH" XDG_DATA_DIRS="$root/usr/share" HOME="$work/home-complete" bash -c '
+        source "$0"; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); _zandavo_cli zandavo-cli
+        printf "%s\n" "${COMPREPLY[@]}"' "$root/usr/share/bash-completion/completions/zandavo-cli" "$@"
+}
+commands=$(complete_line zandavo-cli "")
+for command in list check pdf best-stations; do
+    grep -q -x -- "$command" <<<"$commands" || fail "bash does not offer $command: $commands"
+done
+[ "$(complete_line zandavo-cli ro)" = roundtrip ] || fail "bash does not complete ro to roundtrip"
+complete_line zandavo-cli check --el | grep -q -x -- --element || fail "bash does not complete --element"
+complete_line zandavo-cli check "$fixture" --element "" | grep -q . ||
+    fail "bash does not complete the element names of $fixture"
 echo "install tree and package checked: $(basename "$deb")"
 echo "Depends: $depends"
