@@ -2,6 +2,7 @@
 
 #include "ProductInfo.h"
 #include "TElementIcons.h"
+#include "THelpWindow.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -19,6 +20,7 @@ QString TAboutBox::LegalNotice()
 TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(tr("A propos..."));
+    THelpWindow::InstallShortcut(this, THelpWindow::kStart);
     setObjectName(QStringLiteral("AboutBox"));
 
     auto *picture = new QLabel(this);

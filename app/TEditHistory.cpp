@@ -202,17 +202,36 @@ void TEditHistory::NoteEdit()
 {
     if (m_applying || !m_editor)
         return;
-    const QString field = FieldOfFocus();
+    bool gridCell = false;
+    const QString field = FieldOfFocus(&gridCell);
     // A change in another field ends the edit of the previous one.
     if (m_pending && field != m_field)
         CommitQuietly();
     m_pending = true;
     m_field = field;
-    m_pause->start();
+    if (gridCell) {
+        // A cell reports its change once its text is committed: that is one step, taken as soon
+        // as the editor has finished with the change (however fast the next cell is typed).
+        m_pause->stop();
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!m_pending || QApplication::activeModalWidget())
+                    return;
+                try {
+                    Commit();
+                } catch (const std::exception &) {
+                    // The editor says why when the element is stored by a command.
+                }
+            },
+            Qt::QueuedConnection);
+    } else {
+        m_pause->start();
+    }
     emit HistoryChanged();
 }
 
-QString TEditHistory::FieldOfFocus() const
+QString TEditHistory::FieldOfFocus(bool *gridCell) const
 {
     QWidget *focus = QApplication::focusWidget();
     if (!focus || !m_editor || !m_editor->isAncestorOf(focus))
@@ -220,6 +239,8 @@ QString TEditHistory::FieldOfFocus() const
     // A grid is one field per cell; its cell editor is a child of the grid.
     for (QWidget *w = focus; w && w != m_editor; w = w->parentWidget()) {
         if (auto *view = qobject_cast<QAbstractItemView *>(w)) {
+            if (gridCell)
+                *gridCell = true;
             const QModelIndex cell = view->currentIndex();
             return QStringLiteral("%1:%2:%3")
                 .arg(quintptr(view))
@@ -380,6 +401,8 @@ void TEditHistory::ApplyLines(int index, const std::vector<std::string> &lines)
     if (!m_dossier || index < 0 || index >= m_dossier->Count())
         return;
     m_applying = true;
+    if (&m_dossier->Element(index) != m_element && m_showElement)
+        m_showElement(index);
     THomologationElement &element = m_dossier->Element(index);
     element.Lines() = lines;
     if (&element == m_element && m_editor) {

@@ -39,8 +39,14 @@ public:
     // How long typing must pause before it is committed.
     static constexpr int kTypingPauseMs = 800;
 
+    // Shows the element at the position (stores and closes the shown editor, shows the other).
+    using TShowElement = std::function<void(int index)>;
+
     TEditHistory(TRestoreList restoreList, QObject *parent);
     ~TEditHistory() override;
+
+    // A step of an element that is not shown shows it first, so that no change happens unseen.
+    void SetShowElement(TShowElement show) { m_showElement = std::move(show); }
 
     QUndoStack &Stack() const { return *m_stack; }
 
@@ -87,10 +93,12 @@ private:
     void ApplyCleanState();
     // Commits unless a grid cell is being edited (committing would close its cell editor).
     void CommitQuietly();
-    QString FieldOfFocus() const;
+    // The field of the focus, and whether it is a grid cell (a committed cell is a step at once).
+    QString FieldOfFocus(bool *gridCell = nullptr) const;
     QString ShownName() const;
 
     TRestoreList m_restoreList;
+    TShowElement m_showElement;
     QUndoStack *m_stack;
     QTimer *m_pause;
     THomologationDossier *m_dossier = nullptr;

@@ -10,7 +10,9 @@ TElementListView::TElementListView(QWidget *parent) : QListView(parent)
 {
     setObjectName(QStringLiteral("ListViewElements"));
     setSelectionMode(ExtendedSelection);
-    setEditTriggers(SelectedClicked);
+    // Renaming starts by F2 or the menu only: a click on the selected element must not turn the
+    // next typed readings into its name.
+    setEditTriggers(NoEditTriggers);
     setMinimumWidth(30);
     setMovement(Static);
     setResizeMode(Adjust);

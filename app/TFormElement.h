@@ -121,6 +121,8 @@ public:
 signals:
     // The user changed the element (the main window refreshes its state).
     void ElementModified();
+    // A remark for the window's status line; empty clears it.
+    void StatusMessage(const QString &text);
 
 protected:
     // Scales the layout: the fonts of the editor and of every control with a font of its own, and

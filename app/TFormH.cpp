@@ -46,6 +46,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -375,7 +376,7 @@ void TFormH::ConnectPanel()
     connect(m_buoyRadiusBox, &QCheckBox::clicked, this, &TFormH::BuoyRadiusBoxClick);
     connect(m_ropesSpeedsButton, &QPushButton::clicked, this, &TFormH::EditCableskiRopesAndSpeeds);
     connect(m_audioRopesButton, &QPushButton::clicked, this, &TFormH::EditAudioSlalomRopes);
-    connect(m_dateTime, &QDateTimeEdit::dateTimeChanged, this, &TFormH::DateTimeSurveyChange);
+    connect(m_dateTime, &TSurveyDateTimeEdit::dateTimeChanged, this, &TFormH::DateTimeSurveyChange);
     connect(m_comments, &QPlainTextEdit::textChanged, this, &TFormH::MemoCommentsChange);
 }
 
@@ -425,6 +426,9 @@ void TFormH::CreateGrids()
     m_splitter->setStretchFactor(1, 1);
 
     connect(m_points, &TzqStringGrid::ChangeCells, this, &TFormH::StringGridPointsChangeCells);
+    m_points->SetPasteCheck([this](int left, int top, QList<QStringList> &rows) {
+        return StringGridPointsPasteCheck(left, top, rows);
+    });
     // Only the user moves the splitter (setSizes does not signal): that width is the one kept.
     connect(m_splitter, &QSplitter::splitterMoved, this, [this] {
         m_pointsWidth = std::max(Rounded(m_splitter->sizes().value(0) / Zoom()), kSplitterMinimum);
@@ -551,10 +555,35 @@ void TFormH::SizeRows(TzqStringGrid *grid)
 
 void TFormH::FitPointColumns(bool growOnly)
 {
+    // A column is as wide as its title and its texts need, but never wider than the widest
+    // ordinary value of its kind (readings: nine decimals as typed; four integer digits for
+    // angles, distances and the circle): a longer text shows its start and the whole in a
+    // tooltip, so one slip never widens a column for good.
     const auto columns = PointsColumns(m_survey);
+    const QFontMetrics metrics = m_points->fontMetrics();
     for (int c = 0; c < kPointsColumnCount; ++c) {
-        if (!columns[c].hidden)
-            m_points->FitColumn(c, Rounded(columns[c].width * Zoom()), growOnly);
+        if (columns[c].hidden)
+            continue;
+        const int designed = Rounded(columns[c].width * Zoom());
+        if (c == kPointsColumnLabel) {
+            m_points->FitColumn(c, designed, growOnly);
+            continue;
+        }
+        const bool reading = c < kPointsColumnBuoy;
+        const QString least = c == kPointsColumnStations ? QStringLiteral("123")
+                              : c == kPointsColumnBuoy || c == kPointsColumnSight
+                                  ? QStringLiteral("000.0")
+                              : reading ? QStringLiteral("-0000.0000")
+                                        : QStringLiteral("0000.000");
+        const QString most = reading ? QStringLiteral("-0000.000000000") : least;
+        const int padding = m_points->CellPadding();
+        const int content =
+            std::min(m_points->WantedColWidth(c), metrics.horizontalAdvance(most) + padding);
+        const int width =
+            std::max({designed, m_points->HeaderWidth(Qt::Horizontal, m_points->Cells(c, 0)),
+                      metrics.horizontalAdvance(least) + padding, content});
+        if (m_points->ColWidths(c) != width)
+            m_points->SetColWidths(c, width);
     }
 }
 
@@ -833,6 +862,8 @@ void TFormH::Refresh()
     FillPointRows();
     SetUpPointColumns();
     SetModeVisibility();
+    // The first keys typed go into a cell that takes them.
+    m_points->LeaveReadOnlyCell();
     m_shownMesures.clear();
     m_survey.recalcNeeded = true;
     Recalculate();
@@ -927,9 +958,10 @@ void TFormH::FillPointRows()
     }
     model->EndUpdate();
     for (int r = 1; r < m_points->RowCount(); ++r) {
-        for (int c : {kPointsColumnBuoy, kPointsColumnSight, kPointsColumnCircle})
+        for (int c = 1; c <= kPointsColumnCircle; ++c)
             SetPointHighlight(r, c);
     }
+    ShowMarkCount();
 }
 
 void TFormH::FillDistanceBoxes()
@@ -944,11 +976,29 @@ void TFormH::FillDistanceBoxes()
 void TFormH::SetPointHighlight(int row, int column)
 {
     static const QColor kWarning(255, 255, 0);
+    const int point = PointOfRow(row);
+    // A text that was not read whole is marked like a value out of its range, and says why.
+    const TCellMark *mark = FindCellMark(m_survey, point, column);
     const QColor wanted =
-        PointCellHighlighted(m_survey, PointOfRow(row), column) ? kWarning : QColor();
+        mark || PointCellHighlighted(m_survey, point, column) ? kWarning : QColor();
+    const QString hint = mark ? Words(UnreadNumberMessage(mark->unread, m_decimal)) : QString();
     TStringGridModel *model = m_points->GridModel();
     if (model->CellBackground(column, row) != wanted)
         model->SetCellBackground(column, row, wanted);
+    if (model->CellHint(column, row) != hint)
+        model->SetCellHint(column, row, hint);
+}
+
+void TFormH::ShowMarkCount()
+{
+    const auto count = qsizetype(m_survey.cellMarks.size());
+    if (count == m_shownMarkCount)
+        return;
+    m_shownMarkCount = count;
+    emit StatusMessage(count == 0 ? QString()
+                       : count == 1
+                           ? tr("1 cell was not read whole: it is marked.")
+                           : tr("%1 cells were not read whole: they are marked.").arg(count));
 }
 
 void TFormH::Recalculate()
@@ -1104,11 +1154,11 @@ void TFormH::StringGridPointsChangeCells(int left, int top, int colCount, int ro
             model->SetCells(c, r, Display(edit.text));
             if (edit.changed)
                 m_survey.recalcNeeded = true;
-            if (c == kPointsColumnBuoy || c == kPointsColumnSight)
-                SetPointHighlight(r, c);
+            SetPointHighlight(r, c);
         }
     }
     model->EndUpdate();
+    ShowMarkCount();
     // Text without a digit is no reading: the cell keeps its value.
     if (refused)
         QApplication::beep();
@@ -1117,6 +1167,45 @@ void TFormH::StringGridPointsChangeCells(int left, int top, int colCount, int ro
         SetDateIfEmpty();
     }
     Recalculate();
+}
+
+bool TFormH::RowNamesPoint(int row, const QString &text) const
+{
+    const auto bare = [](QString t) {
+        t.remove(QRegularExpression(QStringLiteral("[\\s\"']")));
+        return t;
+    };
+    const QString name = bare(text);
+    if (name.isEmpty())
+        return false;
+    const int point = PointOfRow(row);
+    return name.compare(bare(m_points->Cells(0, row)), Qt::CaseInsensitive) == 0
+           || m_survey.FindPoint(text.toStdString()) == point;
+}
+
+bool TFormH::StringGridPointsPasteCheck(int left, int top, QList<QStringList> &rows)
+{
+    // A spreadsheet row that begins with the row's point name: the name is no reading.
+    int widest = 0;
+    for (qsizetype line = 0; line < rows.size(); ++line) {
+        QStringList &fields = rows[line];
+        const int row = top + int(line);
+        if (left == 1 && fields.size() > 1 && row < m_points->RowCount()
+            && RowNamesPoint(row, fields.first()))
+            fields.removeFirst();
+        widest = std::max(widest, int(fields.size()));
+    }
+    QStringList hidden;
+    for (int c = left; c < left + widest && c < m_points->ColCount(); ++c) {
+        if (m_points->IsColumnHidden(c))
+            hidden << m_points->Cells(c, 0).trimmed();
+    }
+    if (hidden.isEmpty())
+        return true;
+    return Dialogs().AskOkCancel(
+        tr("The pasted text is wider than the columns shown: some of its values would go into "
+           "hidden columns (%1). Paste anyway?")
+            .arg(hidden.join(QStringLiteral(", "))));
 }
 
 void TFormH::LevelBoxChange(int index)

@@ -131,6 +131,9 @@ private:
     void ShowAxis();
     void ShowCalculatedDistances(const TResultsTable &table);
     void SetPointHighlight(int row, int column);
+    bool RowNamesPoint(int row, const QString &text) const;
+    bool StringGridPointsPasteCheck(int left, int top, QList<QStringList> &rows);
+    void ShowMarkCount();
     void SizeRows(TzqStringGrid *grid);
     void FitPointColumns(bool growOnly);
     void FitMesureColumns();
@@ -160,6 +163,7 @@ private:
     TSurveyElement m_survey;
     // The user's decimal separator: every number the editor shows uses it, as its print does.
     char m_decimal = '.';
+    qsizetype m_shownMarkCount = -1;   // marked cells the status line last told of
     std::vector<int> m_rowPoint{0};    // catalogue index of each points-grid row
     int m_markedRow = 0;               // points-grid row whose name is marked as current
     std::vector<int> m_shownMesures;   // measure of each measures-grid row, as last shown

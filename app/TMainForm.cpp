@@ -205,6 +205,10 @@ TMainForm::TMainForm(TIniHomologation &ini, QSettings &places, TDialogs *dialogs
                                 const std::string &shownName) { RestoreList(snapshot, shownName); },
                          this);
     connect(m_history, &TEditHistory::HistoryChanged, this, &TMainForm::UpdateActions);
+    m_history->SetShowElement([this](int index) {
+        m_list->clearSelection();
+        FocusRow(index);
+    });
     m_serialReading = std::make_unique<TSerialReadingWindow>(
         this, m_ini, m_places, *m_dialogs, [this] { return ShownEditor(); },
         [this](const std::function<void()> &deliver) { m_history->RecordReading(deliver); });
@@ -353,7 +357,24 @@ void TMainForm::CreateWidgets()
         if (m_listPanel->isVisible())
             m_panelWidth = m_listPanel->width();
     });
-    setCentralWidget(m_splitter);
+    // A file that cannot be written over says so in the window, above the list and the editor.
+    auto *central = new QWidget(this);
+    auto *centralLayout = new QVBoxLayout(central);
+    centralLayout->setContentsMargins(0, 0, 0, 0);
+    centralLayout->setSpacing(0);
+    m_readOnlyNotice = new QLabel(central);
+    m_readOnlyNotice->setObjectName(QStringLiteral("ReadOnlyNotice"));
+    m_readOnlyNotice->setWordWrap(true);
+    m_readOnlyNotice->setContentsMargins(6, 3, 6, 3);
+    m_readOnlyNotice->setAutoFillBackground(true);
+    QPalette notice = m_readOnlyNotice->palette();
+    notice.setColor(QPalette::Window, QColor(255, 214, 89));
+    notice.setColor(QPalette::WindowText, Qt::black);
+    m_readOnlyNotice->setPalette(notice);
+    m_readOnlyNotice->hide();
+    centralLayout->addWidget(m_readOnlyNotice);
+    centralLayout->addWidget(m_splitter, 1);
+    setCentralWidget(central);
 
     QStatusBar *bar = statusBar();
     bar->setObjectName(QStringLiteral("StatusBar"));
@@ -1186,7 +1207,8 @@ void TMainForm::SaveFlow()
     if (!m_dossier)
         return;
     StoreShownEditor();
-    if (m_dossier->FileName().empty()) {
+    // A file that cannot be written over is saved under another name.
+    if (m_dossier->FileName().empty() || FileIsReadOnly()) {
         SaveAsFlow();
         return;
     }
@@ -1284,6 +1306,8 @@ void TMainForm::ShowElement(THomologationElement *element)
     m_editor = editor;
     editor->SetServices({&m_ini, &m_places, m_dialogs, &m_printSettings});
     connect(editor, &TFormElement::ElementModified, this, &TMainForm::UpdateActions);
+    connect(editor, &TFormElement::StatusMessage, statusBar(),
+            [this](const QString &text) { statusBar()->showMessage(text); });
     try {
         editor->LoadFromLines(element->Lines());
     } catch (...) {
@@ -1602,6 +1626,11 @@ void TMainForm::RestoreList(const TDossierSnapshot &snapshot, const std::string 
     FillList();
     if (m_elements->rowCount() > 0)
         FocusRow(std::max(0, m_dossier->IndexOfName(shownName)));
+    // The focus may have been in an editor that is gone: the window's keys (undo, redo) need
+    // a focused widget of the window to reach it.
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus || focus->window() != this)
+        m_list->setFocus();
 }
 
 void TMainForm::FocusRow(int row)
@@ -1796,6 +1825,14 @@ void TMainForm::RebuildRecentMenu()
     m_recentMenu->setEnabled(!m_recentFiles.isEmpty());
 }
 
+bool TMainForm::FileIsReadOnly() const
+{
+    if (!m_dossier || m_dossier->FileName().empty())
+        return false;
+    const QFileInfo file(Utf8(m_dossier->FileName()));
+    return file.exists() && !file.isWritable();
+}
+
 void TMainForm::RefreshCaptions()
 {
     if (m_dossier) {
@@ -1804,7 +1841,12 @@ void TMainForm::RefreshCaptions()
         m_applicationTitle = QStringLiteral("%1 - %2").arg(title, kHomologationTitle);
         m_listHeader->setText(BaseNameOf(title));
         m_listHeader->setToolTip(QDir::toNativeSeparators(Utf8(m_dossier->FileTitle())));
+        m_readOnlyNotice->setText(
+            tr("%1 is read-only: your changes can be saved to another file with Save as...")
+                .arg(QDir::toNativeSeparators(Utf8(m_dossier->FileTitle()))));
+        m_readOnlyNotice->setVisible(FileIsReadOnly());
     } else {
+        m_readOnlyNotice->hide();
         setWindowTitle(m_baseCaption);
         m_applicationTitle = kHomologationTitle;
         m_listHeader->clear();

@@ -166,6 +166,7 @@ private:
     void CloseFlow();
     void SaveFlow();
     void SaveAsFlow();
+    bool FileIsReadOnly() const;
     // Saves the document; over a file that was not read completely, asks first whether to keep a
     // copy of the original.
     void WriteDossier(const QString &fileName);
@@ -279,6 +280,7 @@ private:
     TElementListView *m_list = nullptr;
     QWidget *m_pane = nullptr;
     QLabel *m_modifiedPanel = nullptr;
+    QLabel *m_readOnlyNotice = nullptr;
     QLabel *m_capsPanel = nullptr;
     QLabel *m_numPanel = nullptr;
     QMenu *m_recentMenu = nullptr;

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QPersistentModelIndex>
+#include <QStandardPaths>
 
 #include <stdexcept>
 
@@ -47,17 +48,27 @@ QString TPrintCommands::AskPdfFileName()
     options.title = tr("Print to PDF");
     options.filter = tr("PDF files (*.pdf)");
     options.defaultSuffix = QStringLiteral("pdf");
-    QString proposed;
-    if (!m_pdfName.isEmpty()) {
-        proposed = QFileInfo(m_pdfName).fileName();
-    } else {
-        const std::string fileName = m_form.Dossier() ? m_form.Dossier()->FileName() : "";
-        const QFileInfo file(QFile::decodeName(QByteArray::fromStdString(fileName)));
-        if (!fileName.empty())
-            m_pdfFolder = file.absolutePath();
-        proposed = file.completeBaseName() + QStringLiteral(".pdf");
+    const THomologationDossier *dossier = m_form.Dossier();
+    const QString source =
+        dossier ? QFile::decodeName(QByteArray::fromStdString(dossier->FileName())) : QString();
+    // A file saved under another name or in another folder starts from its own name again.
+    if (source != m_pdfSource) {
+        m_pdfName.clear();
+        m_pdfSource = source;
     }
-    options.initialPath = m_pdfFolder.isEmpty() ? proposed : QDir(m_pdfFolder).filePath(proposed);
+    if (!m_pdfName.isEmpty()) {
+        options.initialPath = m_pdfName;
+    } else {
+        // "<file title>.pdf" beside the file; a file never saved has no folder of its own.
+        const QString title =
+            dossier ? QFileInfo(TFileText::ToDisplay(dossier->FileTitleName())).completeBaseName()
+                    : QString();
+        const QString folder =
+            source.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                             : QFileInfo(source).absolutePath();
+        options.initialPath = QDir(folder).filePath(
+            (title.isEmpty() ? QStringLiteral("Homologation") : title) + QStringLiteral(".pdf"));
+    }
     const QString chosen = m_form.Dialogs().AskSaveFileName(options);
     if (chosen.isEmpty())
         throw TSilentAbort();
@@ -65,8 +76,8 @@ QString TPrintCommands::AskPdfFileName()
     if (target.exists() && !target.isWritable())
         throw std::runtime_error(
             tr("\"%1\" is read-only.").arg(QDir::toNativeSeparators(chosen)).toStdString());
-    m_pdfName = chosen;
-    return chosen;
+    m_pdfName = target.absoluteFilePath();
+    return m_pdfName;
 }
 
 void TPrintCommands::AskPrinter()

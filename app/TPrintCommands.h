@@ -26,14 +26,15 @@ public:
     void PrintSketch(TPrintTarget target);
     void PrinterSetup();
 
-    // The PDF dialog: proposes the last chosen name (without its folder), or the file's name with
-    // ".pdf" in the file's folder; refuses a read-only file. Throws TSilentAbort when cancelled.
+    // The PDF dialog: proposes the last name chosen for this file, or "<file title>.pdf" in the
+    // file's folder (the documents folder for a file never saved); refuses a read-only file and
+    // gives the full path. Throws TSilentAbort when cancelled.
     QString AskPdfFileName();
     // The file was closed: the next PDF dialog offers the next file's name in its folder.
     void ForgetPdfFileName()
     {
         m_pdfName.clear();
-        m_pdfFolder.clear();
+        m_pdfSource.clear();
     }
 
 private:
@@ -44,7 +45,7 @@ private:
 
     TMainForm &m_form;
     QString m_pdfName;   // the PDF dialog's file name, kept between uses
-    QString m_pdfFolder; // the PDF dialog's folder: the homologation file's, set at first use
+    QString m_pdfSource; // the homologation file m_pdfName was chosen for
 };
 
 } // namespace zandavo

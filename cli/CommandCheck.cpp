@@ -15,9 +15,11 @@
 #include "HomoDossier.h"
 #include "MesuresHomo.h"
 #include "PointsHomo.h"
+#include "SurveyEditing.h"
 #include "SurveyElement.h"
 #include "SurveyEvaluation.h"
 #include "SurveyLoading.h"
+#include "SurveyPointsTable.h"
 #include "SurveyResults.h"
 #include "TFileText.h"
 
@@ -35,6 +37,34 @@ QJsonValue Number(long double x)
     return HasValue(x) ? QJsonValue(static_cast<double>(x)) : QJsonValue(QJsonValue::Null);
 }
 
+// The row and column of the editor's points grid that show a marked cell (Windows-1252).
+std::string PointOf(const TCellMark &mark) { return std::string(PointLabel(mark.point)); }
+std::string ColumnOf(const TSurveyElement &e, const TCellMark &mark)
+{
+    return PointsColumns(e)[std::size_t(mark.column)].title;
+}
+std::string MarkPlace(const TSurveyElement &e, const TCellMark &mark)
+{
+    return PointOf(mark) + ", " + ColumnOf(e, mark);
+}
+
+// Cells of the points grid whose stored text was not read whole, as the editor marks them.
+QJsonArray JsonWarnings(const THomologationElement &element, const TSurveyElement &e)
+{
+    QJsonArray warnings;
+    for (const TCellMark &mark : e.cellMarks) {
+        QJsonObject w;
+        w[QStringLiteral("element")] = TFileText::ToDisplay(element.Name());
+        w[QStringLiteral("point")] = TFileText::ToDisplay(PointOf(mark));
+        w[QStringLiteral("column")] = TFileText::ToDisplay(ColumnOf(e, mark));
+        w[QStringLiteral("read")] = TFileText::ToDisplay(mark.unread.read);
+        w[QStringLiteral("message")] =
+            TFileText::ToDisplay(EnglishText(UnreadNumberMessage(mark.unread)));
+        warnings.append(w);
+    }
+    return warnings;
+}
+
 // The element as the editor shows it after loading: its lines read with the program's survey
 // defaults, then recalculated.
 std::unique_ptr<TSurveyElement> LoadSurvey(const THomologationElement &element,
@@ -44,6 +74,9 @@ std::unique_ptr<TSurveyElement> LoadSurvey(const THomologationElement &element,
     std::unique_ptr<TSurveyElement> survey = ReadSurveyElement(element, defaults, &warnings);
     for (const std::string &warning : warnings)
         PrintWarning(TFileText::ToUtf8(element.Name() + ": " + warning));
+    for (const TCellMark &mark : survey->cellMarks)
+        PrintWarning(TFileText::ToUtf8(element.Name() + ": " + MarkPlace(*survey, mark) + ": "
+                                       + EnglishText(UnreadNumberMessage(mark.unread))));
     return survey;
 }
 
@@ -231,11 +264,16 @@ int CommandCheck(const QStringList &arguments)
 
     if (commandLine.Parser().isSet(jsonOption)) {
         QJsonArray elements;
-        for (const TCheckedElement &c : checked)
+        QJsonArray warnings;
+        for (const TCheckedElement &c : checked) {
             elements.append(JsonReport(*c.element, *c.survey));
+            for (const QJsonValue &w : JsonWarnings(*c.element, *c.survey))
+                warnings.append(w);
+        }
         QJsonObject root;
         root[QStringLiteral("file")] = fileName;
         root[QStringLiteral("elements")] = elements;
+        root[QStringLiteral("warnings")] = warnings;
         WriteStdout(QJsonDocument(root).toJson(QJsonDocument::Indented).toStdString());
     } else {
         std::string out;

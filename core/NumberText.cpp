@@ -26,6 +26,7 @@ TNumberText ParseNumberText(std::string_view text, TNumberSeparators separators)
     std::size_t i = 0;
     while (i < text.size() && !IsDigit(text[i]) && text[i] != '-' && !isDecimal(text[i]))
         ++i;
+    const std::size_t start = i;
     bool negative = false;
     if (i < text.size() && text[i] == '-') {
         negative = true;
@@ -56,6 +57,13 @@ TNumberText ParseNumberText(std::string_view text, TNumberSeparators separators)
 
     TNumberText result;
     result.hasDigit = hasDigit;
+    if (hasDigit) {
+        result.readFrom = start;
+        result.readTo = i;
+        // Group separators after the last digit belong to the text that was not read.
+        while (result.readTo > start && isGroup(text[result.readTo - 1]))
+            --result.readTo;
+    }
     long double value = 0;
     const auto [end, ec] = std::from_chars(kept.data(), kept.data() + kept.size(), value,
                                            std::chars_format::fixed);
@@ -68,6 +76,23 @@ TNumberText ParseNumberText(std::string_view text, TNumberSeparators separators)
     }
     result.value = negative ? -value : value;
     return result;
+}
+
+std::optional<TUnreadText> UnreadNumberText(std::string_view text, TNumberSeparators separators)
+{
+    const std::string_view trimmed = Trimmed(text);
+    const TNumberText number = ParseNumberText(trimmed, separators);
+    if (!number.hasDigit)
+        return std::nullopt;
+    TUnreadText unread;
+    unread.read = std::string(trimmed.substr(number.readFrom, number.readTo - number.readFrom));
+    unread.value = number.value;
+    unread.before = number.readFrom > 0;
+    unread.after = number.readTo < trimmed.size();
+    unread.outOfRange = number.outOfRange;
+    if (!unread.before && !unread.after && !unread.outOfRange)
+        return std::nullopt;
+    return unread;
 }
 
 long double ReadNumberField(std::string_view field)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,9 @@ struct TNumberText {
     long double value = 0;   // 0 when the text held no number; NoValue when out of range
     bool hasDigit = false;   // whether the text held any digit; "abc" reads as 0 without one
     bool outOfRange = false; // the number's magnitude is kNumberLimit or more
+    // The characters the number was read from: text[readFrom, readTo). Both 0 without a digit.
+    std::size_t readFrom = 0;
+    std::size_t readTo = 0;
 };
 
 // Separators beyond the fixed ones: the full stop and the comma are always decimal separators and
@@ -34,6 +38,21 @@ struct TNumberSeparators {
 // Never gives NaN or an infinity: "nan" and "-inf" hold no digit and read as 0, "1e308" reads as 1,
 // and a number too small to be held reads as 0.
 TNumberText ParseNumberText(std::string_view text, TNumberSeparators separators = {});
+
+// A number text that was not read whole: characters were skipped before the number, or the
+// reading stopped before the end (a letter, a second decimal separator, an exponent), or the
+// number is too large for a survey value. The value read stays what ParseNumberText gives (files
+// and peers rely on it); this only says so. Blanks around the text never count.
+struct TUnreadText {
+    std::string read;      // the characters the number was read from ("71.32" of "71.32O3")
+    long double value = 0; // what was read (NoValue when out of range)
+    bool before = false;   // text before the number was ignored
+    bool after = false;    // text after the number was ignored
+    bool outOfRange = false;
+};
+// Nothing when the trimmed text is empty, holds no digit (refused elsewhere) or was read whole.
+std::optional<TUnreadText> UnreadNumberText(std::string_view text,
+                                            TNumberSeparators separators = {});
 
 // A field of the stored form: empty after trimming gives NoValue, else the tolerant number read
 // with the stored form's full stop (a field that is not a number reads as 0, one out of range as

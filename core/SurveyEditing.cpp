@@ -40,9 +40,44 @@ TStationSet StationSetOf(std::string_view text)
     return set;
 }
 
+// Keeps the cell's mark in step with the text just committed to it.
+void UpdateCellMark(TSurveyElement &e, int point, int column, std::string_view text, bool accepted)
+{
+    if (!accepted)
+        return; // the cell keeps its value, and with it its mark
+    auto &marks = e.cellMarks;
+    std::erase_if(marks,
+                  [&](const TCellMark &m) { return m.point == point && m.column == column; });
+    if (auto unread = UnreadNumberText(text))
+        marks.push_back({point, column, std::move(*unread)});
+}
+
 long double RoundToStep(long double x) { return std::round(x / kReadingStep) * kReadingStep; }
 
 } // namespace
+
+const TCellMark *FindCellMark(const TSurveyElement &e, int point, int column)
+{
+    for (const TCellMark &m : e.cellMarks) {
+        if (m.point == point && m.column == column)
+            return &m;
+    }
+    return nullptr;
+}
+
+TText UnreadNumberMessage(const TUnreadText &unread, char decimalSeparator)
+{
+    if (unread.outOfRange)
+        return {TTextKey::NumberTooLarge, {unread.read}};
+    // The value as briefly as it reads: 71.32, 1, -0.5.
+    std::string value = FormatFixed(0, 0, 9, unread.value, decimalSeparator);
+    if (!value.empty() && value.back() == decimalSeparator)
+        value.pop_back();
+    const TTextKey key = unread.before && unread.after ? TTextKey::NumberIgnoredAround
+                         : unread.before               ? TTextKey::NumberIgnoredBefore
+                                                       : TTextKey::NumberIgnoredAfter;
+    return {key, {value, unread.read}};
+}
 
 TTypedNumber ReadTypedNumber(std::string_view typed)
 {
@@ -74,6 +109,7 @@ TCellEdit EditPointCell(TSurveyElement &e, int point, int column, std::string_vi
             edit.changed = true;
         }
         edit.text = TypedReadingText(e.mode, column, stored, decimalSeparator);
+        UpdateCellMark(e, point, column, text, edit.accepted);
     } else if (column == kPointsColumnBuoy || column == kPointsColumnSight) {
         long double &stored = column == kPointsColumnBuoy ? p.buoyDiameter : p.sightHeight;
         if (!text.empty() && !ParseNumberText(text).hasDigit) {
@@ -86,6 +122,7 @@ TCellEdit EditPointCell(TSurveyElement &e, int point, int column, std::string_vi
             }
         }
         edit.text = FormatCentimetres(stored, decimalSeparator);
+        UpdateCellMark(e, point, column, text, edit.accepted);
     } else if (column == kPointsColumnStations) {
         const TStationSet set = StationSetOf(text);
         if (set != p.stations) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "SurveyElement.h"
+#include "UserText.h"
 
 // What the survey editor does with a typed value: how a cell of the points grid is read into the
 // element and shown again, which cells may be edited or are highlighted, the buoy values common to
@@ -23,8 +24,14 @@ struct TCellEdit {
 // Reads the typed text of column 1 to 6 of the point's row into the element: readings (1 to 3),
 // buoy diameter (4) and sight height (5) in centimetres, station set (6). Empty text clears the
 // value; text without any digit is refused. A reading that changes to a value counts an edit.
+// The cell's mark follows the text: set when it was not read whole, cleared otherwise.
 TCellEdit EditPointCell(TSurveyElement &e, int point, int column, std::string_view typed,
                         char decimalSeparator = '.');
+
+// The mark of a points-grid cell whose text was not read whole, or nullptr.
+const TCellMark *FindCellMark(const TSurveyElement &e, int point, int column);
+// Why a marked text reads as it does: "Read as 71.32: the text after '71.32' was ignored".
+TText UnreadNumberMessage(const TUnreadText &unread, char decimalSeparator = '.');
 
 // A typed station distance, or a length of the cableski and audio dialogs: empty text gives
 // NoValue, text without any digit gives nothing (refused), anything else the tolerant number.

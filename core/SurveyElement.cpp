@@ -6,6 +6,7 @@
 #include "AngleUnits.h"
 #include "NumberText.h"
 #include "SurveyDateTime.h"
+#include "SurveyPointsTable.h"
 #include "SurveyRules.h"
 
 namespace zandavo {
@@ -189,28 +190,34 @@ std::string_view PointValue(const TStoredValues &stored, std::string_view name)
     return value;
 }
 
-TPointData ReadPoint(std::string_view value, THomoMode mode)
+TPointData ReadPoint(std::string_view value, THomoMode mode, int point,
+                     std::vector<TCellMark> &marks)
 {
     TPointData p{};
     if (value.empty())
         return p;
     const bool stationMode = IsStationMode(mode);
     const std::vector<std::string_view> f = SplitFields(value);
+    // A field that was not read whole is marked on the grid cell showing it.
+    const auto read = [&](std::size_t field, int column) {
+        const std::string_view text = Field(f, field);
+        if (auto unread = UnreadNumberText(text))
+            marks.push_back({point, column, std::move(*unread)});
+        return ReadNumberField(text);
+    };
     if (f.size() >= 6) {
-        p.reading = {ReadNumberField(Field(f, 1)), ReadNumberField(Field(f, 2)),
-                     ReadNumberField(Field(f, 3))};
-        p.sightHeight = ReadNumberField(Field(f, 4));
-        p.buoyDiameter = ReadNumberField(Field(f, 5));
+        p.reading = {read(1, 1), read(2, 2), read(3, 3)};
+        p.sightHeight = read(4, kPointsColumnSight);
+        p.buoyDiameter = read(5, kPointsColumnBuoy);
         p.stations = stationMode ? ReadStationSet(Field(f, 6)) : 0;
     } else {
         // The earlier layout: no sight height column, diameter in the third field.
         const bool readsThird = stationMode || mode == hmGPS || mode == hmTables;
-        p.reading = {ReadNumberField(Field(f, 1)), ReadNumberField(Field(f, 2)),
-                     readsThird ? ReadNumberField(Field(f, 3)) : NoValue};
+        p.reading = {read(1, 1), read(2, 2), readsThird ? read(3, 3) : NoValue};
         p.stations = stationMode ? ReadStationSet(Field(f, 4)) : 0;
         if (mode == hmPolar || mode == hmXY) {
-            p.buoyDiameter = ReadNumberField(Field(f, 3));
-            p.sightHeight = ReadNumberField(Field(f, 5));
+            p.buoyDiameter = read(3, kPointsColumnBuoy);
+            p.sightHeight = read(5, kPointsColumnSight);
         }
     }
     return p;
@@ -272,6 +279,8 @@ void TSurveyElement::ResetToDefaults()
     for (auto &pair : audioRopeDeviations)
         pair = {NoValue, NoValue};
 
+    cellMarks.clear();
+
     stationOrientations.fill(NoValue);
     calculatedDistances.fill(NoValue);
     stationsPlaced.fill(false);
@@ -332,7 +341,7 @@ std::vector<TText> TSurveyElement::LoadFromLines(const std::vector<std::string> 
     useBuoyRadius = buoyRadius.empty() ? defaults.useBuoyRadius : ReadBooleanField(buoyRadius);
 
     for (int i : PointsOfCourse(courseType, false))
-        points[i] = ReadPoint(PointValue(stored, PointsHomo[i].name), mode);
+        points[i] = ReadPoint(PointValue(stored, PointsHomo[i].name), mode, i, cellMarks);
 
     if (courseType == ctCableski) {
         ReadNumberList(stored.Raw("Cable Length"), cableLengths);

@@ -5,11 +5,19 @@
 #include <string_view>
 #include <vector>
 
+#include "NumberText.h"
 #include "PointsHomo.h"
 #include "UnitHomo.h"
 #include "UserText.h"
 
 namespace zandavo {
+
+// A points-grid cell (column 1 to 5) whose typed or stored number text was not read whole.
+struct TCellMark {
+    int point = 0; // catalogue index
+    int column = 0;
+    TUnreadText unread;
+};
 
 // One survey element: the data of one course survey and, once recalculated, its results.
 // This is the data half of the survey editor; it owns no widget. Texts are Windows-1252 bytes.
@@ -63,6 +71,11 @@ public:
     int xAxisChoice = 0;    // video jump types: index into the X-axis list
     int slalomVariant = 0;  // 8-buoy slalom types; never stored
     std::array<std::array<long double, 2>, 9> audioRopeDeviations{}; // filled with NoValue
+
+    // ---- reading marks (never stored: the stored form keeps only the value read) ----
+    // Cells whose text was not read whole, from the lines loaded and the texts typed since, in
+    // the order met; a corrected cell loses its mark.
+    std::vector<TCellMark> cellMarks;
 
     // ---- results (never stored) ----
     std::array<long double, 3> stationOrientations{NoValue, NoValue, NoValue};

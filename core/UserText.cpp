@@ -75,6 +75,10 @@ constexpr std::array<std::string_view, std::size_t(TTextKey::Count)> kEnglish = 
     "Its header names no readings: \"Station1\" to \"Station3\", \"Distance\", \"X\" and \"Y\", "
     "or \"Latitude\" and \"Longitude\".",
     "None of its lines names a point of this course.",
+    "Read as %1: the text after '%2' was ignored",
+    "Read as %1: the text before '%2' was ignored",
+    "Read as %1: the text around '%2' was ignored",
+    "'%1' is too large for a survey value: read as no value",
     "The date must have the format dd/mm/yyyy.",
     "This dossier has %1 lines, fewer than the %2 of a complete form: it is shown as stored and "
     "cannot be edited.",

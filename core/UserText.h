@@ -90,6 +90,11 @@ enum class TTextKey : unsigned char {
     PointFileNoNameColumn,
     PointFileNoReadings,
     PointFileNoPoint,
+    // A number text not read whole: the value read, the text it was read from / the text.
+    NumberIgnoredAfter,
+    NumberIgnoredBefore,
+    NumberIgnoredAround,
+    NumberTooLarge,
     // A typed dossier date; a stored dossier shorter than its form (lines, lines of the form).
     DossierDateFormat,
     DossierShortForm,

@@ -182,7 +182,7 @@ bool TDossierForm::LeaveDate(int i)
         return true;
     if (Trimmed(Value(i)).empty() || !Enabled(i))
         return true;
-    const auto date = NormaliseTypedDate(Value(i));
+    const auto date = NormaliseTypedDate(Value(i), m_currentYear);
     if (!date)
         return false;
     if (*date != Value(i)) {

@@ -90,7 +90,7 @@ bool PutFieldLeft(TTextLines &text, int line, int column, int width, std::string
     return PutSpan(text, line, column, width, value, true);
 }
 
-std::optional<std::string> NormaliseTypedDate(std::string_view text)
+std::optional<std::string> NormaliseTypedDate(std::string_view text, int currentYear)
 {
     const std::string_view t = Trimmed(text);
     int parts[3] = {0, 0, 0};
@@ -108,8 +108,10 @@ std::optional<std::string> NormaliseTypedDate(std::string_view text)
             return std::nullopt;
         }
     }
-    if (part != 2 || digits == 0)
+    if (part != 2 || digits == 0 || digits == 3)
         return std::nullopt;
+    if (digits <= 2)
+        parts[2] += currentYear / 100 * 100;
     const TDossierDate date{parts[2], parts[1], parts[0]};
     if (!IsValidDate(date))
         return std::nullopt;

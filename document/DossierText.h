@@ -23,8 +23,10 @@ bool PutField(TTextLines &text, int line, int column, int width, std::string_vie
 // The same, always left-aligned whatever follows the span.
 bool PutFieldLeft(TTextLines &text, int line, int column, int width, std::string_view value);
 
-// A typed date, day/month/year separated by "/", as "dd/mm/yyyy"; nothing when it is no date.
-std::optional<std::string> NormaliseTypedDate(std::string_view text);
+// A typed date, day/month/year separated by "/", as "dd/mm/yyyy"; nothing when it is no date. A
+// year of one or two digits lies in the century of currentYear, as the 2026 form reads it; a year
+// of three digits is no date.
+std::optional<std::string> NormaliseTypedDate(std::string_view text, int currentYear);
 
 // The span of the line, trimmed; empty when the line does not exist or ends before the span.
 std::string ReadSpan(const TTextLines &text, int line, int column, int width);

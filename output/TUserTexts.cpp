@@ -89,6 +89,10 @@ constexpr std::array<const char *, std::size_t(TTextKey::Count)> kSource = {
                                     "\"Distance\", \"X\" and \"Y\", or \"Latitude\" and "
                                     "\"Longitude\"."),
     QT_TRANSLATE_NOOP("TUserTexts", "None of its lines names a point of this course."),
+    QT_TRANSLATE_NOOP("TUserTexts", "Read as %1: the text after '%2' was ignored"),
+    QT_TRANSLATE_NOOP("TUserTexts", "Read as %1: the text before '%2' was ignored"),
+    QT_TRANSLATE_NOOP("TUserTexts", "Read as %1: the text around '%2' was ignored"),
+    QT_TRANSLATE_NOOP("TUserTexts", "'%1' is too large for a survey value: read as no value"),
     QT_TRANSLATE_NOOP("TUserTexts", "The date must have the format dd/mm/yyyy."),
     QT_TRANSLATE_NOOP("TUserTexts", "This dossier has %1 lines, fewer than the %2 of a complete "
                                     "form: it is shown as stored and cannot be edited."),

@@ -4,6 +4,7 @@
 #include "ProductInfo.h"
 #include "TBusyCursor.h"
 #include "TElementIcons.h"
+#include "THelpWindow.h"
 #include "TNetSettings.h"
 #include "TUpdateInstaller.h"
 #include "VersionFile.h"
@@ -52,6 +53,7 @@ TFormCheckUpdate::TFormCheckUpdate(TIniHomologation &ini, TNetSettings &net, TDi
 {
     setObjectName(QStringLiteral("FormCheckUpdate"));
     setWindowTitle(tr("Check for update..."));
+    THelpWindow::InstallShortcut(this, THelpWindow::kStart);
     setWindowIcon(TElementIcons::AppIcon());
 
     auto *intro = PlainLabel(tr("Check online if an update is available.\n"

@@ -2,6 +2,7 @@
 
 #include "IniHomologation.h"
 #include "TElementIcons.h"
+#include "THelpWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -65,6 +66,7 @@ TFormWizard::TFormWizard(TIniHomologation &ini, TCreateFile createFile, QWidget 
 {
     setObjectName(QStringLiteral("FormWizard"));
     setWindowTitle(tr("New homologation file assistant"));
+    THelpWindow::InstallShortcut(this, THelpWindow::kStart);
     setWindowIcon(TElementIcons::AppIcon());
 
     const char *disciplines[] = {QT_TR_NOOP("Waterski classic"), QT_TR_NOOP("Disabled"),

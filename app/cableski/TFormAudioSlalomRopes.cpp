@@ -3,6 +3,7 @@
 #include "AudioSlalomRopes.h"
 #include "TFileText.h"
 #include "TFormH.h"
+#include "THelpWindow.h"
 #include "grid/TzqStringGrid.h"
 
 #include <QCoreApplication>
@@ -133,6 +134,7 @@ TFormAudioSlalomRopes::TFormAudioSlalomRopes(TFormH &editor, QWidget *parent)
 {
     setObjectName(QStringLiteral("FormAudioSlalomRopes"));
     setWindowTitle(tr("Audi Slalom Ropes"));
+    THelpWindow::InstallShortcut(this, THelpWindow::kReadings);
 
     m_grid = new TzqStringGrid(this);
     m_grid->setObjectName(QStringLiteral("StringGridRopes"));

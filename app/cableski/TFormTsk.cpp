@@ -11,6 +11,7 @@
 #include "TFileText.h"
 #include "TFormH.h"
 #include "TGridCaptions.h"
+#include "THelpWindow.h"
 #include "TUserTexts.h"
 #include "dialogs/TDialogs.h"
 #include "grid/TzqStringGrid.h"
@@ -111,6 +112,7 @@ TFormTsk::TFormTsk(TFormH &editor, QWidget *parent)
 {
     setObjectName(QStringLiteral("FormTsk"));
     setWindowTitle(TFormH::Caption());
+    THelpWindow::InstallShortcut(this, THelpWindow::kReadings);
 
     auto *left = new QVBoxLayout;
     auto *heights = new QGridLayout;

@@ -36,6 +36,7 @@
 #include "PrintSettings.h"
 #include "SiteCodes.h"
 #include "TBusyCursor.h"
+#include "TDateText.h"
 #include "TFileText.h"
 #include "TSiteCodeBox.h"
 #include "TStorableTextGuard.h"
@@ -326,17 +327,19 @@ QWidget *TFormDossier2026::MakeControl(int field, QWidget *parent)
     const int digit = metrics.horizontalAdvance(QLatin1Char('0'));
     QWidget *control = nullptr;
     switch (f.kind) {
-    case TDossierFieldKind::fkTypedDate: {
-        auto *edit = new QLineEdit(parent);
-        edit->setMaxLength(f.width);
-        edit->setPlaceholderText(tr("dd/mm/yyyy"));
-        edit->setMinimumWidth(digit * (f.width + 3));
-        edit->setMaximumWidth(digit * (f.width + 6));
-        connect(edit, &QLineEdit::textEdited, this,
-                [this, field](const QString &text) { UserChanged(field, text); });
-        connect(edit, &QLineEdit::editingFinished, this, [this, field] { DateLeft(field); });
-        GuardText(edit);
-        control = edit;
+    case TDossierFieldKind::fkTypedDate:
+    case TDossierFieldKind::fkDate: {
+        // Every date field reads what is typed by the one date rule; the older forms keep their
+        // stored "dd/mm/yyyy", the 2026 form its "yyyy-mm-dd".
+        const bool typed = f.kind == TDossierFieldKind::fkTypedDate;
+        const QString stored = typed ? QStringLiteral("dd/MM/yyyy") : QStringLiteral("yyyy-MM-dd");
+        auto *date = new TSurveyDateTimeEdit(parent, false);
+        date->SetDisplayFormat(stored);
+        date->setMaximumWidth(digit * 18);
+        connect(date, &TSurveyDateTimeEdit::dateTimeChanged, this, [this, field, date, stored] {
+            UserChanged(field, date->IsEmpty() ? QString() : date->date().toString(stored));
+        });
+        control = date;
         break;
     }
     case TDossierFieldKind::fkText: {
@@ -384,19 +387,6 @@ QWidget *TFormDossier2026::MakeControl(int field, QWidget *parent)
             });
         }
         control = combo;
-        break;
-    }
-    case TDossierFieldKind::fkDate: {
-        auto *date = new TSurveyDateTimeEdit(parent);
-        date->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-        date->setMinimumWidth(digit * 14);
-        date->setMaximumWidth(digit * 18);
-        connect(date, &QDateTimeEdit::dateTimeChanged, this, [this, field, date] {
-            UserChanged(field, date->IsEmpty()
-                                   ? QString()
-                                   : date->date().toString(QStringLiteral("yyyy-MM-dd")));
-        });
-        control = date;
         break;
     }
     case TDossierFieldKind::fkSiteCode: {
@@ -654,21 +644,6 @@ void TFormDossier2026::SaveToLines(std::vector<std::string> &lines)
     TFormElement::SaveToLines(lines);
 }
 
-void TFormDossier2026::DateLeft(int field)
-{
-    if (m_dateError || m_form->LeaveDate(field)) {
-        ShowField(field);
-        ShowTexts();
-        return;
-    }
-    // Back to the field with the message; the box takes the focus only once.
-    m_dateError = true;
-    Dialogs().ShowError(TUserTexts::Text(TDossierForm::kDateError));
-    if (QWidget *control = m_controls[std::size_t(field)])
-        control->setFocus(Qt::OtherFocusReason);
-    m_dateError = false;
-}
-
 void TFormDossier2026::PrintTo(THomologationPrint &page)
 {
     const QString caption = Element() ? TFileText::ToDisplay(Element()->ElementCaption()) : QString();
@@ -712,7 +687,6 @@ void TFormDossier2026::ShowField(int field)
     const QString value = TFileText::ToDisplay(m_form->Value(field));
     switch (f.kind) {
     case TDossierFieldKind::fkText:
-    case TDossierFieldKind::fkTypedDate:
         static_cast<QLineEdit *>(control)->setText(value);
         break;
     case TDossierFieldKind::fkChoice:
@@ -729,13 +703,14 @@ void TFormDossier2026::ShowField(int field)
         }
         break;
     }
+    case TDossierFieldKind::fkTypedDate:
     case TDossierFieldKind::fkDate: {
         auto *date = static_cast<TSurveyDateTimeEdit *>(control);
-        const QDate d = QDate::fromString(value, QStringLiteral("yyyy-MM-dd"));
-        if (d.isValid())
-            date->setDate(d);
+        const auto read = TDateText::Read(value, QLocale::c(), false, QDate::currentDate().year());
+        if (read)
+            date->setDateTime(*read);
         else
-            date->Clear();
+            date->setText(value); // kept as stored, framed once the user leaves it
         break;
     }
     case TDossierFieldKind::fkSiteCode:

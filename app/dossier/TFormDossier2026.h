@@ -78,7 +78,6 @@ private:
     void LoadSiteCodes();
     void UserChanged(int field, const QString &text);
     // Leaving a typed date: normalised, or the date error and the focus back.
-    void DateLeft(int field);
     void ShowField(int field);
     void ShowAll();
     void ShowStatuses();
@@ -110,7 +109,6 @@ private:
     QFont m_dossierFont;
     QFont m_noticeFont;
     bool m_siteCodesLoaded = false;
-    bool m_dateError = false; // the date error is being shown
 };
 
 } // namespace zandavo

@@ -7,11 +7,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionHeader>
+#include <QToolTip>
 
 #include <cmath>
 
@@ -413,7 +415,9 @@ void TzqStringGrid::paste()
     if (!IsEditable() || cells.isEmpty())
         return;
     const QString text = QApplication::clipboard()->text();
-    const TGridClipboard::TPasteBlock block = TGridClipboard::ParsePaste(text);
+    TGridClipboard::TPasteBlock block = TGridClipboard::ParsePaste(text);
+    if (!block.singleValue && m_pasteCheck && !m_pasteCheck(cells.left(), cells.top(), block.rows))
+        return;
 
     m_model->BeginUpdate();
     if (block.singleValue) {
@@ -448,6 +452,25 @@ void TzqStringGrid::paste()
     EmitChange(pasted);
 }
 
+bool TzqStringGrid::viewportEvent(QEvent *event)
+{
+    // A text wider than its column shows its start; its tooltip shows the whole.
+    if (event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        const QModelIndex index = indexAt(help->pos());
+        if (index.isValid() && !index.data(Qt::ToolTipRole).isValid()) {
+            const QString text = index.data(Qt::DisplayRole).toString();
+            if (!text.isEmpty()
+                && fontMetrics().horizontalAdvance(text) + CellPadding()
+                       > columnWidth(index.column())) {
+                QToolTip::showText(help->globalPos(), text, viewport(), visualRect(index));
+                return true;
+            }
+        }
+    }
+    return QTableView::viewportEvent(event);
+}
+
 bool TzqStringGrid::event(QEvent *event)
 {
     // The grid answers its own edit keys before window-wide shortcuts with the same keys.
@@ -476,6 +499,12 @@ void TzqStringGrid::keyPressEvent(QKeyEvent *event)
         }
         if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
             ClearSelectedCells();
+            return;
+        }
+        // Enter also leaves a cell that cannot be changed (a station's own reading).
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            && event->modifiers() == Qt::NoModifier && IsEditable()) {
+            MoveDownToEditable();
             return;
         }
     }
@@ -559,19 +588,50 @@ QModelIndex TzqStringGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers
 void TzqStringGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
 {
     QTableView::closeEditor(editor, hint);
-    // Enter (the delegate's submit hint) commits and goes on to the cell below, as in a list of
-    // readings typed one under the other.
-    if (hint != QAbstractItemDelegate::SubmitModelCache)
-        return;
+    // Enter (the delegate's submit hint) commits and goes on to the next cell below that may be
+    // changed, as in a list of readings typed one under the other.
+    if (hint == QAbstractItemDelegate::SubmitModelCache)
+        MoveDownToEditable();
+}
+
+void TzqStringGrid::MoveDownToEditable()
+{
     const QModelIndex current = currentIndex();
     if (!current.isValid())
         return;
-    for (int r = current.row() + 1; r < m_model->rowCount(); ++r) {
-        if (!isRowHidden(r)) {
-            SetCurrentCell(m_model->GridCol(current), m_model->GridRow(m_model->index(r, 0)));
+    const int col = m_model->GridCol(current);
+    for (int r = m_model->GridRow(current) + 1; r < RowCount(); ++r) {
+        if (!IsRowHidden(r) && m_model->CanUserChange(col, r)) {
+            SetCurrentCell(col, r);
             return;
         }
     }
+}
+
+QPoint TzqStringGrid::NextEditableCell(int col, int row) const
+{
+    for (int r = std::max(row, FixedRows()); r < RowCount(); ++r) {
+        if (IsRowHidden(r))
+            continue;
+        for (int c = r == row ? std::max(col, FixedCols()) : FixedCols(); c < ColCount(); ++c) {
+            if (!IsColumnHidden(c) && m_model->CanUserChange(c, r))
+                return QPoint(c, r);
+        }
+    }
+    return {};
+}
+
+void TzqStringGrid::LeaveReadOnlyCell()
+{
+    if (!IsEditable())
+        return;
+    const QModelIndex current = currentIndex();
+    if (current.isValid()
+        && m_model->CanUserChange(m_model->GridCol(current), m_model->GridRow(current)))
+        return;
+    const QPoint first = NextEditableCell();
+    if (!first.isNull())
+        SetCurrentCell(first.x(), first.y());
 }
 
 QItemSelectionModel::SelectionFlags TzqStringGrid::selectionCommand(const QModelIndex &index,

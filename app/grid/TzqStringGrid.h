@@ -6,6 +6,8 @@
 #include <QRect>
 #include <QTableView>
 
+#include <functional>
+
 class QLineEdit;
 
 namespace zandavo {
@@ -77,9 +79,19 @@ public:
     int Col() const;
     int Row() const;
     void SetCurrentCell(int col, int row);
+    // The first visible cell the user may change, row by row from (col, row) on (the whole grid
+    // from the top left when col and row are 0); a null point when there is none.
+    QPoint NextEditableCell(int col = 0, int row = 0) const;
+    // Makes the first editable cell current when the current one cannot be edited.
+    void LeaveReadOnlyCell();
 
     QColor SelectionColor() const { return m_selectionColor; }
     void SetSelectionColor(const QColor &color);
+
+    // Looks at the rows of a pasted block before they are written from (left, top): it may change
+    // them, and a false answer pastes nothing.
+    using TPasteCheck = std::function<bool(int left, int top, QList<QStringList> &rows)>;
+    void SetPasteCheck(TPasteCheck check) { m_pasteCheck = std::move(check); }
 
     bool IsEditing() const { return state() == EditingState; }
     // Ends an in-place edit in progress, keeping the typed text (as moving to another cell does).
@@ -99,6 +111,7 @@ signals:
 protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -110,6 +123,7 @@ protected:
 
 private:
     QLineEdit *ActiveEditor() const;
+    void MoveDownToEditable();
     QList<QStringList> SelectedTexts(const QRect &cells) const;
     void EmitChange(const QRect &cells);
     void PaintCorner(QWidget *corner);
@@ -118,6 +132,7 @@ private:
     QColor m_selectionColor{166, 202, 240};
     QWidget *m_corner = nullptr;
     QPersistentModelIndex m_rightPress; // where a right-button range drag began
+    TPasteCheck m_pasteCheck;
 };
 
 } // namespace zandavo

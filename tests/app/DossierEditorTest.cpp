@@ -29,6 +29,7 @@
 #include "IniHomologation.h"
 #include "MemorySettingsStore.h"
 #include "SurveyEditorFixture.h"
+#include "TDateText.h"
 #include "TEditHistory.h"
 #include "TElementEditorFactory.h"
 #include "TSurveyDateTimeEdit.h"
@@ -493,33 +494,71 @@ TEST_F(DossierEditorTest, LegacyAndCableskiFormsShowTheirTabs)
     }
 }
 
-TEST_F(DossierEditorTest, TypedDatesAreNormalisedOnLeavingAndABadOneEndsTheSave)
+// One date rule in every date box: the survey's, the 2026 form's and the older forms' typed dates
+// read the locale's short form and ISO dates, never rewrite what is being typed, and frame what is
+// no date in red while the previous date stays.
+TEST_F(DossierEditorTest, DateBoxesReadTheLocalFormAndIsoAndRefuseVisibly)
 {
-    OpenNew(etCableskiDossier);
-    Type("EditCompetitionName", QStringLiteral("Cable Cup"));
-    Type("EditCompetitionDate1", QStringLiteral("5/3/2021"));
-    Control<QLineEdit>("EditCompetitionName")->setFocus();
-    QApplication::processEvents();
-    EXPECT_EQ(Control<QLineEdit>("EditCompetitionDate1")->text(), "05/03/2021");
-    EXPECT_TRUE(dialogs.Texts(TScriptedDialogs::TKind::Error).isEmpty());
-    std::vector<std::string> saved;
-    editor->SaveToLines(saved);
-    ASSERT_GE(saved.size(), 20u);
-    EXPECT_EQ(saved[14].substr(5, 10), "05/03/2021");
-
-    for (const QString &bad : {QStringLiteral("2021-03-05"), QStringLiteral("31/02/2021")}) {
-        SCOPED_TRACE(bad.toStdString());
-        Type("EditCompetitionDate2", bad);
-        Control<QLineEdit>("EditCompetitionName")->setFocus();
-        QApplication::processEvents();
-        EXPECT_EQ(dialogs.Texts(TScriptedDialogs::TKind::Error).constLast(),
-                  "The date must have the format dd/mm/yyyy.");
-        EXPECT_EQ(QApplication::focusWidget(), Control<QLineEdit>("EditCompetitionDate2"));
-        // A save ends with the same message and leaves the element's lines as they were.
-        std::vector<std::string> lines = saved;
-        EXPECT_THROW(editor->SaveToLines(lines), std::runtime_error);
-        EXPECT_EQ(lines, saved);
+    OpenNew(etClassicDossier2026);
+    TFormDossier2026 *older = Open(file->AddElement("Cable", etCableskiDossier), window.get());
+    THomologationElement *course = file->AddElement("Course", etClassicSlalomCourse);
+    TFormElement *survey = TElementEditorFactory::Create(course, window.get());
+    survey->SetServices({&ini, nullptr, &dialogs});
+    survey->LoadFromLines(course->Lines());
+    struct TBox {
+        TFormElement *editor;
+        const char *name;
+    };
+    const TBox boxes[] = {{editor, "cxDateEditBeginningCompetitionDate"},
+                          {older, "EditCompetitionDate1"},
+                          {survey, "DateTimeSurvey"}};
+    const auto type = [](TSurveyDateTimeEdit *box, const QString &text, bool leave) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+        if (leave)
+            QTest::keyClick(box, Qt::Key_Return);
+    };
+    const QDate may17(2026, 5, 17);
+    for (const QLocale &locale : {QLocale(QLocale::French, QLocale::France),
+                                  QLocale(QLocale::English, QLocale::UnitedStates)}) {
+        for (const TBox &b : boxes) {
+            SCOPED_TRACE(locale.name().toStdString() + " " + b.name);
+            b.editor->setLocale(locale);
+            auto *box = b.editor->findChild<TSurveyDateTimeEdit *>(QLatin1String(b.name));
+            ASSERT_NE(box, nullptr);
+            EXPECT_TRUE(box->placeholderText().contains(TDateText::LocaleDateForm(locale)));
+            for (const QString &text :
+                 {QStringLiteral("17/05/2026"), QStringLiteral("2026-05-17")}) {
+                box->Clear();
+                type(box, text, true);
+                EXPECT_EQ(box->date(), may17) << text.toStdString();
+                EXPECT_FALSE(box->IsRefused());
+            }
+            type(box, QStringLiteral("31/02/2026"), true);
+            EXPECT_TRUE(box->IsRefused());
+            EXPECT_TRUE(box->toolTip().contains(QLatin1String("31/02/2026")));
+            EXPECT_EQ(box->date(), may17);
+            EXPECT_EQ(box->text(), "31/02/2026");
+        }
     }
+
+    // A store in the middle of typing (the edit history's pause) leaves the text alone; a
+    // two-digit year lies in this century; the older form keeps its stored form.
+    auto *typed = older->findChild<TSurveyDateTimeEdit *>(QLatin1String("EditCompetitionDate1"));
+    older->setLocale(QLocale(QLocale::French, QLocale::France));
+    type(typed, QStringLiteral("7/3/202"), false);
+    std::vector<std::string> lines;
+    older->SaveToLines(lines);
+    EXPECT_EQ(typed->text(), "7/3/202");
+    type(typed, QStringLiteral("7/3/2021"), true);
+    EXPECT_EQ(typed->text(), "07/03/2021");
+    type(typed, QStringLiteral("5/3/21"), true);
+    EXPECT_EQ(typed->date(), QDate(2021, 3, 5));
+    older->SaveToLines(lines);
+    ASSERT_GE(lines.size(), 20u);
+    EXPECT_EQ(lines[14].substr(5, 10), "05/03/2021");
+    EXPECT_TRUE(dialogs.Shown().isEmpty());
 }
 
 TEST_F(DossierEditorTest, NavigationButtonsAndPageKeys)

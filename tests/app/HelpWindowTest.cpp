@@ -1,9 +1,11 @@
 #include "MainFormFixture.h"
 #include "SurveyEditorFixture.h"
 
+#include "TAboutBox.h"
 #include "TFormSerialReading.h"
 #include "THelpWindow.h"
 #include "TSerialReadingWindow.h"
+#include "assistants/TFormWizard.h"
 
 #include <QApplication>
 #include <QFile>
@@ -85,6 +87,26 @@ TEST_F(MainFormTest, F1InTheDossierEditorsAndTheSerialWindowOpensTheirSection)
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->CurrentSection().toStdString(), THelpWindow::kInstrument.toStdString());
     help->close();
+}
+
+// F1 works in the dialogs and assistants too, at their section.
+TEST_F(MainFormTest, F1InTheDialogsAndAssistantsOpensTheGuide)
+{
+    TAboutBox about(form.get());
+    TFormWizard wizard(
+        *ini, [](const auto &) { return true; }, form.get());
+    for (QWidget *dialog : std::initializer_list<QWidget *>{&about, &wizard}) {
+        dialog->show();
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        QTest::keyClick(dialog, Qt::Key_F1);
+        QTest::qWait(0);
+        THelpWindow *help = OpenHelpWindow();
+        ASSERT_NE(help, nullptr) << dialog->windowTitle().toStdString();
+        EXPECT_EQ(help->CurrentSection().toStdString(), THelpWindow::kStart.toStdString());
+        help->close();
+        dialog->close();
+    }
 }
 
 // Every section a window opens at is a heading of the shipped guide.

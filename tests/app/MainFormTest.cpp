@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -705,6 +706,55 @@ TEST_F(MainFormTest, DelAndF2WorkInTheListOnly)
     QTest::keyClick(form->ElementList(), Qt::Key_Delete);
     EXPECT_EQ(dialogs.Texts(TKind::OkCancel), QStringList{"Do you want to remove 'Note' from the dossier ?"});
     EXPECT_TRUE(ListNames().isEmpty());
+}
+
+// Clicking the selected element starts no rename; in a rename started by F2, Del edits the text
+// and an emptied name is refused with the old name kept.
+TEST_F(MainFormTest, RenameStartsOnlyByF2AndAnEmptyNameIsRefused)
+{
+    UseTestEditorFor(etNote);
+    ASSERT_TRUE(form->NewFile());
+    ASSERT_TRUE(form->AddElement(etNote));
+    TElementListView *list = form->ElementList();
+    const QPoint centre = list->visualRect(Item(0)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
+    QTest::qWait(50);
+    EXPECT_FALSE(list->IsEditing());
+    QTest::keyClicks(QApplication::focusWidget(), "123");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(ListNames(), QStringList{"Note"});
+
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_F2);
+    ASSERT_TRUE(list->IsEditing());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    EXPECT_EQ(qobject_cast<QLineEdit *>(QApplication::focusWidget())->text(), "");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(ListNames(), QStringList{"Note"});
+    EXPECT_EQ(RowCount(), 1);
+    EXPECT_TRUE(dialogs.Texts(TKind::OkCancel).isEmpty()); // nothing asked to delete it
+}
+
+// A file that cannot be written over says so in the window at once, and Save offers Save As.
+TEST_F(MainFormTest, ReadOnlyFileShowsANoticeAndSaveOffersSaveAs)
+{
+    WriteFile("locked.hom", "[Note]\r\nElement=etNote\r\ntext\r\n\r\n");
+    QFile::setPermissions(Path("locked.hom"), QFileDevice::ReadOwner | QFileDevice::ReadUser);
+    if (QFileInfo(Path("locked.hom")).isWritable())
+        GTEST_SKIP() << "this user writes read-only files";
+    ASSERT_TRUE(form->OpenFile(Path("locked.hom")));
+    auto *notice = form->findChild<QLabel *>("ReadOnlyNotice");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_FALSE(notice->isHidden());
+    EXPECT_TRUE(notice->text().contains("read-only"));
+    EXPECT_TRUE(dialogs.Shown().isEmpty()); // no box
+    dialogs.QueueFileName(Path("copy.hom"));
+    ASSERT_TRUE(form->Save());
+    EXPECT_EQ(dialogs.Texts(TKind::SaveFile).size(), 1);
+    EXPECT_TRUE(QFileInfo::exists(Path("copy.hom")));
+    EXPECT_TRUE(notice->isHidden());
 }
 
 TEST(AboutBox, ShowsProductVersionAndNotice)

@@ -5,8 +5,10 @@
 #include "TFormH.h"
 #include "TPrintCommands.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTest>
 
 namespace zandavo::test {
@@ -145,15 +147,27 @@ TEST_F(PrintCommandsTest, ElementAndSketchCommands)
     EXPECT_EQ(Errors(), QStringList({"There is no default printer currently selected"}));
 }
 
-TEST_F(PrintCommandsTest, NeverSavedFileProposesAnEmptyName)
+// A file never saved proposes its title in the documents folder, never a hidden ".pdf" in the
+// working folder; after Save As the name and folder follow the file.
+TEST_F(PrintCommandsTest, PdfNameFollowsTheFileTitleAndItsFolder)
 {
     ASSERT_TRUE(form->NewFile());
     ASSERT_TRUE(form->AddElement(etClassicJumpCourse));
+    const QString title = QString::fromStdString(Dossier().FileTitleName());
     dialogs.QueueFileName(Path("first.pdf"));
     Action("ActionPrintElementToPdf")->trigger();
     dialogs.QueueFileName(QString());
     Action("ActionPrintElementToPdf")->trigger();
-    EXPECT_EQ(dialogs.Texts(TKind::SaveFile), QStringList({".pdf", "first.pdf"}));
+    dialogs.QueueFileName(Path("renamed.hom"));
+    ASSERT_TRUE(form->SaveAs());
+    dialogs.QueueFileName(QString());
+    Action("ActionPrintElementToPdf")->trigger();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    EXPECT_EQ(dialogs.Texts(TKind::SaveFile),
+              QStringList({QDir(documents).filePath(title + ".pdf"), Path("first.pdf"), title,
+                           Path("renamed.pdf")}));
+    EXPECT_EQ(dialogs.Texts(TKind::Information),
+              QStringList({QDir::toNativeSeparators(Path("first.pdf")) + "\n\nFile saved."}));
     EXPECT_EQ(Errors(), QStringList());
 }
 

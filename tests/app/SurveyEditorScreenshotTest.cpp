@@ -6,8 +6,11 @@
 #include "SurveyEditorFixture.h"
 
 #include <QApplication>
-#include <QScrollBar>
+#include <QHelpEvent>
+#include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QStatusBar>
 #include <QTest>
 
 namespace zandavo::test {
@@ -42,6 +45,30 @@ protected:
         SaveScreenshot(form.get(), QLatin1String(picture));
     }
 };
+
+// A stored typing slip: the cell is marked, its tooltip says what was read, the status line
+// counts the marked cells.
+TEST_F(SurveyEditorFirstRun, MarkedCellShowsWhatWasRead)
+{
+    TFormH *editor = OpenAtFirstRunPlace("etClassicSlalomCourse",
+                                         "Stations=Polar\r\nB1=71.32O3;45.2;;0.05;0.2;\r\n");
+    ASSERT_NE(editor, nullptr);
+    TzqStringGrid *grid = editor->PointsGrid();
+    const int row = editor->RowOfPoint(editor->Survey().FindPoint("B1"));
+    EXPECT_EQ(form->statusBar()->currentMessage(), "1 cell was not read whole: it is marked.");
+    QApplication::processEvents();
+    const QRect cell = grid->visualRect(grid->GridModel()->IndexOf(1, row));
+    QHelpEvent help(QEvent::ToolTip, cell.center(), grid->viewport()->mapToGlobal(cell.center()));
+    QApplication::sendEvent(grid->viewport(), &help);
+    QWidget *tip = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->inherits("QTipLabel") && w->isVisible())
+            tip = w;
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(static_cast<QLabel *>(tip)->text(),
+              "Read as 71.32: the text after '71.32' was ignored");
+    SaveScreenshotWithPopup(form.get(), tip, QStringLiteral("survey-marked-cell.png"));
+}
 
 TEST_F(SurveyEditorFirstRun, ThreeStationSlalomShowsItsVerdictTableWithLimits)
 {

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -15,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextCursor>
 
@@ -71,6 +73,82 @@ TEST_F(SurveyEditorTest, TypedReadingWithDecimalCommaRecalculatesAndReformats)
     EXPECT_EQ(Points()->Cells(2, row), "");
     EXPECT_EQ(ValueText(Survey().points[point].reading[1]), "none");
     EXPECT_EQ(Survey().points[point].editCounters[1], 1);
+}
+
+// A typing slip the tolerant reading takes in part is marked with why until corrected; a
+// spreadsheet row pasted with its point's name in front lands in the readings all the same.
+TEST_F(SurveyEditorTest, TextNotReadWholeIsMarkedAndPastedNamesAreDropped)
+{
+    Open(etClassicSlalomCourse, {"Stations=1;2;3"});
+    QSignalSpy status(editor, &TFormElement::StatusMessage);
+    const int b1 = Row("B1");
+    TStringGridModel *model = Points()->GridModel();
+    Type(1, b1, "71.32O3");
+    EXPECT_EQ(Points()->Cells(1, b1), "71.3200");
+    EXPECT_EQ(model->CellBackground(1, b1), QColor(255, 255, 0));
+    EXPECT_EQ(model->CellHint(1, b1), "Read as 71.32: the text after '71.32' was ignored");
+    ASSERT_FALSE(status.isEmpty());
+    EXPECT_TRUE(status.last().at(0).toString().startsWith("1 cell was"))
+        << status.last().at(0).toString().toStdString();
+    Type(1, b1, "71.3203");
+    EXPECT_FALSE(model->CellBackground(1, b1).isValid());
+    EXPECT_EQ(model->CellHint(1, b1), "");
+    EXPECT_EQ(status.last().at(0).toString(), "");
+
+    struct TPaste {
+        const char *situation;
+        QString text;
+        QStringList cells; // Station 1 to 3 of B2 afterwards
+    };
+    const TPaste pastes[] = {
+        {"with the point name", "B2\t10\t20\t30\r\n", {"10.0000", "20.0000", "30.0000"}},
+        {"without it", "11\t21\t31\r\n", {"11.0000", "21.0000", "31.0000"}},
+        {"into a hidden column, refused", "12\t22\t32\t4\r\n", {"11.0000", "21.0000", "31.0000"}},
+    };
+    const int b2 = Row("B2");
+    for (const TPaste &p : pastes) {
+        dialogs.QueueAnswer(TDialogs::TAnswer::Cancel);
+        QApplication::clipboard()->setText(p.text);
+        Points()->setFocus();
+        Points()->SetCurrentCell(1, b2);
+        Points()->paste();
+        QStringList cells;
+        for (int c = 1; c <= 3; ++c)
+            cells << Points()->Cells(c, b2);
+        EXPECT_EQ(cells, p.cells) << p.situation;
+    }
+    EXPECT_EQ(dialogs.Texts(TKind::OkCancel).size(), 1);
+    EXPECT_EQ(dialogs.PendingAnswers(), 2);
+}
+
+// One huge typed number shows its start and leaves the column as wide as before once corrected;
+// the circle column holds four integer digits.
+TEST_F(SurveyEditorTest, AHugeNumberNeverWidensItsColumnForGood)
+{
+    Open(etClassicSlalomCourse, {"Stations=1;2;3"});
+    const int b1 = Row("B1");
+    const int before = Points()->ColWidths(1);
+    Type(1, b1, "123456789012.5");
+    EXPECT_LT(Points()->ColWidths(1), Points()->WantedColWidth(1));
+    Type(1, b1, "1");
+    EXPECT_EQ(Points()->ColWidths(1), before);
+    const QFontMetrics metrics = Points()->fontMetrics();
+    EXPECT_GE(Points()->ColWidths(7),
+              metrics.horizontalAdvance("1000.000") + Points()->CellPadding());
+}
+
+// The editor opens on a cell that takes typing, and Enter goes on to the next such cell below,
+// over a station's own reading.
+TEST_F(SurveyEditorTest, OpensOnAnEditableCellAndEnterSkipsTheOthers)
+{
+    Open(etClassicSlalomCourse, {"Stations=1;2;3"});
+    EXPECT_EQ(QPoint(Points()->Col(), Points()->Row()), QPoint(2, 1)); // Station 1 sights station 2
+    Points()->setFocus();
+    Points()->SetCurrentCell(2, 1);
+    QTest::keyClick(Points(), Qt::Key_Return);
+    EXPECT_EQ(Points()->Row(), 3) << "over station 2's own reading";
+    Type(1, 2, "5");
+    EXPECT_EQ(Points()->Row(), 3);
 }
 
 TEST_F(SurveyEditorTest, ThreeStationSlalomTypedFromFixture)

@@ -5,13 +5,14 @@
 // screenshots folder (marked-*.png), for a look at longer texts.
 #include "MainFormFixture.h"
 #include "MarkingTranslator.h"
+#include "PointsHomo.h"
 #include "SurveyEditorFixture.h"
+#include "TFileText.h"
 #include "TFormBuoyDiam.h"
 #include "TFormH.h"
-#include "PointsHomo.h"
-#include "TFileText.h"
 #include "TFormSerialReading.h"
 #include "TSerialReadingWindow.h"
+#include "TSurveyDateTimeEdit.h"
 #include "TTranslations.h"
 #include "TUserTexts.h"
 #include "assistants/TAssistantCommands.h"
@@ -121,8 +122,10 @@ QStringList UnmarkedCaptions(const QWidget *window)
                 check(heading, header, "heading of");
         }
     }
+    // A date box's placeholder is the locale's date form, which the locale translates.
     for (const QLineEdit *edit : window->findChildren<QLineEdit *>())
-        check(edit->placeholderText(), edit, "placeholder of");
+        if (!qobject_cast<const TSurveyDateTimeEdit *>(edit))
+            check(edit->placeholderText(), edit, "placeholder of");
     QList<const QWidget *> widgets{window};
     for (const QWidget *widget : window->findChildren<QWidget *>())
         widgets << widget;

@@ -251,7 +251,7 @@ TEST_F(UndoTest, CleanStateFollowsTheSave)
     EXPECT_FALSE(Action("ActionUndo")->isEnabled()) << "closing clears the steps";
 }
 
-TEST_F(UndoTest, StepsOfTheSameFieldMergeAndUndoWorksAfterSwitching)
+TEST_F(UndoTest, StepsOfTheSameFieldMergeAndUndoShowsTheirElement)
 {
     Show("Note");
     const std::vector<std::string> original = Lines("Note");
@@ -260,17 +260,56 @@ TEST_F(UndoTest, StepsOfTheSameFieldMergeAndUndoWorksAfterSwitching)
     const std::vector<std::string> edited = Lines("Note");
     EXPECT_EQ(form->History().Stack().count(), 1);
 
+    // Undone from another element, the step is not made unseen: its element is shown first.
+    const QString editedText =
+        static_cast<TFormNote *>(form->ShownEditor())->MemoNote()->toPlainText();
     Show("Slalom");
-    const QStringList results = MesuresTexts();
+    const auto memoText = [this] {
+        auto *note = qobject_cast<TFormNote *>(form->ShownEditor());
+        return note ? note->MemoNote()->toPlainText() : QString();
+    };
     ASSERT_TRUE(Undo());
     EXPECT_EQ(Lines("Note"), original);
-    EXPECT_EQ(form->ShownElement(), &Dossier().Element(0)) << "the survey stays shown";
-    EXPECT_EQ(MesuresTexts(), results);
+    EXPECT_EQ(form->ShownElement(), &Dossier().Element(Dossier().IndexOfName("Note")));
+    EXPECT_EQ(memoText() + "one two", editedText);
+    Show("Slalom");
     ASSERT_TRUE(Redo());
     EXPECT_EQ(Lines("Note"), edited);
-    Show("Note");
-    EXPECT_EQ(static_cast<TFormNote *>(form->ShownEditor())->MemoNote()->toPlainText(),
-              "old text\nsecond line\none two");
+    EXPECT_EQ(memoText(), editedText);
+}
+
+// Readings typed one after the other, however fast, are one step each, undone by the keys one
+// by one.
+TEST_F(UndoTest, EachTypedCellIsOneStep)
+{
+    Show("Slalom");
+    auto *survey = qobject_cast<TFormH *>(form->ShownEditor());
+    ASSERT_NE(survey, nullptr);
+    TzqStringGrid *grid = survey->PointsGrid();
+    const int row = survey->RowOfPoint(survey->Survey().FindPoint("B6"));
+    QStringList before;
+    for (int c = 1; c <= 3; ++c)
+        before << grid->Cells(c, row);
+    const QStringList typed{"11", "22", "33"};
+    for (int c = 1; c <= 3; ++c) {
+        grid->setFocus();
+        grid->SetCurrentCell(c, row);
+        QTest::keyClicks(grid, typed[c - 1].left(1));
+        QTest::keyClicks(QApplication::focusWidget(), typed[c - 1].mid(1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+        QApplication::processEvents(); // the commit the cell's change posted
+    }
+    EXPECT_EQ(form->History().Stack().count(), 3);
+    for (int c = 3; c >= 1; --c) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        QApplication::processEvents();
+        grid = qobject_cast<TFormH *>(form->ShownEditor())->PointsGrid();
+        EXPECT_EQ(grid->Cells(c, row), before[c - 1]) << c;
+        if (c > 1) {
+            EXPECT_EQ(grid->Cells(c - 1, row).toDouble(), typed[c - 2].toDouble()) << c;
+        }
+    }
 }
 
 TEST_F(UndoTest, TextBoxUndoesItsOwnTypingFirst)
@@ -296,6 +335,28 @@ TEST_F(UndoTest, TextBoxUndoesItsOwnTypingFirst)
     QTest::keyClick(form->ElementList(), Qt::Key_Z, Qt::ControlModifier);
     QTest::keyClick(form->ElementList(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(Lines("Note"), edited);
+}
+
+// The undo keys keep working after a list command redone by the keys, whose editor went away.
+TEST_F(UndoTest, KeysUndoAndRedoADeletedElementOverAndOver)
+{
+    Show("Note");
+    form->ElementList()->setFocus();
+    dialogs.QueueAnswer(TAnswer::Ok);
+    QTest::keyClick(form->ElementList(), Qt::Key_Delete);
+    ASSERT_EQ(Dossier().IndexOfName("Note"), -1);
+    const auto key = [](Qt::Key k) {
+        QWidget *focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr) << "the keys need a focused widget";
+        QTest::keyClick(focus, k, Qt::ControlModifier);
+        QApplication::processEvents();
+    };
+    for (int round = 0; round < 2; ++round) {
+        key(Qt::Key_Z);
+        EXPECT_GE(Dossier().IndexOfName("Note"), 0) << round;
+        key(Qt::Key_Y);
+        EXPECT_EQ(Dossier().IndexOfName("Note"), -1) << round;
+    }
 }
 
 // After many mixed steps, undoing them all saves the original bytes, redoing them all the edited

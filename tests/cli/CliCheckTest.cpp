@@ -141,6 +141,27 @@ TEST_F(CliCheck, JsonReport)
     EXPECT_EQ(one[QStringLiteral("elements")].toArray().size(), 1);
 }
 
+// Stored numbers that were not read whole are the cells the editor marks: a line each on stderr
+// and a warnings list in the JSON, naming element, point and column.
+TEST_F(CliCheck, TextNotReadWholeIsWarned)
+{
+    input_ = Path("typos.hom");
+    WriteAll(input_, "[Course]\r\nElement=etClassicSlalomCourse\r\nStations=Polar\r\n"
+                     "B1=71.32O3;45.2;;0.05;0.2;\r\nB2=10;1e20;;;;\r\n\r\n");
+    const TRun text = Run({"check", input_});
+    EXPECT_EQ(
+        text.err,
+        "zandavo-cli: warning: Course: B1, Station 1: Read as 71.32: the text after '71.32' "
+        "was ignored\nzandavo-cli: warning: Course: B2, Distance: Read as 1: the text after '1' "
+        "was ignored\n");
+    const QJsonArray warnings = Json({}, text.exitCode)[QStringLiteral("warnings")].toArray();
+    ASSERT_EQ(warnings.size(), 2);
+    EXPECT_EQ(warnings[1][QStringLiteral("element")].toString(), QStringLiteral("Course"));
+    EXPECT_EQ(warnings[1][QStringLiteral("point")].toString(), QStringLiteral("B2"));
+    EXPECT_EQ(warnings[1][QStringLiteral("column")].toString(), QStringLiteral("Distance"));
+    EXPECT_EQ(warnings[1][QStringLiteral("read")].toString(), QStringLiteral("1"));
+}
+
 TEST_F(CliCheck, ErrorsGiveExitCodeTwo)
 {
     const std::vector<std::vector<std::string>> rows = {

@@ -72,6 +72,58 @@ TEST(SurveyEditing, TypedCellIsReadStoredAndShownAgain)
     }
 }
 
+// The tolerant reading stays (files rely on it), but a text it did not read whole is marked until
+// corrected, with what was read and what was ignored.
+TEST(SurveyEditing, TextNotReadWholeIsMarked)
+{
+    struct TCase {
+        const char *typed;
+        const char *stored;
+        const char *message; // "" when the cell is not marked
+    };
+    const TCase cases[] = {
+        {"71.32O3", "71.32", "Read as 71.32: the text after '71.32' was ignored"},
+        {"1e20", "1", "Read as 1: the text after '1' was ignored"},
+        {"22,5", "22.5", ""},
+        {" 22.5 ", "22.5", ""},
+        {"", "none", ""},
+        {"-0", "-0", ""},
+        {"1 234.5", "1234.5", ""},
+        {"12 m", "12", "Read as 12: the text after '12' was ignored"},
+        {"1,234.5", "1.234", "Read as 1.234: the text after '1,234' was ignored"},
+        {"St 7.5", "7.5", "Read as 7.5: the text before '7.5' was ignored"},
+        {"~7.5~", "7.5", "Read as 7.5: the text around '7.5' was ignored"},
+        {"1234567890123456", "none",
+         "'1234567890123456' is too large for a survey value: read as no value"},
+    };
+    for (const TCase &c : cases) {
+        TSurveyElement e(ctClassicSlalom);
+        const int b1 = e.FindPoint("B1");
+        EditPointCell(e, b1, 1, c.typed);
+        EXPECT_EQ(Value(e.points[b1].reading[0]), c.stored) << c.typed;
+        const TCellMark *mark = FindCellMark(e, b1, 1);
+        EXPECT_EQ(mark ? EnglishText(UnreadNumberMessage(mark->unread)) : "", c.message) << c.typed;
+    }
+
+    // The mark lasts until the text is corrected; a refused text keeps it; a stored field that
+    // was not read whole is marked on loading, in the column that shows it.
+    TSurveyElement e(ctClassicSlalom);
+    const int b1 = e.FindPoint("B1");
+    EditPointCell(e, b1, 2, "5.5x");
+    EditPointCell(e, b1, 2, "abc");
+    ASSERT_NE(FindCellMark(e, b1, 2), nullptr);
+    EditPointCell(e, b1, 2, "5.5");
+    EXPECT_EQ(FindCellMark(e, b1, 2), nullptr);
+    EXPECT_TRUE(e.cellMarks.empty());
+
+    e.LoadFromLines({"Stations=Polar", "B1=71.32O3;45.2;;5cm;0.2;"});
+    ASSERT_EQ(e.cellMarks.size(), 2u);
+    EXPECT_EQ(e.cellMarks[0].column, 1);
+    EXPECT_EQ(e.cellMarks[0].unread.read, "71.32");
+    EXPECT_EQ(e.cellMarks[1].column, 5); // the sight height, the fourth field
+    EXPECT_EQ(e.cellMarks[1].point, b1);
+}
+
 TEST(SurveyEditing, StationsCannotSightThemselves)
 {
     TSurveyElement e(ctClassicSlalom);

@@ -188,9 +188,11 @@ TEST(OlderDossierForm, TypedDatesAreNormalisedOrRefused)
         const char *typed;
         const char *expected; // nullptr: refused
     };
-    const TCase cases[] = {{"5/3/2021", "05/03/2021"}, {" 1/2/2020 ", "01/02/2020"},
+    const TCase cases[] = {{"5/3/2021", "05/03/2021"},   {" 1/2/2020 ", "01/02/2020"},
                            {"29/02/2024", "29/02/2024"}, {"2021-03-05", nullptr},
-                           {"31/02/2021", nullptr}, {"5/3", nullptr}, {"a/b/c", nullptr}};
+                           {"31/02/2021", nullptr},      {"5/3", nullptr},
+                           {"a/b/c", nullptr},           {"5/3/21", "05/03/2021"},
+                           {"7/3/202", nullptr}};
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.typed);
         TDossierForm form = Open(etClassicDossier);
