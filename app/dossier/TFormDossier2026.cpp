@@ -585,9 +585,9 @@ void TFormDossier2026::LoadSiteCodes()
     try {
         // Both water-ski kinds read the classic folder's list; the cableski kind its own.
         const TDossierFormDef &def = m_form->Form();
-        m_siteCodes->SetSites(ReadMergedSiteCodes(
-            DataFolders(),
-            (def.cableskiFolder ? "Cableski/" : "Classic/") + std::string(def.siteCodeFile)));
+        m_siteCodes->SetSites(
+            ReadMergedSiteCodes(DataFolders(), (def.cableskiFolder ? "Cableski/" : "Classic/")
+                                                   + std::string(def.siteCodeFile)));
     } catch (const TFileError &error) {
         // Without the list a code can still be typed; the reason shows over the field.
         m_siteCodes->setToolTip(TUserTexts::ErrorText(error));

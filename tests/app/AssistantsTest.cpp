@@ -373,12 +373,14 @@ TEST_F(AssistantsTest, CheckFailuresAreSaidAlikeInTheDialogAndTheStartAssistant)
     // stayed empty).
     const QList<QSslCertificate> authorities = Net().extraAuthorities;
     Net().extraAuthorities.clear();
-    const QString refused = QStringLiteral("The secure connection to the update server was refused");
+    const QString refused =
+        QStringLiteral("The secure connection to the update server was refused");
     const QString line = startSays();
     EXPECT_TRUE(line.startsWith(refused)) << line.toStdString();
     auto dialog = CheckDialog();
     ClickCheck(*dialog);
-    EXPECT_EQ(dialog->statusLabel->text(), QStringLiteral("Error: version information not available."));
+    EXPECT_EQ(dialog->statusLabel->text(),
+              QStringLiteral("Error: version information not available."));
     ASSERT_EQ(Errors().size(), 1);
     EXPECT_TRUE(Errors().front().startsWith(refused)) << Errors().front().toStdString();
     EXPECT_TRUE(dialog->closeButton->isEnabled());

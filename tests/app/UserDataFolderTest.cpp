@@ -54,7 +54,8 @@ TEST(UserDataFolder, OneOwnProfileLeavesTheShippedDataInPlace)
     TSerialReadingWindow serial(nullptr, ini, places, dialogs, [] { return nullptr; });
     TFormSerialReading *window = serial.Show();
     EXPECT_EQ(window->TheodoliteList()->count(), profiles.size());
-    const TTheodoliteFiles files(QString::fromStdString(ini.ShippedDataFolders().Find("Theodolites")),
+    const TTheodoliteFiles files(QString::fromStdString(
+                                     ini.ShippedDataFolders().Find("Theodolites")),
                                  own);
     EXPECT_EQ(files.PathOf(profiles.front()), QDir(own).filePath(profiles.front()));
     EXPECT_EQ(QFileInfo(files.PathOf(profiles.back())).absolutePath(),
@@ -64,13 +65,12 @@ TEST(UserDataFolder, OneOwnProfileLeavesTheShippedDataInPlace)
     THomologationElement element(nullptr, "Dossier 2026");
     element.SetKind(etClassicDossier2026);
     QWidget pane;
-    auto *editor =
-        static_cast<TFormDossier2026 *>(TElementEditorFactory::Create(&element, &pane));
+    auto *editor = static_cast<TFormDossier2026 *>(TElementEditorFactory::Create(&element, &pane));
     editor->SetServices({&ini, nullptr, &dialogs});
     editor->LoadFromLines({});
     EXPECT_GT(editor->SiteCodes()->SiteCount(), 0);
-    EXPECT_TRUE(editor->DossierView()->toPlainText().contains(
-        QStringLiteral("2026 Homologation Dossier")));
+    EXPECT_TRUE(
+        editor->DossierView()->toPlainText().contains(QStringLiteral("2026 Homologation Dossier")));
     EXPECT_TRUE(dialogs.Shown().isEmpty());
 }
 

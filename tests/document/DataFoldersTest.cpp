@@ -109,12 +109,12 @@ TEST_F(DataFoldersTest, SiteListsMergeTheUsersSitesWinning)
     const std::vector<TSiteCode> alone =
         ReadMergedSiteCodes(TDataFolders({user_, shipped}), "Classic/SiteCodes.txt");
     ASSERT_FALSE(alone.empty());
-    EXPECT_EQ(alone.size(),
-              ReadSiteCodes(ReadFileBytes(shipped + "Classic/SiteCodes.txt")).size());
+    EXPECT_EQ(alone.size(), ReadSiteCodes(ReadFileBytes(shipped + "Classic/SiteCodes.txt")).size());
 
     // One site of the user's own and one shipped site renamed: both kept, every other shipped one
     // still offered, in code order.
-    Write(user_ + "Classic/SiteCodes.txt", alone.front().code + ";Renamed lake\r\nAAA00;Own lake\r\n");
+    Write(user_ + "Classic/SiteCodes.txt",
+          alone.front().code + ";Renamed lake\r\nAAA00;Own lake\r\n");
     const std::vector<TSiteCode> merged =
         ReadMergedSiteCodes(TDataFolders({user_, shipped}), "Classic/SiteCodes.txt");
     ASSERT_EQ(merged.size(), alone.size() + 1);
