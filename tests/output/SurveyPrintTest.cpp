@@ -364,8 +364,10 @@ TEST(SurveyPrint, LongTableContinuesOnTheNextPage)
             captions.insert(TGridCaptions::MeasureCell(content.measures, r, 0));
     ASSERT_FALSE(captions.empty());
     for (int p = 1; p < int(pages.size()); ++p) {
+        // The items of the page are kept while the last one is looked at after the loop.
+        const std::vector<TPrintItem> texts = ItemsOfKind(items, TPrintItem::ikText, p);
         const TPrintItem *last = nullptr;
-        for (const TPrintItem &item : ItemsOfKind(items, TPrintItem::ikText, p))
+        for (const TPrintItem &item : texts)
             if (std::abs(item.mm.left() - InCell(105)) < 1e-6
                 && (!last || item.mm.top() > last->mm.top()))
                 last = &item;
