@@ -12,6 +12,7 @@
 #include "FileBytes.h"
 #include "FileError.h"
 #include "SiteCodes.h"
+#include "TempFolder.h"
 
 using namespace zandavo;
 namespace fs = std::filesystem;
@@ -25,19 +26,12 @@ class DataFoldersTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        root_ = fs::temp_directory_path()
-                / ("zandavo-datafolders-" + std::to_string(std::random_device{}()));
-        user_ = (root_ / "user").string() + "/";
-        shipped_ = (root_ / "shipped").string() + "/";
+        user_ = (root_.Path() / "user").string() + "/";
+        shipped_ = (root_.Path() / "shipped").string() + "/";
         Write(user_ + "Theodolites/GSI8.theo", "user's");
         Write(shipped_ + "Theodolites/gsi8.theo", "shipped");
         Write(shipped_ + "Theodolites/Other.theo", "shipped");
         Write(shipped_ + "Classic/Homo2026.txt", "template");
-    }
-    void TearDown() override
-    {
-        std::error_code ec;
-        fs::remove_all(root_, ec);
     }
     static void Write(const std::string &path, const std::string &bytes)
     {
@@ -45,7 +39,7 @@ protected:
         std::ofstream(path, std::ios::binary) << bytes;
     }
 
-    fs::path root_;
+    test::TTempFolder root_{"zandavo-datafolders-"};
     std::string user_;
     std::string shipped_;
 };

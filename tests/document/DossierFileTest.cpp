@@ -9,6 +9,7 @@
 #include "AtomicFileWriter.h"
 #include "FileBytes.h"
 #include "HomoDossier.h"
+#include "TempFolder.h"
 
 using namespace zandavo;
 namespace fs = std::filesystem;
@@ -18,19 +19,6 @@ namespace {
 class DossierFile : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        folder_ =
-            fs::temp_directory_path() / ("zandavo-doc-" + std::to_string(std::random_device{}()));
-        fs::create_directories(folder_);
-    }
-    void TearDown() override
-    {
-        std::error_code ec;
-        fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(folder_, ec);
-    }
-
     std::string Path(const std::string &name) const { return (folder_ / name).string(); }
 
     static void Write(const std::string &path, const std::string &bytes)
@@ -47,7 +35,8 @@ protected:
         return names;
     }
 
-    fs::path folder_;
+    test::TTempFolder temp_{"zandavo-doc-"};
+    fs::path folder_ = temp_.Path();
 };
 
 const std::string kOriginal = "[N]\r\nElement=etNote\r\nfirst version\r\n";
