@@ -12,10 +12,7 @@
 
 namespace zandavo {
 
-QString TAboutBox::LegalNotice()
-{
-    return tr("Copyright \u00A9 Vantrel. All rights reserved.");
-}
+QString TAboutBox::LegalNotice() { return tr("Copyright \u00A9 Vantrel. All rights reserved."); }
 
 TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
 {

@@ -61,8 +61,8 @@ bool StepFocusedBox(bool redo, bool run)
     }
     auto step = [&](auto *box) {
         QTextDocument *document = box->document();
-        if (box->isReadOnly() ||
-            !(redo ? document->isRedoAvailable() : document->isUndoAvailable()))
+        if (box->isReadOnly()
+            || !(redo ? document->isRedoAvailable() : document->isUndoAvailable()))
             return false;
         if (run)
             redo ? box->redo() : box->undo();

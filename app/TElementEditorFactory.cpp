@@ -1,9 +1,9 @@
 #include "TElementEditorFactory.h"
 
+#include "DossierFormDef.h"
 #include "HomologationElement.h"
 #include "TFormElement.h"
 #include "TFormH.h"
-#include "DossierFormDef.h"
 #include "dossier/TFormDossier.h"
 #include "dossier/TFormFormattedDossier.h"
 #include "dossier/TFormNote.h"
@@ -47,11 +47,12 @@ void TElementEditorFactory::RegisterBuiltInEditors()
     // form's editor is the same over that form.
     for (int kind = 0; kind < kElementTypeCount; ++kind)
         if (DossierFormOf(TElementType(kind)))
-            Register(TElementType(kind), [](THomologationElement *e, QWidget *pane) -> TFormElement * {
-                if (OlderDossierFormOf(e ? e->Kind() : etUnknown))
-                    return new TFormDossier(e, pane);
-                return new TFormDossier2026(e, pane);
-            });
+            Register(TElementType(kind),
+                     [](THomologationElement *e, QWidget *pane) -> TFormElement * {
+                         if (OlderDossierFormOf(e ? e->Kind() : etUnknown))
+                             return new TFormDossier(e, pane);
+                         return new TFormDossier2026(e, pane);
+                     });
     for (int kind = etClassicSlalomCourse; kind <= etIndirectMethodTables; ++kind) {
         const TCourseType courseType = *CourseTypeOf(TElementType(kind));
         Register(TElementType(kind), [courseType](THomologationElement *e, QWidget *pane) {

@@ -194,8 +194,7 @@ TFormBuoyDiam::TFormBuoyDiam(TPointKind kind, long double diameterCm, long doubl
     const bool cylinderAllowed = kind == pkGuideBuoy || kind == pkJumpBoxBuoy;
     m_cylindrical->setEnabled(cylinderAllowed);
     m_cylindricalPicture->setEnabled(cylinderAllowed);
-    const bool cylindrical =
-        kind == pkGuideBuoy && (sightHeightCm == 0 || diameterCm < 19.99L);
+    const bool cylindrical = kind == pkGuideBuoy && (sightHeightCm == 0 || diameterCm < 19.99L);
     (cylindrical ? m_cylindrical : m_spherical)->setChecked(true);
     // Wide limits first, so that neither value is cut before the shape's limits are set.
     m_diameter->setRange(0, 1000);

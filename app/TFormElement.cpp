@@ -100,8 +100,9 @@ TDialogs &TFormElement::Dialogs()
     if (m_services.dialogs)
         return *m_services.dialogs;
     if (!m_ownDialogs)
-        m_ownDialogs = std::make_unique<TMessageBoxDialogs>(
-            this, [] { return QStringLiteral("Homologation"); });
+        m_ownDialogs = std::make_unique<TMessageBoxDialogs>(this, [] {
+            return QStringLiteral("Homologation");
+        });
     return *m_ownDialogs;
 }
 
@@ -141,8 +142,7 @@ void TFormElement::ScaleLayout(long double ratio)
                                   ScaledPixels(max.height(), ratio));
         // Controls placed by hand move and grow with the zoom; laid-out ones follow their layout.
         QWidget *parent = child->parentWidget();
-        const bool managed = parent && parent->layout() &&
-                             parent->layout()->indexOf(child) >= 0;
+        const bool managed = parent && parent->layout() && parent->layout()->indexOf(child) >= 0;
         if (!managed && !child->isWindow())
             child->setGeometry(ScaledPixels(child->x(), ratio), ScaledPixels(child->y(), ratio),
                                ScaledPixels(child->width(), ratio),

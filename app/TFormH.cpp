@@ -196,9 +196,9 @@ void TFormH::CreateListSections(QVBoxLayout *layout)
     m_levelBox = MakeList(m_panel, "LevelBox",
                           {Words(LevelListKey(hlNormal)), Words(LevelListKey(hlRanking))});
     m_levelSection = Section(m_panel, "SectionLevel", tr("Homologation level"), m_levelBox);
-    m_calcModeBox = MakeList(m_panel, "CalcModeBox",
-                             {Words(CalcModeListKey(cmClassic)),
-                              Words(CalcModeListKey(cmBarefoot))});
+    m_calcModeBox =
+        MakeList(m_panel, "CalcModeBox",
+                 {Words(CalcModeListKey(cmClassic)), Words(CalcModeListKey(cmBarefoot))});
     m_calcModeSection = Section(m_panel, "SectionCalcMode", tr("Calcul mode"), m_calcModeBox);
     QStringList modes;
     for (int m = hmPolar; m <= hmGPS; ++m)
@@ -248,8 +248,7 @@ void TFormH::CreateDirectionSections(QVBoxLayout *layout)
                          {Words(JumpDirectionListKey(0)), Words(JumpDirectionListKey(1))});
     m_jumpSection = Section(m_panel, "SectionJumpDirection", tr("Jump direction :"), m_jumpBox);
     m_cableBox = MakeList(m_panel, "CableDirectionBox",
-                          {Words(CableDirectionListKey(0)),
-                           Words(CableDirectionListKey(1))});
+                          {Words(CableDirectionListKey(0)), Words(CableDirectionListKey(1))});
     m_cableSection = Section(m_panel, "SectionCableDirection", tr("Cable direction :"), m_cableBox);
     layout->addWidget(m_jumpSection);
     layout->addWidget(m_cableSection);
@@ -281,7 +280,8 @@ void TFormH::CreateDistancesSection(QVBoxLayout *layout)
         m_distanceEdits[i]->setAlignment(Qt::AlignRight);
         distances->addWidget(m_distanceLabels[i], i + 1, 0);
         distances->addWidget(m_distanceEdits[i], i + 1, 1);
-        connect(m_distanceEdits[i], &QLineEdit::textEdited, this, [this, i] { DistanceEditChange(i); });
+        connect(m_distanceEdits[i], &QLineEdit::textEdited, this,
+                [this, i] { DistanceEditChange(i); });
         connect(m_distanceEdits[i], &QLineEdit::editingFinished, this,
                 [this, i] { DistanceEditExit(i); });
     }
@@ -295,8 +295,8 @@ void TFormH::CreateDistancesSection(QVBoxLayout *layout)
     static constexpr std::array<const char *, 3> kCalcNames{"LabelCalc12", "LabelCalc23",
                                                             "LabelCalc13"};
     for (int i = 0; i < 3; ++i) {
-        calculated->addWidget(new QLabel(QLatin1String(kCalcCaptions[i]), m_calculatedSection),
-                              i, 0);
+        calculated->addWidget(new QLabel(QLatin1String(kCalcCaptions[i]), m_calculatedSection), i,
+                              0);
         calculated->addWidget(new QLabel(tr("Calc"), m_calculatedSection), i, 1);
         m_calculatedValues[i] = new QLabel(m_calculatedSection);
         m_calculatedValues[i]->setObjectName(QLatin1String(kCalcNames[i]));
@@ -490,7 +490,7 @@ void TFormH::SaveSettings()
 void TFormH::ResetPanelSizes(int pixelsPerInch)
 {
     // The designed width is the least; the columns may want more.
-    m_pointsWidth = std::max(Rounded((long double)(kResetPointsGridWidth) * pixelsPerInch / 96),
+    m_pointsWidth = std::max(Rounded((long double)(kResetPointsGridWidth)*pixelsPerInch / 96),
                              Rounded(PointsGridWantedWidth() / Zoom()));
     ApplyPointsWidth();
 }
@@ -613,10 +613,10 @@ void TFormH::FitPanel()
     m_panel->layout()->invalidate();
     // The least each control needs: every caption and list item whole (the comments box and the
     // distance boxes would ask for more than they need).
-    const int wanted = m_panel->minimumSizeHint().width()
-                       + m_panelScroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
-                                                             m_panelScroll)
-                       + 2 * m_panelScroll->frameWidth();
+    const int wanted =
+        m_panel->minimumSizeHint().width()
+        + m_panelScroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_panelScroll)
+        + 2 * m_panelScroll->frameWidth();
     m_panelScroll->setFixedWidth(std::max(Rounded(kPanelWidth * Zoom()), wanted));
 }
 
@@ -637,8 +637,7 @@ void TFormH::DropFile(const QString &fileName)
     }
     const QByteArray bytes = file.readAll();
     const TPointFileReading reading =
-        ReadPointFile(std::string_view(bytes.constData(), std::size_t(bytes.size())),
-                      CourseType());
+        ReadPointFile(std::string_view(bytes.constData(), std::size_t(bytes.size())), CourseType());
     if (!reading.ok) {
         Dialogs().ShowError(tr("%1\n\nThe points of this file cannot be imported. %2")
                                 .arg(shown, Words(reading.error)));
@@ -829,8 +828,8 @@ void TFormH::Refresh()
     bool cut = false;
     for (const std::string &line : m_survey.comments) {
         if (line.size() > kLongestEditableCommentLine) {
-            comments << Display(std::string_view(line).substr(0, kLongestEditableCommentLine)) +
-                            QChar(0x2026);
+            comments << Display(std::string_view(line).substr(0, kLongestEditableCommentLine))
+                            + QChar(0x2026);
             cut = true;
         } else {
             comments << Display(line);
@@ -907,8 +906,8 @@ void TFormH::SetModeVisibility()
     m_guideButton->setVisible(CourseHasPointKind(c, pkGuideBuoy));
     m_slalomButton->setVisible(CourseHasPointKind(c, pkSkierBuoy));
     m_gateButton->setVisible(CourseHasPointKind(c, pkGateBuoy));
-    m_jumpBoxButton->setVisible((c == ctVideoJump || c == ctBarefootVideoJump) &&
-                                CourseHasPointKind(c, pkJumpBoxBuoy));
+    m_jumpBoxButton->setVisible((c == ctVideoJump || c == ctBarefootVideoJump)
+                                && CourseHasPointKind(c, pkJumpBoxBuoy));
     m_unitSection->setVisible(m != hmXY);
     m_canCalcBestStations = m == hm3Stations;
     FitPanel();
@@ -938,8 +937,10 @@ void TFormH::ApplyDefaultDiameters()
         return;
     for (int r = 1; r < m_points->RowCount(); ++r) {
         const TPointData &p = m_survey.points[PointOfRow(r)];
-        m_points->SetCells(kPointsColumnBuoy, r, Display(FormatCentimetres(p.buoyDiameter, m_decimal)));
-        m_points->SetCells(kPointsColumnSight, r, Display(FormatCentimetres(p.sightHeight, m_decimal)));
+        m_points->SetCells(kPointsColumnBuoy, r,
+                           Display(FormatCentimetres(p.buoyDiameter, m_decimal)));
+        m_points->SetCells(kPointsColumnSight, r,
+                           Display(FormatCentimetres(p.sightHeight, m_decimal)));
         SetPointHighlight(r, kPointsColumnBuoy);
         SetPointHighlight(r, kPointsColumnSight);
     }
@@ -1085,7 +1086,8 @@ void TFormH::ShowCircles()
             for (int c = 1; c <= 2; ++c) {
                 const long double reading = m_survey.points[point].reading[c - 1];
                 if (HasValue(reading) && model->Cells(c, r).trimmed().isEmpty())
-                    model->SetCells(c, r, Display(ReadingCellText(m_survey.mode, c, reading, m_decimal)));
+                    model->SetCells(c, r,
+                                    Display(ReadingCellText(m_survey.mode, c, reading, m_decimal)));
             }
         }
     }
@@ -1130,9 +1132,9 @@ void TFormH::SetDateIfEmpty()
     if (m_survey.surveyDateTime != 0)
         return;
     const QDateTime now = QDateTime::currentDateTime();
-    m_survey.surveyDateTime = EncodeDateTime(now.date().year(), now.date().month(),
-                                             now.date().day(), now.time().hour(),
-                                             now.time().minute(), now.time().second());
+    m_survey.surveyDateTime =
+        EncodeDateTime(now.date().year(), now.date().month(), now.date().day(), now.time().hour(),
+                       now.time().minute(), now.time().second());
     const QSignalBlocker blocker(m_dateTime);
     m_dateTime->SetDayCount(m_survey.surveyDateTime);
 }
@@ -1394,7 +1396,8 @@ void TFormH::ShowStationListing()
     m_survey.recalcNeeded = true;
     Recalculate();
     // Fixed pitch, so that the columns of the listing line up.
-    Dialogs().ShowInformation(QStringLiteral("<pre>%1</pre>").arg(Display(listing).toHtmlEscaped()));
+    Dialogs().ShowInformation(
+        QStringLiteral("<pre>%1</pre>").arg(Display(listing).toHtmlEscaped()));
 }
 
 void TFormH::NextFlaggedMesure() { MoveToFlaggedMesure(1); }

@@ -163,11 +163,11 @@ private:
     TSurveyElement m_survey;
     // The user's decimal separator: every number the editor shows uses it, as its print does.
     char m_decimal = '.';
-    qsizetype m_shownMarkCount = -1;   // marked cells the status line last told of
-    std::vector<int> m_rowPoint{0};    // catalogue index of each points-grid row
-    int m_markedRow = 0;               // points-grid row whose name is marked as current
-    std::vector<int> m_shownMesures;   // measure of each measures-grid row, as last shown
-    TResultsTable m_shownResults;      // texts and colours the measures grid shows
+    qsizetype m_shownMarkCount = -1; // marked cells the status line last told of
+    std::vector<int> m_rowPoint{0};  // catalogue index of each points-grid row
+    int m_markedRow = 0;             // points-grid row whose name is marked as current
+    std::vector<int> m_shownMesures; // measure of each measures-grid row, as last shown
+    TResultsTable m_shownResults;    // texts and colours the measures grid shows
     bool m_loaded = false;
     // The points grid width the user chose, at 100 % zoom; 0 while none was chosen (the grid then
     // gets the width its columns want).

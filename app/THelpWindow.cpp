@@ -67,8 +67,7 @@ void THelpWindow::InstallShortcut(QWidget *window, const QString &section)
 {
     auto *shortcut = new QShortcut(QKeySequence::HelpContents, window);
     shortcut->setContext(Qt::WindowShortcut);
-    connect(shortcut, &QShortcut::activated, window,
-            [window, section] { Open(window, section); });
+    connect(shortcut, &QShortcut::activated, window, [window, section] { Open(window, section); });
 }
 
 THelpWindow::THelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)

@@ -21,8 +21,10 @@ public:
     // The guide's headings that windows open at.
     static inline const QString kStart = QStringLiteral("Getting started");
     static inline const QString kSurvey = QStringLiteral("A three-station survey step by step");
-    static inline const QString kReadings = QStringLiteral("Polar, X,Y, GPS and meter-table readings");
-    static inline const QString kColours = QStringLiteral("Reading the colours and the Ranking checks");
+    static inline const QString kReadings =
+        QStringLiteral("Polar, X,Y, GPS and meter-table readings");
+    static inline const QString kColours =
+        QStringLiteral("Reading the colours and the Ranking checks");
     static inline const QString kSketch = QStringLiteral("The sketch");
     static inline const QString kPrinting = QStringLiteral("Printing and PDF");
     static inline const QString kInstrument = QStringLiteral("The instrument window");

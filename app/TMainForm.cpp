@@ -190,9 +190,8 @@ TMainForm::TMainForm(TIniHomologation &ini, QSettings &places, TDialogs *dialogs
 {
     setObjectName(QStringLiteral("MainForm"));
     if (!m_dialogs) {
-        m_ownDialogs = std::make_unique<TMessageBoxDialogs>(this, [this] {
-            return m_applicationTitle;
-        });
+        m_ownDialogs =
+            std::make_unique<TMessageBoxDialogs>(this, [this] { return m_applicationTitle; });
         m_dialogs = m_ownDialogs.get();
     }
     m_baseCaption = QStringLiteral("Zandavo ") + Utf8(ProductVersion());
@@ -219,8 +218,7 @@ TMainForm::TMainForm(TIniHomologation &ini, QSettings &places, TDialogs *dialogs
     CreateToolBars();
     LoadSettings();
     m_recovery = std::make_unique<TRecoveryStore>(
-        TRecoveryStore::DefaultFolder(),
-        [this]() -> std::optional<TRecoveryStore::TSnapshot> {
+        TRecoveryStore::DefaultFolder(), [this]() -> std::optional<TRecoveryStore::TSnapshot> {
             if (!m_dossier || !m_dossier->IsModified())
                 return std::nullopt;
             StoreShownEditor();
@@ -1220,8 +1218,8 @@ void TMainForm::WriteDossier(const QString &fileName)
 {
     const QString current = Utf8(m_dossier->FileName());
     const bool overOriginal =
-        !current.isEmpty() && QFileInfo(fileName).absoluteFilePath() ==
-                                  QFileInfo(current).absoluteFilePath();
+        !current.isEmpty()
+        && QFileInfo(fileName).absoluteFilePath() == QFileInfo(current).absoluteFilePath();
     if (overOriginal && m_dossier->WasReadIncompletely()) {
         const QString question =
             tr("%1 was not read completely. Saving will replace it with what was read. "
@@ -1364,8 +1362,8 @@ void TMainForm::RenameElementTo(THomologationElement *element, const QString &ty
     const QString trimmed = typed.trimmed();
     if (trimmed.isEmpty())
         throw std::runtime_error(ToUtf8(tr("The name of an element cannot be empty.")));
-    if (trimmed.compare(QLatin1String("Options"), Qt::CaseInsensitive) == 0 ||
-        trimmed.compare(QLatin1String("Software"), Qt::CaseInsensitive) == 0)
+    if (trimmed.compare(QLatin1String("Options"), Qt::CaseInsensitive) == 0
+        || trimmed.compare(QLatin1String("Software"), Qt::CaseInsensitive) == 0)
         throw std::runtime_error(
             ToUtf8(tr("'%1' cannot be the name of an element: the homologation file uses it "
                       "for its own settings.")
@@ -1709,15 +1707,9 @@ void TMainForm::ShowListPanel(bool show)
     }
 }
 
-QString TMainForm::ListHeaderText() const
-{
-    return m_listHeader->text();
-}
+QString TMainForm::ListHeaderText() const { return m_listHeader->text(); }
 
-QString TMainForm::ModifiedPanelText() const
-{
-    return m_modifiedPanel->text();
-}
+QString TMainForm::ModifiedPanelText() const { return m_modifiedPanel->text(); }
 
 bool TMainForm::eventFilter(QObject *watched, QEvent *event)
 {
@@ -1728,17 +1720,17 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event)
         // first and then the document's.
         const auto *key = static_cast<QKeyEvent *>(event);
         auto *widget = qobject_cast<QWidget *>(watched);
-        if (widget && widget->window() == this &&
-            (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
-             m_actionRedo->shortcuts().contains(QKeySequence(key->keyCombination()))))
+        if (widget && widget->window() == this
+            && (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)
+                || m_actionRedo->shortcuts().contains(QKeySequence(key->keyCombination()))))
             return true;
     }
     if (watched == m_list && event->type() == QEvent::KeyPress) {
         // Tab goes from the list into the shown editor, whose controls were made after the rest
         // of the window.
         const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::NoModifier && m_editor &&
-            !m_list->IsEditing() && FocusIntoEditor())
+        if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::NoModifier && m_editor
+            && !m_list->IsEditing() && FocusIntoEditor())
             return true;
     }
     if (event->type() == QEvent::Wheel) {
@@ -1760,8 +1752,8 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event)
 bool TMainForm::FocusIntoEditor()
 {
     for (QWidget *w = m_editor->nextInFocusChain(); w && w != m_editor; w = w->nextInFocusChain()) {
-        if (m_editor->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisible() &&
-            w->isEnabled()) {
+        if (m_editor->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisible()
+            && w->isEnabled()) {
             w->setFocus(Qt::TabFocusReason);
             return true;
         }

@@ -69,8 +69,8 @@ TRecoveryStore::~TRecoveryStore() = default;
 
 QString TRecoveryStore::DefaultFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
-           QStringLiteral("/recovery");
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+           + QStringLiteral("/recovery");
 }
 
 void TRecoveryStore::SetInterval(int milliseconds) { m_timer->start(std::max(1, milliseconds)); }
@@ -85,8 +85,8 @@ QString TRecoveryStore::BaseNameFor(const TSnapshot &snapshot) const
         // "Homologation 3" -> "untitled-3".
         const QRegularExpressionMatch number =
             QRegularExpression(QStringLiteral("(\\d+)$")).match(snapshot.title);
-        return QStringLiteral("untitled-") +
-               (number.hasMatch() ? number.captured(1) : QStringLiteral("1"));
+        return QStringLiteral("untitled-")
+               + (number.hasMatch() ? number.captured(1) : QStringLiteral("1"));
     }
     const QByteArray path = QFileInfo(snapshot.fileName).absoluteFilePath().toUtf8();
     return QString::fromLatin1(
@@ -165,8 +165,9 @@ void TRecoveryStore::Discard() { DropCurrent(true); }
 QList<TRecoveryStore::TOrphan> TRecoveryStore::TakeOrphans()
 {
     QList<TOrphan> orphans;
-    const QFileInfoList files = QDir(m_folder).entryInfoList(
-        {QStringLiteral("*") + kSuffix}, QDir::Files, QDir::Time | QDir::Reversed);
+    const QFileInfoList files =
+        QDir(m_folder).entryInfoList({QStringLiteral("*") + kSuffix}, QDir::Files,
+                                     QDir::Time | QDir::Reversed);
     for (const QFileInfo &info : files) {
         const QString path = info.absoluteFilePath();
         if (path == QFileInfo(m_current).absoluteFilePath())

@@ -15,13 +15,9 @@ TSerialReadingWindow::TSerialReadingWindow(QWidget *mainWindow, TIniHomologation
                                            TAsStep asStep)
     : m_mainWindow(mainWindow), m_ini(ini), m_places(places), m_dialogs(dialogs),
       m_shownEditor(std::move(shownEditor)), m_asStep(std::move(asStep))
-{
-}
+{}
 
-TSerialReadingWindow::~TSerialReadingWindow()
-{
-    delete m_window.data();
-}
+TSerialReadingWindow::~TSerialReadingWindow() { delete m_window.data(); }
 
 TSerialReadingPrompts TSerialReadingWindow::PromptsFrom(TDialogs &dialogs, QWidget *parent)
 {

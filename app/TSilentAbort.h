@@ -4,7 +4,6 @@ namespace zandavo {
 
 // Ends the running command without any message: a Cancel answered in a question or a file dialog.
 class TSilentAbort
-{
-};
+{};
 
 } // namespace zandavo

@@ -70,7 +70,8 @@ inline std::string TenMegabyteDossierText()
     THomologationDossier dossier;
     std::mt19937 random(42);
     for (int e = 0; e < 3300; ++e) {
-        THomologationElement *element = dossier.AddElement("Element " + std::to_string(e), kinds[e % 4]);
+        THomologationElement *element =
+            dossier.AddElement("Element " + std::to_string(e), kinds[e % 4]);
         for (int l = 0; l < 60; ++l) {
             std::string line = "P";
             line += std::to_string(l) + "=" + std::to_string(random() % 400000) + ".";

@@ -18,13 +18,12 @@ namespace {
 
 void BM_ShowOfficialsElement(benchmark::State &state)
 {
-    const std::vector<std::string> lines = {
-        "CJ=SMITH;Anna;GBR;J1;E;Yes;No;Yes;12345;",
-        "Judge1=ROSSI;Marco;ITA;J2;E;Yes;No;No;23456;",
-        "Judge2=MARTIN;Lea;FRA;J3;E;No;No;No;34567;",
-        "Judge3=KOWALSKI;Piotr;POL;J3;E;No;No;No;56789;",
-        "Scorer=NOVAK;Jan;CZE;S1;E;Yes;No;No;45678;",
-        "Homologator=LINDQVIST;Eva;SWE;H1;E;Yes;No;No;67890;"};
+    const std::vector<std::string> lines = {"CJ=SMITH;Anna;GBR;J1;E;Yes;No;Yes;12345;",
+                                            "Judge1=ROSSI;Marco;ITA;J2;E;Yes;No;No;23456;",
+                                            "Judge2=MARTIN;Lea;FRA;J3;E;No;No;No;34567;",
+                                            "Judge3=KOWALSKI;Piotr;POL;J3;E;No;No;No;56789;",
+                                            "Scorer=NOVAK;Jan;CZE;S1;E;Yes;No;No;45678;",
+                                            "Homologator=LINDQVIST;Eva;SWE;H1;E;Yes;No;No;67890;"};
     // The officials file of the data folder is read on every load (the suggestions of the names).
     bench::ShowElement<TFormJury>(state, etOfficials, lines, [](const TFormJury &editor) {
         return !editor.Officials().Empty();

@@ -30,10 +30,7 @@ const std::string &SamplePath()
     return path;
 }
 
-std::string OutPath()
-{
-    return (fs::temp_directory_path() / "zandavo-bench" / "out.hom").string();
-}
+std::string OutPath() { return (fs::temp_directory_path() / "zandavo-bench" / "out.hom").string(); }
 
 std::string ReadRaw(const std::string &path)
 {
@@ -45,8 +42,8 @@ std::string ReadRaw(const std::string &path)
 
 void SetBytes(benchmark::State &state)
 {
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
-                            static_cast<int64_t>(fs::file_size(SamplePath())));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations())
+                            * static_cast<int64_t>(fs::file_size(SamplePath())));
 }
 
 // The floor: read the whole file, write it back with one plain write.

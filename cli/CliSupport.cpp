@@ -27,8 +27,8 @@ TCommandLine::TCommandLine(const QString &command, const QString &summary, const
 
 void TCommandLine::AddOutputOption(const QString &description, const QString &valueName)
 {
-    output_ = QCommandLineOption({QStringLiteral("o"), QStringLiteral("output")}, description,
-                                 valueName);
+    output_ =
+        QCommandLineOption({QStringLiteral("o"), QStringLiteral("output")}, description, valueName);
     parser_.addOption(output_);
 }
 
@@ -36,16 +36,17 @@ QString TCommandLine::Output() const
 {
     const QString target = parser_.value(output_);
     if (target.isEmpty())
-        throw TCliError(QStringLiteral("%1 needs the output file: -o %2")
-                            .arg(command_, output_.valueName()));
+        throw TCliError(
+            QStringLiteral("%1 needs the output file: -o %2").arg(command_, output_.valueName()));
     return target;
 }
 
 void TCommandLine::AddForceOption()
 {
-    force_ = QCommandLineOption(
-        QStringLiteral("force"),
-        QStringLiteral("Write over the input file even when it was not read completely."));
+    force_ =
+        QCommandLineOption(QStringLiteral("force"),
+                           QStringLiteral(
+                               "Write over the input file even when it was not read completely."));
     parser_.addOption(force_);
 }
 
@@ -73,10 +74,7 @@ bool TCommandLine::Parse(const QStringList &arguments, int minArguments, int max
     return true;
 }
 
-QStringList TCommandLine::Arguments() const
-{
-    return parser_.positionalArguments().mid(1);
-}
+QStringList TCommandLine::Arguments() const { return parser_.positionalArguments().mid(1); }
 
 std::string FileNameBytes(const QString &fileName)
 {
@@ -139,9 +137,10 @@ void RefuseIncompleteOverwrite(const THomologationDossier &dossier, const QStrin
     const QFileInfo out(target);
     if (!out.exists() || in.canonicalFilePath() != out.canonicalFilePath())
         return;
-    throw TCliError(QStringLiteral("%1 was not read completely; writing over it would lose what was "
-                                   "not read: write to another file, or give --force")
-                        .arg(source));
+    throw TCliError(
+        QStringLiteral("%1 was not read completely; writing over it would lose what was "
+                       "not read: write to another file, or give --force")
+            .arg(source));
 }
 
 void SaveDossier(THomologationDossier &dossier, const QString &target)

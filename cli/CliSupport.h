@@ -14,7 +14,7 @@ namespace zandavo {
 class THomologationDossier;
 class THomologationElement;
 struct TSurveyDefaults;
-}
+} // namespace zandavo
 
 namespace zandavo::cli {
 

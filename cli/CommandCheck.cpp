@@ -166,8 +166,8 @@ QJsonObject JsonReport(const THomologationElement &element, const TSurveyElement
 {
     QJsonObject o;
     o[QStringLiteral("name")] = TFileText::ToDisplay(element.Name());
-    o[QStringLiteral("kind")] = QString::fromLatin1(KindName(element.Kind()).data(),
-                                                     KindName(element.Kind()).size());
+    o[QStringLiteral("kind")] =
+        QString::fromLatin1(KindName(element.Kind()).data(), KindName(element.Kind()).size());
     o[QStringLiteral("courseType")] = int(e.courseType);
     o[QStringLiteral("mode")] = int(e.mode);
     o[QStringLiteral("unit")] = int(e.unit);

@@ -21,8 +21,9 @@ namespace zandavo::cli {
 
 namespace {
 
-constexpr std::array<const char *, kDossierMemoCount> kMemoKeys = {
-    "remarks", "homologator", "chiefJudge", "scorer", "noticeRemarks"};
+constexpr std::array<const char *, kDossierMemoCount> kMemoKeys = {"remarks", "homologator",
+                                                                   "chiefJudge", "scorer",
+                                                                   "noticeRemarks"};
 
 const char *StatusText(TFieldStatus status)
 {

@@ -32,8 +32,10 @@ int CommandPdf(const QStringList &arguments)
                        "complete."),
         QStringLiteral("FILE.hom -o OUT.pdf [--element NAME]... [--sketch]"));
     const QCommandLineOption sketch(QStringLiteral("sketch"),
-                                    QStringLiteral("Print the sketches of the course surveys only."));
-    commandLine.AddOutputOption(QStringLiteral("The PDF file to write."), QStringLiteral("OUT.pdf"));
+                                    QStringLiteral(
+                                        "Print the sketches of the course surveys only."));
+    commandLine.AddOutputOption(QStringLiteral("The PDF file to write."),
+                                QStringLiteral("OUT.pdf"));
     commandLine.AddElementOption(
         QStringLiteral("An element to print (repeat for several; letter case ignored)."));
     commandLine.AddOption(sketch);

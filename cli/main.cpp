@@ -16,8 +16,7 @@ namespace {
 
 using namespace zandavo::cli;
 
-struct TCommand
-{
+struct TCommand {
     const char *name;
     const char *summary;
     int (*run)(const QStringList &arguments);
@@ -35,8 +34,7 @@ const TCommand kCommands[] = {
      CommandBestStations},
     {"dossier", "print the fields and memos of the dossier form elements", CommandDossier},
     {"pdf", "print the elements of a file (or their sketches) into a PDF file", CommandPdf, true},
-    {"decode", "decode bytes received from a theodolite with a theodolite profile",
-     CommandDecode},
+    {"decode", "decode bytes received from a theodolite with a theodolite profile", CommandDecode},
 };
 
 std::string Usage()
@@ -78,8 +76,8 @@ const TCommand *FindCommand(const char *name)
 // The offscreen platform's remark about a missing runtime folder is no news to a command-line user.
 void QuietMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
-    if (type == QtDebugMsg || type == QtInfoMsg ||
-        message.contains(QLatin1String("XDG_RUNTIME_DIR")))
+    if (type == QtDebugMsg || type == QtInfoMsg
+        || message.contains(QLatin1String("XDG_RUNTIME_DIR")))
         return;
     std::fprintf(stderr, "zandavo-cli: %s\n", message.toLocal8Bit().constData());
 }

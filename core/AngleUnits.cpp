@@ -65,9 +65,7 @@ long double NormalizeAngle(int turnSelector, long double x)
 {
     if (x == NoValue)
         return NoValue;
-    const long double turn = turnSelector == 0   ? 400.0L
-                             : turnSelector == 3 ? 2 * kPi
-                                                 : 360.0L;
+    const long double turn = turnSelector == 0 ? 400.0L : turnSelector == 3 ? 2 * kPi : 360.0L;
     if (x <= -4 * turn || x >= 4 * turn)
         return x;
     return IntoOneTurn(x, turn);
@@ -105,8 +103,9 @@ std::string FormatStored(long double x)
     // empty cell: it gets the digits that keep it apart.
     if (x != NoValue && text == "-0.00001") {
         std::array<char, 128> buffer{};
-        const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x,
-                                       std::chars_format::fixed).ptr;
+        const auto end =
+            std::to_chars(buffer.data(), buffer.data() + buffer.size(), x, std::chars_format::fixed)
+                .ptr;
         text.assign(buffer.data(), end);
     }
     return text;
@@ -131,8 +130,8 @@ long double ParseCentimetres(std::string_view text, TNumberSeparators separators
 
 std::string_view AngleUnitStoredName(TAngleUnit unit)
 {
-    static constexpr std::array<std::string_view, 4> kNames = {
-        "Grades", "Decimal Degrees", "Minute-Second Degrees", "Radians"};
+    static constexpr std::array<std::string_view, 4> kNames = {"Grades", "Decimal Degrees",
+                                                               "Minute-Second Degrees", "Radians"};
     return unit < kNames.size() ? kNames[unit] : std::string_view{};
 }
 
@@ -152,7 +151,9 @@ std::string_view AngleUnitListName(TAngleUnit unit)
 std::string_view AngleUnitShortName(TAngleUnit unit)
 {
     // The degree sign is the Windows-1252 byte B0.
-    static constexpr std::array<std::string_view, 4> kNames = {"Grades", "\xB0" "dec",
+    static constexpr std::array<std::string_view, 4> kNames = {"Grades",
+                                                               "\xB0"
+                                                               "dec",
                                                                "\xB0'\"", "Radians"};
     return unit < kNames.size() ? kNames[unit] : std::string_view{};
 }

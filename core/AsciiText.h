@@ -9,10 +9,7 @@ namespace zandavo {
 // Byte-text helpers for Windows-1252 data: only ASCII letters fold, every other byte is compared as
 // is.
 
-inline bool IsTrimmed(char c)
-{
-    return static_cast<unsigned char>(c) <= 32;
-}
+inline bool IsTrimmed(char c) { return static_cast<unsigned char>(c) <= 32; }
 
 // Without leading and trailing bytes of codes 0 to 32.
 std::string_view Trimmed(std::string_view text);

@@ -12,8 +12,9 @@
 namespace zandavo {
 
 // The rope lengths as the table shows them (a tenth of the rope: 1.825 for 18.25 m).
-inline constexpr std::array<long double, 9> kAudioRopeLengths{
-    1.825L, 1.600L, 1.425L, 1.300L, 1.200L, 1.125L, 1.075L, 1.025L, 0.975L};
+inline constexpr std::array<long double, 9> kAudioRopeLengths{1.825L, 1.600L, 1.425L,
+                                                              1.300L, 1.200L, 1.125L,
+                                                              1.075L, 1.025L, 0.975L};
 inline constexpr long double kAudioWidthExact = 1.01L;
 inline constexpr long double kAudioWidthMin = 0.98L;
 inline constexpr long double kAudioWidthMax = 1.04L;

@@ -60,7 +60,7 @@ static_assert(kVisitOrder.size == kVisitOrder.order.size(), "every visited point
 
 struct TCandidate {
     TStationSet set;
-    int first;  // station / working value index, 0-based
+    int first; // station / working value index, 0-based
     int second;
 };
 

@@ -20,9 +20,17 @@ struct TCableskiRope {
     long double tolerance; // metres, either way
 };
 inline constexpr std::array<TCableskiRope, 11> kCableskiRopes{{
-    {23.00L, 0.3L},   {18.25L, 0.15L},  {16.00L, 0.15L},  {14.25L, 0.15L},
-    {13.00L, 0.075L}, {12.00L, 0.075L}, {11.25L, 0.075L}, {10.75L, 0.075L},
-    {10.25L, 0.075L}, {9.75L, 0.075L},  {9.50L, 0.075L},
+    {23.00L, 0.3L},
+    {18.25L, 0.15L},
+    {16.00L, 0.15L},
+    {14.25L, 0.15L},
+    {13.00L, 0.075L},
+    {12.00L, 0.075L},
+    {11.25L, 0.075L},
+    {10.75L, 0.075L},
+    {10.25L, 0.075L},
+    {9.75L, 0.075L},
+    {9.50L, 0.075L},
 }};
 
 // Four text columns per row; row 0 holds the titles.

@@ -29,7 +29,7 @@ enum TMesureKind : std::uint8_t {
     mkCircle = 12,             // error circle of P2
     mkAxisOffset13 = 13,
     mkAxisOffset14 = 14,
-    mkCameraPosition = 15,     // horizontal distance, height and vertical angle of a camera
+    mkCameraPosition = 15, // horizontal distance, height and vertical angle of a camera
 };
 
 // A set of catalogue point indices 0 to 219 (the points averaged by kinds 5 and 7).
@@ -60,7 +60,7 @@ struct TMesureHomo {
     TPointSelection selection{};
     std::uint8_t sketchX = 0; // where the sketch writes the value; both 1: not drawn
     std::uint8_t sketchY = 0;
-    long double exact = NoValue; // NoValue for listings that are never checked
+    long double exact = NoValue;         // NoValue for listings that are never checked
     std::array<long double, 4> limits{}; // Normal min, Normal max, Ranking min, Ranking max
     std::uint8_t severity = 0; // status a value outside its limits gets; 0 captions and listings
 

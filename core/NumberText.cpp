@@ -65,8 +65,8 @@ TNumberText ParseNumberText(std::string_view text, TNumberSeparators separators)
             --result.readTo;
     }
     long double value = 0;
-    const auto [end, ec] = std::from_chars(kept.data(), kept.data() + kept.size(), value,
-                                           std::chars_format::fixed);
+    const auto [end, ec] =
+        std::from_chars(kept.data(), kept.data() + kept.size(), value, std::chars_format::fixed);
     if (ec != std::errc() || end != kept.data() + kept.size())
         value = 0; // what is left to fail is a number too small to hold: 0 is its value
     if (integerDigits > 15 || value >= kNumberLimit) {
@@ -106,8 +106,8 @@ long double ReadNumberField(std::string_view field)
 
 bool ReadBooleanField(std::string_view field)
 {
-    static constexpr std::array<std::string_view, 6> kTrue = {"Ja",  "Wahr", "Yes",
-                                                              "True", "Oui", "Vrai"};
+    static constexpr std::array<std::string_view, 6> kTrue = {"Ja",   "Wahr", "Yes",
+                                                              "True", "Oui",  "Vrai"};
     const std::string_view trimmed = Trimmed(field);
     if (trimmed == "1")
         return true;

@@ -23,14 +23,14 @@ inline constexpr TPointFlags kPointStation = 1u << 16;
 inline constexpr TPointFlags kPointAxisIntermediate = 1u << 17;
 inline constexpr TPointFlags kPointAxisStart = 1u << 18;
 inline constexpr TPointFlags kPointAxisEnd = 1u << 19;
-inline constexpr TPointFlags kPointAxisRole20 = 1u << 20; // further axis roles, unused by the catalogue
+inline constexpr TPointFlags kPointAxisRole20 =
+    1u << 20; // further axis roles, unused by the catalogue
 inline constexpr TPointFlags kPointAxisRole21 = 1u << 21;
 inline constexpr TPointFlags kPointNotDrawn = 1u << 22;
 // No readings of its own: not shown in the points grid and never stored.
 inline constexpr TPointFlags kPointComputed = 1u << 23;
-inline constexpr TPointFlags kPointAxisRoles = kPointAxisIntermediate | kPointAxisStart
-                                               | kPointAxisEnd | kPointAxisRole20
-                                               | kPointAxisRole21;
+inline constexpr TPointFlags kPointAxisRoles =
+    kPointAxisIntermediate | kPointAxisStart | kPointAxisEnd | kPointAxisRole20 | kPointAxisRole21;
 
 inline constexpr TPointFlags CourseBit(TCourseType c) { return TPointFlags{1} << c; }
 
@@ -51,10 +51,11 @@ struct TPointHomo {
     TPointFlags flags = 0;        // course set and roles, see the kPoint* bits
     long double labelX = 0;       // where the sketch writes the name, metres in the course frame
     long double labelY = 0;
-    long double theoreticalX = 0; // where the rules place the point; 0, 0 when it has no fixed place
+    long double theoreticalX =
+        0; // where the rules place the point; 0, 0 when it has no fixed place
     long double theoreticalY = 0;
-    std::uint8_t labelSide = 0;   // 0, 1 or 2: label placement in the sketch
-    std::uint8_t sketchLink = 0;  // related point for the sketch, 0 for none
+    std::uint8_t labelSide = 0;                // 0, 1 or 2: label placement in the sketch
+    std::uint8_t sketchLink = 0;               // related point for the sketch, 0 for none
     std::array<std::uint8_t, 3> derivedFrom{}; // catalogue indices, 0 ends the list
     TPointColour colour = pcBlack;
     TPointKind kind = pkNone;

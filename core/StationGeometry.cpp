@@ -76,9 +76,8 @@ TStationTriangle SolveStationTriangle(const TStationAngles &t,
     const long double a2 = has2 ? t.t23 - t.t21 : 0;
     const long double a3 = has3 ? t.t31 - t.t32 : 0;
 
-    r.attempted = (known == 1 && readings >= 5) || (k12 && k13 && has1)
-                  || (k12 && k23 && has2) || (k13 && k23 && has3)
-                  || (known == 3 && readings >= 4);
+    r.attempted = (known == 1 && readings >= 5) || (k12 && k13 && has1) || (k12 && k23 && has2)
+                  || (k13 && k23 && has3) || (known == 3 && readings >= 4);
     if (!r.attempted)
         return r;
 

@@ -59,8 +59,8 @@ struct TStationAngles {
 struct TStationTriangle {
     bool attempted = false; // the readings and distances allowed a try
     bool solved = false;
-    std::array<long double, 3> angle{0, 0, 0};                    // A1, A2, A3 (signed)
-    std::array<long double, 3> side{NoValue, NoValue, NoValue};   // St1-St2, St1-St3, St2-St3
+    std::array<long double, 3> angle{0, 0, 0};                  // A1, A2, A3 (signed)
+    std::array<long double, 3> side{NoValue, NoValue, NoValue}; // St1-St2, St1-St3, St2-St3
 };
 
 // Solves the station triangle from the station readings and the typed distances (St1-St2,

@@ -12,9 +12,9 @@ namespace zandavo {
 
 namespace {
 
-constexpr long double kSameBuoyValue = 0.001L;  // one millimetre
+constexpr long double kSameBuoyValue = 0.001L; // one millimetre
 constexpr long double kMaxSightHeight = 0.12L;
-constexpr long double kReadingStep = 0.0001L;   // polar instrument readings are kept to this
+constexpr long double kReadingStep = 0.0001L; // polar instrument readings are kept to this
 constexpr long double kZeroDistance = 0.0001L;
 
 bool ValidPoint(int point) { return point > 0 && point < kPointCount; }
@@ -234,10 +234,10 @@ int SetBuoyValues(TSurveyElement &e, TPointKind kind, long double diameter, long
     return count;
 }
 
-TInstrumentCells ApplyInstrumentReading(TSurveyElement &e, int point, int column,
-                                        char verticalMode, long double horizontalAngle,
-                                        long double verticalAngle, long double slopeDistance,
-                                        long double horizontalDistance, char decimalSeparator)
+TInstrumentCells ApplyInstrumentReading(TSurveyElement &e, int point, int column, char verticalMode,
+                                        long double horizontalAngle, long double verticalAngle,
+                                        long double slopeDistance, long double horizontalDistance,
+                                        char decimalSeparator)
 {
     TInstrumentCells cells;
     if (!ValidPoint(point))
@@ -250,8 +250,8 @@ TInstrumentCells ApplyInstrumentReading(TSurveyElement &e, int point, int column
             // A zenith angle ("V") is 90 degrees at the horizon, an elevation ("H") 0. Without a
             // slope distance or a vertical angle there is no distance: its cell stays empty.
             distance = HasValue(slopeDistance) && HasValue(verticalAngle)
-                           ? std::fabs(slopeDistance * (verticalMode == 'H' ? std::cos(angle)
-                                                                            : std::sin(angle)))
+                           ? std::fabs(slopeDistance
+                                       * (verticalMode == 'H' ? std::cos(angle) : std::sin(angle)))
                            : NoValue;
         }
         cells.applied = true;

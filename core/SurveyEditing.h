@@ -61,7 +61,8 @@ long double CommonBuoyValue(const TSurveyElement &e, TPointKind kind, bool sight
 
 // Sets the diameter and sight height (metres) of every stored point of the kind; returns how many
 // points it set.
-int SetBuoyValues(TSurveyElement &e, TPointKind kind, long double diameter, long double sightHeight);
+int SetBuoyValues(TSurveyElement &e, TPointKind kind, long double diameter,
+                  long double sightHeight);
 
 // A reading from the instrument for the point of a grid row whose current column is `column`.
 // Polar: angle and horizontal distance (computed from the slope distance when it is 0) into
@@ -72,10 +73,9 @@ struct TInstrumentCells {
     std::array<bool, 3> set{false, false, false}; // reading columns 1 to 3 written
     std::array<std::string, 3> text;
 };
-TInstrumentCells ApplyInstrumentReading(TSurveyElement &e, int point, int column,
-                                        char verticalMode, long double horizontalAngle,
-                                        long double verticalAngle, long double slopeDistance,
-                                        long double horizontalDistance,
+TInstrumentCells ApplyInstrumentReading(TSurveyElement &e, int point, int column, char verticalMode,
+                                        long double horizontalAngle, long double verticalAngle,
+                                        long double slopeDistance, long double horizontalDistance,
                                         char decimalSeparator = '.');
 
 } // namespace zandavo

@@ -248,8 +248,7 @@ constexpr long double kMinimumDiameter = 0.0001L; // smaller diameters count as 
 } // namespace
 
 TSurveyElement::TSurveyElement(TCourseType courseType, const TSurveyDefaults &defaults)
-    : courseType(courseType)
-    , defaults(defaults)
+    : courseType(courseType), defaults(defaults)
 {
     ResetToDefaults();
 }
@@ -390,7 +389,8 @@ std::vector<std::string> TSurveyElement::SaveToLines() const
 
     lines.push_back("Stations=" + std::string(mode < kModeValues.size() ? kModeValues[mode] : ""));
     if (courseType == ctDirectMethodTables)
-        lines.push_back(std::string("CalcMode=") + (calcMode == cmBarefoot ? "Barefoot" : "Classic"));
+        lines.push_back(std::string("CalcMode=")
+                        + (calcMode == cmBarefoot ? "Barefoot" : "Classic"));
     lines.push_back("Unit="
                     + std::string(AngleUnitStoredName(mode == hmGPS ? auDecimalDegrees : unit)));
     lines.push_back("Distance St1-St2=" + FormatStored(stationDistances[0]));
@@ -402,8 +402,8 @@ std::vector<std::string> TSurveyElement::SaveToLines() const
     for (int i : PointsOfCourse(courseType, false)) {
         const TPointData &p = points[i];
         std::string row;
-        for (long double v : {p.reading[0], p.reading[1], p.reading[2], p.sightHeight,
-                              p.buoyDiameter}) {
+        for (long double v :
+             {p.reading[0], p.reading[1], p.reading[2], p.sightHeight, p.buoyDiameter}) {
             row += FormatStored(v);
             row += ';';
         }

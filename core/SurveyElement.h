@@ -60,7 +60,8 @@ public:
     std::uint8_t cableDirection = 0; // 0 counterclockwise ("CCW"), 1 clockwise ("CW")
     double surveyDateTime = 0;       // days since 30 December 1899, time as fraction; 0 = not set
     std::vector<std::string> comments;
-    std::array<long double, 3> stationDistances{NoValue, NoValue, NoValue}; // St1-St2, St1-St3, St2-St3
+    std::array<long double, 3> stationDistances{NoValue, NoValue,
+                                                NoValue}; // St1-St2, St1-St3, St2-St3
     bool useBuoyRadius = false;
     std::array<TPointData, kPointCount> points{};
     // This element's copy of the catalogue flags: the course evaluation sets the axis roles of
@@ -68,8 +69,8 @@ public:
     std::array<TPointFlags, kPointCount> pointFlags = CataloguePointFlags();
     std::array<long double, 4> cableLengths{NoValue, NoValue, NoValue, NoValue};
     std::array<long double, 3> cableHeights{NoValue, NoValue, NoValue};
-    int xAxisChoice = 0;    // video jump types: index into the X-axis list
-    int slalomVariant = 0;  // 8-buoy slalom types; never stored
+    int xAxisChoice = 0;   // video jump types: index into the X-axis list
+    int slalomVariant = 0; // 8-buoy slalom types; never stored
     std::array<std::array<long double, 2>, 9> audioRopeDeviations{}; // filled with NoValue
 
     // ---- reading marks (never stored: the stored form keeps only the value read) ----
@@ -94,8 +95,8 @@ public:
     int axisStart = 0;
     int axisEnd = 0;
     bool axisMissing = false;
-    int checkedCount = 0;   // measures compared with their limits in the last recalculation
-    int failedCount = 0;    // of which outside (or failing the Ranking guide-buoy check)
+    int checkedCount = 0; // measures compared with their limits in the last recalculation
+    int failedCount = 0;  // of which outside (or failing the Ranking guide-buoy check)
     int failedSeverity1 = 0;
     int failedSeverity2 = 0;
     bool recalcNeeded = true;

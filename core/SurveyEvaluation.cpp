@@ -77,10 +77,7 @@ constexpr int kBarefootVideoJumpSidePoints[] = {kPointBarefootVideoA,   kPointBa
                                                 kPointBarefootVideojcE, kPointBarefootVideo10m,
                                                 kPointBarefootVideo20m, kPointBarefootVideo30m};
 
-int ValidXAxisChoice(int choice)
-{
-    return choice >= 0 && choice < kXAxisChoiceCount ? choice : 0;
-}
+int ValidXAxisChoice(int choice) { return choice >= 0 && choice < kXAxisChoiceCount ? choice : 0; }
 
 // The element's copy of the point flags differs from the catalogue in the axis roles only, so the
 // loops over a course walk the catalogue's list of its points.
@@ -446,20 +443,20 @@ void ApplyAxisRoles(TSurveyElement &element)
                           : 0;
         for (int i = kPointSlalom8Axe1; i <= kPointSlalom8Axe4; ++i)
             flags[i] = (flags[i] & ~(kEnds | kPointAxisIntermediate)) | kPointAxisIntermediate;
-        flags[kVariantAxes[v].start] = (flags[kVariantAxes[v].start] & ~kPointAxisIntermediate)
-                                       | kPointAxisStart;
-        flags[kVariantAxes[v].end] = (flags[kVariantAxes[v].end] & ~kPointAxisIntermediate)
-                                     | kPointAxisEnd;
+        flags[kVariantAxes[v].start] =
+            (flags[kVariantAxes[v].start] & ~kPointAxisIntermediate) | kPointAxisStart;
+        flags[kVariantAxes[v].end] =
+            (flags[kVariantAxes[v].end] & ~kPointAxisIntermediate) | kPointAxisEnd;
     } else if (IsVideoJump(element.courseType)) {
         const TPointFlags course = CourseBit(element.courseType);
         for (auto &f : flags) {
             if (f & course)
                 f &= ~kEnds;
         }
-        const TAxisChoice &axis = (element.courseType == ctVideoJump
-                                       ? kVideoJumpAxes
-                                       : kBarefootVideoJumpAxes)[ValidXAxisChoice(
-            element.xAxisChoice)];
+        const TAxisChoice &axis =
+            (element.courseType == ctVideoJump
+                 ? kVideoJumpAxes
+                 : kBarefootVideoJumpAxes)[ValidXAxisChoice(element.xAxisChoice)];
         flags[axis.start] |= kPointAxisStart;
         flags[axis.end] |= kPointAxisEnd;
     }

@@ -24,11 +24,11 @@ struct TPanelField {
 };
 
 struct TSurveyPanelTexts {
-    TPanelField level;    // "Homologation level"
-    TPanelField calcMode; // "Calcul mode" (direct method meter tables only)
-    TPanelField mode;     // "Homologation mode"
-    TPanelField unit;     // "Angle unit"
-    TPanelField axis;     // "X-Axis:" and the axis status text
+    TPanelField level;           // "Homologation level"
+    TPanelField calcMode;        // "Calcul mode" (direct method meter tables only)
+    TPanelField mode;            // "Homologation mode"
+    TPanelField unit;            // "Angle unit"
+    TPanelField axis;            // "X-Axis:" and the axis status text
     bool distancesShown = false; // the "Distances" section
     // The typed station distances in the order the panel shows them: St1-St2, St2-St3, St1-St3
     // (captions "T1-T2" and "T2-T3" in the meter tables mode, where the third is hidden).
@@ -41,11 +41,11 @@ TTextKey CalcModeListKey(TCalcMode calcMode);
 std::optional<TTextKey> ModeListKey(THomoMode mode); // Polar ... GPS coordinates
 TTextKey JumpDirectionListKey(int direction);
 TTextKey CableDirectionListKey(int direction);
-std::string_view LevelListName(THomoLevel level);        // "Normal", "Ranking List & record"
-std::string_view CalcModeListName(TCalcMode calcMode);   // "Classic", "Barefoot"
-std::string_view ModeListName(THomoMode mode);           // "Polar" ... "GPS coordinates"; "" else
-std::string_view JumpDirectionListName(int direction);   // "<---- Right to left", ...
-std::string_view CableDirectionListName(int direction);  // "Counterclockwise", "Clockwise"
+std::string_view LevelListName(THomoLevel level);       // "Normal", "Ranking List & record"
+std::string_view CalcModeListName(TCalcMode calcMode);  // "Classic", "Barefoot"
+std::string_view ModeListName(THomoMode mode);          // "Polar" ... "GPS coordinates"; "" else
+std::string_view JumpDirectionListName(int direction);  // "<---- Right to left", ...
+std::string_view CableDirectionListName(int direction); // "Counterclockwise", "Clockwise"
 
 // The panel after loading: distances written with FormatFixed(9, 3, 0), the axis text of the last
 // evaluation.

@@ -12,7 +12,10 @@ constexpr int kLabelWidth = 68;
 
 bool IsSlalom(TCourseType c) { return c <= ctDisabledSlalom8; }
 
-TPointsColumn Shown(std::string_view title, int width) { return {std::string(title), width, false}; }
+TPointsColumn Shown(std::string_view title, int width)
+{
+    return {std::string(title), width, false};
+}
 TPointsColumn Hidden(std::string_view title) { return {std::string(title), 0, true}; }
 
 } // namespace

@@ -14,8 +14,8 @@
 namespace zandavo {
 
 struct TPointsColumn {
-    std::string title;  // Windows-1252 ("\xD8 Buoy")
-    int width = 0;      // pixels at 96 dots per inch; 0 for a hidden column
+    std::string title; // Windows-1252 ("\xD8 Buoy")
+    int width = 0;     // pixels at 96 dots per inch; 0 for a hidden column
     bool hidden = false;
 };
 
@@ -24,8 +24,8 @@ struct TSurveyPointsTable {
     using TRow = std::array<std::string, kColumnCount>;
 
     std::array<TPointsColumn, kColumnCount> columns;
-    std::vector<TRow> rows;     // row 0 holds the column titles
-    std::vector<int> rowPoint;  // catalogue index of each row; 0 for row 0
+    std::vector<TRow> rows;    // row 0 holds the column titles
+    std::vector<int> rowPoint; // catalogue index of each row; 0 for row 0
 };
 
 // Grid columns: 0 point label, 1 to 3 readings, 4 "Ø Buoy", 5 "Sight Hght", 6 "Sts", 7 "Circle".

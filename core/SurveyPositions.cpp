@@ -203,8 +203,8 @@ void ComputeGpsOrigin(TSurveyElement &e)
     }
     const long double lat = median(0), lon = median(1);
     const long double alt = counts[2] > 0 ? median(2) : 0;
-    e.gpsOrigin = MakeGpsOrigin(ToRadians(auDecimalDegrees, lat), ToRadians(auDecimalDegrees, lon),
-                                alt);
+    e.gpsOrigin =
+        MakeGpsOrigin(ToRadians(auDecimalDegrees, lat), ToRadians(auDecimalDegrees, lon), alt);
 }
 
 // ---- 4. diagnostic listing ----

@@ -302,17 +302,17 @@ TResultsTable BuildResultsTable(const TSurveyElement &element, char decimalSepar
     table.rows.emplace_back();
     table.rowMesure.push_back(0);
     {
-    TResultsTable::TRow &titles = table.rows.front();
-    if (element.courseType >= ctDirectMethodTables) {
-        titles[1].text = "Dist ramp";
-        titles[2].text = "  X";
-        titles[3].text = "  Y";
-    } else {
-        titles[1].text = "Mesures";
-        titles[2].text = "Exact";
-        titles[3].text = "Tol Min";
-        titles[4].text = "Tol Max";
-    }
+        TResultsTable::TRow &titles = table.rows.front();
+        if (element.courseType >= ctDirectMethodTables) {
+            titles[1].text = "Dist ramp";
+            titles[2].text = "  X";
+            titles[3].text = "  Y";
+        } else {
+            titles[1].text = "Mesures";
+            titles[2].text = "Exact";
+            titles[3].text = "Tol Min";
+            titles[4].text = "Tol Max";
+        }
     }
 
     for (const int n : MesuresOfCourse(element.courseType)) {
@@ -377,8 +377,7 @@ TResultsTable BuildResultsTable(const TSurveyElement &element, char decimalSepar
 
 std::string CircleText(const TSurveyElement &element, int index, char decimalSeparator)
 {
-    if (!IsStationMode(element.mode) || index < 0 || index >= kPointCount
-        || IsStationPoint(index))
+    if (!IsStationMode(element.mode) || index < 0 || index >= kPointCount || IsStationPoint(index))
         return {};
     return FormatFixed(9, 3, 0, element.points[index].circle, decimalSeparator);
 }

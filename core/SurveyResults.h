@@ -61,8 +61,8 @@ struct TResultsTable {
     static constexpr int kColumnCount = 5;
     using TRow = std::array<TResultsCell, kColumnCount>;
 
-    std::vector<TRow> rows;            // row 0 holds the titles and the "%d / %d" corner
-    std::vector<int> rowMesure;        // measure number of each row; 0 for row 0
+    std::vector<TRow> rows;     // row 0 holds the titles and the "%d / %d" corner
+    std::vector<int> rowMesure; // measure number of each row; 0 for row 0
     // Texts beside the typed station distances St1-St2, St1-St3, St2-St3: the calculated ones,
     // yellow (2) when they differ from the typed ones by more than 0.1.
     std::array<TResultsCell, 3> calculatedDistances;

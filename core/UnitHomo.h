@@ -14,7 +14,8 @@ inline constexpr long double NoValue = -0.00001L;
 
 inline bool HasValue(long double x) { return x != NoValue; }
 
-inline constexpr int kPointCount = 220;  // entries of the point catalogue, index 0 belongs to no course
+inline constexpr int kPointCount =
+    220; // entries of the point catalogue, index 0 belongs to no course
 inline constexpr int kMesureCount = 501; // measures are numbered 1 to 501
 inline constexpr int kCourseTypeCount = 16;
 
@@ -83,11 +84,13 @@ enum TPointKind : std::uint8_t {
 using TStationSet = std::int32_t;
 
 struct TPointData {
-    std::array<long double, 3> reading{NoValue, NoValue, NoValue}; // as typed, in the element's unit
-    std::array<long double, 3> working{NoValue, NoValue, NoValue}; // radians, reduced by orientation
+    std::array<long double, 3> reading{NoValue, NoValue,
+                                       NoValue}; // as typed, in the element's unit
+    std::array<long double, 3> working{NoValue, NoValue,
+                                       NoValue}; // radians, reduced by orientation
     TStationSet stations = 0;
-    long double buoyDiameter = NoValue; // metres
-    long double sightHeight = NoValue;  // metres above the buoy's centre
+    long double buoyDiameter = NoValue;                // metres
+    long double sightHeight = NoValue;                 // metres above the buoy's centre
     std::array<std::int32_t, 3> editCounters{0, 0, 0}; // edits of each reading cell since loading
     long double x = NoValue; // computed position (station frame, then course frame)
     long double y = NoValue;
@@ -110,8 +113,8 @@ struct TGpsOrigin {
     long double latitude = 0;  // radians
     long double longitude = 0; // radians
     long double altitude = 0;  // metres
-    std::array<long double, 3> earthCentred{0, 0, 0};            // metres
-    std::array<std::array<long double, 3>, 3> rotation{};        // rows: east, north, up
+    std::array<long double, 3> earthCentred{0, 0, 0};     // metres
+    std::array<std::array<long double, 3>, 3> rotation{}; // rows: east, north, up
 };
 
 // Defaults a survey element takes from the program settings when its lines do not say otherwise.

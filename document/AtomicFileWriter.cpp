@@ -39,46 +39,25 @@ long WriteSome(int fd, const char *data, std::size_t size)
     const unsigned chunk = size > (1u << 30) ? (1u << 30) : static_cast<unsigned>(size);
     return _write(fd, data, chunk);
 }
-int SyncFile(int fd)
-{
-    return _commit(fd);
-}
-int CloseFile(int fd)
-{
-    return _close(fd);
-}
+int SyncFile(int fd) { return _commit(fd); }
+int CloseFile(int fd) { return _close(fd); }
 void SetMode(int, fs::perms) {}
-bool CanWrite(const fs::path &)
-{
-    return true;
-}
+bool CanWrite(const fs::path &) { return true; }
 void SyncFolder(const fs::path &) {}
 #else
 int OpenNew(const fs::path &path)
 {
     return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
 }
-long WriteSome(int fd, const char *data, std::size_t size)
-{
-    return ::write(fd, data, size);
-}
-int SyncFile(int fd)
-{
-    return ::fsync(fd);
-}
-int CloseFile(int fd)
-{
-    return ::close(fd);
-}
+long WriteSome(int fd, const char *data, std::size_t size) { return ::write(fd, data, size); }
+int SyncFile(int fd) { return ::fsync(fd); }
+int CloseFile(int fd) { return ::close(fd); }
 void SetMode(int fd, fs::perms perms)
 {
     // The file is ours, so this only fails on exotic file systems, where the default mode stays.
     (void)::fchmod(fd, static_cast<mode_t>(perms & fs::perms::mask));
 }
-bool CanWrite(const fs::path &path)
-{
-    return ::access(path.c_str(), W_OK) == 0;
-}
+bool CanWrite(const fs::path &path) { return ::access(path.c_str(), W_OK) == 0; }
 void SyncFolder(const fs::path &folder)
 {
     // Makes the rename itself durable; a folder that cannot be synced is no reason to fail.
@@ -112,8 +91,7 @@ std::string TempSuffix()
 }
 
 // The temporary file: closed and removed unless it was renamed over the target.
-struct TTempFile
-{
+struct TTempFile {
     fs::path path;
     int fd = -1;
     bool renamed = false;

@@ -6,14 +6,8 @@ namespace zandavo {
 
 namespace {
 
-unsigned char Byte(char c)
-{
-    return static_cast<unsigned char>(c);
-}
-char Char(unsigned b)
-{
-    return static_cast<char>(static_cast<unsigned char>(b));
-}
+unsigned char Byte(char c) { return static_cast<unsigned char>(c); }
+char Char(unsigned b) { return static_cast<char>(static_cast<unsigned char>(b)); }
 
 // Upper-case bytes above ASCII whose lower-case form is 0x10 or 0x20 further (× and ÷ have none).
 bool IsUpperHigh(unsigned b)
@@ -23,8 +17,8 @@ bool IsUpperHigh(unsigned b)
 
 bool IsLowerHigh(unsigned b)
 {
-    return (b >= 0xE0 && b <= 0xFE && b != 0xF7) || b == 0x9A || b == 0x9C || b == 0x9E ||
-           b == 0xFF;
+    return (b >= 0xE0 && b <= 0xFE && b != 0xF7) || b == 0x9A || b == 0x9C || b == 0x9E
+           || b == 0xFF;
 }
 
 // A lower-case letter without upper form, inside words.
@@ -56,10 +50,7 @@ char Cp1252Upper(char c)
     return c;
 }
 
-bool HasCaseCp1252(char c)
-{
-    return Cp1252Lower(c) != Cp1252Upper(c);
-}
+bool HasCaseCp1252(char c) { return Cp1252Lower(c) != Cp1252Upper(c); }
 
 std::string LowerCp1252(std::string_view text)
 {

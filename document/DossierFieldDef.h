@@ -85,11 +85,11 @@ enum TDossierVariant : std::uint8_t {
 
 enum TDossierFieldFlag : std::uint8_t {
     ffNone = 0,
-    ffNewWidth = 1,      // a measured width enabled only when the template year is after 2023
-    ffComputed = 2,      // written by the form, read-only for the user (the ratios)
-    ffKeepsFixed = 4,    // an item's sub-line that keeps its fixed line when the item is missing
-    ffHomologation = 8,  // offers the homologation choices of the element's kind
-    ffNoticeOnly = 16,   // bound to the notice span alone
+    ffNewWidth = 1,     // a measured width enabled only when the template year is after 2023
+    ffComputed = 2,     // written by the form, read-only for the user (the ratios)
+    ffKeepsFixed = 4,   // an item's sub-line that keeps its fixed line when the item is missing
+    ffHomologation = 8, // offers the homologation choices of the element's kind
+    ffNoticeOnly = 16,  // bound to the notice span alone
 };
 
 // The ramp height rows, in the order of the ramp table.
@@ -126,8 +126,8 @@ struct TDossierFieldDef {
     std::uint8_t variants = dvBoth;
     TDossierCheck check = TDossierCheck::dcNone;
     std::uint8_t flags = ffNone;
-    std::int8_t rampRow = -1;   // TRampRow of a ramp row field
-    std::int8_t rampValue = -1; // TRampValue of a ramp row field
+    std::int8_t rampRow = -1;    // TRampRow of a ramp row field
+    std::int8_t rampValue = -1;  // TRampValue of a ramp row field
     std::string_view label = {}; // the item label of a dsLabel field, "14d."
 };
 

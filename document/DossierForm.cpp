@@ -11,8 +11,9 @@ namespace zandavo {
 
 namespace {
 
-constexpr std::array<std::string_view, 5> kHeadings = {
-    "BOAT CHECKLIST", "SLALOM CHECKLIST", "TRICKS CHECKLIST", "JUMP CHECKLIST", "JUMP SETUP"};
+constexpr std::array<std::string_view, 5> kHeadings = {"BOAT CHECKLIST", "SLALOM CHECKLIST",
+                                                       "TRICKS CHECKLIST", "JUMP CHECKLIST",
+                                                       "JUMP SETUP"};
 constexpr std::string_view kRampSetting = "RAMP SETTING";
 constexpr std::string_view kOlderChecklist = "HOMOLOGATOR'S CHECKLIST";
 constexpr long double kSlack = 1e-9L;
@@ -96,14 +97,11 @@ bool TDossierForm::Shown(int i) const
 bool TDossierForm::Readable(int i) const
 {
     const TFieldState &s = m_fields[std::size_t(i)];
-    return Shown(i) && s.lineFound && s.itemFound &&
-           (!(Field(i).flags & ffNewWidth) || m_templateYear > 2023);
+    return Shown(i) && s.lineFound && s.itemFound
+           && (!(Field(i).flags & ffNewWidth) || m_templateYear > 2023);
 }
 
-bool TDossierForm::Enabled(int i) const
-{
-    return !m_readOnly && Readable(i);
-}
+bool TDossierForm::Enabled(int i) const { return !m_readOnly && Readable(i); }
 
 int TDossierForm::ChoiceIndex(int i) const
 {
@@ -165,9 +163,9 @@ bool TDossierForm::Import(const TTextLines &fileLines, const TDossierTemplateSou
     m_readOnly = false;
     m_warning = {};
     m_storedLines.clear();
-    const bool accepted = int(fileLines.size()) >= m_form.fewestLines &&
-                          ContainsNoCase(fileLines[0], m_form.federationMark) &&
-                          ContainsNoCase(fileLines[1], "Homologation Dossier");
+    const bool accepted = int(fileLines.size()) >= m_form.fewestLines
+                          && ContainsNoCase(fileLines[0], m_form.federationMark)
+                          && ContainsNoCase(fileLines[1], "Homologation Dossier");
     if (accepted)
         m_texts.dossier = fileLines;
     else
@@ -402,11 +400,12 @@ bool TDossierForm::SetValue(int i, std::string_view value)
             return false;
         v = FormatDossierDate(*date);
     }
-    if ((f.kind == TDossierFieldKind::fkText || f.kind == TDossierFieldKind::fkTypedDate) &&
-        int(v.size()) > f.width)
+    if ((f.kind == TDossierFieldKind::fkText || f.kind == TDossierFieldKind::fkTypedDate)
+        && int(v.size()) > f.width)
         v.resize(std::size_t(f.width));
     if (f.kind == TDossierFieldKind::fkListChoice && !v.empty()) {
-        if (ChoiceIndex(i) < 0 && std::find(f.choices.begin(), f.choices.end(), v) == f.choices.end())
+        if (ChoiceIndex(i) < 0
+            && std::find(f.choices.begin(), f.choices.end(), v) == f.choices.end())
             return false;
     }
     m_fields[std::size_t(i)].value = std::move(v);
@@ -425,10 +424,7 @@ bool TDossierForm::SetChoice(int i, int choice)
     return SetValue(i, choices[std::size_t(choice)]);
 }
 
-std::string TDossierForm::WrittenValue(int i) const
-{
-    return Value(i);
-}
+std::string TDossierForm::WrittenValue(int i) const { return Value(i); }
 
 void TDossierForm::WriteField(int i)
 {
@@ -458,10 +454,7 @@ void TDossierForm::WriteSpan(TTextLines &text, int line, int column, int width,
         PutField(text, line, column, width, value);
 }
 
-long double TDossierForm::Number(int i) const
-{
-    return DossierNumber(Value(i));
-}
+long double TDossierForm::Number(int i) const { return DossierNumber(Value(i)); }
 
 void TDossierForm::SetStatus(int i, bool red)
 {

@@ -11,8 +11,8 @@
 #include "DossierFormDef.h"
 #include "DossierMemos.h"
 #include "DossierText.h"
-#include "UserText.h"
 #include "ElementType.h"
+#include "UserText.h"
 
 // The binding model of a dossier form: the dossier and notice texts of one element and the values
 // of the form's fields, bound to spans of those texts. Reading fills the values from the texts;

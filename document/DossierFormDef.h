@@ -15,9 +15,9 @@ struct TDossierFormDef {
     int year = 0;
     TElementType classicKind = etUnknown;
     TElementType disabledKind = etUnknown;
-    std::string_view classicTemplate;  // in the classic data folder
-    std::string_view disabledTemplate; // in the disabled data folder
-    std::string_view noticeTemplate;   // in the kind's data folder
+    std::string_view classicTemplate;                // in the classic data folder
+    std::string_view disabledTemplate;               // in the disabled data folder
+    std::string_view noticeTemplate;                 // in the kind's data folder
     std::string_view siteCodeFile = "SiteCodes.txt"; // in the folder of the form's templates
     std::string_view federationMark = "International Water Ski"; // line 1 of an imported file
     int fewestLines = 120;

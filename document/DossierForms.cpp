@@ -15,6 +15,8 @@ namespace {
 
 using namespace dossier_rows;
 
+// Option lists, kept as the forms show them.
+// clang-format off
 constexpr std::array<std::string_view, 8> kHomologationClassic = {
     "", "R= Record Capability", "L= Ranking List", "N= Normal (Not list capable)",
     "E= Awsa standard", "F= Federal", "G= Regional", "X= Not homologated"};
@@ -99,9 +101,11 @@ constexpr std::array<std::string_view, 7> kJumpVideo = {
     "SplashEye Jump Classic", "SplashEyeFly", "Video Tape Measure", "Loreto", "Boettcher",
     "Corson", "Japan"};
 
+// clang-format on
+
 // A field on a fixed line of the competition tab.
-constexpr TDossierFieldDef Fixed(std::string_view name, std::string_view caption, K kind,
-                                 int line, int column, int width, TDossierChoices choices = {},
+constexpr TDossierFieldDef Fixed(std::string_view name, std::string_view caption, K kind, int line,
+                                 int column, int width, TDossierChoices choices = {},
                                  int noticeLine = 0, int noticeColumn = 0,
                                  std::uint8_t variants = dvBoth, std::uint8_t flags = ffNone)
 {
@@ -667,32 +671,26 @@ constexpr std::array<std::string_view, 3> kChecklist = {"OK", "X", "NA"};
 
 } // namespace
 
-TDossierChoices DossierChecklistChoices()
-{
-    return kChecklist;
-}
+TDossierChoices DossierChecklistChoices() { return kChecklist; }
 
-TDossierChoices DossierCountries()
-{
-    return kCountries;
-}
+TDossierChoices DossierCountries() { return kCountries; }
 
 std::string_view RampRowCaption(TRampRow row)
 {
-    static constexpr std::array<std::string_view, kRampRowCount> kCaptions = {
-        "1m00", "1m25", "1m35", "1m50", "1m65", "1m80"};
+    static constexpr std::array<std::string_view, kRampRowCount> kCaptions = {"1m00", "1m25",
+                                                                              "1m35", "1m50",
+                                                                              "1m65", "1m80"};
     return kCaptions[std::size_t(row) % kCaptions.size()];
 }
 
-const TDossierFormDef &DossierForm2026()
-{
-    return *DossierFormOf(etClassicDossier2026);
-}
+const TDossierFormDef &DossierForm2026() { return *DossierFormOf(etClassicDossier2026); }
 
 const TDossierFormDef *DossierFormOf(TElementType kind)
 {
-    static const std::array<TDossierFormDef, kYears.size()> forms = {
-        MakeForm(kYears[0]), MakeForm(kYears[1]), MakeForm(kYears[2]), MakeForm(kYears[3])};
+    static const std::array<TDossierFormDef, kYears.size()> forms = {MakeForm(kYears[0]),
+                                                                     MakeForm(kYears[1]),
+                                                                     MakeForm(kYears[2]),
+                                                                     MakeForm(kYears[3])};
     for (const TDossierFormDef &form : forms)
         if (kind == form.classicKind || kind == form.disabledKind)
             return &form;

@@ -21,10 +21,7 @@ constexpr std::string_view kNoBreakSpace = "\xA0";
 // The page break of a printed text: a line whose first 40 characters are hyphens.
 constexpr std::size_t kPageBreakHyphens = 40;
 
-bool IsEmptyLine(const std::string &line)
-{
-    return Trimmed(line).empty();
-}
+bool IsEmptyLine(const std::string &line) { return Trimmed(line).empty(); }
 
 } // namespace
 
@@ -89,7 +86,7 @@ void WriteMemo(TTextLines &text, const TMemoSection &section, TTextLines memo)
     memo.insert(memo.begin(), std::string());
     memo.emplace_back();
     const int count = int(text.size());
-    const int first = std::clamp(section.after, 0, count);  // lines kept before the section
+    const int first = std::clamp(section.after, 0, count);         // lines kept before the section
     const int last = std::clamp(section.before - 1, first, count); // last line replaced
     text.erase(text.begin() + first, text.begin() + last);
     text.insert(text.begin() + first, memo.begin(), memo.end());
@@ -139,7 +136,8 @@ bool DefuseMarkerLines(TTextLines &memo)
         const std::string_view trimmed = Trimmed(line);
         for (const std::string_view marker : kOfficialMarkers) {
             if (EqualsNoCase(trimmed, marker)) {
-                const std::size_t colon = std::size_t(trimmed.data() - line.data()) + trimmed.size() - 1;
+                const std::size_t colon =
+                    std::size_t(trimmed.data() - line.data()) + trimmed.size() - 1;
                 line.insert(colon, 1, ' ');
                 changed = true;
                 break;

@@ -12,10 +12,8 @@ class THomologationDossier;
 
 // What an undo step of the element list restores: every element in order with its name, kind and
 // lines, the list's view style and the element shown last.
-struct TDossierSnapshot
-{
-    struct TElement
-    {
+struct TDossierSnapshot {
+    struct TElement {
         std::string name;
         TElementType kind = etNote;
         std::vector<std::string> lines;

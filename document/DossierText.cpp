@@ -133,7 +133,8 @@ std::string ReadSpan(const TTextLines &text, int line, int column, int width)
 
 std::string ReadTextValue(std::string_view span, int width)
 {
-    const auto xs = std::count_if(span.begin(), span.end(), [](char c) { return c == 'x' || c == 'X'; });
+    const auto xs =
+        std::count_if(span.begin(), span.end(), [](char c) { return c == 'x' || c == 'X'; });
     if (xs > 0 && xs >= std::max(1, width - 2))
         return {};
     return std::string(span);
@@ -179,9 +180,9 @@ std::optional<TDossierDate> ReadDossierDate(std::string_view span, int currentYe
         date = {*y, *m, *d};
     } else {
         std::string s(v);
-        std::replace_if(s.begin(), s.end(),
-                        [](char c) { return c == ',' || c == '.' || c == '-' || c == '_' || c == '\\'; },
-                        '/');
+        std::replace_if(
+            s.begin(), s.end(),
+            [](char c) { return c == ',' || c == '.' || c == '-' || c == '_' || c == '\\'; }, '/');
         std::vector<std::string_view> parts;
         std::string_view rest = s;
         for (;;) {

@@ -8,8 +8,7 @@ namespace zandavo {
 
 namespace {
 
-struct TKindInfo
-{
+struct TKindInfo {
     std::string_view name;
     std::string_view defaultName;
     bool onePerFile;
@@ -60,10 +59,7 @@ const TKindInfo &Info(TElementType kind)
 
 } // namespace
 
-std::string_view KindName(TElementType kind)
-{
-    return Info(kind).name;
-}
+std::string_view KindName(TElementType kind) { return Info(kind).name; }
 
 TElementType KindFromName(std::string_view text)
 {
@@ -74,19 +70,10 @@ TElementType KindFromName(std::string_view text)
     return etUnknown;
 }
 
-std::string_view DefaultElementName(TElementType kind)
-{
-    return Info(kind).defaultName;
-}
+std::string_view DefaultElementName(TElementType kind) { return Info(kind).defaultName; }
 
-bool IsOnePerFile(TElementType kind)
-{
-    return Info(kind).onePerFile;
-}
+bool IsOnePerFile(TElementType kind) { return Info(kind).onePerFile; }
 
-int SaveGroup(TElementType kind)
-{
-    return Info(kind).saveGroup;
-}
+int SaveGroup(TElementType kind) { return Info(kind).saveGroup; }
 
 } // namespace zandavo

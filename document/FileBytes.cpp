@@ -21,10 +21,7 @@ std::string Utf8FromPath(const std::filesystem::path &path)
     return std::string(text.begin(), text.end());
 }
 
-std::string ErrorText(int errorNumber)
-{
-    return std::generic_category().message(errorNumber);
-}
+std::string ErrorText(int errorNumber) { return std::generic_category().message(errorNumber); }
 
 std::string ReadFileBytes(const std::string &fileName)
 {

@@ -9,8 +9,7 @@ namespace zandavo {
 
 namespace {
 
-struct TDataEntry
-{
+struct TDataEntry {
     bool fixedList = false;
     std::vector<std::string> choices;
 };
@@ -132,9 +131,8 @@ private:
         control.width =
             kind == fkMemo
                 ? TFormatMetrics::kMemoWidth
-                : (static_cast<int>(std::min<std::size_t>(control.text.size(), kMaxCharacters)) +
-                   2) *
-                      charWidth_;
+                : (static_cast<int>(std::min<std::size_t>(control.text.size(), kMaxCharacters)) + 2)
+                      * charWidth_;
         if (kind == fkMasked)
             control.inputMask = InputMaskOf(FirstLine(control.text));
         if (kind == fkList) {
@@ -211,8 +209,8 @@ std::string FormatFileValue(const std::vector<std::string> &elementLines)
 {
     for (const std::string &line : elementLines) {
         const std::size_t equals = line.find('=');
-        if (equals != std::string::npos &&
-            EqualsNoCase(Trimmed(std::string_view(line).substr(0, equals)), "FormatFile")) {
+        if (equals != std::string::npos
+            && EqualsNoCase(Trimmed(std::string_view(line).substr(0, equals)), "FormatFile")) {
             const std::string_view value = Trimmed(std::string_view(line).substr(equals + 1));
             if (!value.empty())
                 return std::string(value);

@@ -22,8 +22,7 @@ enum TFormatFieldKind : std::uint8_t {
     fkList,   // any other name: the choices of the "[Data]" entry of that name
 };
 
-struct TFormatControl
-{
+struct TFormatControl {
     TFormatFieldKind kind = fkLabel;
     std::string text; // the label's text, or the field's whole definition
     int firstRow = 0; // the row its top stands on
@@ -38,8 +37,7 @@ struct TFormatControl
 };
 
 // Geometry of the form in pixels.
-struct TFormatMetrics
-{
+struct TFormatMetrics {
     static constexpr int kRowHeight = 25;
     static constexpr int kControlHeight = 21; // a control of one row
     static constexpr int kMemoWidth = 600;

@@ -45,8 +45,8 @@ public:
             // (a note may hold "Element = 3").
             if (current_->Kind() == etUnknown && MayBeKindLine(line)) {
                 const std::size_t equals = line.find('=');
-                if (equals != std::string_view::npos &&
-                    EqualsNoCase(Trimmed(line.substr(0, equals)), "Element")) {
+                if (equals != std::string_view::npos
+                    && EqualsNoCase(Trimmed(line.substr(0, equals)), "Element")) {
                     KindLine(Trimmed(line.substr(equals + 1)));
                     return;
                 }
@@ -195,7 +195,8 @@ void THomologationDossier::LoadFromFile(const std::string &fileName)
     modified_ = false;
 }
 
-template <class Source> void THomologationDossier::Parse(Source &&source, TOptionLines options)
+template <class Source>
+void THomologationDossier::Parse(Source &&source, TOptionLines options)
 {
     TLineParser parser(*this, options);
     source(parser);
@@ -237,14 +238,14 @@ void THomologationDossier::ReadShared(std::shared_ptr<const std::string> bytes,
 {
     warnings_.clear();
     const TDecodedText decoded = DecodeText(*bytes);
-    const TTextArg where = sourceName.empty() ? TTextArg(TTextKey::TheText)
-                                              : TTextArg("\"" + sourceName + "\"");
+    const TTextArg where =
+        sourceName.empty() ? TTextArg(TTextKey::TheText) : TTextArg("\"" + sourceName + "\"");
     if (decoded.nulOffset != std::string_view::npos) {
-        warnings_.push_back({TTextKey::NulByteIgnored,
-                             {where, std::to_string(decoded.nulOffset),
-                              std::to_string(decoded.ignoredBytes)}});
-    } else if (!decoded.text.empty() && decoded.text.back() != '\n' &&
-               decoded.text.back() != '\r') {
+        warnings_.push_back(
+            {TTextKey::NulByteIgnored,
+             {where, std::to_string(decoded.nulOffset), std::to_string(decoded.ignoredBytes)}});
+    } else if (!decoded.text.empty() && decoded.text.back() != '\n'
+               && decoded.text.back() != '\r') {
         warnings_.push_back({TTextKey::NoLineEnd, {where}});
     }
     readIncompletely_ = !warnings_.empty();

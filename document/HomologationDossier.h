@@ -105,7 +105,8 @@ public:
     bool WasReadIncompletely() const { return readIncompletely_; }
 
 private:
-    template <class Source> void Parse(Source &&source, TOptionLines options);
+    template <class Source>
+    void Parse(Source &&source, TOptionLines options);
     void ReadShared(std::shared_ptr<const std::string> bytes, const std::string &sourceName);
     std::vector<std::string> HeaderLines() const;
     void ApplyLegacyRule(std::size_t lineCount, std::string_view text,

@@ -11,10 +11,7 @@ namespace zandavo {
 
 namespace {
 
-bool IsLineBreakOrNul(char c)
-{
-    return c == '\r' || c == '\n' || c == '\0';
-}
+bool IsLineBreakOrNul(char c) { return c == '\r' || c == '\n' || c == '\0'; }
 
 bool LooksLikeHeader(std::string_view line)
 {
@@ -38,8 +35,8 @@ bool NeedsMending(std::string_view line)
     for (; left >= 8; left -= 8, p += 8) {
         std::uint64_t word;
         std::memcpy(&word, p, 8);
-        if (hasZeroByte(word) | hasZeroByte(word ^ (kOnes * '\r')) |
-            hasZeroByte(word ^ (kOnes * '\n')))
+        if (hasZeroByte(word) | hasZeroByte(word ^ (kOnes * '\r'))
+            | hasZeroByte(word ^ (kOnes * '\n')))
             return true;
     }
     for (; left > 0; --left, ++p) {
@@ -85,8 +82,8 @@ void THomologationElement::DropTrailingEmptyLines()
     if (fileText_) {
         // Every line ends with CR LF: the last one is empty when nothing precedes its CR LF but
         // the end of the line before.
-        while (fileLines_.ends_with("\r\n") &&
-               (fileLines_.size() == 2 || fileLines_[fileLines_.size() - 3] == '\n'))
+        while (fileLines_.ends_with("\r\n")
+               && (fileLines_.size() == 2 || fileLines_[fileLines_.size() - 3] == '\n'))
             fileLines_.remove_suffix(2);
         return;
     }
@@ -104,7 +101,8 @@ std::string THomologationElement::HeaderLine() const
     return header;
 }
 
-template <class Sink> void THomologationElement::EmitSection(Sink &&add)
+template <class Sink>
+void THomologationElement::EmitSection(Sink &&add)
 {
     MakeLines();
     DropTrailingEmptyLines();
@@ -166,9 +164,6 @@ std::string THomologationElement::ElementCaption() const
     return title + " - " + name_;
 }
 
-std::string THomologationElement::SettingsKey() const
-{
-    return std::string(KindName(kind_));
-}
+std::string THomologationElement::SettingsKey() const { return std::string(KindName(kind_)); }
 
 } // namespace zandavo

@@ -72,7 +72,8 @@ public:
     std::size_t SectionSizeHint() const;
 
 private:
-    template <class Sink> void EmitSection(Sink &&add);
+    template <class Sink>
+    void EmitSection(Sink &&add);
     void MakeLines() const
     {
         if (fileText_)

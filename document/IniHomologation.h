@@ -10,8 +10,7 @@
 namespace zandavo {
 
 // Where the data folder may be, as the platform knows it.
-struct TDataFolderCandidates
-{
+struct TDataFolderCandidates {
     std::string programFolder;       // folder of the program file
     std::string buildTreeDataFolder; // the source tree's data folder when run from the build tree
     std::string userFolder; // per-user writable ".../Vantrel/Homologation", made if missing

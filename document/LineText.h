@@ -11,8 +11,7 @@ namespace zandavo {
 // The text of a file as its lines are read: a leading UTF-8 byte-order mark is skipped (a file
 // saved by a text editor would otherwise lose its first section) and the text ends at the first NUL
 // byte.
-struct TDecodedText
-{
+struct TDecodedText {
     std::string_view text;
     bool hadByteOrderMark = false;
     // Position of the first NUL byte in the raw bytes and how many bytes it cut off; npos when

@@ -18,9 +18,6 @@ void TMemorySettingsStore::WriteString(const std::string &path, const std::strin
     Put(path, TSettingsValue::Text(value));
 }
 
-void TMemorySettingsStore::Remove(const std::string &path)
-{
-    backing_->erase(path);
-}
+void TMemorySettingsStore::Remove(const std::string &path) { backing_->erase(path); }
 
 } // namespace zandavo

@@ -43,15 +43,9 @@ bool ContainsNoCase(std::string_view text, std::string_view word)
 
 } // namespace
 
-std::string TOfficial::NameText() const
-{
-    return JoinTrimmed(familyName, firstName);
-}
+std::string TOfficial::NameText() const { return JoinTrimmed(familyName, firstName); }
 
-std::string TOfficial::ReversedNameText() const
-{
-    return JoinTrimmed(firstName, familyName);
-}
+std::string TOfficial::ReversedNameText() const { return JoinTrimmed(firstName, familyName); }
 
 TQualificationSet TOfficial::QualificationSet() const
 {
@@ -62,10 +56,7 @@ TQualificationSet TOfficial::QualificationSet() const
     return set;
 }
 
-std::string TOfficial::SuggestionText() const
-{
-    return NameText() + " (" + country + ")";
-}
+std::string TOfficial::SuggestionText() const { return NameText() + " (" + country + ")"; }
 
 TNameAndCountry SplitNameAndCountry(std::string_view text)
 {
@@ -105,8 +96,8 @@ void TOfficialList::ReadText(std::string_view text)
     Clear();
     ForEachLine(text, [this](std::string_view rawLine) {
         const std::string_view line = Trimmed(rawLine);
-        if (line.empty() || line.front() == ';' || line.front() == '*' ||
-            ContainsNoCase(line, "country"))
+        if (line.empty() || line.front() == ';' || line.front() == '*'
+            || ContainsNoCase(line, "country"))
             return;
         std::vector<std::string_view> fields = Fields(line);
         fields.resize(std::max<std::size_t>(fields.size(), 11));
@@ -142,9 +133,9 @@ void TOfficialList::Add(TOfficial official)
 const TOfficial *TOfficialList::Find(std::string_view name, std::string_view country) const
 {
     for (const TOfficial &o : officials_)
-        if ((EqualsNoCaseCp1252(name, o.NameText()) ||
-             EqualsNoCaseCp1252(name, o.ReversedNameText())) &&
-            EqualsNoCaseCp1252(country, o.country))
+        if ((EqualsNoCaseCp1252(name, o.NameText())
+             || EqualsNoCaseCp1252(name, o.ReversedNameText()))
+            && EqualsNoCaseCp1252(country, o.country))
             return &o;
     return nullptr;
 }

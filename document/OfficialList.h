@@ -11,8 +11,7 @@
 namespace zandavo {
 
 // An official read from an officials file. Texts are Windows-1252 bytes.
-struct TOfficial
-{
+struct TOfficial {
     std::string familyName;                       // upper case
     std::string firstName;                        // name case
     std::string country;                          // as read, normally a three-letter code
@@ -30,8 +29,7 @@ struct TOfficial
 };
 
 // A suggestion or a typed lookup text split into its name and the country in its parentheses.
-struct TNameAndCountry
-{
+struct TNameAndCountry {
     std::string name;
     std::string country;
 };

@@ -18,8 +18,8 @@ std::string_view ValueAfterKey(const std::vector<std::string> &lines, std::strin
 {
     for (const std::string &line : lines) {
         const std::size_t equals = line.find('=');
-        if (equals != std::string::npos &&
-            EqualsNoCase(Trimmed(std::string_view(line).substr(0, equals)), key))
+        if (equals != std::string::npos
+            && EqualsNoCase(Trimmed(std::string_view(line).substr(0, equals)), key))
             return std::string_view(line).substr(equals + 1);
     }
     return {};

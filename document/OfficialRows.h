@@ -29,8 +29,7 @@ enum TOfficialColumn : std::uint8_t {
 constexpr int kOfficialColumnCount = 12;
 
 // One row of an officials list as the grid shows it. Texts are Windows-1252 bytes.
-struct TOfficialRow
-{
+struct TOfficialRow {
     std::array<std::string, kOfficialColumnCount> cells;
 
     int Group() const;

@@ -36,8 +36,7 @@ constexpr std::array<TQualificationInfo, kQualificationCount> kQualifications{{
 }};
 
 // Allowed qualifications as index ranges; index 0 is added to every group.
-struct TGroupRow
-{
+struct TGroupRow {
     std::string_view name;
     std::initializer_list<std::pair<int, int>> ranges;
 };
@@ -327,10 +326,7 @@ std::optional<TOfficialsKindInfo> OfficialsKindInfo(TElementType kind)
     return std::nullopt;
 }
 
-std::span<const std::string_view> Countries()
-{
-    return kCountries;
-}
+std::span<const std::string_view> Countries() { return kCountries; }
 
 std::string CountryDisplayText(std::string_view code)
 {

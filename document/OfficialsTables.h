@@ -16,8 +16,7 @@ namespace zandavo {
 // discipline and the countries. Texts are Windows-1252 bytes.
 
 // One qualification an official may hold; index 0 is none.
-struct TQualificationInfo
-{
+struct TQualificationInfo {
     std::string_view code;
     std::string_view aliases; // ";"-separated, the code among them where a file may use it
     std::string_view description;
@@ -36,8 +35,7 @@ int QualificationIndex(std::string_view text);
 std::string QualificationCodeOf(std::string_view displayText);
 
 // A group of positions: its name in the grid and on the report, and the qualifications it takes.
-struct TPositionGroup
-{
+struct TPositionGroup {
     std::string_view name;
     TQualificationSet allowed; // always holds 0
 };
@@ -46,8 +44,7 @@ constexpr int kPositionGroupCount = 16;
 const TPositionGroup &PositionGroup(int group); // group in 0..15
 
 // One row of an officials list: the position code is the key its row is stored under.
-struct TOfficialLineData
-{
+struct TOfficialLineData {
     bool firstOfGroup = false;
     std::uint8_t group = 0;
     std::string_view code;
@@ -58,8 +55,7 @@ enum TOfficialsVariant : std::uint8_t { ovWaterski, ovCableski, ovBarefoot };
 std::span<const TOfficialLineData> PositionTable(TOfficialsVariant variant);
 
 // What an officials element kind shows and reads.
-struct TOfficialsKindInfo
-{
+struct TOfficialsKindInfo {
     TOfficialsVariant variant = ovWaterski;
     std::string_view title;         // "Official list - Waterski"
     std::string_view dataFolder;    // "Classic", below the data folder

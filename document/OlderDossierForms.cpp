@@ -18,19 +18,24 @@ namespace {
 
 using namespace dossier_rows;
 
-constexpr std::array<std::string_view, 9> kHomologationClassic = {
-    "", "R=Record Capability", "L=Ranking List", "M=Limited Ranking List",
-    "N=Normal (Not list capable)", "E=Awsa standard", "F=Federal", "G=Regional",
-    "X=Not homologated"};
-constexpr std::array<std::string_view, 5> kHomologationDisabled = {
-    "", "R=Record Capability", "L=Ranking List", "N=Normal", "X=Not homologated"};
+constexpr std::array<std::string_view, 9> kHomologationClassic = {"",
+                                                                  "R=Record Capability",
+                                                                  "L=Ranking List",
+                                                                  "M=Limited Ranking List",
+                                                                  "N=Normal (Not list capable)",
+                                                                  "E=Awsa standard",
+                                                                  "F=Federal",
+                                                                  "G=Regional",
+                                                                  "X=Not homologated"};
+constexpr std::array<std::string_view, 5> kHomologationDisabled = {"", "R=Record Capability",
+                                                                   "L=Ranking List", "N=Normal",
+                                                                   "X=Not homologated"};
 constexpr std::array<std::string_view, 6> kHomologationCableski = {
-    "", "R=Record Capability", "L=Ranking List", "N=Normal", "W=Who-beats-who",
-    "X=Not homologated"};
+    "",         "R=Record Capability", "L=Ranking List",
+    "N=Normal", "W=Who-beats-who",     "X=Not homologated"};
 constexpr std::array<std::string_view, 3> kCompetType = {"", "International", "National"};
 constexpr std::array<std::string_view, 2> kYesNo = {"Yes", "No"};
-constexpr std::array<std::string_view, 3> kSpeedControl = {"Zero Off", "Perfect Pass",
-                                                           "SurePath"};
+constexpr std::array<std::string_view, 3> kSpeedControl = {"Zero Off", "Perfect Pass", "SurePath"};
 constexpr std::array<std::string_view, 3> kBackupVideo = {"", "Video", "Meters"};
 constexpr std::array<std::string_view, 5> kSlalomOfficials = {
     "1 boat judge + 4 judges, 2 on each side of the lake",
@@ -42,13 +47,15 @@ constexpr std::array<std::string_view, 5> kBpmsManufacturer = {"Video", "Sure-Pa
                                                                "Corson", "Other"};
 constexpr std::array<std::string_view, 5> kVideoTricks = {"Corson", "B\xF6ttcher", "Loreto",
                                                           "SplashEye", "Video Stopwatch"};
-constexpr std::array<std::string_view, 5> kSlalomCourse = {
-    "Four lines floating course", "Single anchor buoys", "Center Line Frame per rules",
-    "Cross-Wire", "Other (expain in remarks)"};
+constexpr std::array<std::string_view, 5> kSlalomCourse = {"Four lines floating course",
+                                                           "Single anchor buoys",
+                                                           "Center Line Frame per rules",
+                                                           "Cross-Wire",
+                                                           "Other (expain in remarks)"};
 constexpr std::array<std::string_view, 3> kCable12a = {"", "5 Judges", "3 Judges + Video"};
-constexpr std::array<std::string_view, 4> kCable16 = {
-    "", "5 Judges with immediate video review", "3 Judges with immediate video review",
-    "5 Judges, no immediate video review"};
+constexpr std::array<std::string_view, 4> kCable16 = {"", "5 Judges with immediate video review",
+                                                      "3 Judges with immediate video review",
+                                                      "5 Judges, no immediate video review"};
 constexpr std::array<std::string_view, 5> kJumpSystem = {"Corson", "B\xF6ttcher", "Loreto",
                                                          "SplashEye", "Video Tape Measure"};
 constexpr std::array<std::string_view, 2> kTrickMode = {"Classic", "Wakeboard"};
@@ -445,8 +452,7 @@ TDossierFormDef MakeOlderForm(bool cableski)
 
 const TDossierFormDef *OlderDossierFormOf(TElementType kind)
 {
-    static const std::array<TDossierFormDef, 2> forms = {MakeOlderForm(false),
-                                                         MakeOlderForm(true)};
+    static const std::array<TDossierFormDef, 2> forms = {MakeOlderForm(false), MakeOlderForm(true)};
     for (const TDossierFormDef &form : forms)
         if (kind == form.classicKind || (kind == form.disabledKind && kind != etUnknown))
             return &form;

@@ -15,7 +15,8 @@ std::vector<std::string_view> Fields(std::string_view line, char separator)
     std::size_t start = 0;
     while (true) {
         const std::size_t at = line.find(separator, start);
-        fields.push_back(Trimmed(line.substr(start, at == std::string_view::npos ? at : at - start)));
+        fields.push_back(
+            Trimmed(line.substr(start, at == std::string_view::npos ? at : at - start)));
         if (at == std::string_view::npos)
             break;
         start = at + 1;
@@ -178,9 +179,9 @@ TPointFileReading ReadPointFile(std::string_view bytes, TCourseType courseType)
                               : 0;
         if (!point) {
             ++reading.file.skippedLines;
-            reading.file.skippedNames.emplace_back(
-                nameColumn <= int(fields.size()) ? Trimmed(fields[nameColumn - 1])
-                                                 : std::string_view());
+            reading.file.skippedNames.emplace_back(nameColumn <= int(fields.size())
+                                                       ? Trimmed(fields[nameColumn - 1])
+                                                       : std::string_view());
             continue;
         }
         TPointFileReadings &p = reading.file.points.emplace_back();

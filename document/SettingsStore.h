@@ -6,8 +6,7 @@
 namespace zandavo {
 
 // One stored setting as read back.
-struct TSettingsValue
-{
+struct TSettingsValue {
     // svOther: something neither integer nor text (a stored window place, a list...).
     enum TKind : std::uint8_t { svNone, svInteger, svText, svOther };
 

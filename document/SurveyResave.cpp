@@ -12,7 +12,8 @@ std::vector<std::string> ResaveSurveyElements(THomologationDossier &dossier,
     for (int i = 0; i < dossier.Count(); ++i) {
         THomologationElement &element = dossier.Element(i);
         std::vector<std::string> warnings;
-        const std::unique_ptr<TSurveyElement> survey = ReadSurveyElement(element, defaults, &warnings);
+        const std::unique_ptr<TSurveyElement> survey =
+            ReadSurveyElement(element, defaults, &warnings);
         if (!survey)
             continue;
         for (const std::string &warning : warnings)

@@ -14,7 +14,8 @@ namespace zandavo::fuzz {
 
 namespace {
 
-TDossierForm Open(TElementType kind, const TTextLines &lines, const TDossierTemplateSource &templates)
+TDossierForm Open(TElementType kind, const TTextLines &lines,
+                  const TDossierTemplateSource &templates)
 {
     TDossierForm form(*DossierFormOf(kind), kind);
     form.SetCurrentYear(2026);
@@ -99,8 +100,8 @@ void CheckSiteCodes(std::string_view bytes)
     const auto sites = ReadSiteCodes(bytes);
     for (const TSiteCode &s : sites) {
         Check(!s.code.empty() && s.code.size() <= 10, "a site code's size", s.code);
-        Check(s.name.size() <= 120 && s.city.size() <= 40 && s.state.size() <= 24 &&
-                  s.country.size() <= 3,
+        Check(s.name.size() <= 120 && s.city.size() <= 40 && s.state.size() <= 24
+                  && s.country.size() <= 3,
               "a site field's size", s.code);
     }
     Check(std::is_sorted(sites.begin(), sites.end(),
@@ -119,10 +120,12 @@ void CheckDossierFormInput(std::string_view input)
     const unsigned char selector = static_cast<unsigned char>(input[0]);
     const std::string_view rest = input.substr(1);
     // The forms by bits 3 to 5, each with its classic and disabled kind (the cableski form has one).
-    static constexpr TElementType kKinds[][2] = {
-        {etClassicDossier2026, etDisabledDossier2026}, {etClassicDossier2025, etDisabledDossier2025},
-        {etClassicDossier2024, etDisabledDossier2024}, {etClassicDossier2023, etDisabledDossier2023},
-        {etClassicDossier, etDisabledDossier},         {etCableskiDossier, etCableskiDossier}};
+    static constexpr TElementType kKinds[][2] = {{etClassicDossier2026, etDisabledDossier2026},
+                                                 {etClassicDossier2025, etDisabledDossier2025},
+                                                 {etClassicDossier2024, etDisabledDossier2024},
+                                                 {etClassicDossier2023, etDisabledDossier2023},
+                                                 {etClassicDossier, etDisabledDossier},
+                                                 {etCableskiDossier, etCableskiDossier}};
     const TElementType kind = kKinds[(selector >> 3) % std::size(kKinds)][selector & 1];
     switch ((selector >> 1) & 3) {
     case 0:

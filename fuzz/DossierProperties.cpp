@@ -14,16 +14,14 @@ namespace zandavo::fuzz {
 
 namespace {
 
-struct TElementState
-{
+struct TElementState {
     TElementType kind;
     std::string name;
     std::vector<std::string> lines;
     bool operator==(const TElementState &) const = default;
 };
 
-struct TDocumentState
-{
+struct TDocumentState {
     std::vector<TElementState> elements;
     int viewStyle;
     std::string activeElement;
@@ -108,15 +106,16 @@ void CheckDossierBytes(std::string_view bytes)
         TDocumentState got = State(pasted);
         Check(got.viewStyle == 2 && got.activeElement == "Before",
               "pasting changed the view style or the active element");
-        Check(!got.elements.empty() && got.elements.front().name == "Before" &&
-                  got.elements.front().kind == etNote && got.elements.front().lines.empty(),
+        Check(!got.elements.empty() && got.elements.front().name == "Before"
+                  && got.elements.front().kind == etNote && got.elements.front().lines.empty(),
               "pasting changed the elements already there");
         got.elements.erase(got.elements.begin());
         if (got.elements.empty() && lines.size() > 40) {
             std::vector<std::string> all = lines;
             DropTrailingEmptyLines(all);
-            Check(read.elements.size() == 1 && read.elements[0].kind == etClassicDossier &&
-                      read.elements[0].name == "Waterski Dossier" && read.elements[0].lines == all,
+            Check(read.elements.size() == 1 && read.elements[0].kind == etClassicDossier
+                      && read.elements[0].name == "Waterski Dossier"
+                      && read.elements[0].lines == all,
                   "a file without elements is not read as one legacy dossier");
         } else {
             Check(got.elements == read.elements, "pasted text gives other elements than the file");
@@ -136,8 +135,7 @@ void CheckDossierBytes(std::string_view bytes)
     Check(second.Warnings().empty(), "reading a written file gives warnings");
     Check(State(second) == ExpectedAfterRoundTrip(read),
           "a written file does not read back as the document");
-    Check(second.WriteText() == text,
-          "writing the reread document changes the file");
+    Check(second.WriteText() == text, "writing the reread document changes the file");
 }
 
 } // namespace zandavo::fuzz

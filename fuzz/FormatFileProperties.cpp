@@ -18,8 +18,9 @@ void CheckFormatFileInput(std::string_view input)
         Check(c.lastRow < static_cast<int>(lines.size()) || lines.empty(),
               "a control below the last line");
         Check(c.top == c.firstRow * TFormatMetrics::kRowHeight, "a control off its row");
-        Check(c.height == TFormatMetrics::kRowHeight * (c.lastRow - c.firstRow) +
-                              TFormatMetrics::kControlHeight,
+        Check(c.height
+                  == TFormatMetrics::kRowHeight * (c.lastRow - c.firstRow)
+                         + TFormatMetrics::kControlHeight,
               "a control of the wrong height");
         Check(c.left >= 0 && c.width >= 2 * charWidth, "a control without width");
         Check(c.kind == fkMemo ? c.width == TFormatMetrics::kMemoWidth : c.width % charWidth == 0,

@@ -14,10 +14,7 @@ TFailureHandler gHandler = &PrintAndAbort;
 
 } // namespace
 
-void SetFailureHandler(TFailureHandler handler)
-{
-    gHandler = handler ? handler : &PrintAndAbort;
-}
+void SetFailureHandler(TFailureHandler handler) { gHandler = handler ? handler : &PrintAndAbort; }
 
 void Fail(const char *what, std::string_view detail)
 {

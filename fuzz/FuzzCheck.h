@@ -30,8 +30,8 @@ inline bool HasNonFiniteText(std::string_view text)
 {
     for (std::size_t i = 0; i + 3 <= text.size(); ++i) {
         const auto lower = [&](std::size_t k) { return char(text[i + k] | 0x20); };
-        if ((lower(0) == 'n' && lower(1) == 'a' && lower(2) == 'n') ||
-            (lower(0) == 'i' && lower(1) == 'n' && lower(2) == 'f'))
+        if ((lower(0) == 'n' && lower(1) == 'a' && lower(2) == 'n')
+            || (lower(0) == 'i' && lower(1) == 'n' && lower(2) == 'f'))
             return true;
     }
     return false;

@@ -32,8 +32,8 @@ void CheckOfficialsFile(std::string_view text)
         for (std::uint8_t q : o.qualifications)
             Check(q < kQualificationCount, "an unknown qualification index");
         for (std::size_t j = i + 1; j < officials.size(); ++j)
-            Check(!(EqualsNoCaseCp1252(o.NameText(), officials[j].NameText()) &&
-                    EqualsNoCaseCp1252(o.country, officials[j].country)),
+            Check(!(EqualsNoCaseCp1252(o.NameText(), officials[j].NameText())
+                    && EqualsNoCaseCp1252(o.country, officials[j].country)),
                   "one person twice", o.NameText());
     }
     for (int group = 0; group < kPositionGroupCount; ++group) {

@@ -148,8 +148,9 @@ void CheckSurveyInput(std::string_view input)
     {
         TSurveyElement reread(courseType, defaults);
         reread.LoadFromLines(saved);
-        Check(reread.level == element.level && reread.mode == element.mode &&
-                  reread.unit == element.unit && reread.comments.size() <= element.comments.size(),
+        Check(reread.level == element.level && reread.mode == element.mode
+                  && reread.unit == element.unit
+                  && reread.comments.size() <= element.comments.size(),
               "the saved lines read back as other settings");
     }
 

@@ -13,17 +13,14 @@ namespace {
 
 constexpr std::string_view kKey = "q7Rk2Xw9Lm4Tz+Bd";
 
-int Sign(int value)
-{
-    return (value > 0) - (value < 0);
-}
+int Sign(int value) { return (value > 0) - (value < 0); }
 
 void CheckValue(const std::string &value, const char *what)
 {
     Check(value.find_first_of("\r\n") == std::string::npos, "a value holds a line end", what);
     if (!value.empty()) {
-        Check(static_cast<unsigned char>(value.front()) > ' ' &&
-                  static_cast<unsigned char>(value.back()) > ' ',
+        Check(static_cast<unsigned char>(value.front()) > ' '
+                  && static_cast<unsigned char>(value.back()) > ' ',
               "a value is not trimmed", what);
     }
 }
@@ -50,11 +47,11 @@ void CheckVersionFileInput(std::string_view input)
               "values read without the section");
 
     if (info.hasSection) {
-        const TVersionInfo again = ParseVersionFile("[Pellandor]\r\nLastVersion=" + info.lastVersion +
-                                                    "\r\nFilename=" + info.fileName +
-                                                    "\r\nSHA256=" + info.sha256 + "\r\n");
-        Check(again.lastVersion == info.lastVersion && again.fileName == info.fileName &&
-                  again.sha256 == info.sha256,
+        const TVersionInfo again =
+            ParseVersionFile("[Pellandor]\r\nLastVersion=" + info.lastVersion + "\r\nFilename="
+                             + info.fileName + "\r\nSHA256=" + info.sha256 + "\r\n");
+        Check(again.lastVersion == info.lastVersion && again.fileName == info.fileName
+                  && again.sha256 == info.sha256,
               "a clean version file does not read back the same values");
     }
 
@@ -65,8 +62,8 @@ void CheckVersionFileInput(std::string_view input)
         if (!IsPlainInstallerName(info.fileName, requireExe))
             continue;
         const std::string &name = info.fileName;
-        Check(!name.empty() && name.front() != '.' && name.find("..") == std::string::npos &&
-                  name.find_first_of("/\\:") == std::string::npos,
+        Check(!name.empty() && name.front() != '.' && name.find("..") == std::string::npos
+                  && name.find_first_of("/\\:") == std::string::npos,
               "an installer name that is not plain was accepted", name);
         for (const char c : name)
             Check(static_cast<unsigned char>(c) >= 0x20 && c != 0x7f,
@@ -82,7 +79,8 @@ void CheckVersionFileInput(std::string_view input)
         return (state >> 8) % n;
     };
     const std::string stored = ScramblePassword(password, kKey, random);
-    Check(UnscramblePassword(stored, kKey) == password, "a password does not survive its stored form");
+    Check(UnscramblePassword(stored, kKey) == password,
+          "a password does not survive its stored form");
     const std::string read = UnscramblePassword(input, kKey);
     Check(read.size() <= input.size() / 2, "a stored password reads longer than it can be");
 }

@@ -52,8 +52,8 @@ QStringList PortEntries(QList<TPortDescription> ports)
             entries.append(port.name + QStringLiteral(": = ") + port.description.trimmed());
     }
     entries.removeIf([](const QString &entry) {
-        return entry.trimmed().isEmpty() ||
-               entry.trimmed().compare(QLatin1String("COM"), Qt::CaseInsensitive) == 0;
+        return entry.trimmed().isEmpty()
+               || entry.trimmed().compare(QLatin1String("COM"), Qt::CaseInsensitive) == 0;
     });
     return entries;
 }

@@ -84,10 +84,11 @@ TFormSerialReading::TFormSerialReading(TTheodoliteFiles files, QSettings &settin
             [this](const QByteArray &, const QString &reason) { ShowIgnoredRecord(reason); });
     connect(&m_driver, &TTheodoliteCommunication2::TriggerFinished, this,
             &TFormSerialReading::MeasurementFinished);
-    connect(&m_driver, &TTheodoliteCommunication2::PortFailed, this, [this](const QString &message) {
-        ResetToIdle();
-        m_prompts.showError(message);
-    });
+    connect(&m_driver, &TTheodoliteCommunication2::PortFailed, this,
+            [this](const QString &message) {
+                ResetToIdle();
+                m_prompts.showError(message);
+            });
 
     FillTheodoliteList();
     FillPortList();
@@ -192,10 +193,11 @@ void TFormSerialReading::CreateControls()
 
     // The designed size is a minimum; the font decides the rest.
     const QFontMetrics metrics(font());
-    const int width = std::max(kDesignedWidth, metrics.horizontalAdvance(
-                                                   QStringLiteral("Leave this window open, and "
-                                                                  "click on the line (or cell) ")) +
-                                                   4 * metrics.averageCharWidth());
+    const int width =
+        std::max(kDesignedWidth,
+                 metrics.horizontalAdvance(QStringLiteral("Leave this window open, and "
+                                                          "click on the line (or cell) "))
+                     + 4 * metrics.averageCharWidth());
     setMinimumSize(std::min(width, kDesignedWidth), kDesignedHeight);
     resize(std::max(width, sizeHint().width()), std::max(kDesignedHeight, sizeHint().height()));
 
@@ -517,8 +519,9 @@ void TFormSerialReading::SaveReceivedData()
     }
     const std::string &bytes = *converted;
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly)
+        || file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())
+        || !file.commit()) {
         m_prompts.showError(tr("Cannot save '%1': %2").arg(fileName, file.errorString()));
         return;
     }

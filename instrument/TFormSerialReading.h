@@ -102,8 +102,8 @@ private:
     TTheodoliteCommunication2 m_driver;
     bool m_closePending = false;
     bool m_waitCursor = false;
-    int m_ignored = 0;        // records that gave no reading since "Start"
-    int m_dataLineLength = 0; // characters since the data area's last line break
+    int m_ignored = 0;         // records that gave no reading since "Start"
+    int m_dataLineLength = 0;  // characters since the data area's last line break
     std::string m_pendingData; // printable text not yet in the data area, the newest lines only
     QTimer m_flushTimer;
 

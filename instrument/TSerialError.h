@@ -13,8 +13,7 @@ class TSerialError : public std::runtime_error
 public:
     explicit TSerialError(const QString &message)
         : std::runtime_error(message.toStdString()), m_message(message)
-    {
-    }
+    {}
     const QString &Message() const { return m_message; }
 
 private:

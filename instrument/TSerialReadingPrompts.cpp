@@ -29,8 +29,8 @@ TSerialReadingPrompts TSerialReadingPrompts::Standard(QWidget *parent)
     prompts.askOkCancel = [parent](const QString &question) {
         QApplication::beep();
         return QMessageBox::question(parent, QApplication::applicationDisplayName(), question,
-                                     QMessageBox::Ok | QMessageBox::Cancel,
-                                     QMessageBox::Ok) == QMessageBox::Ok;
+                                     QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok)
+               == QMessageBox::Ok;
     };
     prompts.askSaveFileName = [parent](const QString &title, const QString &filter) {
         return QFileDialog::getSaveFileName(parent, title, QString(), filter);
@@ -50,9 +50,11 @@ bool ShowInFileManager(const QString &path)
 #elif defined(Q_OS_MACOS)
     return QProcess::startDetached(QStringLiteral("open"), {QStringLiteral("-R"), path});
 #else
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
-        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.FileManager1"),
+                                       QStringLiteral("/org/freedesktop/FileManager1"),
+                                       QStringLiteral("org.freedesktop.FileManager1"),
+                                       QStringLiteral("ShowItems"));
     call << QStringList{QUrl::fromLocalFile(path).toString()} << QString();
     const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 3000);
     if (reply.type() == QDBusMessage::ReplyMessage)

@@ -58,7 +58,8 @@ void TTheodoliteCommunication2::LoadConfiguration(const QString &portName, const
         throw TSerialError(tr("Cannot read the theodolite configuration file '%1': %2")
                                .arg(fileName, file.errorString()));
     const QByteArray text = file.read(1024 * 1024);
-    LoadConfiguration(portName, ReadTheoConfiguration(std::string_view(text.constData(), text.size())));
+    LoadConfiguration(portName,
+                      ReadTheoConfiguration(std::string_view(text.constData(), text.size())));
 }
 
 void TTheodoliteCommunication2::LoadConfiguration(const QString &portName,

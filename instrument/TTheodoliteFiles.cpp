@@ -37,9 +37,9 @@ QMap<QString, QString> Profiles(const QStringList &folders)
 TTheodoliteFiles::TTheodoliteFiles(QString shippedFolder, QString userFolder)
     : m_shipped(std::move(shippedFolder)), m_user(std::move(userFolder))
 {
-    if (!m_user.isEmpty() && !m_shipped.isEmpty() &&
-        QFileInfo(m_user).canonicalFilePath() == QFileInfo(m_shipped).canonicalFilePath() &&
-        QFileInfo::exists(m_user))
+    if (!m_user.isEmpty() && !m_shipped.isEmpty()
+        && QFileInfo(m_user).canonicalFilePath() == QFileInfo(m_shipped).canonicalFilePath()
+        && QFileInfo::exists(m_user))
         m_user.clear();
 }
 
@@ -60,8 +60,8 @@ QString TTheodoliteFiles::PathOf(const QString &name) const
 QString TTheodoliteFiles::EditablePath(const QString &name) const
 {
     const QString path = PathOf(name);
-    if (path.isEmpty() || m_user.isEmpty() || 
-        QFileInfo(path).absolutePath() != QDir(m_shipped).absolutePath())
+    if (path.isEmpty() || m_user.isEmpty()
+        || QFileInfo(path).absolutePath() != QDir(m_shipped).absolutePath())
         return path;
     if (!QDir().mkpath(m_user))
         return {};

@@ -14,10 +14,7 @@ constexpr std::size_t kKeyLength = 16;
 const std::string kUnusable(1, '\x01');
 
 // The key turning right by one place: its last character moves to the front.
-void RotateRight(std::string &key)
-{
-    std::rotate(key.rbegin(), key.rbegin() + 1, key.rend());
-}
+void RotateRight(std::string &key) { std::rotate(key.rbegin(), key.rbegin() + 1, key.rend()); }
 
 } // namespace
 
@@ -26,8 +23,8 @@ bool IsScramblingKey(std::string_view key)
     if (key.size() != kKeyLength)
         return false;
     for (std::size_t i = 0; i < key.size(); ++i) {
-        if (kScramblingCharacters.find(key[i]) == std::string_view::npos ||
-            key.find(key[i], i + 1) != std::string_view::npos)
+        if (kScramblingCharacters.find(key[i]) == std::string_view::npos
+            || key.find(key[i], i + 1) != std::string_view::npos)
             return false;
     }
     return true;

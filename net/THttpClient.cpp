@@ -38,10 +38,7 @@ QString THttpClient::Refusal(const QUrl &url)
         .arg(url.toDisplayString());
 }
 
-void THttpClient::ApplyProxy()
-{
-    zandavo::ApplyProxy(m_manager, m_settings.Proxy());
-}
+void THttpClient::ApplyProxy() { zandavo::ApplyProxy(m_manager, m_settings.Proxy()); }
 
 QNetworkReply *THttpClient::Get(const QUrl &url)
 {

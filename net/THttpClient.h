@@ -11,8 +11,7 @@ namespace zandavo {
 class TNetSettings;
 
 // How one request ended, as the update check reads it.
-struct THttpAnswer
-{
+struct THttpAnswer {
     QNetworkReply::NetworkError error = QNetworkReply::NoError;
     QString errorText;           // the client's description of the error
     int status = 0;              // the HTTP status, 0 when none arrived

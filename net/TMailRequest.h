@@ -6,8 +6,7 @@
 namespace zandavo {
 
 // A message handed to the user's mail program.
-struct TMailRequest
-{
+struct TMailRequest {
     QString subject;
     QString body;
     QString senderName;
@@ -20,8 +19,7 @@ struct TMailRequest
 };
 
 // A recipient entry taken apart.
-struct TMailRecipient
-{
+struct TMailRecipient {
     enum TKind { rkTo, rkCc, rkBcc };
     TKind kind = rkTo;
     QString address;

@@ -11,8 +11,7 @@ namespace zandavo {
 
 TProgramMailSender::TProgramMailSender(QString program, TArguments arguments, QObject *parent)
     : TMailSender(parent), m_program(std::move(program)), m_arguments(std::move(arguments))
-{
-}
+{}
 
 void TProgramMailSender::Send(const TMailRequest &request, quintptr, TDone done)
 {

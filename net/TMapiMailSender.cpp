@@ -14,10 +14,7 @@ namespace zandavo {
 
 namespace {
 
-std::wstring Wide(const QString &text)
-{
-    return text.toStdWString();
-}
+std::wstring Wide(const QString &text) { return text.toStdWString(); }
 
 } // namespace
 
@@ -69,8 +66,8 @@ void TMapiMailSender::Send(const TMailRequest &request, quintptr parentWindow, T
     message.lpszNoteText = request.body.isEmpty() ? nullptr : keep(request.body);
     if (!request.senderAddress.isEmpty()) {
         sender.ulRecipClass = MAPI_ORIG;
-        sender.lpszName = keep(request.senderName.isEmpty() ? request.senderAddress
-                                                            : request.senderName);
+        sender.lpszName =
+            keep(request.senderName.isEmpty() ? request.senderAddress : request.senderName);
         sender.lpszAddress = keep(QStringLiteral("smtp:") + request.senderAddress);
         message.lpOriginator = &sender;
     }

@@ -67,8 +67,8 @@ QUrl TDeploymentSettings::DownloadUrl(const QString &installerName) const
 {
     QUrl url = OnServer(updateServer, QStringLiteral("/download/download.php3"));
     // Every byte outside the unreserved set is encoded, "&", "=", "+" and blanks included.
-    url.setQuery(QStringLiteral("Fichier=") +
-                     QString::fromLatin1(QUrl::toPercentEncoding(installerName)),
+    url.setQuery(QStringLiteral("Fichier=")
+                     + QString::fromLatin1(QUrl::toPercentEncoding(installerName)),
                  QUrl::StrictMode);
     return url;
 }
@@ -76,8 +76,7 @@ QUrl TDeploymentSettings::DownloadUrl(const QString &installerName) const
 TNetSettings::TNetSettings(const TSettingsStore &store, TDeploymentSettings deployment,
                            QString updateFolder)
     : updateFolder(std::move(updateFolder)), m_store(store), m_deployment(std::move(deployment))
-{
-}
+{}
 
 const TzqProxySettings &TNetSettings::Proxy()
 {
@@ -88,8 +87,8 @@ const TzqProxySettings &TNetSettings::Proxy()
 
 QString DefaultUpdateFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-           QStringLiteral("/Vantrel/Homologation/Update/");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+           + QStringLiteral("/Vantrel/Homologation/Update/");
 }
 
 } // namespace zandavo

@@ -20,8 +20,7 @@ class TSettingsStore;
 // under the reserved ".example" domain; a deployment replaces them in the settings group
 // "Deployment" (values "UpdateServer", "ChangeLogPage", "DownloadPage", "IwwfAddress",
 // "EaAddress", "ScramblingKey").
-struct TDeploymentSettings
-{
+struct TDeploymentSettings {
     QUrl updateServer{QStringLiteral("https://update.zandavo.example")};
     QUrl changeLogPage{QStringLiteral("https://www.zandavo.example/changes.html")};
     QUrl downloadPage{QStringLiteral("https://www.zandavo.example/download.html")};

@@ -14,8 +14,7 @@ QString TUpdateDownload::NotAvailable()
 
 TUpdateDownload::TUpdateDownload(TNetSettings &settings, QObject *parent)
     : QObject(parent), m_settings(settings), m_client(settings)
-{
-}
+{}
 
 TUpdateDownload::~TUpdateDownload()
 {
@@ -117,12 +116,13 @@ TDownloadResult TUpdateDownload::Check(const THttpAnswer &answer)
         result.cancelled = true;
         return result;
     }
-    const bool large = answer.announcedLength > kMinInstallerBytes || m_received > kMinInstallerBytes;
+    const bool large =
+        answer.announcedLength > kMinInstallerBytes || m_received > kMinInstallerBytes;
     if (!large) {
         result.message = NotAvailable();
     } else if (answer.status != 0 && answer.status != 200) {
-        result.message = answer.reason.isEmpty() ? tr("Error %1").arg(answer.status)
-                                                 : answer.reason;
+        result.message =
+            answer.reason.isEmpty() ? tr("Error %1").arg(answer.status) : answer.reason;
     } else if (answer.error != QNetworkReply::NoError) {
         result.message = answer.errorText;
     } else if (answer.announcedLength >= 0 && answer.announcedLength != m_received) {
@@ -130,8 +130,7 @@ TDownloadResult TUpdateDownload::Check(const THttpAnswer &answer)
     } else if (m_writeFailed) {
         result.message = m_file->errorString();
     } else if (!m_expectedHash.isEmpty() && m_hash.result() != m_expectedHash) {
-        result.message =
-            tr("The downloaded update does not match its published checksum.");
+        result.message = tr("The downloaded update does not match its published checksum.");
     } else {
         result.succeeded = true;
     }

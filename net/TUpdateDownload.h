@@ -12,8 +12,7 @@
 namespace zandavo {
 
 // How a download ended.
-struct TDownloadResult
-{
+struct TDownloadResult {
     bool succeeded = false;
     bool cancelled = false; // "Cancel": no message
     QString message;        // what to show when it failed

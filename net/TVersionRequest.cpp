@@ -22,13 +22,9 @@ QString TVersionAnswer::Problem() const
 
 TVersionRequest::TVersionRequest(TNetSettings &settings, QObject *parent)
     : QObject(parent), m_settings(settings), m_client(settings)
-{
-}
+{}
 
-TVersionRequest::~TVersionRequest()
-{
-    Abort();
-}
+TVersionRequest::~TVersionRequest() { Abort(); }
 
 void TVersionRequest::Start()
 {

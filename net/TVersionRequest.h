@@ -9,8 +9,7 @@
 namespace zandavo {
 
 // What the update server said about the latest version.
-struct TVersionAnswer
-{
+struct TVersionAnswer {
     THttpAnswer http;
     TVersionInfo info; // read only from a complete answer with status 200
 

@@ -12,10 +12,9 @@ class TSettingsStore;
 
 // The stored proxy choice: "Mode" 1 no proxy, 2 the proxy given here, anything else the system's
 // proxy (on Linux the environment's proxy variables, on Windows the Internet settings).
-struct TzqProxySettings
-{
+struct TzqProxySettings {
     int mode = 0;
-    QString host;     // a host name, or a whole proxy URL when the port is empty
+    QString host; // a host name, or a whole proxy URL when the port is empty
     QString port;
     QString username;
     QString password; // as read back from its scrambled stored form; never logged or shown

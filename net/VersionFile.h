@@ -9,12 +9,11 @@
 namespace zandavo {
 
 // What the "Pellandor" section of the version file says. Values are as the server wrote them.
-struct TVersionInfo
-{
-    bool hasSection = false;  // the "Pellandor" section exists
-    std::string lastVersion;  // "LastVersion"
-    std::string fileName;     // "Filename": the installer's file name
-    std::string sha256;       // "SHA256": the installer's digest in hex, when the server gives one
+struct TVersionInfo {
+    bool hasSection = false; // the "Pellandor" section exists
+    std::string lastVersion; // "LastVersion"
+    std::string fileName;    // "Filename": the installer's file name
+    std::string sha256;      // "SHA256": the installer's digest in hex, when the server gives one
 };
 
 // Reads the version file: every line trimmed, empty lines ignored, "[name]" starts a section,

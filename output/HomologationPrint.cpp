@@ -25,10 +25,7 @@ namespace {
 constexpr int kPdfResolution = 600;
 constexpr double kMmPerInch = 25.4;
 
-TPrintFont Arial(double points, QColor colour = Qt::black)
-{
-    return {ArialFont(points), colour};
-}
+TPrintFont Arial(double points, QColor colour = Qt::black) { return {ArialFont(points), colour}; }
 
 QPageLayout::Orientation QtOrientation(TPageOrientation orientation)
 {
@@ -113,8 +110,7 @@ THomologationPrint::THomologationPrint(TPrintTarget target, const QString &pdfFi
       InverseFont(Arial(8, Qt::white)), m_target(target), m_pdfFileName(pdfFileName),
       m_printer(printer), m_painter(std::make_unique<QPainter>()),
       m_uncaughtAtStart(std::uncaught_exceptions())
-{
-}
+{}
 
 THomologationPrint::THomologationPrint(TCounting, const THomologationPrint &like)
     : THomologationPrint(TPrintTarget::Pdf, QString(), like.m_printer)
@@ -411,8 +407,8 @@ void THomologationPrint::WriteText(TPrintItem::TKind kind, int dx, int dy, doubl
         item.mm = QRectF(dx + px, dy + py, width, metrics.height());
         item.mm = QRectF(item.mm.topLeft() / m_pixelsPerMm, item.mm.size() / m_pixelsPerMm);
         item.text = text;
-        const QRectF ink = QRectF(metrics.tightBoundingRect(text))
-                               .translated(dx + px, dy + py + metrics.ascent());
+        const QRectF ink =
+            QRectF(metrics.tightBoundingRect(text)).translated(dx + px, dy + py + metrics.ascent());
         item.ink = QRectF(ink.topLeft() / m_pixelsPerMm, ink.size() / m_pixelsPerMm);
         item.colour = font.colour;
         Record(item);
@@ -431,9 +427,8 @@ TPrintFont THomologationPrint::FittedFont(const TPrintFont &font, const QString 
     return fitted;
 }
 
-void THomologationPrint::TextOutMmFitted(int dx, int dy, double x, double y,
-                                         const TPrintFont &font, const QString &text,
-                                         double maxWidth)
+void THomologationPrint::TextOutMmFitted(int dx, int dy, double x, double y, const TPrintFont &font,
+                                         const QString &text, double maxWidth)
 {
     TextOutMm(dx, dy, x, y, FittedFont(font, text, maxWidth), text);
 }
@@ -476,8 +471,8 @@ void THomologationPrint::PrintHeader(const QString &title)
     while (TextWidth(font, text) > room && font.font.pointSizeF() > kSmallestTitle)
         font.font.setPointSizeF(font.font.pointSizeF() - 0.5);
     if (TextWidth(font, text) > room)
-        text = QFontMetrics(font.font, Painter().device()).elidedText(text, Qt::ElideMiddle,
-                                                                       std::max(room, 1));
+        text = QFontMetrics(font.font, Painter().device())
+                   .elidedText(text, Qt::ElideMiddle, std::max(room, 1));
     TextOutMm(0, 0, 12, 12, font, text);
     TextOutMm(0, 0, -right, 12, SmallFont, date);
     LineMm(12, 18, right, 18);

@@ -57,9 +57,9 @@ struct TPrintItem {
         ikFooter
     };
     TKind kind = ikText;
-    int page = 0;  // 1 for the first page
-    QRectF mm;     // page: its printable area; text: the text's box; line: from topLeft to
-                   // bottomRight; rectangle and sketch: the area
+    int page = 0; // 1 for the first page
+    QRectF mm;    // page: its printable area; text: the text's box; line: from topLeft to
+                  // bottomRight; rectangle and sketch: the area
     QString text;
     QRectF ink;          // text: what its glyphs cover
     bool filled = false; // rectangle: drawn with a solid brush

@@ -14,8 +14,8 @@ QString ShortDateLongTime(const QDateTime &dateTime, const QString &separator)
     // A printed page has no use for the time zone the long format may carry.
     static const QRegularExpression zone(QStringLiteral("\\s*\\bt+\\b"));
     timeFormat.remove(zone);
-    return locale.toString(dateTime.date(), QLocale::ShortFormat) + separator +
-           locale.toString(dateTime.time(), timeFormat.trimmed());
+    return locale.toString(dateTime.date(), QLocale::ShortFormat) + separator
+           + locale.toString(dateTime.time(), timeFormat.trimmed());
 }
 
 QDateTime SurveyDateTimeToQt(double dateTime)

@@ -16,8 +16,7 @@ constexpr double kLeftMm = 12;
 constexpr double kRuleLengthMm = 186;
 constexpr double kCellGapMm = 1; // between a text and the next column
 
-struct TReportColumn
-{
+struct TReportColumn {
     const char *heading;
     double headingMm; // from the left margin
     double dataMm;    // negative: no data (the signature)
@@ -199,7 +198,7 @@ private:
 
     THomologationPrint &page_;
     QString caption_;
-    int y_ = 0; // pixels from the top of the printable area
+    int y_ = 0;          // pixels from the top of the printable area
     int lastGroup_ = -1; // the group of the last printed row on this page
 };
 

@@ -34,9 +34,12 @@ TAudioRopeCells AudioRopeCells(const TSurveyElement &e)
                 QT_TRANSLATE_NOOP("zandavo::RopeTablesPrint", "Max")};
     for (std::size_t row = 1; row < cells.size(); ++row) {
         const auto &widths = e.audioRopeDeviations[row - 1];
-        cells[row] = {AudioRopeText(kAudioRopeLengths[row - 1]), AudioRopeText(widths[0]),
-                      AudioRopeText(widths[1]), AudioRopeText(kAudioWidthExact),
-                      AudioRopeText(kAudioWidthMin), AudioRopeText(kAudioWidthMax)};
+        cells[row] = {AudioRopeText(kAudioRopeLengths[row - 1]),
+                      AudioRopeText(widths[0]),
+                      AudioRopeText(widths[1]),
+                      AudioRopeText(kAudioWidthExact),
+                      AudioRopeText(kAudioWidthMin),
+                      AudioRopeText(kAudioWidthMax)};
     }
     return cells;
 }
@@ -84,9 +87,10 @@ void PrintCableskiPage(THomologationPrint &page, const TCableskiPrintContent &co
 {
     page.StartPage(TPageOrientation::Portrait);
     page.PrintHeader(content.caption);
-    static const char *const kHeights[] = {QT_TRANSLATE_NOOP("zandavo::RopeTablesPrint", "Height A :"),
-                                           QT_TRANSLATE_NOOP("zandavo::RopeTablesPrint", "Height B :"),
-                                           QT_TRANSLATE_NOOP("zandavo::RopeTablesPrint", "Height C :")};
+    static const char *const kHeights[] = {
+        QT_TRANSLATE_NOOP("zandavo::RopeTablesPrint", "Height A :"),
+        QT_TRANSLATE_NOOP("zandavo::RopeTablesPrint", "Height B :"),
+        QT_TRANSLATE_NOOP("zandavo::RopeTablesPrint", "Height C :")};
     // The lengths' captions are the speeds table's, translated as the dialog shows them.
     static const char *const kLengths[] = {"Slalom Axe1-Axe2", "Jump C1-C2", "Jump C3-C4"};
     for (int i = 0; i < 3; ++i) {

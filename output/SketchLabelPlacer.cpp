@@ -20,8 +20,8 @@ bool SegmentMeets(QPoint a, QPoint b, const QRect &r)
     const QPointF corners[4] = {r.topLeft(), r.topRight() + QPointF(1, 0),
                                 r.bottomRight() + QPointF(1, 1), r.bottomLeft() + QPointF(0, 1)};
     for (int k = 0; k < 4; ++k)
-        if (segment.intersects(QLineF(corners[k], corners[(k + 1) % 4]), nullptr) ==
-            QLineF::BoundedIntersection)
+        if (segment.intersects(QLineF(corners[k], corners[(k + 1) % 4]), nullptr)
+            == QLineF::BoundedIntersection)
             return true;
     return false;
 }
@@ -117,10 +117,7 @@ void TSketchLabelPlacer::Take(const QRect &box, bool text)
             m_grid[std::size_t(r) * m_columns + c].push_back(index);
 }
 
-void TSketchLabelPlacer::AddObstacle(const QRect &box)
-{
-    Take(box, false);
-}
+void TSketchLabelPlacer::AddObstacle(const QRect &box) { Take(box, false); }
 
 bool TSketchLabelPlacer::Free(const std::vector<QRect> &boxes, QPoint offset) const
 {
@@ -171,8 +168,8 @@ TSketchLabelPlacer::TPlacement TSketchLabelPlacer::Place(const std::vector<QRect
         p.placed = true;
         p.offset = offset;
         p.start = NearestOf(boxes, offset, anchor);
-        p.leader = std::hypot(double(p.start.x() - anchor.x()), double(p.start.y() - anchor.y())) >
-                   leaderFrom;
+        p.leader = std::hypot(double(p.start.x() - anchor.x()), double(p.start.y() - anchor.y()))
+                   > leaderFrom;
         return p;
     };
     TPlacement chosen;

@@ -23,8 +23,7 @@ public:
     void AddObstacle(const QRect &box);
 
     // What Place decided for a block of texts.
-    struct TPlacement
-    {
+    struct TPlacement {
         bool placed = false; // a free place was found; otherwise the block stays where it is
         QPoint offset;       // the block's move
         bool leader = false; // the block went far from its anchor: a leader from start to it

@@ -27,15 +27,15 @@ namespace {
 
 constexpr double kRowHeight = 4;
 constexpr double kLeft = 12;
-constexpr double kPointsTop = 40;        // first page, under the settings
+constexpr double kPointsTop = 40; // first page, under the settings
 constexpr double kMeasuresTop = 20;
-constexpr double kContinuedTop = 20;     // tables continued on a following page
+constexpr double kContinuedTop = 20; // tables continued on a following page
 constexpr double kMeasuresLeft = 105;
 constexpr double kTableGap = 2; // kept free between the points and the measures
 constexpr double kSketchTop = 180;
 constexpr double kSketchHeight = 100;
-constexpr int kSketchFontSize = 8;       // points
-constexpr double kSmallestSketch = 40;   // a sketch lower than this goes to a page of its own
+constexpr int kSketchFontSize = 8;     // points
+constexpr double kSmallestSketch = 40; // a sketch lower than this goes to a page of its own
 constexpr double kOwnPageSketchTop = 24;
 constexpr double kRopeTableLeft = 105;
 constexpr double kRopeTableTop = 80;
@@ -164,8 +164,8 @@ private:
     void Sketch();
     void GoToPage(int page);
     double LowestOnPage(int page) const;
-    void FittedText(int dx, int dy, double x, double y, const TPrintFont &font,
-                    const QString &text, double maxWidth)
+    void FittedText(int dx, int dy, double x, double y, const TPrintFont &font, const QString &text,
+                    double maxWidth)
     {
         m_page.TextOutMmFitted(dx, dy, x, y, font, text, maxWidth);
     }
@@ -411,8 +411,8 @@ void TSurveyLayout::DrawMeasuresRow(const TPlacedRow &placed, int columns)
         m_page.RectangleMm(left, y, right, y + kRowHeight);
         double room = width - 0.5;
         const bool marked = status != 0 && c == 1;
-        const double mark = (m_page.TextWidth(font, QStringLiteral("XX")) + 2) /
-                            m_page.PixelsPerMm();
+        const double mark =
+            (m_page.TextWidth(font, QStringLiteral("XX")) + 2) / m_page.PixelsPerMm();
         if (marked)
             room = width - mark - 0.6;
         QString text = TGridCaptions::MeasureCell(m_content.measures, placed.row, c);

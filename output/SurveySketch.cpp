@@ -158,8 +158,9 @@ void PlaceTexts(std::vector<TSketchItem> &items, const QRect &area, const QFontM
         TSketchItem legend = Item(TSketchItem::skNote, 0, noteAt,
                                   QRect(noteAt, QSize(metrics.horizontalAdvance(note), th)), note);
         legend.toward = QPoint(1, 0);
-        offset = placer.Place({legend.box.adjusted(-gap, 0, gap, 0)}, legend.toward, noteAt,
-                              std::numeric_limits<int>::max())
+        offset = placer
+                     .Place({legend.box.adjusted(-gap, 0, gap, 0)}, legend.toward, noteAt,
+                            std::numeric_limits<int>::max())
                      .offset;
         legend.at += offset;
         legend.box.translate(offset);
@@ -191,8 +192,7 @@ void PlaceTexts(std::vector<TSketchItem> &items, const QRect &area, const QFontM
         // Without a free place within reach the text stays where the rules put it. A text that
         // moved far gets a leader from its line nearest to the anchor.
         const QPoint anchor = first.anchor;
-        const TSketchLabelPlacer::TPlacement placed =
-            placer.Place(boxes, first.toward, anchor, th);
+        const TSketchLabelPlacer::TPlacement placed = placer.Place(boxes, first.toward, anchor, th);
         for (const std::size_t i : group) {
             items[i].at += placed.offset;
             items[i].box.translate(placed.offset);
@@ -203,8 +203,8 @@ void PlaceTexts(std::vector<TSketchItem> &items, const QRect &area, const QFontM
         for (const std::size_t i : group)
             if (Distance(Nearest(items[i].box, anchor), anchor) < Distance(start, anchor))
                 start = Nearest(items[i].box, anchor);
-        TSketchItem leader = Item(TSketchItem::skLeader, first.index, start,
-                                  QRect(start, anchor).normalized());
+        TSketchItem leader =
+            Item(TSketchItem::skLeader, first.index, start, QRect(start, anchor).normalized());
         leader.anchor = anchor;
         leaders.push_back(leader);
     }
@@ -225,8 +225,7 @@ QFont SketchFont(int pointSize) { return ArialFont(pointSize); }
 
 TSurveySketch::TSurveySketch(const TSurveyElement &element, char decimalSeparator)
     : m_element(element), m_decimal(decimalSeparator)
-{
-}
+{}
 
 bool TSurveySketch::Mirrored() const
 {
@@ -267,7 +266,8 @@ int TSurveySketch::AxisSignX() const
     const TPointData &b = m_element.points[end];
     if (!HasValue(a.x) || !HasValue(b.x))
         return 1;
-    const int sign = Sign(b.x - a.x) * Sign(PointsHomo[end].theoreticalX - PointsHomo[start].theoreticalX);
+    const int sign =
+        Sign(b.x - a.x) * Sign(PointsHomo[end].theoreticalX - PointsHomo[start].theoreticalX);
     return sign == 0 ? 1 : sign;
 }
 
@@ -520,9 +520,8 @@ void TSurveySketch::AddPointItems(const TPlanFrame &frame, const QFontMetrics &m
             }
             // Without an origin the deviation is unknown: the mark stays on its spot.
             if (known && HasBoth(p)) {
-                const auto [tx, ty] = commonOrigin
-                                          ? std::pair(h.theoreticalX, h.theoreticalY)
-                                          : TheoreticalPlace(i, signY);
+                const auto [tx, ty] = commonOrigin ? std::pair(h.theoreticalX, h.theoreticalY)
+                                                   : TheoreticalPlace(i, signY);
                 const long double dx = std::clamp(signX * (p.x - xo) - tx, -1.0L, 1.0L);
                 const long double dy = std::clamp(signY * (p.y - yo) - ty, -1.0L, 1.0L);
                 m = QPoint(Round(dx * frame.drawnPerMetre + t.x()),
@@ -530,17 +529,17 @@ void TSurveySketch::AddPointItems(const TPlanFrame &frame, const QFontMetrics &m
             }
         }
         if (HasPosition(p)) {
-            TSketchItem mark = Item(TSketchItem::skMark, i, m,
-                                    QRect(m.x() - radius, m.y() - radius, 2 * radius + 1,
-                                          2 * radius + 1));
+            TSketchItem mark =
+                Item(TSketchItem::skMark, i, m,
+                     QRect(m.x() - radius, m.y() - radius, 2 * radius + 1, 2 * radius + 1));
             mark.colour = PointColour(i);
             mark.radius = radius;
             items.push_back(mark);
         }
         if (h.sketchLink != 0 || !HasPosition(p)) {
-            TSketchItem cross = Item(TSketchItem::skCross, i, t,
-                                     QRect(t.x() - 2 * radius, t.y() - 2 * radius,
-                                           4 * radius + 1, 4 * radius + 1));
+            TSketchItem cross =
+                Item(TSketchItem::skCross, i, t,
+                     QRect(t.x() - 2 * radius, t.y() - 2 * radius, 4 * radius + 1, 4 * radius + 1));
             cross.radius = 2 * radius;
             items.push_back(cross);
         }
@@ -629,8 +628,8 @@ std::vector<TSketchItem> TSurveySketch::CourseItems(const QPaintDevice &device, 
     // The plan keeps the area's last line free for the legend.
     const QFontMetrics metrics(SketchFont(fontSize), &device);
     const QRect plan = area.adjusted(0, 0, 0, -metrics.height());
-    const QRect reach = plan.adjusted(-plan.width() / 4, -plan.height() / 4, plan.width() / 4,
-                                      plan.height() / 4);
+    const QRect reach =
+        plan.adjusted(-plan.width() / 4, -plan.height() / 4, plan.width() / 4, plan.height() / 4);
     const auto layout = [&](const QRect &target) {
         std::vector<TSketchItem> items = PlainCourseItems(device, target, fontSize);
         std::erase_if(items, [&](const TSketchItem &item) { return !reach.contains(item.box); });
@@ -675,8 +674,7 @@ QString TSurveySketch::DeviationNote()
         "(1 m as 10 mm).");
 }
 
-std::pair<long double, long double> TSurveySketch::TheoreticalPlace(int index,
-                                                                    int signY) const
+std::pair<long double, long double> TSurveySketch::TheoreticalPlace(int index, int signY) const
 {
     // The catalogue's place fits most courses. Where the course's own exact length from the
     // sketch link says otherwise (a place measured from another point, or the place of another
@@ -716,8 +714,8 @@ std::pair<long double, long double> TSurveySketch::TheoreticalPlace(int index,
     return {tx, ty};
 }
 
-std::vector<TSketchItem> TSurveySketch::PositionItems(const QPaintDevice &device,
-                                                      const QFont &font, int width) const
+std::vector<TSketchItem> TSurveySketch::PositionItems(const QPaintDevice &device, const QFont &font,
+                                                      int width) const
 {
     const TSurveyElement &e = m_element;
     const int sx = AxisSignX();
@@ -743,9 +741,9 @@ std::vector<TSketchItem> TSurveySketch::PositionItems(const QPaintDevice &device
     for (const int i : shown) {
         const QPoint c(Round(k * (sx * e.points[i].x - minX)) + 25,
                        Round(2 * k * (sy * e.points[i].y - minY)) + 20);
-        TSketchItem mark = Item(TSketchItem::skMark, i, c,
-                                QRect(c.x() - radius, c.y() - radius, 2 * radius + 1,
-                                      2 * radius + 1));
+        TSketchItem mark =
+            Item(TSketchItem::skMark, i, c,
+                 QRect(c.x() - radius, c.y() - radius, 2 * radius + 1, 2 * radius + 1));
         mark.colour = PointColour(i);
         mark.radius = radius;
         items.push_back(mark);
@@ -773,8 +771,7 @@ void TSurveySketch::DrawPositions(QPainter &painter, int width) const
     Paint(painter, PositionItems(*painter.device(), painter.font(), width), painter.font());
 }
 
-void TSurveySketch::DrawPointMark(QPainter &painter, int x, int y, const QColor &colour,
-                                  int radius)
+void TSurveySketch::DrawPointMark(QPainter &painter, int x, int y, const QColor &colour, int radius)
 {
     const QPointF centre(x + 0.5, y + 0.5);
     painter.setPen(Qt::NoPen);
@@ -827,8 +824,8 @@ void TSurveySketch::Paint(QPainter &painter, const std::vector<TSketchItem> &ite
     };
     // Point marks last: nothing drawn hides a point's dot.
     for (const TSketchItem::TKind pass :
-         {TSketchItem::skCross, TSketchItem::skLeader, TSketchItem::skMeasure,
-          TSketchItem::skLabel, TSketchItem::skNote, TSketchItem::skMark})
+         {TSketchItem::skCross, TSketchItem::skLeader, TSketchItem::skMeasure, TSketchItem::skLabel,
+          TSketchItem::skNote, TSketchItem::skMark})
         for (const TSketchItem &item : items)
             if (item.kind == pass)
                 draw(item);
@@ -842,9 +839,7 @@ void RecordSketch(THomologationPrint &page, const std::vector<TSketchItem> &item
         return;
     const QFontMetrics metrics(SketchFont(fontSize), canvas->device());
     const double ppmm = page.PixelsPerMm();
-    const auto mm = [&](const QRectF &r) {
-        return QRectF(r.topLeft() / ppmm, r.size() / ppmm);
-    };
+    const auto mm = [&](const QRectF &r) { return QRectF(r.topLeft() / ppmm, r.size() / ppmm); };
     for (const TSketchItem &item : items) {
         TPrintItem note;
         if (item.IsText()) {

@@ -25,9 +25,9 @@ struct TSketchItem {
     // skNote: the legend line; skLeader: a thin line from a moved text back to its anchor.
     enum TKind : std::uint8_t { skCross, skMark, skLabel, skMeasure, skNote, skLeader };
     TKind kind = skLabel;
-    int index = 0;  // catalogue point (cross, mark, label) or measure number
-    QPoint at;      // cross and mark: centre; texts: top-left corner; leader: its start
-    QRect box;      // what it covers (a measure's verdict box when it has one)
+    int index = 0; // catalogue point (cross, mark, label) or measure number
+    QPoint at;     // cross and mark: centre; texts: top-left corner; leader: its start
+    QRect box;     // what it covers (a measure's verdict box when it has one)
     QString text;
     QColor colour;  // mark: the point's colour; measure: its verdict colour, invalid for none
     int radius = 0; // cross: half its arm; mark: its radius

@@ -20,8 +20,8 @@ public:
     // puts in a warning is UTF-8, so the caller says how to read them.
     using TDecode = QString (*)(std::string_view bytes);
     static QString Text(const TText &text, TDecode decode);
-    static QString Text(const TText &text);        // Windows-1252 arguments
-    static QString Utf8Text(const TText &text);    // UTF-8 arguments (file names, system reasons)
+    static QString Text(const TText &text);     // Windows-1252 arguments
+    static QString Utf8Text(const TText &text); // UTF-8 arguments (file names, system reasons)
 
     // What an error says: a file error by its key, any other by its what() (UTF-8).
     static QString ErrorText(const std::exception &error);

@@ -20,8 +20,7 @@ namespace zandavo {
 class TTextPrint
 {
 public:
-    struct TOptions
-    {
+    struct TOptions {
         double marginMm = 12;     // left and right margin
         bool hyphenMarks = false; // a line whose first 40 characters are hyphens starts a new
                                   // page and is not printed

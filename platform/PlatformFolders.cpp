@@ -13,10 +13,7 @@ namespace {
 
 const QString kSubFolder = QStringLiteral("Vantrel/Homologation");
 
-std::string Utf8(const QString &text)
-{
-    return text.toStdString();
-}
+std::string Utf8(const QString &text) { return text.toStdString(); }
 
 bool IsInside(const QString &folder, const QString &root)
 {

@@ -8,10 +8,7 @@ namespace zandavo {
 
 namespace {
 
-QString Key(const std::string &path)
-{
-    return QString::fromStdString(path);
-}
+QString Key(const std::string &path) { return QString::fromStdString(path); }
 
 // The settings file holds the proxy password, only scrambled: it is readable by the user alone.
 // A new file is made private before anything is written into it; an older one is tightened.

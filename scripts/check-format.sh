@@ -1,45 +1,36 @@
 #!/usr/bin/env bash
-# Checks that the C++ lines a branch changes are formatted as .clang-format says, and prints the
-# change clang-format wants when they are not (exit 1).
-# The lines compared are those of the working tree that differ from the merge base of HEAD and the
-# base: the first argument, else $ZANDAVO_FORMAT_BASE, else the main branch (local `main`, else
-# `origin/main`). On main itself only uncommitted changes are compared, so lines that have already
-# landed never fail a later run; a branch is checked for what it adds before it lands.
-# Usage: scripts/check-format.sh [BASE]
+# Checks that every tracked C++ file is formatted as .clang-format says and prints what clang-format
+# would change where one is not (exit 1). Data tables laid out by hand are fenced with
+# "// clang-format off" / "// clang-format on".
+# Usage: scripts/check-format.sh          (run from anywhere inside the checkout)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-if ! git rev-parse --git-dir >/dev/null 2>&1; then
-    echo "Format check: not a git checkout; skipped."
-    exit 0
-fi
-base=${1:-${ZANDAVO_FORMAT_BASE:-}}
-if [ -z "$base" ]; then
-    base=HEAD
-    for ref in main origin/main; do
-        if git rev-parse -q --verify "$ref^{commit}" >/dev/null; then
-            base=$ref
-            break
-        fi
-    done
-fi
-if ! base=$(git merge-base "$base" HEAD 2>/dev/null); then
-    echo "Format check: no common commit with $base (shallow clone?); skipped."
-    exit 0
-fi
-
-echo "Format check of the C++ lines changed since $(git log -1 --format='%h %s' "$base" | cut -c1-72)"
-# --diff compares the working tree with the base and changes nothing.
-status=0
-diff=$(git clang-format --diff --extensions cpp,h,hpp,cc "$base" -- 2>&1) || status=$?
-if grep -q '^diff --git' <<<"$diff"; then
-    echo "$diff"
-    echo "These lines are not formatted as .clang-format says: run 'git clang-format $base'." >&2
+clang_format=${CLANG_FORMAT:-clang-format}
+if ! command -v "$clang_format" >/dev/null; then
+    echo "Format check: $clang_format is not installed (scripts/install-packages.sh clang-format)." >&2
     exit 1
 fi
-if [ "$status" -ne 0 ]; then
-    echo "$diff" >&2
-    echo "Format check: git clang-format failed." >&2
+
+if git rev-parse --git-dir >/dev/null 2>&1; then
+    mapfile -t files < <(git ls-files -- '*.cpp' '*.h' '*.hpp' '*.cc')
+else
+    mapfile -t files < <(find . -path ./build\* -prune -o \( -name '*.cpp' -o -name '*.h' \) -print)
+fi
+
+echo "Format check of ${#files[@]} C++ files ($("$clang_format" --version | head -1))"
+bad=()
+for f in "${files[@]}"; do
+    if ! "$clang_format" --dry-run -Werror "$f" >/dev/null 2>&1; then
+        bad+=("$f")
+    fi
+done
+if [ "${#bad[@]}" -ne 0 ]; then
+    for f in "${bad[@]}"; do
+        "$clang_format" "$f" | diff -u --label "$f" --label "$f (formatted)" "$f" - || true
+    done
+    echo "Not formatted as .clang-format says: ${bad[*]}" >&2
+    echo "Run: clang-format -i ${bad[*]}" >&2
     exit 1
 fi
 echo "Format check: ok"

@@ -46,15 +46,17 @@ TAssistantCommands::TAssistantCommands(TMainForm &form, TIniHomologation &ini, T
     connect(mailToAction, &QAction::triggered, this, [this] { MailFile({}); });
     mailToIwsfAction =
         MakeAction("ActionMailToIWSF", tr("Mail to &IWWF ..."), tr("Mail this file to IWWF"));
-    connect(mailToIwsfAction, &QAction::triggered, this, [this, to] { MailFile({to.iwwfAddress}); });
+    connect(mailToIwsfAction, &QAction::triggered, this,
+            [this, to] { MailFile({to.iwwfAddress}); });
     mailToEameAction = MakeAction("ActionMailToEAME", tr("Mail to &E&&A ..."),
                                   tr("Mail this file to E&A conf. ..."));
     connect(mailToEameAction, &QAction::triggered, this, [this, to] { MailFile({to.eaAddress}); });
     mailToIwsfAndEameAction =
         MakeAction("ActionMailToIwsfAndEame", tr("Mail to IWWF &and E&&A ..."),
                    tr("Mail this file to both IWWF and E&A"));
-    connect(mailToIwsfAndEameAction, &QAction::triggered, this,
-            [this, to] { MailFile({to.iwwfAddress, to.eaAddress}); });
+    connect(mailToIwsfAndEameAction, &QAction::triggered, this, [this, to] {
+        MailFile({to.iwwfAddress, to.eaAddress});
+    });
 
     mailMenu = new QMenu(tr("&Mail this file to"), &m_form);
     mailMenu->setObjectName(QStringLiteral("MenuMail"));
@@ -81,7 +83,8 @@ QAction *TAssistantCommands::MakeAction(const char *name, const QString &caption
 
 void TAssistantCommands::UpdateActions(bool fileOpen)
 {
-    for (QAction *action : {mailToAction, mailToIwsfAction, mailToEameAction, mailToIwsfAndEameAction})
+    for (QAction *action :
+         {mailToAction, mailToIwsfAction, mailToEameAction, mailToIwsfAndEameAction})
         action->setEnabled(fileOpen);
     mailMenu->setEnabled(fileOpen);
 }
@@ -120,10 +123,7 @@ void TAssistantCommands::ShowStartAssistant()
     m_start->Show(m_form.RecentFiles());
 }
 
-TFormStart *TAssistantCommands::StartAssistant() const
-{
-    return m_start;
-}
+TFormStart *TAssistantCommands::StartAssistant() const { return m_start; }
 
 void TAssistantCommands::CloseStartAssistant()
 {
@@ -218,7 +218,8 @@ void TAssistantCommands::MailFile(const QStringList &recipients)
                 tr("This file has never been saved. Save it before mailing it.").toStdString());
 
         TMailRequest request;
-        const QString path = QFileInfo(QString::fromStdString(dossier->FileName())).absoluteFilePath();
+        const QString path =
+            QFileInfo(QString::fromStdString(dossier->FileName())).absoluteFilePath();
         request.subject = tr("Homologation Dossier %1").arg(QFileInfo(path).fileName());
         request.attachments = {path};
         request.recipients = recipients;

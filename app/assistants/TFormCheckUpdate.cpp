@@ -30,7 +30,8 @@ constexpr int kDesignedHeight = 236;
 
 QLabel *Link(const QString &caption, QWidget *parent)
 {
-    auto *link = new QLabel(QStringLiteral("<a href=\"#\">%1</a>").arg(caption.toHtmlEscaped()), parent);
+    auto *link =
+        new QLabel(QStringLiteral("<a href=\"#\">%1</a>").arg(caption.toHtmlEscaped()), parent);
     link->setTextFormat(Qt::RichText);
     link->setCursor(Qt::PointingHandCursor);
     link->hide();
@@ -165,10 +166,12 @@ void TFormCheckUpdate::showEvent(QShowEvent *event)
 bool TFormCheckUpdate::eventFilter(QObject *watched, QEvent *event)
 {
     // Ctrl held when the button is pressed: the click itself may come without modifiers.
-    if (watched == checkButton && (event->type() == QEvent::MouseButtonPress ||
-                                   event->type() == QEvent::MouseButtonRelease))
-        m_ctrlOnPress = m_ctrlOnPress ||
-                        static_cast<QMouseEvent *>(event)->modifiers().testFlag(Qt::ControlModifier);
+    if (watched == checkButton
+        && (event->type() == QEvent::MouseButtonPress
+            || event->type() == QEvent::MouseButtonRelease))
+        m_ctrlOnPress =
+            m_ctrlOnPress
+            || static_cast<QMouseEvent *>(event)->modifiers().testFlag(Qt::ControlModifier);
     return QDialog::eventFilter(watched, event);
 }
 

@@ -159,13 +159,16 @@ TFormStart::TFormStart(QWidget *pane, TIniHomologation &ini, TNetSettings &net,
         auto *button = new QPushButton(left);
         button->setObjectName(QStringLiteral("ButtonRecent%1").arg(i + 1));
         button->setMinimumSize(recentWidth, recentHeight);
-        button->setIcon(TElementIcons::ToolIcon(QStringLiteral("file-open"), QStringLiteral("document-open")));
+        button->setIcon(
+            TElementIcons::ToolIcon(QStringLiteral("file-open"), QStringLiteral("document-open")));
         button->setStyleSheet(QStringLiteral("text-align: left; padding-left: 8px;"));
         button->hide();
-        connect(button, &QPushButton::clicked, this, [this, i] { emit RecentFileChosen(m_positions[i]); });
+        connect(button, &QPushButton::clicked, this,
+                [this, i] { emit RecentFileChosen(m_positions[i]); });
         recentButtons[i] = button;
         leftLayout->addWidget(button);
-        leftLayout->addSpacing(std::max(0, kRecentPitch - recentHeight - leftLayout->spacing() * 2));
+        leftLayout->addSpacing(
+            std::max(0, kRecentPitch - recentHeight - leftLayout->spacing() * 2));
     }
     leftLayout->addStretch(1);
     auto *openButton = CommandButton(m_commands.open, left);
@@ -221,7 +224,8 @@ void TFormStart::Show(const QStringList &recentFiles)
     if (m_commands.checkUpdate)
         updateButton->setText(m_commands.checkUpdate->text());
 
-    resize(std::max(kDesignedWidth, sizeHint().width()), std::max(kDesignedHeight, sizeHint().height()));
+    resize(std::max(kDesignedWidth, sizeHint().width()),
+           std::max(kDesignedHeight, sizeHint().height()));
     Centre();
     show();
     raise();

@@ -98,7 +98,8 @@ TFormWizard::TFormWizard(TIniHomologation &ini, TCreateFile createFile, QWidget 
     unitBox = new QComboBox(measurement);
     unitBox->addItems({tr("Grades"), tr("Decimal Degres"), tr("Min sec degres")});
     // A unit the list does not hold (radians) shows no choice and stays as it is.
-    unitBox->setCurrentIndex(int(m_ini.DefaultUnit()) < unitBox->count() ? int(m_ini.DefaultUnit()) : -1);
+    unitBox->setCurrentIndex(int(m_ini.DefaultUnit()) < unitBox->count() ? int(m_ini.DefaultUnit())
+                                                                         : -1);
     levelBox = new QComboBox(measurement);
     levelBox->addItems({tr("Normal"), tr("Ranking List")});
     levelBox->setCurrentIndex(int(m_ini.DefaultLevel()));
@@ -125,7 +126,8 @@ TFormWizard::TFormWizard(TIniHomologation &ini, TCreateFile createFile, QWidget 
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(previousButton, &QPushButton::clicked, this,
             [this] { ShowPage(pages->currentIndex() - 1); });
-    connect(nextButton, &QPushButton::clicked, this, [this] { ShowPage(pages->currentIndex() + 1); });
+    connect(nextButton, &QPushButton::clicked, this,
+            [this] { ShowPage(pages->currentIndex() + 1); });
     connect(createButton, &QPushButton::clicked, this, &TFormWizard::CreateFile);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(cancelButton);
@@ -172,9 +174,9 @@ void TFormWizard::UpdatePage()
 
     // A hidden box keeps its tick and still counts.
     const TWizardChoice choice = Choice();
-    const bool water = choice.disciplines[TWizardChoice::wdClassic] ||
-                       choice.disciplines[TWizardChoice::wdDisabled] ||
-                       choice.disciplines[TWizardChoice::wdCableski];
+    const bool water = choice.disciplines[TWizardChoice::wdClassic]
+                       || choice.disciplines[TWizardChoice::wdDisabled]
+                       || choice.disciplines[TWizardChoice::wdCableski];
     bool any = false;
     for (const bool ticked : choice.disciplines)
         any = any || ticked;

@@ -59,11 +59,12 @@ QString VerifySignature(const QString &path)
             CERT_INFO wanted{};
             wanted.Issuer = signer->Issuer;
             wanted.SerialNumber = signer->SerialNumber;
-            if (PCCERT_CONTEXT certificate = CertFindCertificateInStore(
-                    store, X509_ASN_ENCODING | PKCS_7_ASN_ENCODING, 0, CERT_FIND_SUBJECT_CERT,
-                    &wanted, nullptr)) {
+            if (PCCERT_CONTEXT certificate =
+                    CertFindCertificateInStore(store, X509_ASN_ENCODING | PKCS_7_ASN_ENCODING, 0,
+                                               CERT_FIND_SUBJECT_CERT, &wanted, nullptr)) {
                 wchar_t name[256] = {};
-                CertGetNameStringW(certificate, CERT_NAME_SIMPLE_DISPLAY_TYPE, 0, nullptr, name, 256);
+                CertGetNameStringW(certificate, CERT_NAME_SIMPLE_DISPLAY_TYPE, 0, nullptr, name,
+                                   256);
                 if (std::wstring(name) == kPublisher)
                     problem.clear();
                 CertFreeCertificateContext(certificate);

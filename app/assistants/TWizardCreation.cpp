@@ -13,12 +13,20 @@ using TKinds = std::initializer_list<TElementType>;
 
 // Rows: disciplines; columns: dossier, slalom, slalom with buoys, trick, jump.
 const std::array<std::array<TKinds, TWizardChoice::wcCount>, TWizardChoice::wdCount> kCreation = {{
-    {{{etClassicDossier2026, etOfficials}, {etClassicSlalomCourse}, {etClassicSlalomCourse8},
-      {etClassicTrickCourse}, {etClassicJumpCourse, etVideoJump}}},
-    {{{etDisabledDossier2026, etDisabledOfficials}, {etDisabledSlalomCourse, etAudioSlalomCourse},
-      {etDisabledSlalomCourse8, etAudioSlalomCourse}, {etClassicTrickCourse},
+    {{{etClassicDossier2026, etOfficials},
+      {etClassicSlalomCourse},
+      {etClassicSlalomCourse8},
+      {etClassicTrickCourse},
+      {etClassicJumpCourse, etVideoJump}}},
+    {{{etDisabledDossier2026, etDisabledOfficials},
+      {etDisabledSlalomCourse, etAudioSlalomCourse},
+      {etDisabledSlalomCourse8, etAudioSlalomCourse},
+      {etClassicTrickCourse},
       {etDisabledJumpCourse, etVideoJump}}},
-    {{{etCableskiDossier, etCableskiOfficials}, {etCableskiCourse}, {etCableskiCourse4}, {},
+    {{{etCableskiDossier, etCableskiOfficials},
+      {etCableskiCourse},
+      {etCableskiCourse4},
+      {},
       {etCableskiCourse, etVideoJump}}},
     {{{etBarefootOfficials}, {}, {}, {}, {etBarefootJumpCourse, etBarefootVideoJump}}},
 }};
@@ -27,9 +35,9 @@ const std::array<std::array<TKinds, TWizardChoice::wcCount>, TWizardChoice::wdCo
 
 bool WizardShowsFourBuoys(const TWizardChoice &choice)
 {
-    return choice.disciplines[TWizardChoice::wdCableski] &&
-           !choice.disciplines[TWizardChoice::wdClassic] &&
-           !choice.disciplines[TWizardChoice::wdDisabled];
+    return choice.disciplines[TWizardChoice::wdCableski]
+           && !choice.disciplines[TWizardChoice::wdClassic]
+           && !choice.disciplines[TWizardChoice::wdDisabled];
 }
 
 std::vector<TElementType> WizardElementKinds(const TWizardChoice &choice)
@@ -45,8 +53,8 @@ std::vector<TElementType> WizardElementKinds(const TWizardChoice &choice)
             }
         }
     }
-    if (WizardShowsFourBuoys(choice) && choice.contents[TWizardChoice::wcSlalomBuoys] &&
-        !choice.contents[TWizardChoice::wcSlalom]) {
+    if (WizardShowsFourBuoys(choice) && choice.contents[TWizardChoice::wcSlalomBuoys]
+        && !choice.contents[TWizardChoice::wcSlalom]) {
         kinds.erase(int(etCableskiCourse));
         kinds.insert(int(etCableskiCourse4));
     }

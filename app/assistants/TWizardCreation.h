@@ -7,8 +7,7 @@
 namespace zandavo {
 
 // What the new-file assistant was asked for.
-struct TWizardChoice
-{
+struct TWizardChoice {
     enum TDiscipline { wdClassic, wdDisabled, wdCableski, wdBarefoot, wdCount };
     enum TContent { wcDossier, wcSlalom, wcSlalomBuoys, wcTrick, wcJump, wcCount };
 

@@ -128,8 +128,8 @@ protected:
 } // namespace
 
 TFormAudioSlalomRopes::TFormAudioSlalomRopes(TFormH &editor, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint),
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint),
       m_editor(editor)
 {
     setObjectName(QStringLiteral("FormAudioSlalomRopes"));
@@ -150,7 +150,7 @@ TFormAudioSlalomRopes::TFormAudioSlalomRopes(TFormH &editor, QWidget *parent)
     for (int c = 1; c < 6; ++c)
         model->SetColumnAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
     const char *titles[] = {QT_TR_NOOP("Ropes"), QT_TR_NOOP("Left"), QT_TR_NOOP("Right"),
-                            QT_TR_NOOP("Exact"), QT_TR_NOOP("Min"), QT_TR_NOOP("Max")};
+                            QT_TR_NOOP("Exact"), QT_TR_NOOP("Min"),  QT_TR_NOOP("Max")};
     for (int c = 0; c < 6; ++c)
         m_grid->SetCells(c, 0, tr(titles[c]));
     const TSurveyElement &e = editor.Survey();
@@ -201,16 +201,14 @@ TFormAudioSlalomRopes::~TFormAudioSlalomRopes() = default;
 void TFormAudioSlalomRopes::Highlight(int col, int row)
 {
     const bool acceptable = AudioWidthAcceptable(m_grid->Cells(col, row).toStdString());
-    m_grid->GridModel()->SetCellBackground(col, row,
-                                           acceptable ? QColor() : QColor(255, 255, 0));
+    m_grid->GridModel()->SetCellBackground(col, row, acceptable ? QColor() : QColor(255, 255, 0));
 }
 
 void TFormAudioSlalomRopes::GridChangeCells(int left, int top, int colCount, int rowCount)
 {
     m_editor.SetModified(true);
     for (int r = std::max(top, 1); r < top + rowCount && r <= kRopeRows; ++r) {
-        for (int c = std::max(left, kLeftColumn); c < left + colCount && c <= kRightColumn;
-             ++c) {
+        for (int c = std::max(left, kLeftColumn); c < left + colCount && c <= kRightColumn; ++c) {
             m_grid->SetCells(c, r, Text(ReadAudioWidth(m_grid->Cells(c, r).toStdString())));
             Highlight(c, r);
             m_changed.insert(r * 8 + c);

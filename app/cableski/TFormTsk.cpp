@@ -41,12 +41,15 @@ constexpr int kSpeedCaptionWidth = 112;
 constexpr int kRowHeight = 16;
 
 constexpr std::array<const char *, TFormTsk::kFieldCount> kCaptions{
-    QT_TRANSLATE_NOOP("zandavo::TFormTsk", "Height A :"),       QT_TRANSLATE_NOOP("zandavo::TFormTsk", "Height B :"),
-    QT_TRANSLATE_NOOP("zandavo::TFormTsk", "Height C :"),       QT_TRANSLATE_NOOP("zandavo::TFormTsk", "Slalom Axe1-Axe2"),
-    QT_TRANSLATE_NOOP("zandavo::TFormTsk", "Jump C1-C2"),       QT_TRANSLATE_NOOP("zandavo::TFormTsk", "Jump C3-C4")};
+    QT_TRANSLATE_NOOP("zandavo::TFormTsk", "Height A :"),
+    QT_TRANSLATE_NOOP("zandavo::TFormTsk", "Height B :"),
+    QT_TRANSLATE_NOOP("zandavo::TFormTsk", "Height C :"),
+    QT_TRANSLATE_NOOP("zandavo::TFormTsk", "Slalom Axe1-Axe2"),
+    QT_TRANSLATE_NOOP("zandavo::TFormTsk", "Jump C1-C2"),
+    QT_TRANSLATE_NOOP("zandavo::TFormTsk", "Jump C3-C4")};
 constexpr std::array<const char *, TFormTsk::kFieldCount> kNames{
-    "EditHeightA", "EditHeightB", "EditHeightC", "EditSlalomLength", "EditJumpLength12",
-    "EditJumpLength34"};
+    "EditHeightA",      "EditHeightB",      "EditHeightC",
+    "EditSlalomLength", "EditJumpLength12", "EditJumpLength34"};
 
 TzqStringGrid *ReadOnlyGrid(QWidget *parent, const char *name, int rows, int labelWidth)
 {
@@ -106,8 +109,8 @@ void FillGrid(TzqStringGrid *grid, const std::vector<TCableskiRow> &rows)
 } // namespace
 
 TFormTsk::TFormTsk(TFormH &editor, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint),
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint),
       m_editor(editor)
 {
     setObjectName(QStringLiteral("FormTsk"));

@@ -62,8 +62,7 @@ QString RunFileDialog(QWidget *parent, const TFileDialogOptions &options, bool s
 
 TMessageBoxDialogs::TMessageBoxDialogs(QWidget *parent, std::function<QString()> title)
     : m_parent(parent), m_title(std::move(title))
-{
-}
+{}
 
 QString TMessageBoxDialogs::Title() const
 {

@@ -74,12 +74,14 @@ constexpr TTabCaption kOlderFieldTabs[] = {
 
 bool IsChecklistTab(TDossierTab tab)
 {
-    return tab == TDossierTab::dtChecklist1 || tab == TDossierTab::dtChecklist2 ||
-           tab == TDossierTab::dtChecklist3 || tab == TDossierTab::dtCableChecklist;
+    return tab == TDossierTab::dtChecklist1 || tab == TDossierTab::dtChecklist2
+           || tab == TDossierTab::dtChecklist3 || tab == TDossierTab::dtCableChecklist;
 }
 
-constexpr std::array<const char *, kDossierMemoCount> kMemoNames = {
-    "MemoRemarks", "MemoHomologator", "MemoChiefJudge", "MemoScorer", "MemoNoticeRemarks"};
+constexpr std::array<const char *, kDossierMemoCount> kMemoNames = {"MemoRemarks",
+                                                                    "MemoHomologator",
+                                                                    "MemoChiefJudge", "MemoScorer",
+                                                                    "MemoNoticeRemarks"};
 
 QString FromUtf8(std::string_view utf8)
 {
@@ -163,8 +165,9 @@ void TFormDossier2026::BuildTabs()
     m_tabs->setUsesScrollButtons(true);
     layout->addWidget(m_tabs, 1);
     const bool older = m_form->Form().older;
-    const std::span<const TTabCaption> fieldTabs = older ? std::span<const TTabCaption>(kOlderFieldTabs)
-                                                         : std::span<const TTabCaption>(kFieldTabs);
+    const std::span<const TTabCaption> fieldTabs =
+        older ? std::span<const TTabCaption>(kOlderFieldTabs)
+              : std::span<const TTabCaption>(kFieldTabs);
     for (const TTabCaption &t : fieldTabs) {
         // A year without a tab's fields has no such tab (2023: no jump set-up).
         bool any = t.tab == TDossierTab::dtCompetition;
@@ -204,7 +207,8 @@ void TFormDossier2026::BuildTabs()
         UpdateNavigation();
         ShowTexts();
     });
-    for (const auto &[key, step] : {std::pair{Qt::Key_PageUp, -1}, std::pair{Qt::Key_PageDown, 1}}) {
+    for (const auto &[key, step] :
+         {std::pair{Qt::Key_PageUp, -1}, std::pair{Qt::Key_PageDown, 1}}) {
         auto *shortcut = new QShortcut(QKeySequence(key), this);
         shortcut->setContext(Qt::WidgetWithChildrenShortcut);
         connect(shortcut, &QShortcut::activated, this, [this, key, step] {
@@ -214,7 +218,8 @@ void TFormDossier2026::BuildTabs()
                 QCoreApplication::sendEvent(m_dossierView, &press);
                 return;
             }
-            m_tabs->setCurrentIndex(std::clamp(m_tabs->currentIndex() + step, 0, m_tabs->count() - 1));
+            m_tabs->setCurrentIndex(
+                std::clamp(m_tabs->currentIndex() + step, 0, m_tabs->count() - 1));
         });
     }
     UpdateNavigation();
@@ -267,12 +272,12 @@ QWidget *TFormDossier2026::BuildFieldPage(TDossierTab tab)
         QWidget *control = MakeControl(i, page);
         caption->setBuddy(control);
         grid->addWidget(caption, row, 0);
-        grid->addWidget(control, row, 1, f.kind == TDossierFieldKind::fkChecklist ||
-                                                 f.kind == TDossierFieldKind::fkDate ||
-                                                 (f.kind != TDossierFieldKind::fkListChoice &&
-                                                  f.width <= 10)
-                                             ? Qt::AlignLeft
-                                             : Qt::Alignment());
+        grid->addWidget(control, row, 1,
+                        f.kind == TDossierFieldKind::fkChecklist
+                                || f.kind == TDossierFieldKind::fkDate
+                                || (f.kind != TDossierFieldKind::fkListChoice && f.width <= 10)
+                            ? Qt::AlignLeft
+                            : Qt::Alignment());
         ++row;
     }
     if (tab == TDossierTab::dtCompetition)
@@ -290,8 +295,8 @@ QWidget *TFormDossier2026::BuildFieldPage(TDossierTab tab)
 
 void TFormDossier2026::BuildRounds(QGridLayout *grid, int row)
 {
-    auto *group = new QGroupBox(
-        tr("Homologator's and Chief Judge recommendation to Tournament Council"));
+    auto *group =
+        new QGroupBox(tr("Homologator's and Chief Judge recommendation to Tournament Council"));
     auto *rounds = new QGridLayout(group);
     // Rounds down, events across: three choices side by side fit a narrow pane.
     const char *events[] = {"Slalom", "Tricks", "Jump"};
@@ -302,7 +307,8 @@ void TFormDossier2026::BuildRounds(QGridLayout *grid, int row)
     for (int r = 0; r < 4; ++r) {
         rounds->addWidget(new QLabel(tr("Round %1").arg(r + 1), group), r + 1, 0);
         for (int e = 0; e < 3; ++e) {
-            const std::string name = std::string("ComboBoxHomo") + events[e] + std::to_string(r + 1);
+            const std::string name =
+                std::string("ComboBoxHomo") + events[e] + std::to_string(r + 1);
             const int i = m_form->IndexOf(name);
             if (i >= 0)
                 rounds->addWidget(MakeControl(i, group), r + 1, e + 1);
@@ -365,9 +371,10 @@ QWidget *TFormDossier2026::MakeControl(int field, QWidget *parent)
         // Sized from the span, growing with the page; the list shows the choices in full.
         combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         combo->setMinimumContentsLength(f.kind == TDossierFieldKind::fkChecklist ? 4
-                                        : (f.flags & ffHomologation)           ? 12
-                                        : f.kind == TDossierFieldKind::fkListChoice ? 26
-                                                                                : std::min(f.width, 26));
+                                        : (f.flags & ffHomologation)             ? 12
+                                        : f.kind == TDossierFieldKind::fkListChoice
+                                            ? 26
+                                            : std::min(f.width, 26));
         int widest = 0;
         for (int c = 0; c < combo->count(); ++c)
             widest = std::max(widest, metrics.horizontalAdvance(combo->itemText(c)));
@@ -432,9 +439,9 @@ QWidget *TFormDossier2026::BuildRampSetting()
             continue;
         grid->addWidget(new QLabel(FromUtf8(RampRowCaption(r)), page), row, 0);
         auto *tolerance = new QLabel(page);
-        tolerance->setObjectName(QStringLiteral("LabelRatioTolerances") +
-                                 FromUtf8(RampRowCaption(r)).mid(0, 1) +
-                                 FromUtf8(RampRowCaption(r)).mid(2));
+        tolerance->setObjectName(QStringLiteral("LabelRatioTolerances")
+                                 + FromUtf8(RampRowCaption(r)).mid(0, 1)
+                                 + FromUtf8(RampRowCaption(r)).mid(2));
         tolerance->setText(QString::fromStdString(m_form->RatioCaption(r)));
         m_ratioCaptions[r] = tolerance;
         grid->addWidget(tolerance, row, kRampValueCount + 1);
@@ -527,7 +534,8 @@ QWidget *TFormDossier2026::BuildNotice()
                 PrintNotice(TPrintTarget::Pdf, file);
         });
     });
-    connect(fontButton, &QPushButton::clicked, this, [this] { ChooseFont(m_noticeFont, m_noticeView); });
+    connect(fontButton, &QPushButton::clicked, this,
+            [this] { ChooseFont(m_noticeFont, m_noticeView); });
     return page;
 }
 
@@ -646,7 +654,8 @@ void TFormDossier2026::SaveToLines(std::vector<std::string> &lines)
 
 void TFormDossier2026::PrintTo(THomologationPrint &page)
 {
-    const QString caption = Element() ? TFileText::ToDisplay(Element()->ElementCaption()) : QString();
+    const QString caption =
+        Element() ? TFileText::ToDisplay(Element()->ElementCaption()) : QString();
     PrintDossierForm(page, caption, *m_form, m_dossierFont);
 }
 
@@ -658,7 +667,8 @@ void TFormDossier2026::PrintNotice(TPrintTarget target, const QString &pdfFileNa
     const THomologationDossier *file = Element() ? Element()->Owner() : nullptr;
     const QString title = file ? TFileText::ToDisplay(file->FileTitleName()) : QString();
     page.SetTitle(tr("%1 - Homologation notice").arg(title));
-    const QString caption = Element() ? TFileText::ToDisplay(Element()->ElementCaption()) : QString();
+    const QString caption =
+        Element() ? TFileText::ToDisplay(Element()->ElementCaption()) : QString();
     PrintDocument(page, [&](THomologationPrint &p) {
         PrintDossierText(p, caption, m_form->NoticeText(), m_noticeFont);
     });
@@ -824,7 +834,8 @@ void TFormDossier2026::MakePage(QWidget *tab)
     m_pendingPages.erase(pending);
     scroll->setWidget(build());
     for (int i = 0; i < m_form->FieldCount(); ++i)
-        if (m_controls[std::size_t(i)] && scroll->widget()->isAncestorOf(m_controls[std::size_t(i)]))
+        if (m_controls[std::size_t(i)]
+            && scroll->widget()->isAncestorOf(m_controls[std::size_t(i)]))
             ShowField(i);
     ShowStatuses();
 }

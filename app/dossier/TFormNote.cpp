@@ -108,9 +108,6 @@ void TFormNote::PrintTo(THomologationPrint &page)
               TextLines());
 }
 
-void TFormNote::MemoNoteChange()
-{
-    SetModified(true);
-}
+void TFormNote::MemoNoteChange() { SetModified(true); }
 
 } // namespace zandavo

@@ -2,8 +2,8 @@
 
 #include <QCompleter>
 #include <QHeaderView>
-#include <QStandardItemModel>
 #include <QScrollBar>
+#include <QStandardItemModel>
 #include <QTableView>
 
 #include <algorithm>
@@ -12,7 +12,8 @@
 
 namespace zandavo {
 
-TSiteCodeBox::TSiteCodeBox(QWidget *parent) : QComboBox(parent), m_model(new QStandardItemModel(this))
+TSiteCodeBox::TSiteCodeBox(QWidget *parent)
+    : QComboBox(parent), m_model(new QStandardItemModel(this))
 {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
@@ -44,10 +45,7 @@ void TSiteCodeBox::SetSites(const std::vector<TSiteCode> &sites)
     SetCode(typed);
 }
 
-int TSiteCodeBox::SiteCount() const
-{
-    return m_model->rowCount();
-}
+int TSiteCodeBox::SiteCount() const { return m_model->rowCount(); }
 
 void TSiteCodeBox::SetCode(const QString &code)
 {
@@ -61,8 +59,8 @@ void TSiteCodeBox::showPopup()
     // Wide enough for both columns, from the font.
     auto *table = static_cast<QTableView *>(view());
     table->resizeColumnsToContents();
-    const int wanted = table->horizontalHeader()->length() + table->verticalScrollBar()->sizeHint().width() +
-                       2 * table->frameWidth();
+    const int wanted = table->horizontalHeader()->length()
+                       + table->verticalScrollBar()->sizeHint().width() + 2 * table->frameWidth();
     table->setMinimumWidth(std::max(width(), wanted));
     QComboBox::showPopup();
 }

@@ -7,8 +7,7 @@
 namespace zandavo {
 
 TGridCellDelegate::TGridCellDelegate(TzqStringGrid *grid) : QStyledItemDelegate(grid), m_grid(grid)
-{
-}
+{}
 
 void TGridCellDelegate::initStyleOption(QStyleOptionViewItem *option,
                                         const QModelIndex &index) const

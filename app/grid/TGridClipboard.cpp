@@ -85,8 +85,8 @@ bool TGridClipboard::IsPlainValue(const QString &text)
         if (c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
             return false;
     }
-    const bool quoted = text.size() >= 2 && text.front() == QLatin1Char('"') &&
-                        text.back() == QLatin1Char('"');
+    const bool quoted =
+        text.size() >= 2 && text.front() == QLatin1Char('"') && text.back() == QLatin1Char('"');
     return !quoted;
 }
 
@@ -115,7 +115,8 @@ TGridClipboard::TPasteBlock TGridClipboard::ParsePaste(const QString &text)
         return block;
     }
     QString body = text;
-    while (!body.isEmpty() && (body.back() == QLatin1Char('\r') || body.back() == QLatin1Char('\n')))
+    while (!body.isEmpty()
+           && (body.back() == QLatin1Char('\r') || body.back() == QLatin1Char('\n')))
         body.chop(1);
     if (IsPlainValue(body)) {
         block.rows << QStringList{body};

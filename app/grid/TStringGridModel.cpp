@@ -193,7 +193,8 @@ const TStringGridModel::TCellFormat *TStringGridModel::FormatAt(int col, int row
     return it == m_formats.constEnd() ? nullptr : &it.value();
 }
 
-template <typename Fn> void TStringGridModel::EditFormat(int col, int row, Fn &&fn)
+template <typename Fn>
+void TStringGridModel::EditFormat(int col, int row, Fn &&fn)
 {
     if (!IsInside(col, row))
         return;
@@ -202,9 +203,9 @@ template <typename Fn> void TStringGridModel::EditFormat(int col, int row, Fn &&
         format = *old;
     const TCellFormat before = format;
     fn(format);
-    if (format.background == before.background && format.text == before.text &&
-        format.alignment == before.alignment && format.bold == before.bold &&
-        format.readOnly == before.readOnly && format.hint == before.hint)
+    if (format.background == before.background && format.text == before.text
+        && format.alignment == before.alignment && format.bold == before.bold
+        && format.readOnly == before.readOnly && format.hint == before.hint)
         return;
     if (format.IsDefault())
         m_formats.remove(Key(col, row));

@@ -103,14 +103,15 @@ private:
         bool readOnly = false;
         bool IsDefault() const
         {
-            return !background.isValid() && !text.isValid() && alignment == Qt::Alignment() &&
-                   !bold && !readOnly && hint.isEmpty();
+            return !background.isValid() && !text.isValid() && alignment == Qt::Alignment() && !bold
+                   && !readOnly && hint.isEmpty();
         }
     };
 
     static quint64 Key(int col, int row) { return (quint64(quint32(col)) << 32) | quint32(row); }
     const TCellFormat *FormatAt(int col, int row) const;
-    template <typename Fn> void EditFormat(int col, int row, Fn &&fn);
+    template <typename Fn>
+    void EditFormat(int col, int row, Fn &&fn);
     void NotifyChanged(int col, int row, const QList<int> &roles);
     void Resize(int colCount, int rowCount);
 

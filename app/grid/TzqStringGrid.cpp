@@ -26,9 +26,9 @@ constexpr int kDefaultRowHeight = 24;
 
 bool IsEditRequest(const QKeyEvent *e)
 {
-    return e->matches(QKeySequence::Copy) || e->matches(QKeySequence::Cut) ||
-           e->matches(QKeySequence::Paste) || e->matches(QKeySequence::SelectAll) ||
-           (e->key() == Qt::Key_Delete && e->modifiers() == Qt::NoModifier);
+    return e->matches(QKeySequence::Copy) || e->matches(QKeySequence::Cut)
+           || e->matches(QKeySequence::Paste) || e->matches(QKeySequence::SelectAll)
+           || (e->key() == Qt::Key_Delete && e->modifiers() == Qt::NoModifier);
 }
 
 int Scaled(int size, double ratio) { return int(std::lround(size * ratio)); }
@@ -285,10 +285,10 @@ QRect TzqStringGrid::Selection() const
     QRect bounds;
     const QItemSelection selection = selectionModel()->selection();
     for (const QItemSelectionRange &range : selection) {
-        bounds = bounds.united(QRect(QPoint(m_model->GridCol(range.topLeft()),
-                                            m_model->GridRow(range.topLeft())),
-                                     QPoint(m_model->GridCol(range.bottomRight()),
-                                            m_model->GridRow(range.bottomRight()))));
+        bounds = bounds.united(
+            QRect(QPoint(m_model->GridCol(range.topLeft()), m_model->GridRow(range.topLeft())),
+                  QPoint(m_model->GridCol(range.bottomRight()),
+                         m_model->GridRow(range.bottomRight()))));
     }
     if (bounds.isNull()) {
         const QModelIndex current = currentIndex();
@@ -324,10 +324,7 @@ int TzqStringGrid::Row() const
     return current.isValid() ? m_model->GridRow(current) : -1;
 }
 
-void TzqStringGrid::SetCurrentCell(int col, int row)
-{
-    SetSelection(QRect(col, row, 1, 1));
-}
+void TzqStringGrid::SetCurrentCell(int col, int row) { SetSelection(QRect(col, row, 1, 1)); }
 
 void TzqStringGrid::SetSelectionColor(const QColor &color)
 {
@@ -474,8 +471,8 @@ bool TzqStringGrid::viewportEvent(QEvent *event)
 bool TzqStringGrid::event(QEvent *event)
 {
     // The grid answers its own edit keys before window-wide shortcuts with the same keys.
-    if (event->type() == QEvent::ShortcutOverride && !IsEditing() &&
-        IsEditRequest(static_cast<QKeyEvent *>(event))) {
+    if (event->type() == QEvent::ShortcutOverride && !IsEditing()
+        && IsEditRequest(static_cast<QKeyEvent *>(event))) {
         event->accept();
         return true;
     }
@@ -514,8 +511,8 @@ void TzqStringGrid::keyPressEvent(QKeyEvent *event)
 void TzqStringGrid::mousePressEvent(QMouseEvent *event)
 {
     QTableView::mousePressEvent(event);
-    m_rightPress = event->button() == Qt::RightButton ? indexAt(event->position().toPoint())
-                                                      : QModelIndex();
+    m_rightPress =
+        event->button() == Qt::RightButton ? indexAt(event->position().toPoint()) : QModelIndex();
 }
 
 void TzqStringGrid::mouseMoveEvent(QMouseEvent *event)

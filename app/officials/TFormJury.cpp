@@ -77,9 +77,9 @@ TFormJury::TFormJury(THomologationElement *element, QWidget *pane)
     m_treeListJury->setSelectionMode(QAbstractItemView::SingleSelection);
     // Moving to a cell opens its editor at once.
     m_treeListJury->setEditTriggers(
-        QAbstractItemView::CurrentChanged | QAbstractItemView::DoubleClicked |
-        QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed |
-        QAbstractItemView::AnyKeyPressed);
+        QAbstractItemView::CurrentChanged | QAbstractItemView::DoubleClicked
+        | QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed
+        | QAbstractItemView::AnyKeyPressed);
     m_treeListJury->verticalHeader()->hide();
     m_treeListJury->horizontalHeader()->setSectionsMovable(true);
     m_treeListJury->setColumnHidden(ocPos, true);
@@ -208,8 +208,8 @@ void TFormJury::SetColumnWidths(long double scale)
     const QFontMetrics bold(boldFont);
     const int padding = plain.averageCharWidth() * 2;
     for (int c = 0; c < kOfficialColumnCount; ++c) {
-        int width = int(kColumnWidths[static_cast<std::size_t>(c)] * m_treeListJury->logicalDpiX() /
-                        96.0L * scale);
+        int width = int(kColumnWidths[static_cast<std::size_t>(c)] * m_treeListJury->logicalDpiX()
+                        / 96.0L * scale);
         width = std::max({width, header.horizontalAdvance(TOfficialsModel::Caption(c)) + padding,
                           m_treeListJury->horizontalHeader()->sectionSizeHint(c)});
         for (int row = 0; row < m_model->rowCount(); ++row) {

@@ -36,10 +36,7 @@ TLastNameEditor::TLastNameEditor(TSuggest suggest, QWidget *parent)
         [this](int index) { emit SuggestionChosen(itemText(index)); }, Qt::QueuedConnection);
 }
 
-QStringList TLastNameEditor::TypedSuggestions() const
-{
-    return m_typed->stringList();
-}
+QStringList TLastNameEditor::TypedSuggestions() const { return m_typed->stringList(); }
 
 void TLastNameEditor::LastNameChange(const QString &text)
 {

@@ -43,8 +43,8 @@ QComboBox *PickList(QWidget *parent, const QStringList &choices)
     box->addItems(choices);
     int width = kPickListWidth * box->logicalDpiX() / 96;
     for (const QString &c : choices)
-        width = std::max(width, box->fontMetrics().horizontalAdvance(c) +
-                                    box->fontMetrics().averageCharWidth() * 4);
+        width = std::max(width, box->fontMetrics().horizontalAdvance(c)
+                                    + box->fontMetrics().averageCharWidth() * 4);
     box->view()->setMinimumWidth(width);
     return box;
 }
@@ -158,8 +158,8 @@ void TOfficialsDelegate::setModelData(QWidget *editor, QAbstractItemModel *model
     else
         return;
     const int column = index.column();
-    if ((column == ocFamilyName || column == ocFirstName) &&
-        ChooseOfficial(index.row(), column, text))
+    if ((column == ocFamilyName || column == ocFirstName)
+        && ChooseOfficial(index.row(), column, text))
         return;
     model->setData(index, text, Qt::EditRole);
 }

@@ -123,8 +123,8 @@ QVariant TOfficialsModel::data(const QModelIndex &index, int role) const
 
 bool TOfficialsModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
-    if (!index.isValid() || index.row() >= rowCount() ||
-        !(flags(index) & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable)))
+    if (!index.isValid() || index.row() >= rowCount()
+        || !(flags(index) & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable)))
         return false;
     std::string &cell = m_rows[static_cast<std::size_t>(index.row())]
                             .cells[static_cast<std::size_t>(index.column())];

@@ -47,8 +47,9 @@ int main(int argc, char *argv[])
         maxRssKb = std::max(maxRssKb, usage.ru_maxrss);
     }
     std::sort(millis.begin(), millis.end());
-    const double median = millis.size() % 2 ? millis[millis.size() / 2]
-                                            : (millis[millis.size() / 2 - 1] + millis[millis.size() / 2]) / 2;
+    const double median = millis.size() % 2
+                              ? millis[millis.size() / 2]
+                              : (millis[millis.size() / 2 - 1] + millis[millis.size() / 2]) / 2;
     std::printf("{\"runs\": %d, \"median_ms\": %.3f, \"min_ms\": %.3f, \"max_ms\": %.3f, "
                 "\"max_rss_kb\": %ld, \"failures\": %d}\n",
                 runs, median, millis.front(), millis.back(), maxRssKb, failures);

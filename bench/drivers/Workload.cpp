@@ -147,7 +147,8 @@ int main(int argc, char *argv[])
     const std::size_t frameBytes = 256 * 1024 * scale;
 
     const std::map<std::string, std::function<void()>> workloads = {
-        {"recalculate-x1000", [] {
+        {"recalculate-x1000",
+         [] {
              TSurveyElement e = synth::EightBuoyThreeStationSurvey();
              Counted([&] {
                  for (int i = 0; i < 1000; ++i) {
@@ -159,7 +160,8 @@ int main(int argc, char *argv[])
                  Fail("recalculate-x1000: the three stations were not all placed");
              g_sink = g_sink + std::size_t(e.checkedCount);
          }},
-        {"best-stations", [] {
+        {"best-stations",
+         [] {
              bench::TBestStationsSurvey prepared = bench::BestStationsSurvey();
              if (!prepared.everyCircleAbove10cm)
                  Fail("best-stations: a circle of the prepared survey is not above 10 cm");
@@ -173,7 +175,8 @@ int main(int argc, char *argv[])
                       + bench::kBestStationsChoices);
              g_sink = g_sink + std::size_t(searched);
          }},
-        {"dossier-2026-fields", [] {
+        {"dossier-2026-fields",
+         [] {
              const std::string data = std::string(ZANDAVO_SOURCE_DIR) + "/data/";
              const std::vector<std::string> lines = bench::FilledDossier2026(data);
              const auto templates = [&] {
@@ -188,7 +191,8 @@ int main(int argc, char *argv[])
              });
              g_sink = g_sink + written.size();
          }},
-        {"hom-read-write-10MB", [] {
+        {"hom-read-write-10MB",
+         [] {
              const std::string text = bench::TenMegabyteDossierText();
              std::size_t written = 0;
              Counted([&] {

@@ -12,9 +12,9 @@ namespace zandavo {
 
 namespace {
 
-constexpr std::array<int, 15> kBaudRates = {110,   300,   600,   1200,   2400,   4800,
-                                            9600,  14400, 19200, 38400,  56000,  57600,
-                                            115200, 128000, 256000};
+constexpr std::array<int, 15> kBaudRates = {110,   300,   600,    1200,   2400,
+                                            4800,  9600,  14400,  19200,  38400,
+                                            56000, 57600, 115200, 128000, 256000};
 
 int ProfileDataBits(std::string_view text)
 {
@@ -23,8 +23,9 @@ int ProfileDataBits(std::string_view text)
 
 TTheoStopBits ProfileStopBits(int value)
 {
-    return value == 0 ? TTheoStopBits::OneAndHalf
-                      : value == 2 ? TTheoStopBits::Two : TTheoStopBits::One;
+    return value == 0   ? TTheoStopBits::OneAndHalf
+           : value == 2 ? TTheoStopBits::Two
+                        : TTheoStopBits::One;
 }
 
 TTheoParity ProfileParity(std::string_view text)
@@ -48,11 +49,10 @@ long double ProfileFactor(const TTheoIniText &ini, std::string_view section)
         return *integer == 0 ? 1 : *integer;
     const std::string_view decimal = Trimmed(*text);
     double value = 0;
-    const auto [end, ec] =
-        std::from_chars(decimal.data(), decimal.data() + decimal.size(), value,
-                        std::chars_format::fixed);
-    if (decimal.empty() || ec != std::errc() || end != decimal.data() + decimal.size() ||
-        !std::isfinite(value) || value == 0)
+    const auto [end, ec] = std::from_chars(decimal.data(), decimal.data() + decimal.size(), value,
+                                           std::chars_format::fixed);
+    if (decimal.empty() || ec != std::errc() || end != decimal.data() + decimal.size()
+        || !std::isfinite(value) || value == 0)
         return 1;
     return value;
 }

@@ -38,9 +38,9 @@ struct TTheoConfiguration {
     TTheoStopBits stopBits = TTheoStopBits::One;
     TTheoParity parity = TTheoParity::None;
 
-    std::string start;  // starts a record; empty: a record starts at the first byte
-    std::string end;    // ends a record (part of it)
-    int length = 0;     // record length when there is no end text
+    std::string start;           // starts a record; empty: a record starts at the first byte
+    std::string end;             // ends a record (part of it)
+    int length = 0;              // record length when there is no end text
     std::string acknowledgement; // sent after each record that gives a reading
     bool acknowledgeAll = false; // sent after every record, whole or not
     std::string triggerCommand;  // makes the instrument measure

@@ -31,8 +31,7 @@ TTheoIniText::TTheoIniText(std::string_view text)
     }
 }
 
-std::optional<std::string> TTheoIniText::Value(std::string_view section,
-                                               std::string_view key) const
+std::optional<std::string> TTheoIniText::Value(std::string_view section, std::string_view key) const
 {
     for (const TEntry &entry : m_entries) {
         if (EqualsNoCase(entry.section, section) && EqualsNoCase(entry.key, key))
@@ -70,15 +69,15 @@ std::optional<int> ParseProfileInteger(std::string_view text)
         return std::nullopt;
     if (base == 10) {
         const auto value = ParseDecimal(text);
-        if (!value || *value < std::numeric_limits<int>::min() ||
-            *value > std::numeric_limits<int>::max())
+        if (!value || *value < std::numeric_limits<int>::min()
+            || *value > std::numeric_limits<int>::max())
             return std::nullopt;
         return int(*value);
     }
     unsigned int value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, 16);
-    if (ec != std::errc() || end != text.data() + text.size() ||
-        value > unsigned(std::numeric_limits<int>::max()))
+    if (ec != std::errc() || end != text.data() + text.size()
+        || value > unsigned(std::numeric_limits<int>::max()))
         return std::nullopt;
     return int(value);
 }

@@ -27,8 +27,8 @@ std::optional<long double> ParseDecimalNumber(std::string_view text)
     if (text.empty() || text.front() == '+' || text.front() == '-')
         return std::nullopt;
     double value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value,
-                                           std::chars_format::fixed);
+    const auto [end, ec] =
+        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
     if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
         return std::nullopt;
     return negative ? -value : value;
@@ -53,8 +53,8 @@ std::optional<long double> DmsValue(long long raw, long double factor)
     const long long secondsScaled = magnitude % (secondsUnit * 100);
     if (minutes >= 60 || secondsScaled >= 60 * secondsUnit)
         return std::nullopt;
-    const long double degrees = (long double)(magnitude / power) + minutes / 60.0L +
-                                (long double)(secondsScaled) / (long double)(secondsUnit) / 3600;
+    const long double degrees = (long double)(magnitude / power) + minutes / 60.0L
+                                + (long double)(secondsScaled) / (long double)(secondsUnit) / 3600;
     return raw < 0 ? -degrees : degrees;
 }
 

@@ -56,7 +56,8 @@ class TRecordedInstaller final : public TUpdateInstaller
 {
 public:
     explicit TRecordedInstaller(bool closesProgram, QStringList &started)
-        : m_closes(closesProgram), m_started(started) {}
+        : m_closes(closesProgram), m_started(started)
+    {}
     bool ClosesProgram() const override { return m_closes; }
     QString Verify(const QString &) const override { return {}; }
     void Start(const QString &path) override { m_started << path; }
@@ -92,13 +93,15 @@ protected:
     void RouteVersion(const QByteArray &version, const QByteArray &fileName = "Setup 2026.exe")
     {
         TTestResponse response;
-        response.body = "[Pellandor]\r\nLastVersion=" + version + "\r\nFilename=" + fileName + "\r\n";
+        response.body =
+            "[Pellandor]\r\nLastVersion=" + version + "\r\nFilename=" + fileName + "\r\n";
         server->Route("/download/PellandorVersion.txt", response);
     }
 
     std::unique_ptr<TFormCheckUpdate> CheckDialog()
     {
-        auto dialog = std::make_unique<TFormCheckUpdate>(*ini, Net(), dialogs, installer, form.get());
+        auto dialog =
+            std::make_unique<TFormCheckUpdate>(*ini, Net(), dialogs, installer, form.get());
         dialog->show();
         return dialog;
     }
@@ -110,8 +113,11 @@ protected:
         ASSERT_TRUE(finished.wait(kWaitMs));
     }
 
-    bool Downloaded() const { return server->Requests().size() > 0 &&
-                                     server->Requests().back().target.startsWith("/download/download.php3"); }
+    bool Downloaded() const
+    {
+        return server->Requests().size() > 0
+               && server->Requests().back().target.startsWith("/download/download.php3");
+    }
 
     std::unique_ptr<TTestHttpsServer> server;
     QList<QUrl> opened;
@@ -219,18 +225,32 @@ TEST_F(AssistantsTest, CreationTableAndTheCableskiRule)
         std::vector<TElementType> kinds;
     };
     const TCase cases[] = {
-        {"classic with dossier, slalom and jump", {C::wdClassic}, {C::wcDossier, C::wcSlalom, C::wcJump},
-         {etClassicDossier2026, etOfficials, etClassicSlalomCourse, etClassicJumpCourse, etVideoJump}},
-        {"disabled slalom and 8 buoys", {C::wdDisabled}, {C::wcSlalom, C::wcSlalomBuoys},
+        {"classic with dossier, slalom and jump",
+         {C::wdClassic},
+         {C::wcDossier, C::wcSlalom, C::wcJump},
+         {etClassicDossier2026, etOfficials, etClassicSlalomCourse, etClassicJumpCourse,
+          etVideoJump}},
+        {"disabled slalom and 8 buoys",
+         {C::wdDisabled},
+         {C::wcSlalom, C::wcSlalomBuoys},
          {etDisabledSlalomCourse, etDisabledSlalomCourse8, etAudioSlalomCourse}},
-        {"cableski alone, 4 buoys and jump", {C::wdCableski}, {C::wcSlalomBuoys, C::wcJump},
+        {"cableski alone, 4 buoys and jump",
+         {C::wdCableski},
+         {C::wcSlalomBuoys, C::wcJump},
          {etCableskiCourse4, etVideoJump}},
         {"cableski trick only", {C::wdCableski}, {C::wcTrick}, {}},
-        {"cableski slalom and 4 buoys", {C::wdCableski}, {C::wcSlalom, C::wcSlalomBuoys},
+        {"cableski slalom and 4 buoys",
+         {C::wdCableski},
+         {C::wcSlalom, C::wcSlalomBuoys},
          {etCableskiCourse, etCableskiCourse4}},
-        {"classic and cableski, buoys and jump", {C::wdClassic, C::wdCableski}, {C::wcSlalomBuoys, C::wcJump},
-         {etClassicSlalomCourse8, etClassicJumpCourse, etCableskiCourse, etCableskiCourse4, etVideoJump}},
-        {"barefoot everything", {C::wdBarefoot}, {C::wcDossier, C::wcSlalom, C::wcSlalomBuoys, C::wcTrick, C::wcJump},
+        {"classic and cableski, buoys and jump",
+         {C::wdClassic, C::wdCableski},
+         {C::wcSlalomBuoys, C::wcJump},
+         {etClassicSlalomCourse8, etClassicJumpCourse, etCableskiCourse, etCableskiCourse4,
+          etVideoJump}},
+        {"barefoot everything",
+         {C::wdBarefoot},
+         {C::wcDossier, C::wcSlalom, C::wcSlalomBuoys, C::wcTrick, C::wcJump},
          {etBarefootOfficials, etBarefootJumpCourse, etBarefootVideoJump}},
         {"no discipline", {}, {C::wcDossier, C::wcJump}, {}},
         {"no content", {C::wdClassic}, {}, {}},
@@ -248,8 +268,9 @@ TEST_F(AssistantsTest, CreationTableAndTheCableskiRule)
 TEST_F(AssistantsTest, WizardPagesCreateTheFileInKindOrder)
 {
     ini->SetDefaultMode(hm3Stations);
-    TFormWizard wizard(*ini, [this](const auto &kinds) { return Assistants().CreateWizardFile(kinds); },
-                       form.get());
+    TFormWizard wizard(
+        *ini, [this](const auto &kinds) { return Assistants().CreateWizardFile(kinds); },
+        form.get());
     wizard.show();
     EXPECT_EQ(wizard.modeBox->currentIndex(), int(hm3Stations));
     EXPECT_FALSE(wizard.previousButton->isEnabled());
@@ -287,8 +308,9 @@ TEST_F(AssistantsTest, WizardPagesCreateTheFileInKindOrder)
 
     QTest::mouseClick(wizard.createButton, Qt::LeftButton);
     EXPECT_EQ(wizard.result(), QDialog::Accepted);
-    EXPECT_EQ(ListNames(), (QStringList{QString::fromLatin1(DefaultElementName(etCableskiCourse4).data()),
-                                        QString::fromLatin1(DefaultElementName(etVideoJump).data())}));
+    EXPECT_EQ(ListNames(),
+              (QStringList{QString::fromLatin1(DefaultElementName(etCableskiCourse4).data()),
+                           QString::fromLatin1(DefaultElementName(etVideoJump).data())}));
     EXPECT_EQ(CurrentRow(), 0);
     EXPECT_EQ(ini->DefaultMode(), hmPolar);
     EXPECT_EQ(ini->DefaultLevel(), hlNormal);
@@ -302,8 +324,9 @@ TEST_F(AssistantsTest, CancelInTheSaveQuestionKeepsTheWizardAndTheFile)
     WriteFile("Open.hom", "[Note]\r\nElement=etNote\r\n");
     ASSERT_TRUE(form->OpenFile(Path("Open.hom")));
     Dossier().SetModified(true);
-    TFormWizard wizard(*ini, [this](const auto &kinds) { return Assistants().CreateWizardFile(kinds); },
-                       form.get());
+    TFormWizard wizard(
+        *ini, [this](const auto &kinds) { return Assistants().CreateWizardFile(kinds); },
+        form.get());
     wizard.show();
     wizard.disciplineBoxes[TWizardChoice::wdClassic]->setChecked(true);
     wizard.contentBoxes[TWizardChoice::wcSlalom]->setChecked(true);
@@ -324,7 +347,12 @@ TEST_F(AssistantsTest, CancelInTheSaveQuestionKeepsTheWizardAndTheFile)
 
 TEST_F(AssistantsTest, CheckOffersNewerVersionsOnly)
 {
-    struct TCase { QByteArray latest; Qt::KeyboardModifiers modifiers; QString status; bool offered; };
+    struct TCase {
+        QByteArray latest;
+        Qt::KeyboardModifiers modifiers;
+        QString status;
+        bool offered;
+    };
     const TCase cases[] = {
         {"2026.02", Qt::NoModifier, QStringLiteral("A new version is available."), true},
         {"2026.01", Qt::NoModifier, QStringLiteral("You already have the latest version."), false},
@@ -434,7 +462,8 @@ TEST_F(AssistantsTest, DownloadWithProgressThenTheFileIsShown)
     auto dialog = CheckDialog();
     ClickCheck(*dialog);
     QList<int> progress;
-    QObject::connect(dialog->progressBar, &QProgressBar::valueChanged, [&](int value) { progress << value; });
+    QObject::connect(dialog->progressBar, &QProgressBar::valueChanged,
+                     [&](int value) { progress << value; });
     QSignalSpy finished(dialog.get(), &TFormCheckUpdate::DownloadFinished);
     QTest::mouseClick(dialog->downloadButton, Qt::LeftButton);
     EXPECT_TRUE(dialog->downloadPanel->isVisible());
@@ -480,10 +509,11 @@ TEST_F(AssistantsTest, HostileInstallerNamesAreRefusedAndCancelIsQuiet)
     server->Route("/download/download.php3", large);
     auto dialog = CheckDialog();
     ClickCheck(*dialog);
-    QObject::connect(dialog->progressBar, &QProgressBar::valueChanged, dialog->cancelButton, [&](int value) {
-        if (value > 0 && dialog->cancelButton->isVisible())
-            QTest::mouseClick(dialog->cancelButton, Qt::LeftButton);
-    });
+    QObject::connect(dialog->progressBar, &QProgressBar::valueChanged, dialog->cancelButton,
+                     [&](int value) {
+                         if (value > 0 && dialog->cancelButton->isVisible())
+                             QTest::mouseClick(dialog->cancelButton, Qt::LeftButton);
+                     });
     QSignalSpy finished(dialog.get(), &TFormCheckUpdate::DownloadFinished);
     QTest::mouseClick(dialog->downloadButton, Qt::LeftButton);
     ASSERT_TRUE(finished.wait(kWaitMs));
@@ -584,7 +614,10 @@ TEST_F(MailTest, EachCommandHandsTheFileWithItsRecipients)
     InstallStandIn();
     const QString file = OpenSaved(QStringLiteral("Lake Varese.hom"));
     const TDeploymentSettings &to = Assistants().Net().Deployment();
-    struct TCase { QAction *action; QStringList recipients; };
+    struct TCase {
+        QAction *action;
+        QStringList recipients;
+    };
     const TCase cases[] = {
         {Assistants().mailToAction, {}},
         {Assistants().mailToIwsfAction, {to.iwwfAddress}},
@@ -596,7 +629,8 @@ TEST_F(MailTest, EachCommandHandsTheFileWithItsRecipients)
         ASSERT_TRUE(c.action->isEnabled());
         c.action->trigger();
         EXPECT_EQ(Arguments(), QStringList({"--subject", "Homologation Dossier Lake Varese.hom",
-                                            "--attach", file}) + c.recipients)
+                                            "--attach", file})
+                                   + c.recipients)
             << c.action->text().toStdString();
     }
     Assistants().MailFile({"cc:copy@x.example", "BCC:blind@x.example", "main@x.example"});

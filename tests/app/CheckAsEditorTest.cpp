@@ -14,8 +14,7 @@
 namespace zandavo::test {
 namespace {
 
-struct TCounts
-{
+struct TCounts {
     int checked = -1;
     int failed = -1;
     bool operator==(const TCounts &) const = default;

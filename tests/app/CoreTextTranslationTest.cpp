@@ -51,11 +51,27 @@ TEST_F(CoreTextTranslationTest, PrintoutsAreTranslated)
 
     // Each caption is printed translated; those that are no element's or point's name never
     // without the translation.
-    for (const char *caption :
-         {"Survey date & time", "Homologation level", "Homologation mode", "Angle unit",
-          "X-Axis:", "Distances", "Ranking List & record", "3 stations", "Grades", "Polar",
-          "Station 1", "Sts", "Circle", "Sight Hght", "Mesures", "Lengthes",
-          "Diagonals", "Widths", "Gate cam. positions", "Official name", "Signature"}) {
+    for (const char *caption : {"Survey date & time",
+                                "Homologation level",
+                                "Homologation mode",
+                                "Angle unit",
+                                "X-Axis:",
+                                "Distances",
+                                "Ranking List & record",
+                                "3 stations",
+                                "Grades",
+                                "Polar",
+                                "Station 1",
+                                "Sts",
+                                "Circle",
+                                "Sight Hght",
+                                "Mesures",
+                                "Lengthes",
+                                "Diagonals",
+                                "Widths",
+                                "Gate cam. positions",
+                                "Official name",
+                                "Signature"}) {
         const QString english = QString::fromUtf8(caption);
         EXPECT_TRUE(text.contains(kMark + english + kMark)) << caption;
         if (english != QLatin1String("3 stations") && english != QLatin1String("Station 1")) {
@@ -64,7 +80,8 @@ TEST_F(CoreTextTranslationTest, PrintoutsAreTranslated)
         }
     }
     // The wording of a measure row is translated around the points' names.
-    EXPECT_TRUE(text.contains(QRegularExpression(kMark + QStringLiteral(" \\S+ - X-Axis") + kMark)));
+    EXPECT_TRUE(
+        text.contains(QRegularExpression(kMark + QStringLiteral(" \\S+ - X-Axis") + kMark)));
 
     // The cableski tables as their dialog prints them.
     form->ShowElement(&Dossier().Element(4));
@@ -74,8 +91,8 @@ TEST_F(CoreTextTranslationTest, PrintoutsAreTranslated)
         MakeCableskiPrintContent(cableski->Survey(), QStringLiteral("Cableski"));
     PrintCableskiDocument({TPrintTarget::Pdf, Path("cableski.pdf"), nullptr}, content);
     const QString tables = PdfText(Path("cableski.pdf"));
-    for (const char *caption : {"Ropes", "Speeds", "Exact", "Min", "Max", "Height A :",
-                                "Slalom Axe1-Axe2", "Jump C3-C4"}) {
+    for (const char *caption : {"Ropes", "Speeds", "Exact", "Min", "Max",
+                                "Height A :", "Slalom Axe1-Axe2", "Jump C3-C4"}) {
         const QString english = QString::fromUtf8(caption);
         EXPECT_TRUE(tables.contains(kMark + english + kMark)) << caption;
         EXPECT_EQ(tables.count(english), tables.count(kMark + english)) << caption;

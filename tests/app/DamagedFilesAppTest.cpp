@@ -18,8 +18,7 @@ using TKind = TScriptedDialogs::TKind;
 namespace {
 
 class DamagedFilesApp : public MainFormTest
-{
-};
+{};
 
 QByteArray Damaged(const char *name)
 {
@@ -47,8 +46,7 @@ QStringList NonFiniteLines(const QByteArray &bytes)
 
 TEST_F(DamagedFilesApp, OpenShowEverySaveAndOpenAgain)
 {
-    struct Row
-    {
+    struct Row {
         const char *name;
         QByteArray bytes;
         int elements;
@@ -56,8 +54,8 @@ TEST_F(DamagedFilesApp, OpenShowEverySaveAndOpenAgain)
     };
     QByteArray many;
     for (int i = 0; i < 100000; ++i)
-        many += "[Course " + QByteArray::number(i) +
-                "]\r\nElement=etClassicSlalomCourse\r\nG1=12.5;34;;;;\r\n\r\n";
+        many += "[Course " + QByteArray::number(i)
+                + "]\r\nElement=etClassicSlalomCourse\r\nG1=12.5;34;;;;\r\n\r\n";
     const Row rows[] = {
         {"truncated-mid-line.hom", Damaged("truncated-mid-line.hom"), 2, nullptr},
         {"garbage-with-nul.hom", Damaged("garbage-with-nul.hom"), 0, nullptr},
@@ -97,8 +95,7 @@ TEST_F(DamagedFilesApp, OpenShowEverySaveAndOpenAgain)
 
         // Nothing else went wrong; a damaged value is said as such each time it is shown.
         for (const QString &error : Errors()) {
-            EXPECT_TRUE(r.error && error.contains(QLatin1String(r.error)))
-                << error.toStdString();
+            EXPECT_TRUE(r.error && error.contains(QLatin1String(r.error))) << error.toStdString();
         }
         if (r.error) {
             EXPECT_FALSE(Errors().isEmpty());

@@ -44,7 +44,9 @@ TDataFolderCandidates SourceData()
 {
     TDataFolderCandidates where;
     where.buildTreeDataFolder =
-        (std::filesystem::path(ZANDAVO_TEST_FIXTURES) / ".." / ".." / "data").lexically_normal().string();
+        (std::filesystem::path(ZANDAVO_TEST_FIXTURES) / ".." / ".." / "data")
+            .lexically_normal()
+            .string();
     return where;
 }
 
@@ -61,7 +63,8 @@ protected:
     // An editor of the element in a window, as the main window makes it.
     TFormDossier2026 *Open(THomologationElement *element, QWidget *parent)
     {
-        auto *editor = static_cast<TFormDossier2026 *>(TElementEditorFactory::Create(element, parent));
+        auto *editor =
+            static_cast<TFormDossier2026 *>(TElementEditorFactory::Create(element, parent));
         EXPECT_NE(editor, nullptr);
         editor->SetServices({&ini, nullptr, &dialogs});
         editor->LoadFromLines(element->Lines());
@@ -81,7 +84,8 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
 
-    template <class T> T *Control(const char *name) const
+    template <class T>
+    T *Control(const char *name) const
     {
         auto *control = qobject_cast<T *>(editor->Control(name));
         EXPECT_NE(control, nullptr) << name;
@@ -97,7 +101,8 @@ protected:
             if (c.unicode() < 128)
                 QTest::keyClick(edit, c.toLatin1());
             else
-                QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+                QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c),
+                                    Qt::NoModifier);
         }
     }
 
@@ -148,7 +153,8 @@ protected:
             EXPECT_GE(combo->width(), combo->minimumSizeHint().width())
                 << tab.toStdString() << ": " << combo->objectName().toStdString();
             // The shown value, beside the arrow.
-            EXPECT_LT(combo->fontMetrics().horizontalAdvance(combo->currentText()), combo->width() - 24)
+            EXPECT_LT(combo->fontMetrics().horizontalAdvance(combo->currentText()),
+                      combo->width() - 24)
                 << tab.toStdString() << ": " << combo->objectName().toStdString();
         }
         for (QLineEdit *edit : page->findChildren<QLineEdit *>()) {
@@ -172,7 +178,8 @@ protected:
 QJsonObject CliJson(const QString &homFile)
 {
     QProcess cli;
-    cli.start(QStringLiteral(ZANDAVO_CLI), {QStringLiteral("dossier"), homFile, QStringLiteral("--json")});
+    cli.start(QStringLiteral(ZANDAVO_CLI),
+              {QStringLiteral("dossier"), homFile, QStringLiteral("--json")});
     EXPECT_TRUE(cli.waitForFinished(30000));
     EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
     return QJsonDocument::fromJson(cli.readAllStandardOutput())["elements"][0].toObject();
@@ -214,7 +221,8 @@ TEST_F(DossierEditorTest, FilledFormSavesReopensAlikeAndTheToolReadsIt)
     EXPECT_EQ(editor->MemoEdit(dmRemarks)->toPlainText(), "Calm water all week.\nScorer:");
     EXPECT_EQ(Control<QLineEdit>("EditRightRatio180")->text(), "0.2647");
     EXPECT_EQ(Control<QLineEdit>("EditApronRatio")->text(), "0.500");
-    EXPECT_EQ(Control<QLineEdit>("EditRightHeight180")->palette().color(QPalette::Text), QColor(Qt::red));
+    EXPECT_EQ(Control<QLineEdit>("EditRightHeight180")->palette().color(QPalette::Text),
+              QColor(Qt::red));
     EXPECT_EQ(editor->RatioCaption(rr180)->text(), "0.266 (0.261-0.271)");
 
     // Every tab, pictured (the Ramp setting tab with its red heights).
@@ -223,7 +231,10 @@ TEST_F(DossierEditorTest, FilledFormSavesReopensAlikeAndTheToolReadsIt)
         QApplication::processEvents();
         const QString tab = editor->Tabs()->tabText(t);
         ExpectNothingClipped(tab);
-        const QString name = QString(tab).remove(QLatin1Char('&')).toLower().replace(QLatin1Char(' '), QLatin1Char('-'));
+        const QString name = QString(tab)
+                                 .remove(QLatin1Char('&'))
+                                 .toLower()
+                                 .replace(QLatin1Char(' '), QLatin1Char('-'));
         test::SaveScreenshot(window.get(), QStringLiteral("dossier2026-%1.png").arg(name));
     }
 
@@ -237,18 +248,21 @@ TEST_F(DossierEditorTest, FilledFormSavesReopensAlikeAndTheToolReadsIt)
     TFormDossier2026 *again = Open(&reread.Element(0), &other);
     for (int i = 0; i < editor->Form().FieldCount(); ++i) {
         EXPECT_EQ(again->Form().Value(i), editor->Form().Value(i)) << editor->Form().Field(i).name;
-        EXPECT_EQ(again->Form().Status(i), editor->Form().Status(i)) << editor->Form().Field(i).name;
+        EXPECT_EQ(again->Form().Status(i), editor->Form().Status(i))
+            << editor->Form().Field(i).name;
     }
     for (int m = 0; m < kDossierMemoCount; ++m)
         EXPECT_EQ(again->MemoEdit(TDossierMemo(m))->toPlainText(),
                   editor->MemoEdit(TDossierMemo(m))->toPlainText());
-    EXPECT_EQ(qobject_cast<QComboBox *>(again->Control("ComboBoxSlalomOfficials"))->currentIndex(), 2);
+    EXPECT_EQ(qobject_cast<QComboBox *>(again->Control("ComboBoxSlalomOfficials"))->currentIndex(),
+              2);
     EXPECT_EQ(again->SiteCodes()->Code(), "GRA07");
 
     const QJsonObject cli = CliJson(QString::fromStdString(path));
     EXPECT_EQ(CliField(cli, "EditCompetitionName")["value"].toString(),
               QStringLiteral("Lakeside Open \u00c9t\u00e9"));
-    EXPECT_EQ(CliField(cli, "cxDateEditBeginningCompetitionDate")["value"].toString(), "2026-07-03");
+    EXPECT_EQ(CliField(cli, "cxDateEditBeginningCompetitionDate")["value"].toString(),
+              "2026-07-03");
     EXPECT_EQ(CliField(cli, "ComboBoxOKXNABoat1")["value"].toString(), "NA");
     EXPECT_EQ(CliField(cli, "ComboBoxHomoSlalom1")["value"].toString(), "R= Record Capability");
     EXPECT_EQ(CliField(cli, "EditRightRatio180")["value"].toString(), "0.2647");
@@ -424,7 +438,8 @@ TEST_F(DossierEditorTest, EarlierYearsShowTheirOwnForm)
     EXPECT_NE(editor->Control("ComboBoxCompetType"), nullptr);
     EXPECT_EQ(editor->Control("EditSlalomWidthB1B11"), nullptr);
     Type("EditCenterDeviation", QStringLiteral("3"));
-    EXPECT_EQ(Control<QLineEdit>("EditCenterDeviation")->palette().color(QPalette::Text), QColor(Qt::red));
+    EXPECT_EQ(Control<QLineEdit>("EditCenterDeviation")->palette().color(QPalette::Text),
+              QColor(Qt::red));
     ShowTab(QStringLiteral("&Jump checklist"));
     ExpectNothingClipped(QStringLiteral("&Jump checklist"));
     test::SaveScreenshot(window.get(), QStringLiteral("dossier2023-jump-checklist.png"));
@@ -466,8 +481,10 @@ TEST_F(DossierEditorTest, LegacyAndCableskiFormsShowTheirTabs)
             QApplication::processEvents();
             const QString tab = editor->Tabs()->tabText(t);
             ExpectNothingClipped(tab);
-            const QString name = QString(tab).remove(QLatin1Char('&')).toLower().replace(
-                QLatin1Char(' '), QLatin1Char('-'));
+            const QString name = QString(tab)
+                                     .remove(QLatin1Char('&'))
+                                     .toLower()
+                                     .replace(QLatin1Char(' '), QLatin1Char('-'));
             test::SaveScreenshot(window.get(), QStringLiteral("%1-%2.png").arg(c.picture, name));
         }
         for (int i = 0; i < editor->Form().FieldCount(); ++i)
@@ -477,7 +494,8 @@ TEST_F(DossierEditorTest, LegacyAndCableskiFormsShowTheirTabs)
         const bool cableski = c.kind == etCableskiDossier;
         EXPECT_EQ(editor->Control("ComboBoxSpeedControlTrickMode") != nullptr, !cableski);
         EXPECT_EQ(editor->Control("EditSiteGPSCoors") != nullptr, c.kind != etDisabledDossier);
-        EXPECT_EQ(editor->Control("ComboBoxOKXNAClassic21a") != nullptr, c.kind == etClassicDossier);
+        EXPECT_EQ(editor->Control("ComboBoxOKXNAClassic21a") != nullptr,
+                  c.kind == etClassicDossier);
         EXPECT_EQ(editor->Control("EditRightHeight135") != nullptr, c.kind == etClassicDossier);
         EXPECT_EQ(editor->Control("EditRightHeight125") != nullptr, c.kind == etDisabledDossier);
         if (cableski) {
@@ -580,7 +598,8 @@ TEST_F(DossierEditorTest, NavigationButtonsAndPageKeys)
         if (b->text() == QStringLiteral("Next &>")) {
             EXPECT_FALSE(b->isEnabled());
         }
-    EXPECT_TRUE(editor->DossierView()->toPlainText().startsWith(QStringLiteral("International Water Ski")));
+    EXPECT_TRUE(
+        editor->DossierView()->toPlainText().startsWith(QStringLiteral("International Water Ski")));
 }
 
 } // namespace

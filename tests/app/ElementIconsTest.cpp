@@ -27,12 +27,13 @@ bool HasInk(const QIcon &icon, int size)
 
 TEST(ElementIcons, EveryKindAndToolPictureIsDrawnAndTheSheetIsSaved)
 {
-    const QStringList tools = {"file-new",     "file-open", "file-save", "edit-cut",
-                               "edit-copy",    "edit-paste", "element-new", "element-delete",
-                               "zoom-in",      "zoom-out",  "sketch",    "zandavo"};
+    const QStringList tools = {"file-new",  "file-open",  "file-save",   "edit-cut",
+                               "edit-copy", "edit-paste", "element-new", "element-delete",
+                               "zoom-in",   "zoom-out",   "sketch",      "zandavo"};
     // A contact sheet of all pictures at two sizes, for a look at their consistency.
     const int cell = 120;
-    QImage sheet(cell * 6, cell * ((kElementTypeCount + int(tools.size()) + 5) / 6), QImage::Format_ARGB32);
+    QImage sheet(cell * 6, cell * ((kElementTypeCount + int(tools.size()) + 5) / 6),
+                 QImage::Format_ARGB32);
     sheet.fill(Qt::white);
     QPainter painter(&sheet);
     QFont font;

@@ -119,9 +119,9 @@ TEST_F(FormattedDossierTest, ShippedFormFromAnOldPathAndNothingFromElsewhere)
     EXPECT_GT(Controls().size(), 20);
     int kinds = 0;
     for (const char *kind : {"QLineEdit", "QComboBox", "QPlainTextEdit", "QLabel"})
-        kinds += editor->Form()->findChildren<QWidget *>().end() !=
-                 std::find_if(Controls().begin(), Controls().end(),
-                              [&](QWidget *w) { return w->inherits(kind); });
+        kinds += editor->Form()->findChildren<QWidget *>().end()
+                 != std::find_if(Controls().begin(), Controls().end(),
+                                 [&](QWidget *w) { return w->inherits(kind); });
     EXPECT_EQ(kinds, 4);
     SaveScreenshot(window.get(), "formatted-dossier.png");
 

@@ -16,8 +16,7 @@ struct PasteCase {
 void PrintTo(const PasteCase &c, std::ostream *out) { *out << c.name; }
 
 class GridPasteParse : public testing::TestWithParam<PasteCase>
-{
-};
+{};
 
 TEST_P(GridPasteParse, SplitsAsSpreadsheetsWrite)
 {

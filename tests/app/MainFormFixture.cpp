@@ -6,9 +6,9 @@
 
 #include <QApplication>
 
-#include <filesystem>
 #include <QTest>
 #include <QVBoxLayout>
+#include <filesystem>
 
 namespace zandavo::test {
 
@@ -83,7 +83,9 @@ void MainFormTest::Restart()
     // The data folder the program ships: the dossier editors read their templates there.
     TDataFolderCandidates where;
     where.buildTreeDataFolder =
-        (std::filesystem::path(ZANDAVO_TEST_FIXTURES) / ".." / ".." / "data").lexically_normal().string();
+        (std::filesystem::path(ZANDAVO_TEST_FIXTURES) / ".." / ".." / "data")
+            .lexically_normal()
+            .string();
     ini = std::make_unique<TIniHomologation>(*store, where);
     form = std::make_unique<TMainForm>(*ini, store->Settings(), &dialogs);
     form->show();

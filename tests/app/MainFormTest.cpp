@@ -33,9 +33,9 @@ QByteArray Version() { return QByteArray::fromStdString(ProductVersion()); }
 // The header sections every saved file ends with.
 QByteArray Trailer(const QByteArray &activeElement, int viewStyle = 0)
 {
-    return "[Software]\r\nSoftware=Zandavo\r\nVersion=" + Version() +
-           "\r\n\r\n[Options]\r\nViewStyle=" + QByteArray::number(viewStyle) +
-           "\r\nActiveElement=" + activeElement + "\r\n\r\n";
+    return "[Software]\r\nSoftware=Zandavo\r\nVersion=" + Version()
+           + "\r\n\r\n[Options]\r\nViewStyle=" + QByteArray::number(viewStyle)
+           + "\r\nActiveElement=" + activeElement + "\r\n\r\n";
 }
 
 TEST_F(MainFormTest, StartsEmptyAndANewFileGetsItsTitle)
@@ -95,13 +95,13 @@ TEST_F(MainFormTest, RenameTakesRealChangesAndRefusesUnstorableNames)
         bool error;
     };
     const Case cases[] = {
-        {"  Note  ", "Note", false, false},    // blanks around the same name change nothing
+        {"  Note  ", "Note", false, false}, // blanks around the same name change nothing
         {"Course notes", "Course notes", true, false},
         {" options ", "Course notes", false, true}, // the file's own section names
         {"SOFTWARE", "Course notes", false, true},
         {"two\nlines", "Course notes", false, true},
         {"\u03A9 buoys", "Course notes", false, true}, // no place in Windows-1252
-        {"", "Course notes", false, true}, // no name at all
+        {"", "Course notes", false, true},             // no name at all
         {"   ", "Course notes", false, true},
         {"\u00D8 buoys", "\u00D8 buoys", true, false},
     };
@@ -110,7 +110,8 @@ TEST_F(MainFormTest, RenameTakesRealChangesAndRefusesUnstorableNames)
         dialogs.ClearShown();
         Dossier().SetElementsModified(false);
         Rename(0, QString::fromUtf8(c.typed));
-        EXPECT_EQ(TFileText::ToDisplay(Dossier().Element(0).Name()), QString::fromUtf8(c.storedName));
+        EXPECT_EQ(TFileText::ToDisplay(Dossier().Element(0).Name()),
+                  QString::fromUtf8(c.storedName));
         EXPECT_EQ(Item(0).data().toString(), QString::fromUtf8(c.storedName));
         EXPECT_EQ(Dossier().Element(0).IsModified(), c.modified);
         EXPECT_EQ(Errors().size(), c.error ? 1 : 0);
@@ -295,9 +296,10 @@ TEST_F(MainFormTest, SaveWritesTheFileAndReopeningShowsTheActiveElement)
     EXPECT_EQ(shown[0].kind, TKind::SaveFile);
     EXPECT_EQ(shown[0].text, "Homologation 1");
     EXPECT_EQ(shown[0].options.filter, "Homologation Files (*.hom)");
-    EXPECT_EQ(ReadFile("saved.hom"), "[Waterski Slalom Course]\r\nElement=etClassicSlalomCourse\r\n\r\n"
-                                     "[Note]\r\nElement=etNote\r\nfirst\r\n\xE9t\xE9\r\n\r\n" +
-                                         Trailer("Note", 1));
+    EXPECT_EQ(ReadFile("saved.hom"),
+              "[Waterski Slalom Course]\r\nElement=etClassicSlalomCourse\r\n\r\n"
+              "[Note]\r\nElement=etNote\r\nfirst\r\n\xE9t\xE9\r\n\r\n"
+                  + Trailer("Note", 1));
     EXPECT_EQ(form->windowTitle(), form->BaseCaption() + " - saved.hom");
     EXPECT_EQ(form->ListHeaderText(), "saved");
     EXPECT_EQ(form->RecentFiles(), QStringList{QFileInfo(Path("saved.hom")).absoluteFilePath()});
@@ -353,7 +355,7 @@ TEST_F(MainFormTest, SaveQuestionOnClose)
     struct Case {
         const char *name;
         QList<TAnswer> answers;
-        bool neverSaved;  // a new file: Yes goes through Save As, whose dialog is cancelled
+        bool neverSaved; // a new file: Yes goes through Save As, whose dialog is cancelled
         bool closed;
         bool written;
     };
@@ -379,8 +381,7 @@ TEST_F(MainFormTest, SaveQuestionOnClose)
         EXPECT_EQ(form->CloseFile(), c.closed);
         ASSERT_EQ(dialogs.Texts(TKind::YesNoCancel).size(), 1);
         const QString title = c.neverSaved ? "Homologation" : "q.hom";
-        EXPECT_TRUE(dialogs.Texts(TKind::YesNoCancel)[0].startsWith(
-            "File '" + title));
+        EXPECT_TRUE(dialogs.Texts(TKind::YesNoCancel)[0].startsWith("File '" + title));
         EXPECT_EQ(dialogs.Texts(TKind::YesNoCancel)[0].section('\'', 2),
                   " has been modified.\r\n\r\nDo you want to save the modifications ?");
         EXPECT_EQ(form->Dossier() != nullptr, !c.closed);
@@ -550,7 +551,7 @@ TEST_F(MainFormTest, ZoomStepsThroughTheFontSizesAndBack)
         sizes << editor->FontSize();
     }
     EXPECT_EQ(sizes, QList<int>({10, 13, 16, 16}));
-    EXPECT_EQ(editor->fixedBox->width(), 79); // 40, 50, 63, 79: each step rounded
+    EXPECT_EQ(editor->fixedBox->width(), 79);        // 40, 50, 63, 79: each step rounded
     EXPECT_EQ(editor->edit->font().pointSize(), 18); // its own 9 points, scaled with the rest
     Action("ActionZoomOut")->trigger();
     EXPECT_EQ(editor->FontSize(), 13);
@@ -704,7 +705,8 @@ TEST_F(MainFormTest, DelAndF2WorkInTheListOnly)
     form->UpdateActions();
     dialogs.QueueAnswer(TAnswer::Ok);
     QTest::keyClick(form->ElementList(), Qt::Key_Delete);
-    EXPECT_EQ(dialogs.Texts(TKind::OkCancel), QStringList{"Do you want to remove 'Note' from the dossier ?"});
+    EXPECT_EQ(dialogs.Texts(TKind::OkCancel),
+              QStringList{"Do you want to remove 'Note' from the dossier ?"});
     EXPECT_TRUE(ListNames().isEmpty());
 }
 
@@ -762,7 +764,8 @@ TEST(AboutBox, ShowsProductVersionAndNotice)
     TAboutBox box;
     EXPECT_EQ(box.windowTitle(), "A propos...");
     EXPECT_EQ(box.findChild<QLabel *>("ProductName")->text(), "Zandavo");
-    EXPECT_EQ(box.findChild<QLabel *>("Version")->text(), "Version " + QString::fromLatin1(Version()));
+    EXPECT_EQ(box.findChild<QLabel *>("Version")->text(),
+              "Version " + QString::fromLatin1(Version()));
     EXPECT_FALSE(box.findChild<QLabel *>("LegalNotice")->text().isEmpty());
     auto *buttons = box.findChild<QDialogButtonBox *>();
     ASSERT_EQ(buttons->buttons().size(), 1);

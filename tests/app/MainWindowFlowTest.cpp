@@ -97,10 +97,11 @@ TEST_F(MainWindowFlowTest, ClickedSurveyElementLeavesTheKeysToTheList)
 
 TEST_F(MainWindowFlowTest, PrintEntriesOfTheMenusToolBarAndPopUp)
 {
-    const QStringList printMenu = {
-        "Print &element...",        "Print s&ketch...",       "&Print file...",       "|",
-        "Print element to PDF...",  "Print sketch to PDF...", "Print file to PDF...", "|",
-        "Printer config&uration..."};
+    const QStringList printMenu = {"Print &element...",        "Print s&ketch...",
+                                   "&Print file...",           "|",
+                                   "Print element to PDF...",  "Print sketch to PDF...",
+                                   "Print file to PDF...",     "|",
+                                   "Printer config&uration..."};
     QMenu *file = MenuBarMenu("&File");
     ASSERT_NE(file, nullptr);
     QMenu *print = nullptr;

@@ -54,8 +54,8 @@ protected:
     void OpenCourses()
     {
         OpenPrintCourses();
-        ASSERT_EQ(ListNames(),
-                  QStringList({"About", "Slalom 3 stations", "Slalom 8 buoys", "Jump", "Cableski"}));
+        ASSERT_EQ(ListNames(), QStringList({"About", "Slalom 3 stations", "Slalom 8 buoys", "Jump",
+                                            "Cableski"}));
     }
     void Focus(int row)
     {

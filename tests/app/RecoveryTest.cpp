@@ -74,8 +74,8 @@ TEST_F(RecoveryTest, EditOfAnAbandonedWindowIsRecoveredByteForByte)
     form->RunCommandLine();
     const QStringList asked = dialogs.Texts(TKind::Recovery);
     ASSERT_EQ(asked.size(), 1);
-    EXPECT_TRUE(asked[0].startsWith("Recover unsaved changes of " +
-                                    QDir::toNativeSeparators(Path("lake.hom")) + " from "))
+    EXPECT_TRUE(asked[0].startsWith("Recover unsaved changes of "
+                                    + QDir::toNativeSeparators(Path("lake.hom")) + " from "))
         << asked[0].toStdString();
     ASSERT_NE(form->Dossier(), nullptr);
     EXPECT_EQ(QString::fromStdString(Dossier().FileName()), Path("lake.hom"));

@@ -71,8 +71,7 @@ protected:
             ASSERT_TRUE(QFile::copy(QDir(kProfiles).filePath(name), theodolites.filePath(name)));
         ini->ChooseFolders({Path("program").toStdString(), {}, {}, {}});
 
-        WriteFile("course.hom",
-                  "[Course]\r\nElement=etClassicSlalomCourse\r\nStations=Polar\r\n");
+        WriteFile("course.hom", "[Course]\r\nElement=etClassicSlalomCourse\r\nStations=Polar\r\n");
         ASSERT_TRUE(form->OpenFile(Path("course.hom")));
         editor = qobject_cast<TFormH *>(form->ShownEditor());
         ASSERT_NE(editor, nullptr);
@@ -253,7 +252,8 @@ TEST_F(SerialReadingTest, LostConnectionIsToldAndLeavesTheProgramIdle)
 TEST_F(SerialReadingTest, AcknowledgementFollowsEachRecord)
 {
     StartReading("Topcon GTS.theo");
-    const QByteArray ack("\x06" "006\x03");
+    const QByteArray ack("\x06"
+                         "006\x03");
     const QByteArray stream = SampleStream("Topcon GTS");
     // The stream opens with the instrument's answer to a command, then four records end in ETX.
     qsizetype from = stream.indexOf('?');
@@ -266,8 +266,8 @@ TEST_F(SerialReadingTest, AcknowledgementFollowsEachRecord)
         pair.WriteInRandomChunks(record.chopped(1), unsigned(end));
         // Once the driver holds the record but its end, an acknowledgement would have been sent.
         ASSERT_TRUE(WaitUntil([&] {
-            return std::string(window->Driver().ReceiveBuffer()).ends_with(
-                record.chopped(1).toStdString());
+            return std::string(window->Driver().ReceiveBuffer())
+                .ends_with(record.chopped(1).toStdString());
         }));
         EXPECT_EQ(pair.Received(), ack.repeated(acks)) << "no acknowledgement before the end";
         pair.Write("\x03");
@@ -298,7 +298,8 @@ TEST_F(SerialReadingTest, MeasurementSendsTheCommandAndTheDataFollow)
     EXPECT_FALSE(window->MeasurementButton()->isEnabled());
     EXPECT_FALSE(window->StopButton()->isEnabled());
     const QByteArray command("C067\x03");
-    const QByteArray ack("\x06" "006\x03");
+    const QByteArray ack("\x06"
+                         "006\x03");
     ASSERT_TRUE(WaitUntil([&] { return pair.Received().startsWith(command); }))
         << pair.Received().toStdString();
     const QByteArray stream = SampleStream("Topcon GTS");

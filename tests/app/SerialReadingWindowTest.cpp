@@ -34,8 +34,8 @@ using TKind = TScriptedDialogs::TKind;
 
 QByteArray ShippedProfile(const char *name)
 {
-    QFile file(QStringLiteral(ZANDAVO_TEST_FIXTURES "/../../data/Theodolites/") +
-               QLatin1String(name));
+    QFile file(QStringLiteral(ZANDAVO_TEST_FIXTURES "/../../data/Theodolites/")
+               + QLatin1String(name));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
     return file.readAll();
 }
@@ -138,17 +138,21 @@ TEST_F(SerialReadingWindowTest, TheodoliteListJoinsShippedAndUserProfiles)
 
 TEST_F(SerialReadingWindowTest, PortEntriesAndPortNames)
 {
-    EXPECT_EQ(PortEntries({{"ttyUSB0", "FT232R USB UART"}, {"COM", ""}, {"ttyS10", ""},
-                           {"ttyS2", " "}, {"", "nameless"}, {"ttyACM0", "Total station"}})
+    EXPECT_EQ(PortEntries({{"ttyUSB0", "FT232R USB UART"},
+                           {"COM", ""},
+                           {"ttyS10", ""},
+                           {"ttyS2", " "},
+                           {"", "nameless"},
+                           {"ttyACM0", "Total station"}})
                   .join('|'),
               "ttyACM0|ttyS2|ttyS10|ttyUSB0|: = nameless|ttyACM0: = Total station|"
               "ttyUSB0: = FT232R USB UART");
     struct TCase {
         const char *entry, *port;
     };
-    for (const TCase &c : {TCase{"ttyUSB0: = FT232R USB UART", "ttyUSB0"}, TCase{"com1", "com1"},
-                           TCase{" /dev/pts/ 5 ", "/dev/pts/5"}, TCase{"COM3:", "COM3"},
-                           TCase{":x", ""}})
+    for (const TCase &c :
+         {TCase{"ttyUSB0: = FT232R USB UART", "ttyUSB0"}, TCase{"com1", "com1"},
+          TCase{" /dev/pts/ 5 ", "/dev/pts/5"}, TCase{"COM3:", "COM3"}, TCase{":x", ""}})
         EXPECT_EQ(PortNameOfEntry(c.entry), c.port) << c.entry;
 }
 

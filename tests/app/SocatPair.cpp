@@ -55,7 +55,8 @@ bool TSocatPair::Start()
         m_error = QStringLiteral("cannot open the far end: ") + m_far->errorString();
         return false;
     }
-    QObject::connect(m_far.get(), &QSerialPort::readyRead, [this] { m_received += m_far->readAll(); });
+    QObject::connect(m_far.get(), &QSerialPort::readyRead,
+                     [this] { m_received += m_far->readAll(); });
     return true;
 }
 

@@ -33,7 +33,11 @@ public:
     void WriteInRandomChunks(const QByteArray &bytes, unsigned seed);
     // Everything the program has sent so far (events are processed first).
     QByteArray Received();
-    void ClearReceived() { Received(); m_received.clear(); }
+    void ClearReceived()
+    {
+        Received();
+        m_received.clear();
+    }
 
 private:
     QTemporaryDir m_dir;

@@ -82,8 +82,8 @@ TEST_F(StringGridTest, PasteOfABlockNearTheLastRow)
         }
         EXPECT_EQ(grid->Cells(4, c.top), QStringLiteral("4,%1").arg(c.top));
         EXPECT_EQ(grid->Selection(), c.expected);
-        EXPECT_EQ(Changes(), QList<QVariantList>{Change(2, c.top, c.expected.width(),
-                                                        c.expected.height())});
+        EXPECT_EQ(Changes(),
+                  QList<QVariantList>{Change(2, c.top, c.expected.width(), c.expected.height())});
     }
 }
 

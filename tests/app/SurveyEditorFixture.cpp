@@ -96,7 +96,8 @@ void SurveyEditorTest::Open(TElementType kind, const std::vector<std::string> &l
     element = std::make_unique<THomologationElement>(nullptr, "Course");
     element->SetKind(kind);
     element->Lines() = lines;
-    editor = static_cast<TFormH *>(ShowEditor(*element, window, {1000, 640}, {&ini, nullptr, &dialogs}));
+    editor =
+        static_cast<TFormH *>(ShowEditor(*element, window, {1000, 640}, {&ini, nullptr, &dialogs}));
     ASSERT_NE(editor, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
 }

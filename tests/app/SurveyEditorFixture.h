@@ -49,7 +49,8 @@ protected:
     TSurveyElement &Survey() const { return editor->Survey(); }
     int Row(const char *point) const { return editor->RowOfPoint(Survey().FindPoint(point)); }
     QString Cell(int col, const char *point) const { return Points()->Cells(col, Row(point)); }
-    template <class T> T *Find(const char *name) const
+    template <class T>
+    T *Find(const char *name) const
     {
         return editor->findChild<T *>(QLatin1String(name));
     }

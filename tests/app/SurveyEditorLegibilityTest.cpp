@@ -8,9 +8,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
-#include <QScrollBar>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTest>
 
@@ -172,14 +172,36 @@ std::vector<std::string> RankingSlalomLines()
 {
     std::vector<std::string> lines = {"TypeHomo=Ranking", "Stations=XY", "Unit=Grades",
                                       "UseBuoyRadius=0"};
-    const char *points[] = {
-        "G1=0;1.25",     "G2=0;-1.25",     "G3=259;1.25",   "G4=259;-1.25",  "S1=27;11.5",
-        "S2=68;-11.5",   "S3=109.5;11.5",  "S4=150;-11.5",  "S5=191;11.5",   "S6=232;-11.5",
-        "B 1=27;1.21",   "B 2=27;-1.15",   "B 3=68;1.15",   "B 4=68;-1.15",  "B 5=109;1.15",
-        "B 6=109;-1.15", "B 7=150;1.15",   "B 8=150;-1.15", "B 9=191;1.15",  "B10=191;-1.15",
-        "B11=232;1.15",  "B12=232;-1.15",  "PG1=-55;1.15",  "PG2=-55;-1.15", "PG3=314;1.15",
-        "PG4=314;-1.15", "Cam1=-75;0",     "Cam2=334;0",
-        "Tr1=43.16038802;41.679502228",    "Tr2=215.83961198;-41.679502228"};
+    const char *points[] = {"G1=0;1.25",
+                            "G2=0;-1.25",
+                            "G3=259;1.25",
+                            "G4=259;-1.25",
+                            "S1=27;11.5",
+                            "S2=68;-11.5",
+                            "S3=109.5;11.5",
+                            "S4=150;-11.5",
+                            "S5=191;11.5",
+                            "S6=232;-11.5",
+                            "B 1=27;1.21",
+                            "B 2=27;-1.15",
+                            "B 3=68;1.15",
+                            "B 4=68;-1.15",
+                            "B 5=109;1.15",
+                            "B 6=109;-1.15",
+                            "B 7=150;1.15",
+                            "B 8=150;-1.15",
+                            "B 9=191;1.15",
+                            "B10=191;-1.15",
+                            "B11=232;1.15",
+                            "B12=232;-1.15",
+                            "PG1=-55;1.15",
+                            "PG2=-55;-1.15",
+                            "PG3=314;1.15",
+                            "PG4=314;-1.15",
+                            "Cam1=-75;0",
+                            "Cam2=334;0",
+                            "Tr1=43.16038802;41.679502228",
+                            "Tr2=215.83961198;-41.679502228"};
     for (const char *point : points)
         lines.push_back(std::string(point) + ";;;;");
     return lines;
@@ -235,8 +257,7 @@ TEST_F(SurveyEditorTest, BuoyColumnsSayTheirUnitAndShowNegativeValues)
     lines[1] = "Stations=Polar";
     // A negative sight height from a damaged file; a tower's height of 3.5 m.
     *std::find(lines.begin(), lines.end(), "S1=27;11.5;;;;") = "S1=10;20;;-0.03;0.22;";
-    *std::find(lines.begin(), lines.end(), "Tr1=43.16038802;41.679502228;;;;") =
-        "Tr1=10;40;;3.5;;";
+    *std::find(lines.begin(), lines.end(), "Tr1=43.16038802;41.679502228;;;;") = "Tr1=10;40;;3.5;;";
     Open(etClassicSlalomCourse, lines);
     TStringGridModel *model = Points()->GridModel();
     for (int c : {4, 5}) {

@@ -72,9 +72,10 @@ TEST_F(SurveyEditorFirstRun, MarkedCellShowsWhatWasRead)
 
 TEST_F(SurveyEditorFirstRun, ThreeStationSlalomShowsItsVerdictTableWithLimits)
 {
-    TFormH *editor = OpenAtFirstRunPlace("etClassicSlalomCourse",
-                                         "Stations=1;2;3\r\nDistance St1-St2=310.644\r\n"
-                                         "Distance St1-St3=560.089\r\nDistance St2-St3=251.794\r\n");
+    TFormH *editor =
+        OpenAtFirstRunPlace("etClassicSlalomCourse",
+                            "Stations=1;2;3\r\nDistance St1-St2=310.644\r\n"
+                            "Distance St1-St3=560.089\r\nDistance St2-St3=251.794\r\n");
     ASSERT_NE(editor, nullptr);
     form->DropFiles({FixturePath("editor/classic-slalom-3stations.csv")});
     ASSERT_EQ(editor->Survey().mode, hm3Stations);

@@ -325,9 +325,9 @@ TEST_F(SurveyEditorTest, OverlongCommentIsShownCutAndSavedWhole)
     std::vector<std::string> saved;
     editor->SaveToLines(saved);
     EXPECT_TRUE(std::any_of(saved.begin(), saved.end(), [&](const std::string &line) {
-        return line.find("short") != std::string::npos &&
-               line.find("x" + longComment) == std::string::npos &&
-               line.find(longComment) != std::string::npos;
+        return line.find("short") != std::string::npos
+               && line.find("x" + longComment) == std::string::npos
+               && line.find(longComment) != std::string::npos;
     }));
 
     // An ordinary comment makes the box editable again.

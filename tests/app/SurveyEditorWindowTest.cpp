@@ -4,9 +4,9 @@
 #include "MainFormFixture.h"
 #include "SurveyEditorFixture.h"
 
+#include "TFormDraw.h"
 #include "cableski/TFormAudioSlalomRopes.h"
 #include "cableski/TFormTsk.h"
-#include "TFormDraw.h"
 
 #include <QAction>
 #include <QApplication>
@@ -58,8 +58,8 @@ TEST_F(SurveyWindowTest, DroppedPointFileSetsModeAndReadings)
     form->DropFiles({FixturePath("editor/classic-slalom-3stations.csv")});
     EXPECT_EQ(Errors(), QStringList());
     ASSERT_EQ(dialogs.Texts(TKind::Information).size(), 1);
-    EXPECT_TRUE(dialogs.Texts(TKind::Information)[0].endsWith(
-        "33 points imported, 0 lines skipped."))
+    EXPECT_TRUE(
+        dialogs.Texts(TKind::Information)[0].endsWith("33 points imported, 0 lines skipped."))
         << dialogs.Texts(TKind::Information)[0].toStdString();
     const TSurveyElement &e = editor->Survey();
     EXPECT_EQ(e.mode, hm3Stations);

@@ -66,8 +66,8 @@ QStringList UnmarkedCaptions(const QWidget *window)
         static const QRegularExpression noWords(
             QStringLiteral("^[^A-Za-z]*$|^(cm|m)$|^(St|T)[0-9]-(St|T)[0-9]$|\\.theo$"));
         if (!text.isEmpty() && !text.contains(kMark) && !noWords.match(text).hasMatch())
-            unmarked << QLatin1String(what) + QLatin1Char(' ') + where->objectName() +
-                            QLatin1String(": ") + text;
+            unmarked << QLatin1String(what) + QLatin1Char(' ') + where->objectName()
+                            + QLatin1String(": ") + text;
     };
     // The main window's title is the product's and the file's name.
     if (window->isWindow() && !qobject_cast<const QMainWindow *>(window))
@@ -116,7 +116,8 @@ QStringList UnmarkedCaptions(const QWidget *window)
         if (header->isHidden() || !header->model())
             continue;
         for (int i = 0; i < header->count(); ++i) {
-            const QString heading = header->model()->headerData(i, header->orientation()).toString();
+            const QString heading =
+                header->model()->headerData(i, header->orientation()).toString();
             // A measure between two points is captioned with their names.
             if (!IsPointNames(heading))
                 check(heading, header, "heading of");
@@ -147,10 +148,7 @@ QString ShotName(const char *window)
         .arg(QString::fromLatin1(window).replace(QLatin1Char(' '), QLatin1Char('-')));
 }
 
-std::string Joined(const QStringList &lines)
-{
-    return lines.join(QLatin1Char('\n')).toStdString();
-}
+std::string Joined(const QStringList &lines) { return lines.join(QLatin1Char('\n')).toStdString(); }
 
 class TranslationTest : public MarkedMainFormTest
 {

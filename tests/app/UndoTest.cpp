@@ -46,10 +46,10 @@ protected:
     {
         MainFormTest::SetUp();
         WriteFile("lake.hom", Section("Slalom", "etClassicSlalomCourse",
-                                      FixtureBytes("survey/classic-slalom-polar.lines")) +
-                                  Section("Dossier", "etClassicDossier2026", "") +
-                                  Section("Note", "etNote", "old text\r\nsecond line\r\n") +
-                                  Section("Officials", "etOfficials", "Judge1=;;;;;Yes;;;;\r\n"));
+                                      FixtureBytes("survey/classic-slalom-polar.lines"))
+                                  + Section("Dossier", "etClassicDossier2026", "")
+                                  + Section("Note", "etNote", "old text\r\nsecond line\r\n")
+                                  + Section("Officials", "etOfficials", "Judge1=;;;;;Yes;;;;\r\n"));
         ASSERT_TRUE(form->OpenFile(Path("lake.hom")));
     }
 
@@ -101,8 +101,7 @@ protected:
 // (and the survey's results) back byte for byte, each redo the edited ones.
 TEST_F(UndoTest, EachEditorsEditIsUndoneAndRedone)
 {
-    struct TCase
-    {
+    struct TCase {
         const char *element;
         std::function<void(TFormElement *)> edit;
     };
@@ -178,8 +177,7 @@ TEST_F(UndoTest, EachEditorsEditIsUndoneAndRedone)
 // New, rename, duplicate, paste, delete and the view style: each undo puts the list back exactly.
 TEST_F(UndoTest, ListCommandsAreUndoneAndRedoneExactly)
 {
-    struct TCase
-    {
+    struct TCase {
         const char *label;
         const char *shown; // the element the command acts on
         std::function<void()> run;

@@ -57,7 +57,8 @@ TEST_F(CliCheck, TextReportAndExitCodes)
                            "40.590      41.410   FAILED (severity 2)\n"),
               std::string::npos)
         << all.out;
-    EXPECT_NE(all.out.find("   77   Axe - Gate cam 1                  44.000\xC2\xB0     44.000\xC2\xB0"),
+    EXPECT_NE(all.out.find(
+                  "   77   Axe - Gate cam 1                  44.000\xC2\xB0     44.000\xC2\xB0"),
               std::string::npos)
         << all.out;
     EXPECT_EQ(all.out.find("A note"), std::string::npos); // not a survey element

@@ -8,8 +8,7 @@ const fs::path kProfiles = fs::path(ZANDAVO_TEST_FIXTURES) / ".." / ".." / "data
 const fs::path kStreams = fs::path(ZANDAVO_TEST_FIXTURES) / "theo";
 
 class CliDecode : public Cli
-{
-};
+{};
 
 // Every shipped profile decodes its sample stream, from a file and from the standard input, into
 // the readings worked out from the instrument's record.

@@ -20,7 +20,8 @@ using namespace zandavo;
 
 TDossierTexts ShippedTemplates(TElementType kind)
 {
-    const std::string data = (fs::path(ZANDAVO_TEST_FIXTURES) / ".." / ".." / "data").string() + "/";
+    const std::string data =
+        (fs::path(ZANDAVO_TEST_FIXTURES) / ".." / ".." / "data").string() + "/";
     return ReadDossierTemplates(*DossierFormOf(kind), kind, TDataFolders({data}));
 }
 
@@ -55,10 +56,10 @@ TEST_F(CliDossier, ListsFieldsValuesChecksAndMemos)
     TTextLines shortLines(filled.begin(), filled.begin() + 119);
 
     const std::string file = Path("dossiers.hom");
-    WriteAll(file, Section("Filled", "etClassicDossier2026", filled) +
-                       Section("New disabled", "etDisabledDossier2026", {}) +
-                       Section("Short", "etClassicDossier2026", shortLines) +
-                       Section("Note", "etNote", {"a note"}));
+    WriteAll(file, Section("Filled", "etClassicDossier2026", filled)
+                       + Section("New disabled", "etDisabledDossier2026", {})
+                       + Section("Short", "etClassicDossier2026", shortLines)
+                       + Section("Note", "etNote", {"a note"}));
 
     const TRun run = Run({"dossier", file, "--json"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -88,7 +89,8 @@ TEST_F(CliDossier, ListsFieldsValuesChecksAndMemos)
 
     const TRun text = Run({"dossier", file, "--element", "filled"});
     ASSERT_EQ(text.exitCode, 0) << text.err;
-    EXPECT_NE(text.out.find("EditCompetitionName\t4\t22\t60\tLakeside Open \u00e9t\u00e9\tyes\tnormal\n"),
+    EXPECT_NE(text.out.find(
+                  "EditCompetitionName\t4\t22\t60\tLakeside Open \u00e9t\u00e9\tyes\tnormal\n"),
               std::string::npos)
         << text.out;
     EXPECT_NE(text.out.find("memo scorer:\n\tS. Scorer\n"), std::string::npos);
@@ -117,8 +119,8 @@ TEST_F(CliDossier, PdfPrintsTheFilledDossierOverSeveralPages)
     TTextLines filled;
     form.Save(filled);
     const std::string file = Path("filled.hom");
-    WriteAll(file, Section("Filled", "etClassicDossier2026", filled) +
-                       Section("Empty", "etDisabledDossier2026", {}));
+    WriteAll(file, Section("Filled", "etClassicDossier2026", filled)
+                       + Section("Empty", "etDisabledDossier2026", {}));
     const std::string pdf = Path("filled.pdf");
     const TRun run = Run({"pdf", file, "-o", pdf});
     ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -258,11 +260,12 @@ TEST_F(CliDossier, LegacyAndCableskiDossiersListAndPrint)
         ASSERT_TRUE(form.Save(lines));
         text += Section(f.name, std::string(KindName(f.kind)).c_str(), lines);
     }
-    for (const TElementType kind : {etClassicDossier2025, etClassicDossier2024, etClassicDossier2023,
-                                    etDisabledDossier2025, etDisabledDossier2024,
-                                    etDisabledDossier2023, etClassicDossier, etDisabledDossier,
-                                    etCableskiDossier})
-        text += Section("New " + std::string(KindName(kind)), std::string(KindName(kind)).c_str(), {});
+    for (const TElementType kind :
+         {etClassicDossier2025, etClassicDossier2024, etClassicDossier2023, etDisabledDossier2025,
+          etDisabledDossier2024, etDisabledDossier2023, etClassicDossier, etDisabledDossier,
+          etCableskiDossier})
+        text +=
+            Section("New " + std::string(KindName(kind)), std::string(KindName(kind)).c_str(), {});
     const std::string file = Path("older.hom");
     WriteAll(file, text);
 
@@ -288,9 +291,9 @@ TEST_F(CliDossier, LegacyAndCableskiDossiersListAndPrint)
     ASSERT_EQ(print.exitCode, 0) << print.err;
     EXPECT_EQ(print.err, "");
     const std::string all = PdfText(pdf, 1, 1000);
-    for (const char *typed : {"Old Lake Trophy", "Cable Park Cup", "05/03/2021", "4.4",
-                              "Homologation Dossier - Cableski",
-                              "Homologation Dossier - rules before 2023, disabled"})
+    for (const char *typed :
+         {"Old Lake Trophy", "Cable Park Cup", "05/03/2021", "4.4",
+          "Homologation Dossier - Cableski", "Homologation Dossier - rules before 2023, disabled"})
         EXPECT_NE(all.find(typed), std::string::npos) << typed;
 }
 
@@ -298,9 +301,10 @@ TEST_F(CliDossier, WrongElementsEndWithExitCode2)
 {
     const std::string file = Path("note.hom");
     WriteAll(file, Section("Note", "etNote", {"a note"}));
-    for (const std::vector<std::string> &arguments :
-         {std::vector<std::string>{"dossier", file}, {"dossier", file, "--element", "Note"},
-          {"dossier", file, "--element", "Missing"}, {"dossier", Path("absent.hom")}}) {
+    for (const std::vector<std::string> &arguments : {std::vector<std::string>{"dossier", file},
+                                                      {"dossier", file, "--element", "Note"},
+                                                      {"dossier", file, "--element", "Missing"},
+                                                      {"dossier", Path("absent.hom")}}) {
         const TRun run = Run(arguments);
         EXPECT_EQ(run.exitCode, 2) << arguments.back();
         EXPECT_EQ(LineCount(run.err), 1) << run.err;

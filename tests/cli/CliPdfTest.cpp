@@ -22,8 +22,8 @@ QString Tool(const QString &program, const QStringList &arguments)
     QProcess process;
     process.start(program, arguments);
     process.waitForFinished(60000);
-    EXPECT_EQ(process.exitCode(), 0) << program.toStdString() << " "
-                                      << arguments.join(' ').toStdString();
+    EXPECT_EQ(process.exitCode(), 0)
+        << program.toStdString() << " " << arguments.join(' ').toStdString();
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
@@ -96,8 +96,7 @@ protected:
     void SetUp() override
     {
         Cli::SetUp();
-        std::string bytes =
-            ReadAll(fs::path(ZANDAVO_TEST_FIXTURES) / "print" / "courses.hom");
+        std::string bytes = ReadAll(fs::path(ZANDAVO_TEST_FIXTURES) / "print" / "courses.hom");
         const std::string marker = "@VERSION@";
         bytes.replace(bytes.find(marker), marker.size(), zandavo::ProductVersion());
         input_ = Path("courses.hom");
@@ -121,7 +120,7 @@ TEST_F(CliPdf, WholeFileHoldsEverySurvey)
 
     struct TElementPages {
         const char *name;
-        int tablePage; // 1-based
+        int tablePage;  // 1-based
         int sketchPage; // 0: on the table page
     };
     const TElementPages expected[] = {
@@ -151,8 +150,7 @@ TEST_F(CliPdf, WholeFileHoldsEverySurvey)
         const TSurveyPanelTexts panel = BuildPanelTexts(survey);
         for (const TPanelField *field : {&panel.level, &panel.mode, &panel.unit, &panel.axis})
             if (field->shown) {
-                EXPECT_TRUE(HasRow(table.text, {field->caption, field->text}))
-                    << field->caption;
+                EXPECT_TRUE(HasRow(table.text, {field->caption, field->text})) << field->caption;
             }
         EXPECT_TRUE(table.text.contains("Survey date & time"));
         for (const TPanelField &distance : panel.distances)
@@ -183,16 +181,16 @@ TEST_F(CliPdf, WholeFileHoldsEverySurvey)
                 << "[" << row[0].text << "][" << row[1].text << "][" << row[2].text << "]";
         }
     }
-    EXPECT_TRUE(pages[1].text.contains("14/07/2025") || pages[1].text.contains("7/14/25") ||
-                pages[1].text.contains("2025"));
+    EXPECT_TRUE(pages[1].text.contains("14/07/2025") || pages[1].text.contains("7/14/25")
+                || pages[1].text.contains("2025"));
     for (std::size_t p = 0; p < pages.size(); ++p)
         EXPECT_TRUE(pages[p].text.contains(QStringLiteral("page %1 of 10").arg(p + 1))) << p;
 
     // Pictures of the pages, to look at.
     const QString folder = QStringLiteral(ZANDAVO_TEST_BINARY_DIR) + "/rendered";
     QDir().mkpath(folder);
-    Tool("pdftoppm", {"-r", "110", "-png", QString::fromStdString(Path("out.pdf")),
-                      folder + "/courses"});
+    Tool("pdftoppm",
+         {"-r", "110", "-png", QString::fromStdString(Path("out.pdf")), folder + "/courses"});
 }
 
 // Every page of the fixtures' prints says which page of how many it is, and whose.
@@ -215,8 +213,8 @@ TEST_F(CliPdf, EveryFixturePageIsNumberedOfTheJobTotal)
 
 TEST_F(CliPdf, ChosenElementsAndSketches)
 {
-    TRun run = Run({"pdf", input_, "-o", Path("sketch.pdf"), "--element", "slalom 8 BUOYS",
-                    "--sketch"});
+    TRun run =
+        Run({"pdf", input_, "-o", Path("sketch.pdf"), "--element", "slalom 8 BUOYS", "--sketch"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     std::vector<TPage> pages = Pages(Path("sketch.pdf"));
     ASSERT_EQ(pages.size(), 1u);
@@ -304,8 +302,8 @@ TEST_F(CliPdf, OfficialsReportHoldsEveryNamedRow)
         text += std::to_string(n);
         return text;
     };
-    const char *codes[] = {"CJ", "ACJ", "Homolog", "AHomolog", "Techician", "Scorer", "AScorer",
-                           "AScorer2", "AScorer3"};
+    const char *codes[] = {"CJ",     "ACJ",     "Homolog",  "AHomolog", "Techician",
+                           "Scorer", "AScorer", "AScorer2", "AScorer3"};
     std::vector<std::string> keys(std::begin(codes), std::end(codes));
     for (int i = 1; i <= 15; ++i)
         keys.push_back(numbered("Judge", i));
@@ -315,8 +313,8 @@ TEST_F(CliPdf, OfficialsReportHoldsEveryNamedRow)
     std::vector<std::string> names;
     for (std::size_t i = 0; i < keys.size(); ++i) {
         names.push_back(numbered("Name", i + 1) + numbered(" FAMILY", i + 1));
-        hom += keys[i] + "=FAMILY" + std::to_string(i + 1) + ";Name" + std::to_string(i + 1) +
-               ";FRA;J3;R" + std::to_string(i + 1) + ";Yes;No;;ID;\r\n";
+        hom += keys[i] + "=FAMILY" + std::to_string(i + 1) + ";Name" + std::to_string(i + 1)
+               + ";FRA;J3;R" + std::to_string(i + 1) + ";Yes;No;;ID;\r\n";
     }
     WriteAll(Path("officials.hom"), hom);
     const TRun run = Run({"pdf", Path("officials.hom"), "-o", Path("officials.pdf")});

@@ -25,8 +25,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct TRun
-{
+struct TRun {
     int exitCode = -1;
     std::string out;
     std::string err;

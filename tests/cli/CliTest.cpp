@@ -2,8 +2,7 @@
 
 TEST_F(Cli, RoundtripWritesWhatTheFormatPrescribes)
 {
-    struct Row
-    {
+    struct Row {
         const char *fixture;
         const char *warning; // expected on stderr, or nullptr for silence
     };
@@ -53,8 +52,7 @@ TEST_F(Cli, ErrorsGiveExitCodeTwoAndOneLine)
     WriteAll(good, Fixture("bom.hom"));
     fs::create_directory(Path("folder.hom"));
     WriteAll(Path("a-file"), "x");
-    struct Row
-    {
+    struct Row {
         const char *name;
         std::vector<std::string> arguments;
         std::string message; // part of the one line on stderr
@@ -193,8 +191,7 @@ TEST_F(Cli, BestStationsChoosesPairsAndWritesThem)
 
     const TRun help = Run({"best-stations", "--help"});
     EXPECT_EQ(help.exitCode, 0);
-    EXPECT_NE(help.out.find("best-stations FILE.hom --element NAME -o OUT.hom"),
-              std::string::npos)
+    EXPECT_NE(help.out.find("best-stations FILE.hom --element NAME -o OUT.hom"), std::string::npos)
         << help.out;
 }
 
@@ -203,8 +200,7 @@ TEST_F(Cli, BestStationsRefusesAndWritesNothing)
     const std::string input = Path("lake.hom");
     const std::string output = Path("out.hom");
     WriteAll(input, Fixture("best-stations.hom"));
-    struct Row
-    {
+    struct Row {
         const char *name;
         std::vector<std::string> arguments;
         std::string message;

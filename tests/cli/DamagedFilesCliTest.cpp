@@ -7,11 +7,9 @@
 namespace {
 
 class DamagedFilesCli : public Cli
-{
-};
+{};
 
-struct TInput
-{
+struct TInput {
     std::string name;
     std::string path;
     int elements;
@@ -35,7 +33,8 @@ std::vector<std::string> SortedLines(const std::string &text)
 void ExpectCleanEnd(const TRun &run, const std::string &what)
 {
     ASSERT_TRUE(run.exitCode >= 0 && run.exitCode <= 2)
-        << what << ": exit code " << run.exitCode << " (-1: killed by a signal)\n" << run.err;
+        << what << ": exit code " << run.exitCode << " (-1: killed by a signal)\n"
+        << run.err;
     if (run.exitCode == 2) {
         EXPECT_EQ(LineCount(run.err), 1) << what << ": " << run.err;
         EXPECT_EQ(run.err.rfind("zandavo-cli: ", 0), 0u) << what << ": " << run.err;
@@ -123,8 +122,8 @@ TEST_F(DamagedFilesCli, EveryCommandEndsCleanly)
 
     // The best-station search over absurd three-station readings.
     const std::string chosen = Path("best.hom");
-    const TRun best = Run({"best-stations", inputs[4].path, "--element", "Stations absurd", "-o",
-                           chosen});
+    const TRun best =
+        Run({"best-stations", inputs[4].path, "--element", "Stations absurd", "-o", chosen});
     ExpectCleanEnd(best, "best-stations");
     EXPECT_EQ(best.exitCode, 0) << best.err;
     // Only the chosen element is stored anew; the others keep their lines as read.

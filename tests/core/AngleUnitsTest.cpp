@@ -16,7 +16,8 @@ TEST(AngleUnits, ToRadians)
     EXPECT_NEAR(ToRadians(auDecimalDegrees, 180), kPi, kEps);
     EXPECT_EQ(ToRadians(auRadians, 1.25L), 1.25L);
     // 12 degrees 30 minutes 45 seconds typed as D.MMSS.
-    EXPECT_NEAR(ToRadians(auMinSecDegrees, 12.3045L), ToRadians(auDecimalDegrees, 12.5125L), 1e-10L);
+    EXPECT_NEAR(ToRadians(auMinSecDegrees, 12.3045L), ToRadians(auDecimalDegrees, 12.5125L),
+                1e-10L);
     for (TAngleUnit u : {auGrades, auDecimalDegrees, auMinSecDegrees, auRadians})
         EXPECT_EQ(ToRadians(u, NoValue), NoValue) << int(u);
 }
@@ -28,8 +29,9 @@ TEST(AngleUnits, DmsToDegrees)
         long double degrees;
     };
     const Case kCases[] = {
-        {12.3045L, 12.5125L}, {12.30455L, 12 + 30 / 60.0L + 45.5L / 3600}, {0.0030L, 30 / 3600.0L},
-        {359.5959L, 359 + 59 / 60.0L + 59 / 3600.0L}, {-12.3045L, -12.5125L},
+        {12.3045L, 12.5125L},    {12.30455L, 12 + 30 / 60.0L + 45.5L / 3600},
+        {0.0030L, 30 / 3600.0L}, {359.5959L, 359 + 59 / 60.0L + 59 / 3600.0L},
+        {-12.3045L, -12.5125L},
     };
     for (const Case &c : kCases)
         EXPECT_NEAR(DmsToDegrees(c.dms), c.degrees, 1e-8L) << double(c.dms);
@@ -68,14 +70,14 @@ TEST(AngleUnits, FormatFixed)
         const char *text;
     };
     const Case kCases[] = {
-        {9, 4, 5, 1.5L, "1.5000"},          // nine decimals, then five zeros trimmed
+        {9, 4, 5, 1.5L, "1.5000"}, // nine decimals, then five zeros trimmed
         {9, 3, 0, 1.25L, "    1.250"},
         {9, 4, 5, 123.456789012L, "123.456789012"},
         {9, 4, 5, 0.123456789L, "0.123456789"},
         {9, 3, 0, -2.5L, "   -2.500"},
         {5, 3, 0, 0.1L, "0.100"},
-        {5, 3, 0, -0.0001L, "0.000"},       // no minus sign on a rounded zero
-        {2, 1, 0, 12345.25L, "12345.2"},    // a longer number is not cut
+        {5, 3, 0, -0.0001L, "0.000"},    // no minus sign on a rounded zero
+        {2, 1, 0, 12345.25L, "12345.2"}, // a longer number is not cut
         {9, 3, 0, NoValue, ""},
     };
     for (const Case &c : kCases)

@@ -82,7 +82,9 @@ TEST(BestStationsTest, VisitOrder)
         expected.insert(i);
     EXPECT_EQ(skipped, expected);
     // The jump courses start with their axis buoys, and the video jump with its cameras.
-    const auto at = [&](int value) { return std::find(order.begin(), order.end(), value) - order.begin(); };
+    const auto at = [&](int value) {
+        return std::find(order.begin(), order.end(), value) - order.begin();
+    };
     EXPECT_EQ(at(88), at(84) + 1);
     EXPECT_EQ(at(85), at(88) + 1);
     EXPECT_EQ(at(172) + 1, at(173));
@@ -116,13 +118,13 @@ TEST(BestStationsTest, FewerOutsideThenSmallerDeviationThenEarlierPair)
         std::array<TEvaluationSummary, 3> pairs; // 1-2, 1-3, 2-3
         TStationSet expected;
     } rows[] = {
-        {"1-3 brings one more measure inside",
-         {{{40, 1.0L, 2}, {40, 5.0L, 1}, {40, 5.0L, 1}}}, 5},
+        {"1-3 brings one more measure inside", {{{40, 1.0L, 2}, {40, 5.0L, 1}, {40, 5.0L, 1}}}, 5},
         {"same count, smaller deviation", {{{40, 0.3L, 1}, {40, 0.2L, 1}, {40, 0.25L, 1}}}, 5},
         {"complete tie keeps 1-2", {{{40, 0.2L, 1}, {40, 0.2L, 1}, {40, 0.2L, 1}}}, 3},
         {"last pair best", {{{40, 0.0L, 3}, {40, 0.0L, 3}, {40, 9.0L, 2}}}, 6},
         {"smaller deviation does not beat fewer outside",
-         {{{40, 9.0L, 0}, {40, 0.0L, 1}, {40, 0.0L, 1}}}, 3},
+         {{{40, 9.0L, 0}, {40, 0.0L, 1}, {40, 0.0L, 1}}},
+         3},
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -140,8 +142,8 @@ TEST(BestStationsTest, ChosenPairStaysInPlaceForLaterPoints)
 {
     // Station 3 misreads "B 5" and "B 6"; stations 1 and 2 read them right. The frame turns at
     // every evaluation, as the course frame does.
-    const TPlanePoint truth36 = ToFrame({109, 1.15L}, kScene.station[0],
-                                        Direction(kScene.station[0], kScene.station[2]));
+    const TPlanePoint truth36 =
+        ToFrame({109, 1.15L}, kScene.station[0], Direction(kScene.station[0], kScene.station[2]));
     TSurveyElement e = ExactSurvey();
     SetCircle(e, 36, 0.2L);
     SetCircle(e, 37, 0.3L);

@@ -27,8 +27,11 @@ struct ReadingMode {
 const ReadingMode kModes[] = {
     {"polar", hmPolar, auGrades, {false, false, false}, -1},
     {"three stations", hm3Stations, auDecimalDegrees, {true, true, true}, -1},
-    {"three stations, one distance and five readings", hm3Stations, auGrades,
-     {true, false, false}, 12},
+    {"three stations, one distance and five readings",
+     hm3Stations,
+     auGrades,
+     {true, false, false},
+     12},
     {"stations 1,2", hmStations12, auMinSecDegrees, {true, false, false}, -1},
     {"stations 1,3", hmStations13, auGrades, {false, true, false}, -1},
     {"stations 2,3", hmStations23, auRadians, {false, false, true}, -1},
@@ -74,8 +77,7 @@ TSurveyElement ReadCourse(TCourseType type, int variant, const ReadingMode &m)
         for (int i = 0; i < 3; ++i)
             e.stationDistances[i] = m.typed[i] ? distances[i] : NoValue;
         if (m.missingStationReading >= 0)
-            e.points[m.missingStationReading / 10].reading[m.missingStationReading % 10] =
-                NoValue;
+            e.points[m.missingStationReading / 10].reading[m.missingStationReading % 10] = NoValue;
     }
     e.recalcNeeded = true;
     Recalculate(e);

@@ -79,10 +79,10 @@ void ExpectTable(const TSurveyElement &e, const std::vector<TExpected> &expected
 {
     const TResultsTable table = BuildResultsTable(e);
     for (const TExpected &x : expected) {
-        SCOPED_TRACE("measure " + std::to_string(x.number) + " column "
-                     + std::to_string(x.column) + ", by hand " + Lg(x.value) + ", computed "
-                     + Lg(x.column == 2 ? MesureExact(e, x.number)
-                                        : e.mesureResults[x.number].value));
+        SCOPED_TRACE(
+            "measure " + std::to_string(x.number) + " column " + std::to_string(x.column)
+            + ", by hand " + Lg(x.value) + ", computed "
+            + Lg(x.column == 2 ? MesureExact(e, x.number) : e.mesureResults[x.number].value));
         bool found = false;
         for (std::size_t row = 1; row < table.rows.size(); ++row) {
             if (table.rowMesure[row] != x.number)
@@ -150,15 +150,15 @@ void Recompute(TSurveyElement &e)
 TEST(IndependentCrossCheck, ClassicSlalomFromThreeStations)
 {
     std::map<int, TVec> at{
-        {4, OnLake(0.03L, 1.27L)},      {5, OnLake(-0.02L, -1.21L)},  // G1 G2
-        {6, OnLake(259.4L, 1.22L)},     {7, OnLake(259.1L, -1.3L)},   // G3 G4
-        {16, OnLake(27.1L, 11.62L)},    {17, OnLake(67.95L, -11.4L)}, // S1 S2
-        {18, OnLake(109.2L, 11.55L)},   {19, OnLake(150.0L, -11.47L)},
-        {20, OnLake(190.8L, 11.31L)},   {21, OnLake(232.05L, -11.6L)},
-        {32, OnLake(27.02L, 1.13L)},    {34, OnLake(68.1L, 1.19L)},   // B1 B3 B5 ...
-        {36, OnLake(109.06L, 1.21L)},   {38, OnLake(150.1L, 1.12L)},
-        {40, OnLake(190.9L, 1.17L)},    {42, OnLake(232.0L, 1.14L)},
-        {52, OnLake(41.7L, 43.9L)},                                   // Tr1
+        {4, OnLake(0.03L, 1.27L)},    {5, OnLake(-0.02L, -1.21L)},  // G1 G2
+        {6, OnLake(259.4L, 1.22L)},   {7, OnLake(259.1L, -1.3L)},   // G3 G4
+        {16, OnLake(27.1L, 11.62L)},  {17, OnLake(67.95L, -11.4L)}, // S1 S2
+        {18, OnLake(109.2L, 11.55L)}, {19, OnLake(150.0L, -11.47L)},
+        {20, OnLake(190.8L, 11.31L)}, {21, OnLake(232.05L, -11.6L)},
+        {32, OnLake(27.02L, 1.13L)},  {34, OnLake(68.1L, 1.19L)}, // B1 B3 B5 ...
+        {36, OnLake(109.06L, 1.21L)}, {38, OnLake(150.1L, 1.12L)},
+        {40, OnLake(190.9L, 1.17L)},  {42, OnLake(232.0L, 1.14L)},
+        {52, OnLake(41.7L, 43.9L)}, // Tr1
     };
     TSurveyElement e(ctClassicSlalom);
     ReadFromThreeStations(e, at, {OnLake(-40, -60), OnLake(130, -75), OnLake(300, -55)});
@@ -193,12 +193,12 @@ TEST(IndependentCrossCheck, EightBuoySlalomInPolar)
 {
     // The middle gates lie off the line of the end gates: offsets count from that line.
     std::map<int, TVec> at{
-        {8, OnLake(0, 1.24L)},        {9, OnLake(0.04L, -1.26L)},    // G1 G2
-        {10, OnLake(82.1L, 1.4L)},    {11, OnLake(81.9L, -1.1L)},    // G3 G4
-        {12, OnLake(259.2L, 1.2L)},   {13, OnLake(258.9L, -1.33L)},  // G5 G6
-        {14, OnLake(341.3L, 1.27L)},  {15, OnLake(340.8L, -1.2L)},   // G7 G8
-        {36, OnLake(109.05L, 1.18L)}, {39, OnLake(150.1L, -1.09L)},  // B5 B8
-        {16, OnLake(27.2L, 11.4L)},   {17, OnLake(68.0L, -11.58L)},  // S1 S2
+        {8, OnLake(0, 1.24L)},        {9, OnLake(0.04L, -1.26L)},   // G1 G2
+        {10, OnLake(82.1L, 1.4L)},    {11, OnLake(81.9L, -1.1L)},   // G3 G4
+        {12, OnLake(259.2L, 1.2L)},   {13, OnLake(258.9L, -1.33L)}, // G5 G6
+        {14, OnLake(341.3L, 1.27L)},  {15, OnLake(340.8L, -1.2L)},  // G7 G8
+        {36, OnLake(109.05L, 1.18L)}, {39, OnLake(150.1L, -1.09L)}, // B5 B8
+        {16, OnLake(27.2L, 11.4L)},   {17, OnLake(68.0L, -11.58L)}, // S1 S2
     };
     TSurveyElement e(ctClassicSlalom8);
     e.slalomVariant = 0;
@@ -208,12 +208,9 @@ TEST(IndependentCrossCheck, EightBuoySlalomInPolar)
     const TVec axe1 = Mid(at[8], at[9]), axe4 = Mid(at[14], at[15]);
     const TAxis a = AxisThrough(axe1, axe4);
     std::vector<TExpected> expected{
-        {102, 1, Norm(axe4 - axe1)},
-        {105, 1, Along(a, at[10], at[12])},
-        {114, 1, Along(a, at[8], at[36])},
-        {114, 2, Along(a, at[8], at[12]) * 109 / 259},
-        {125, 1, Along(a, at[16], at[17])},
-        {200, 1, Across(a, axe1, at[39])},
+        {102, 1, Norm(axe4 - axe1)},        {105, 1, Along(a, at[10], at[12])},
+        {114, 1, Along(a, at[8], at[36])},  {114, 2, Along(a, at[8], at[12]) * 109 / 259},
+        {125, 1, Along(a, at[16], at[17])}, {200, 1, Across(a, axe1, at[39])},
     };
     ExpectTable(e, expected);
 }
@@ -224,11 +221,11 @@ TEST(IndependentCrossCheck, ClassicJumpInXY)
     const TVec rampCentre = OnLake(10.2L, 15.1L);
     const long double half = 4.2L / 2, tilt = 1.7L * kDeg;
     std::map<int, TVec> at{
-        {84, OnLake(82.1L, 0.05L)},  // 15st
-        {88, OnLake(0, 0)},          // 15mt
-        {89, OnLake(0.3L, -4.02L)},  // 19mt
-        {92, OnLake(-41.2L, 0.08L)}, // 15et
-        {80, OnLake(220.4L, 15.3L)}, // 210m
+        {84, OnLake(82.1L, 0.05L)},                                                 // 15st
+        {88, OnLake(0, 0)},                                                         // 15mt
+        {89, OnLake(0.3L, -4.02L)},                                                 // 19mt
+        {92, OnLake(-41.2L, 0.08L)},                                                // 15et
+        {80, OnLake(220.4L, 15.3L)},                                                // 210m
         {98, OnLake(10.2L + half * std::sin(tilt), 15.1L + half * std::cos(tilt))}, // R1
         {99, OnLake(10.2L - half * std::sin(tilt), 15.1L - half * std::cos(tilt))}, // R2
     };
@@ -240,17 +237,14 @@ TEST(IndependentCrossCheck, ClassicJumpInXY)
     const TVec ramp = Mid(at[98], at[99]);
     // Signed: positive away from the ramp's side of 15mt.
     const auto sign = [](long double x) { return x > 0 ? 1.0L : (x < 0 ? -1.0L : 0.0L); };
-    const long double s19 =
-        sign(Dot(at[88] - ramp, a.u)) * Dot(at[89] - at[88], a.u);
-    const long double s15et =
-        sign(Dot(at[88] - ramp, a.n)) * Dot(at[92] - at[88], a.n);
+    const long double s19 = sign(Dot(at[88] - ramp, a.u)) * Dot(at[89] - at[88], a.u);
+    const long double s15et = sign(Dot(at[88] - ramp, a.n)) * Dot(at[92] - at[88], a.n);
     EXPECT_NEAR(Norm(ramp - rampCentre), 0, 1e-12L);
     // The ramp's edge against the perpendicular of the axis, X counted from 15mt towards 15st;
     // with R1 on the far side from the axis the angle keeps its sign.
     const TVec e1 = (1 / Norm(at[84] - at[88])) * (at[84] - at[88]);
     const TVec edge = at[98] - at[99];
-    const long double rampAngle =
-        std::atan(Dot(edge, e1) / Dot(edge, TVec{-e1.y, e1.x})) / kDeg;
+    const long double rampAngle = std::atan(Dot(edge, e1) / Dot(edge, TVec{-e1.y, e1.x})) / kDeg;
     std::vector<TExpected> expected{
         {262, 1, Along(a, at[88], at[80])},
         {268, 1, Norm(at[84] - at[88])},
@@ -269,10 +263,10 @@ TEST(IndependentCrossCheck, ClassicJumpInXY)
 TEST(IndependentCrossCheck, TrickCourseInXY)
 {
     std::map<int, TVec> at{
-        {103, OnLake(0, 2.1L)},        // G1
-        {105, OnLake(231.3L, 1.85L)},  // G3
-        {107, OnLake(-49.2L, 2.6L)},   // PG1
-        {108, OnLake(280.4L, 1.4L)},   // PG2
+        {103, OnLake(0, 2.1L)},       // G1
+        {105, OnLake(231.3L, 1.85L)}, // G3
+        {107, OnLake(-49.2L, 2.6L)},  // PG1
+        {108, OnLake(280.4L, 1.4L)},  // PG2
     };
     TSurveyElement e(ctClassicTrick);
     ReadXY(e, at);
@@ -280,10 +274,8 @@ TEST(IndependentCrossCheck, TrickCourseInXY)
 
     const TAxis a = AxisThrough(at[103], at[105]);
     std::vector<TExpected> expected{
-        {317, 1, Norm(at[105] - at[103])},
-        {318, 1, Along(a, at[103], at[107])},
-        {319, 1, Along(a, at[105], at[108])},
-        {321, 1, Across(a, at[103], at[107])},
+        {317, 1, Norm(at[105] - at[103])},     {318, 1, Along(a, at[103], at[107])},
+        {319, 1, Along(a, at[105], at[108])},  {321, 1, Across(a, at[103], at[107])},
         {322, 1, Across(a, at[105], at[108])},
     };
     ExpectTable(e, expected);
@@ -292,12 +284,12 @@ TEST(IndependentCrossCheck, TrickCourseInXY)
 TEST(IndependentCrossCheck, CableskiInPolar)
 {
     std::map<int, TVec> at{
-        {118, OnLake(0, 0)},             {119, OnLake(320.5L, 0.4L)},    // Axe1 Axe2
-        {120, OnLake(27.1L, 11.45L)},    {121, OnLake(68.2L, -11.6L)},   // S1 S2
-        {122, OnLake(109.0L, 11.52L)},   {123, OnLake(149.9L, -11.38L)}, // S3 S4
-        {124, OnLake(191.05L, 11.7L)},   {125, OnLake(232.2L, -11.41L)}, // S5 S6
-        {132, OnLake(259.3L, 1.31L)},                                    // G3
-        {136, OnLake(185.1L, 16.8L)},    {137, OnLake(184.9L, 12.5L)},   // R1 R2
+        {118, OnLake(0, 0)},           {119, OnLake(320.5L, 0.4L)},    // Axe1 Axe2
+        {120, OnLake(27.1L, 11.45L)},  {121, OnLake(68.2L, -11.6L)},   // S1 S2
+        {122, OnLake(109.0L, 11.52L)}, {123, OnLake(149.9L, -11.38L)}, // S3 S4
+        {124, OnLake(191.05L, 11.7L)}, {125, OnLake(232.2L, -11.41L)}, // S5 S6
+        {132, OnLake(259.3L, 1.31L)},                                  // G3
+        {136, OnLake(185.1L, 16.8L)},  {137, OnLake(184.9L, 12.5L)},   // R1 R2
     };
     TSurveyElement e(ctCableski);
     ReadPolar(e, at, OnLake(150, 70));

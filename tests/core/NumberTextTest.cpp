@@ -30,8 +30,10 @@ TEST(NumberText, TolerantReading)
         {"x = -3.25 m", plain, -3.25L, true},
         {"--4", plain, 0, false},
         {"1e5", plain, 1, true},
-        {"1.234,5", german, 1.234L, true},  // the locale's group separator is a decimal one
-        {"1\xA0" "234,5", french, 1234.5L, true},
+        {"1.234,5", german, 1.234L, true}, // the locale's group separator is a decimal one
+        {"1\xA0"
+         "234,5",
+         french, 1234.5L, true},
         {"7;8", plain, 7, true},
     };
     for (const Case &c : kCases) {
@@ -76,7 +78,7 @@ TEST(NumberText, StoredFieldsAndBooleans)
     EXPECT_EQ(ReadNumberField(""), NoValue);
     EXPECT_EQ(ReadNumberField(" \t "), NoValue);
     EXPECT_EQ(ReadNumberField(" 45.2000 "), 45.2L);
-    EXPECT_EQ(ReadNumberField("n/a"), 0); // not a number, but not empty either
+    EXPECT_EQ(ReadNumberField("n/a"), 0);            // not a number, but not empty either
     EXPECT_EQ(ReadNumberField("-0.00001"), NoValue); // the marker typed is an empty cell
 
     for (const char *yes : {"1", " 1 ", "ja", "WAHR", "Yes", "true", "oui", "Vrai"})

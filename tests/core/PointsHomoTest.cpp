@@ -21,91 +21,72 @@ struct CoursePoints {
 const std::vector<CoursePoints> &ExpectedCoursePoints()
 {
     static const std::vector<CoursePoints> kCourses = {
-    {ctClassicSlalom,
-     {
-         "St1", "St2", "St3", "G1", "G2", "G3", "G4", "S1", "S2", "S3", "S4", "S5", "S6", "B 1",
-         "B 2", "B 3", "B 4", "B 5", "B 6", "B 7", "B 8", "B 9", "B10", "B11", "B12", "PG1", "PG2",
-         "PG3", "PG4", "Tr1", "Tr2", "Cam1", "Cam2"},
-     {"Axe", "Axe"}},
-    {ctClassicSlalom8,
-     {
-         "St1", "St2", "St3", "G1", "G2", "G3", "G4", "G5", "G6", "G7", "G8", "S1", "S2", "S3",
-         "S4", "S5", "S6", "S7", "S8", "B 1", "B 2", "B 3", "B 4", "B 5", "B 6", "B 7", "B 8",
-         "B 9", "B10", "B11", "B12", "B13", "B14", "B15", "B16", "Tr1", "Tr2", "Tr3", "Tr4", "Cam1",
-         "Cam2"},
-     {"Axe1", "Axe2", "Axe3", "Axe4"}},
-    {ctDisabledSlalom,
-     {
-         "St1", "St2", "St3", "G1", "G2", "G3", "G4", "S1", "S2", "S3", "S4", "S5", "S6", "Si1",
-         "Si2", "Si3", "Si4", "Si5", "Si6", "B 1", "B 2", "B 3", "B 4", "B 5", "B 6", "B 7", "B 8",
-         "B 9", "B10", "B11", "B12", "PG1", "PG2", "PG3", "PG4", "Tr1", "Tr2", "Cam1", "Cam2"},
-     {"Axe", "Axe"}},
-    {ctDisabledSlalom8,
-     {
-         "St1", "St2", "St3", "G1", "G2", "G3", "G4", "G5", "G6", "G7", "G8", "S1", "S2", "S3",
-         "S4", "S5", "S6", "S7", "S8", "Si1", "Si2", "Si3", "Si4", "Si5", "Si6", "Si7", "Si8",
-         "B 1", "B 2", "B 3", "B 4", "B 5", "B 6", "B 7", "B 8", "B 9", "B10", "B11", "B12", "B13",
-         "B14", "B15", "B16", "Tr1", "Tr2", "Tr3", "Tr4", "Cam1", "Cam2"},
-     {"Axe1", "Axe2", "Axe3", "Axe4"}},
-    {ctAudioSlalom,
-     {
-         "St1", "St2", "St3", "G1", "G2", "B1", "B2", "B3", "B4", "B5", "B6", "PG1", "PG2"},
-     {}},
-    {ctClassicJump,
-     {
-         "St1", "St2", "St3", "15pg", "19pg", "210m", "180m", "150m", "15st", "19st", "15mt",
-         "19mt", "15et", "19et", "15ec", "19ec", "R1", "R2", "R", "RSM"},
-     {"Ramp"}},
-    {ctSkiFlying,
-     {
-         "St1", "St2", "St3", "15pg", "19pg", "210m", "180m", "150m", "15st", "19st", "21st",
-         "15mt", "19mt", "21mt", "15et", "19et", "21et", "15ec", "19ec", "21ec", "R1", "R2", "R",
-         "RSM"},
-     {"Ramp"}},
-    {ctDisabledJump,
-     {
-         "St1", "St2", "St3", "15pg", "19pg", "210m", "180m", "150m", "10st", "15st", "19st",
-         "10mt", "15mt", "19mt", "10et", "15et", "19et", "15ec", "19ec", "R1", "R2", "R", "RSM"},
-     {"Ramp"}},
-    {ctClassicTrick,
-     {
-         "St1", "St2", "St3", "G1", "G3", "PG1", "PG2"},
-     {"G2", "G4"}},
-    {ctBarefootJump,
-     {
-         "St1", "St2", "St3", "A", "B", "C", "D", "E", "R1", "R2", "R"},
-     {"Ramp"}},
-    {ctCableski,
-     {
-         "St1", "St2", "St3", "Axe1", "Axe2", "S1", "S2", "S3", "S4", "S5", "S6", "B1", "B2", "B3",
-         "B4", "B5", "B6", "G3", "G4", "160m", "140m", "R1", "R2", "R", "J20m", "J40m", "J60m",
-         "T1", "T2", "Car1", "Car2", "Car3", "Car4"},
-     {"Ramp", "P1", "P2"}},
-    {ctCableski4,
-     {
-         "St1", "St2", "St3", "Axe1", "Axe2", "S1", "S2", "S3", "S4", "B1", "B2", "B3", "B4", "G3",
-         "G4", "160m", "140m", "R1", "R2", "R", "J20m", "J40m", "J60m", "T1", "T2", "Car1", "Car2",
-         "Car3", "Car4"},
-     {"Ramp", "P1", "P2"}},
-    {ctDirectMethodTables,
-     {
-         "Ramp T1", "Ramp T2", "Ramp T3", "15et T1", "15et T2", "15et T3"},
-     {"T1", "T2", "T3", "R", "15et"}},
-    {ctIndirectMethodTables,
-     {
-         "St1", "St2", "St3", "R", "15et", "T1", "T2", "T3"},
-     {}},
-    {ctVideoJump,
-     {
-         "St1", "St2", "St3", "B", "D", "F", "H", "J", "L", "N", "P", "A", "C", "E", "G", "I", "K",
-         "M", "O", "Cam1", "Cam2", "Cam3", "R1", "R2", "R", "15st", "15mt", "15et", "20m", "30m",
-         "40m", "50m", "60m", "70m", "80m"},
-     {"Ramp"}},
-    {ctBarefootVideoJump,
-     {
-         "St1", "St2", "St3", "A", "B", "C", "D", "E", "F", "G", "H", "Cam1", "Cam2", "Cam3", "R1",
-         "R2", "R", "jcB", "jcE", "10m", "20m", "30m"},
-     {"Ramp"}},
+        {ctClassicSlalom,
+         {"St1", "St2", "St3", "G1",  "G2",  "G3",  "G4",  "S1",  "S2",  "S3",   "S4",
+          "S5",  "S6",  "B 1", "B 2", "B 3", "B 4", "B 5", "B 6", "B 7", "B 8",  "B 9",
+          "B10", "B11", "B12", "PG1", "PG2", "PG3", "PG4", "Tr1", "Tr2", "Cam1", "Cam2"},
+         {"Axe", "Axe"}},
+        {ctClassicSlalom8,
+         {"St1", "St2", "St3", "G1",  "G2",  "G3",  "G4",   "G5",  "G6",  "G7",  "G8",
+          "S1",  "S2",  "S3",  "S4",  "S5",  "S6",  "S7",   "S8",  "B 1", "B 2", "B 3",
+          "B 4", "B 5", "B 6", "B 7", "B 8", "B 9", "B10",  "B11", "B12", "B13", "B14",
+          "B15", "B16", "Tr1", "Tr2", "Tr3", "Tr4", "Cam1", "Cam2"},
+         {"Axe1", "Axe2", "Axe3", "Axe4"}},
+        {ctDisabledSlalom,
+         {"St1", "St2", "St3", "G1",  "G2",  "G3",  "G4",  "S1",   "S2",  "S3",
+          "S4",  "S5",  "S6",  "Si1", "Si2", "Si3", "Si4", "Si5",  "Si6", "B 1",
+          "B 2", "B 3", "B 4", "B 5", "B 6", "B 7", "B 8", "B 9",  "B10", "B11",
+          "B12", "PG1", "PG2", "PG3", "PG4", "Tr1", "Tr2", "Cam1", "Cam2"},
+         {"Axe", "Axe"}},
+        {ctDisabledSlalom8,
+         {"St1", "St2", "St3", "G1",  "G2",  "G3",  "G4",  "G5",   "G6",  "G7",
+          "G8",  "S1",  "S2",  "S3",  "S4",  "S5",  "S6",  "S7",   "S8",  "Si1",
+          "Si2", "Si3", "Si4", "Si5", "Si6", "Si7", "Si8", "B 1",  "B 2", "B 3",
+          "B 4", "B 5", "B 6", "B 7", "B 8", "B 9", "B10", "B11",  "B12", "B13",
+          "B14", "B15", "B16", "Tr1", "Tr2", "Tr3", "Tr4", "Cam1", "Cam2"},
+         {"Axe1", "Axe2", "Axe3", "Axe4"}},
+        {ctAudioSlalom,
+         {"St1", "St2", "St3", "G1", "G2", "B1", "B2", "B3", "B4", "B5", "B6", "PG1", "PG2"},
+         {}},
+        {ctClassicJump,
+         {"St1",  "St2",  "St3",  "15pg", "19pg", "210m", "180m", "150m", "15st", "19st",
+          "15mt", "19mt", "15et", "19et", "15ec", "19ec", "R1",   "R2",   "R",    "RSM"},
+         {"Ramp"}},
+        {ctSkiFlying,
+         {"St1",  "St2",  "St3",  "15pg", "19pg", "210m", "180m", "150m",
+          "15st", "19st", "21st", "15mt", "19mt", "21mt", "15et", "19et",
+          "21et", "15ec", "19ec", "21ec", "R1",   "R2",   "R",    "RSM"},
+         {"Ramp"}},
+        {ctDisabledJump,
+         {"St1",  "St2",  "St3",  "15pg", "19pg", "210m", "180m", "150m",
+          "10st", "15st", "19st", "10mt", "15mt", "19mt", "10et", "15et",
+          "19et", "15ec", "19ec", "R1",   "R2",   "R",    "RSM"},
+         {"Ramp"}},
+        {ctClassicTrick, {"St1", "St2", "St3", "G1", "G3", "PG1", "PG2"}, {"G2", "G4"}},
+        {ctBarefootJump, {"St1", "St2", "St3", "A", "B", "C", "D", "E", "R1", "R2", "R"}, {"Ramp"}},
+        {ctCableski,
+         {"St1", "St2", "St3",  "Axe1", "Axe2", "S1", "S2", "S3",   "S4",   "S5",   "S6",
+          "B1",  "B2",  "B3",   "B4",   "B5",   "B6", "G3", "G4",   "160m", "140m", "R1",
+          "R2",  "R",   "J20m", "J40m", "J60m", "T1", "T2", "Car1", "Car2", "Car3", "Car4"},
+         {"Ramp", "P1", "P2"}},
+        {ctCableski4,
+         {"St1",  "St2",  "St3",  "Axe1", "Axe2", "S1",   "S2",   "S3",   "S4",  "B1",
+          "B2",   "B3",   "B4",   "G3",   "G4",   "160m", "140m", "R1",   "R2",  "R",
+          "J20m", "J40m", "J60m", "T1",   "T2",   "Car1", "Car2", "Car3", "Car4"},
+         {"Ramp", "P1", "P2"}},
+        {ctDirectMethodTables,
+         {"Ramp T1", "Ramp T2", "Ramp T3", "15et T1", "15et T2", "15et T3"},
+         {"T1", "T2", "T3", "R", "15et"}},
+        {ctIndirectMethodTables, {"St1", "St2", "St3", "R", "15et", "T1", "T2", "T3"}, {}},
+        {ctVideoJump,
+         {"St1", "St2",  "St3",  "B",    "D",   "F",   "H",   "J",    "L",    "N",    "P",  "A",
+          "C",   "E",    "G",    "I",    "K",   "M",   "O",   "Cam1", "Cam2", "Cam3", "R1", "R2",
+          "R",   "15st", "15mt", "15et", "20m", "30m", "40m", "50m",  "60m",  "70m",  "80m"},
+         {"Ramp"}},
+        {ctBarefootVideoJump,
+         {"St1",  "St2",  "St3",  "A",  "B",  "C", "D",   "E",   "F",   "G",   "H",
+          "Cam1", "Cam2", "Cam3", "R1", "R2", "R", "jcB", "jcE", "10m", "20m", "30m"},
+         {"Ramp"}},
     };
     return kCourses;
 }
@@ -157,7 +138,8 @@ TEST(PointsHomo, StationsBelongToEveryCourseButTheDirectTables)
     for (int i = 0; i < kPointCount; ++i)
         EXPECT_EQ(IsStationPoint(i), i >= 1 && i <= 3) << i;
     for (int i = 1; i <= 3; ++i)
-        EXPECT_EQ(PointsHomo[i].flags & kPointCourseMask, 0xFFFFu & ~CourseBit(ctDirectMethodTables));
+        EXPECT_EQ(PointsHomo[i].flags & kPointCourseMask,
+                  0xFFFFu & ~CourseBit(ctDirectMethodTables));
 }
 
 // The first axis start and end of each course type as the catalogue fixes them; the video jump
@@ -165,12 +147,14 @@ TEST(PointsHomo, StationsBelongToEveryCourseButTheDirectTables)
 TEST(PointsHomo, FixedAxisRoles)
 {
     const std::vector<std::array<int, 3>> kAxes = {
-        {ctClassicSlalom, 62, 63},   {ctClassicSlalom8, 64, 67},  {ctDisabledSlalom, 62, 63},
-        {ctDisabledSlalom8, 64, 67}, {ctAudioSlalom, 68, 69},     {ctClassicJump, 84, 88},
-        {ctSkiFlying, 84, 88},       {ctDisabledJump, 84, 88},    {ctClassicTrick, 103, 105},
-        {ctBarefootJump, 110, 113},  {ctCableski, 118, 119},      {ctCableski4, 118, 119},
+        {ctClassicSlalom, 62, 63},    {ctClassicSlalom8, 64, 67},
+        {ctDisabledSlalom, 62, 63},   {ctDisabledSlalom8, 64, 67},
+        {ctAudioSlalom, 68, 69},      {ctClassicJump, 84, 88},
+        {ctSkiFlying, 84, 88},        {ctDisabledJump, 84, 88},
+        {ctClassicTrick, 103, 105},   {ctBarefootJump, 110, 113},
+        {ctCableski, 118, 119},       {ctCableski4, 118, 119},
         {ctDirectMethodTables, 0, 0}, {ctIndirectMethodTables, 153, 155},
-        {ctVideoJump, 172, 173},     {ctBarefootVideoJump, 197, 198},
+        {ctVideoJump, 172, 173},      {ctBarefootVideoJump, 197, 198},
     };
     for (const auto &[course, start, end] : kAxes) {
         int foundStart = 0;
@@ -189,9 +173,10 @@ TEST(PointsHomo, FixedAxisRoles)
 TEST(PointsHomo, DerivedPointsAndTheirSources)
 {
     const std::vector<std::pair<int, std::array<std::uint8_t, 3>>> kDerived = {
-        {62, {4, 5, 0}},     {63, {6, 7, 0}},       {64, {8, 9, 0}},       {65, {10, 11, 0}},
-        {66, {12, 13, 0}},   {67, {14, 15, 0}},     {102, {98, 99, 100}},  {117, {114, 115, 116}},
-        {139, {136, 137, 138}}, {178, {175, 176, 177}}, {203, {200, 201, 202}},
+        {62, {4, 5, 0}},        {63, {6, 7, 0}},        {64, {8, 9, 0}},
+        {65, {10, 11, 0}},      {66, {12, 13, 0}},      {67, {14, 15, 0}},
+        {102, {98, 99, 100}},   {117, {114, 115, 116}}, {139, {136, 137, 138}},
+        {178, {175, 176, 177}}, {203, {200, 201, 202}},
     };
     std::set<int> withSources;
     for (int i = 0; i < kPointCount; ++i) {
@@ -277,8 +262,8 @@ TEST(PointsHomo, FullRows)
 
 TEST(PointsHomo, Labels)
 {
-    EXPECT_EQ(PointLabel(32), "B1");   // "B 1" is shown as B1
-    EXPECT_EQ(PointLabel(4), "G1");    // no label: the name
+    EXPECT_EQ(PointLabel(32), "B1"); // "B 1" is shown as B1
+    EXPECT_EQ(PointLabel(4), "G1");  // no label: the name
     EXPECT_EQ(PointSketchLabel(98), "Ro-Outer");
     EXPECT_EQ(PointSketchLabel(52), "Gate cam 1"); // no sketch label: the label
     EXPECT_EQ(PointSketchLabel(4), "G1");
@@ -298,11 +283,16 @@ TEST(PointsHomo, FindPointByName)
         int index;
     };
     const Case kCases[] = {
-        {"B1", ctClassicSlalom, 32},       {"b 1", ctClassicSlalom, 32},
-        {"'B 1'", ctClassicSlalom, 32},    {"\"g1\"", ctClassicSlalom8, 8},
-        {"G1", ctClassicTrick, 103},       {"G2", ctClassicTrick, 104}, // computed points count
-        {"Axe", ctClassicSlalom, 62},      {"RampT1", ctDirectMethodTables, 209},
-        {"G1", ctClassicJump, 0},          {"", ctClassicSlalom, 0},
+        {"B1", ctClassicSlalom, 32},
+        {"b 1", ctClassicSlalom, 32},
+        {"'B 1'", ctClassicSlalom, 32},
+        {"\"g1\"", ctClassicSlalom8, 8},
+        {"G1", ctClassicTrick, 103},
+        {"G2", ctClassicTrick, 104}, // computed points count
+        {"Axe", ctClassicSlalom, 62},
+        {"RampT1", ctDirectMethodTables, 209},
+        {"G1", ctClassicJump, 0},
+        {"", ctClassicSlalom, 0},
         {"15et", ctIndirectMethodTables, 152},
     };
     for (const Case &c : kCases)

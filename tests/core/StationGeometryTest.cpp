@@ -41,8 +41,8 @@ TEST(StationGeometryTest, MakeDirectionAgreesWithTheLibrary)
     for (long double a : angles)
         if (std::fabs(a) < 30) {
             const TDirection d = MakeDirection(a);
-            nearTurn = std::max({nearTurn, std::fabs(d.cos - std::cos(a)),
-                                 std::fabs(d.sin - std::sin(a))});
+            nearTurn = std::max(
+                {nearTurn, std::fabs(d.cos - std::cos(a)), std::fabs(d.sin - std::sin(a))});
         }
     EXPECT_LT(nearTurn, 4e-19L);
     EXPECT_TRUE(std::isnan(MakeDirection(std::numeric_limits<long double>::quiet_NaN()).sin));
@@ -84,12 +84,24 @@ TEST(StationGeometryTest, IntersectLines)
         {"axes through the origin", 0, kPi / 2, {0, 0}, {5, -3}, {5, 0}},
         {"general", std::atan2(4.0L, 3.0L), std::atan2(4.0L, -7.0L), {0, 0}, {10, 0}, {3, 4}},
         // Lines, not rays: the same lines read the other way round.
-        {"A turned by pi", std::atan2(4.0L, 3.0L) + kPi, std::atan2(4.0L, -7.0L), {0, 0},
-         {10, 0}, {3, 4}},
-        {"B turned by pi", std::atan2(4.0L, 3.0L), std::atan2(4.0L, -7.0L) - kPi, {0, 0},
-         {10, 0}, {3, 4}},
-        {"both directions pointing away from the point", std::atan2(-4.0L, -3.0L),
-         std::atan2(-4.0L, 7.0L), {0, 0}, {10, 0}, {3, 4}},
+        {"A turned by pi",
+         std::atan2(4.0L, 3.0L) + kPi,
+         std::atan2(4.0L, -7.0L),
+         {0, 0},
+         {10, 0},
+         {3, 4}},
+        {"B turned by pi",
+         std::atan2(4.0L, 3.0L),
+         std::atan2(4.0L, -7.0L) - kPi,
+         {0, 0},
+         {10, 0},
+         {3, 4}},
+        {"both directions pointing away from the point",
+         std::atan2(-4.0L, -3.0L),
+         std::atan2(-4.0L, 7.0L),
+         {0, 0},
+         {10, 0},
+         {3, 4}},
         {"parallel", 0.3L, 0.3L, {0, 0}, {10, 0}, {NoValue, NoValue}},
     };
     for (const IntersectCase &c : cases) {
@@ -171,8 +183,8 @@ long double InteriorAngle(const TriangleData &t, int k)
     const int i = (k + 1) % 3, j = (k + 2) % 3;
     const long double ux = p[i].x - p[k].x, uy = p[i].y - p[k].y;
     const long double vx = p[j].x - p[k].x, vy = p[j].y - p[k].y;
-    const long double angle = std::acos((ux * vx + uy * vy)
-                                        / (std::sqrt(ux * ux + uy * uy) * std::sqrt(vx * vx + vy * vy)));
+    const long double angle = std::acos(
+        (ux * vx + uy * vy) / (std::sqrt(ux * ux + uy * uy) * std::sqrt(vx * vx + vy * vy)));
     return cross > 0 ? angle : -angle;
 }
 

@@ -36,8 +36,8 @@ TEST(SurveyEditing, TypedCellIsReadStoredAndShownAgain)
     const TCase cases[] = {
         {"decimal comma", hmPolar, 1, "", "1,5", true, true, "1.5000", "1.5", 1},
         {"many decimals kept", hmPolar, 2, "", "12.123456", true, true, "12.123456", "12.1235", 1},
-        {"GPS latitude has nine decimals", hmGPS, 1, "", "46.5", true, true, "46.500000000",
-         "46.5", 1},
+        {"GPS latitude has nine decimals", hmGPS, 1, "", "46.5", true, true, "46.500000000", "46.5",
+         1},
         {"GPS altitude", hmGPS, 3, "", "372", true, true, "372.0000", "372", 1},
         {"clearing is no edit", hmPolar, 1, "7", " ", true, true, "", "none", 1},
         {"same value changes nothing", hmPolar, 1, "7", "7.0000", true, false, "7.0000", "7", 1},
@@ -145,13 +145,25 @@ TEST(SurveyEditing, HighlightsOutOfRangeValues)
         bool highlighted;
     };
     const TCase cases[] = {
-        {"S1", 4, 0.15L, true},  {"S1", 4, 0.20L, false}, {"S1", 4, 0.28L, false},
-        {"S1", 4, 0.281L, true}, {"G1", 4, 0.19L, true},  {"B1", 4, 0.10L, false},
-        {"B1", 4, 0.22L, false}, {"B1", 4, 0.24L, true},  {"Tr1", 4, 0.11L, true},
-        {"S1", 4, NoValue, false}, {"S1", 5, 0.12L, false}, {"S1", 5, 0.121L, true},
-        {"S1", 5, -0.01L, true}, {"S1", 7, 0.11L, true},  {"S1", 7, 0.1L, false},
+        {"S1", 4, 0.15L, true},
+        {"S1", 4, 0.20L, false},
+        {"S1", 4, 0.28L, false},
+        {"S1", 4, 0.281L, true},
+        {"G1", 4, 0.19L, true},
+        {"B1", 4, 0.10L, false},
+        {"B1", 4, 0.22L, false},
+        {"B1", 4, 0.24L, true},
+        {"Tr1", 4, 0.11L, true},
+        {"S1", 4, NoValue, false},
+        {"S1", 5, 0.12L, false},
+        {"S1", 5, 0.121L, true},
+        {"S1", 5, -0.01L, true},
+        {"S1", 7, 0.11L, true},
+        {"S1", 7, 0.1L, false},
         // A camera's or a tower's height is no sight height of a buoy.
-        {"B1", 5, 0.2L, true}, {"Tr1", 5, 3.5L, false}, {"Tr1", 5, -0.5L, false},
+        {"B1", 5, 0.2L, true},
+        {"Tr1", 5, 3.5L, false},
+        {"Tr1", 5, -0.5L, false},
     };
     for (const TCase &c : cases) {
         TSurveyElement e(ctClassicSlalom);
@@ -205,9 +217,9 @@ TEST(SurveyEditing, InstrumentReadingGoesToTheCurrentCell)
         const char *distanceText;
     };
     const TAbsent absent[] = {
-        {100, 50, NoValue, "  50.0000"},      // horizontal absent: from slope and zenith angle
-        {100, NoValue, NoValue, ""},          // angle-only shot
-        {NoValue, 50, NoValue, ""},           // no vertical angle to reduce the slope
+        {100, 50, NoValue, "  50.0000"}, // horizontal absent: from slope and zenith angle
+        {100, NoValue, NoValue, ""},     // angle-only shot
+        {NoValue, 50, NoValue, ""},      // no vertical angle to reduce the slope
         {NoValue, NoValue, 12.34567L, "  12.3457"}, // horizontal distance given
     };
     for (const TAbsent &a : absent) {
@@ -223,8 +235,8 @@ TEST(SurveyEditing, InstrumentReadingGoesToTheCurrentCell)
     EXPECT_TRUE(cells.set[1]);
     EXPECT_EQ(Value(stations.points[b1].reading[1]), "210.5");
     EXPECT_FALSE(ApplyInstrumentReading(stations, b1, 0, 'V', 1, 1, 1, 1).applied);
-    EXPECT_FALSE(ApplyInstrumentReading(stations, stations.FindPoint("St2"), 2, 'V', 1, 1, 1, 1)
-                     .applied);
+    EXPECT_FALSE(
+        ApplyInstrumentReading(stations, stations.FindPoint("St2"), 2, 'V', 1, 1, 1, 1).applied);
     stations.mode = hmXY;
     EXPECT_FALSE(ApplyInstrumentReading(stations, b1, 1, 'V', 1, 1, 1, 1).applied);
 }
@@ -272,7 +284,7 @@ TEST(AudioSlalomRopes, AcceptableWidths)
         bool acceptable;
     };
     const TCase cases[] = {
-        {"1,02", " 1.020", true}, {"1.02", " 1.020", true}, {"0.98", " 0.980", true},
+        {"1,02", " 1.020", true}, {"1.02", " 1.020", true},   {"0.98", " 0.980", true},
         {"1.04", " 1.040", true}, {"0.975", " 0.975", false}, {"1.045", " 1.045", false},
         {"  ", "", true},         {"abc", " 0.000", false},
     };

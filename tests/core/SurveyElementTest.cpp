@@ -69,36 +69,36 @@ TEST(SurveyElement, StoredLinesOfEveryCourseType)
     };
     const long double N = NoValue;
     const Case kCases[] = {
-        {"classic-slalom-polar.lines", ctClassicSlalom, hlRanking, hmPolar, auGrades,
-         "B 1", 101, 72.35L, N, 0.05L, 0.22L, 0},
-        {"classic-slalom8-3stations.lines", ctClassicSlalom8, hlNormal, hm3Stations, auGrades,
-         "S3", 101.25L, 98.761L, 250.12L, N, N, 5},
+        {"classic-slalom-polar.lines", ctClassicSlalom, hlRanking, hmPolar, auGrades, "B 1", 101,
+         72.35L, N, 0.05L, 0.22L, 0},
+        {"classic-slalom8-3stations.lines", ctClassicSlalom8, hlNormal, hm3Stations, auGrades, "S3",
+         101.25L, 98.761L, 250.12L, N, N, 5},
         {"disabled-slalom-stations12.lines", ctDisabledSlalom, hlRanking, hmStations12,
          auDecimalDegrees, "Si1", 45.1234L, 60.5L, N, N, N, 3},
         {"disabled-slalom8-stations13.lines", ctDisabledSlalom8, hlRanking, hmStations13,
          auMinSecDegrees, "Si8", 12.3045L, N, 13.0001L, N, N, 0},
-        {"audio-slalom-stations23.lines", ctAudioSlalom, hlRanking, hmStations23, auGrades,
-         "B1", N, 120, 130, N, N, 6},
-        {"classic-jump-xy.lines", ctClassicJump, hlRanking, hmXY, auGrades,
-         "15st", 82.01L, 0.02L, N, 0.05L, 0.22L, 0},
-        {"ski-flying-gps.lines", ctSkiFlying, hlNormal, hmGPS, auDecimalDegrees,
-         "15st", 45.123456789L, 5.987654321L, 212.34L, N, N, 0},
-        {"disabled-jump-3stations.lines", ctDisabledJump, hlRanking, hm3Stations, auRadians,
-         "RSM", 3.1L, 2.9L, 0.1L, N, N, 3},
-        {"trick-polar.lines", ctClassicTrick, hlRanking, hmPolar, auGrades,
-         "PG1", N, N, N, 0.1L, N, 0},
-        {"barefoot-jump-stations12.lines", ctBarefootJump, hlNormal, hmStations12, auGrades,
-         "R", 150, 160, N, N, N, 3},
-        {"cableski-3stations.lines", ctCableski, hlRanking, hm3Stations, auGrades,
-         "Car4", 4, 5, 6, N, N, 0},
-        {"cableski4-polar.lines", ctCableski4, hlRanking, hmPolar, auGrades,
-         "J60m", 70, 300, N, 0.05L, 0.22L, 0},
-        {"direct-tables.lines", ctDirectMethodTables, hlRanking, hmTables, auGrades,
-         "Ramp T1", 12.5L, 7.25L, N, N, N, 0},
+        {"audio-slalom-stations23.lines", ctAudioSlalom, hlRanking, hmStations23, auGrades, "B1", N,
+         120, 130, N, N, 6},
+        {"classic-jump-xy.lines", ctClassicJump, hlRanking, hmXY, auGrades, "15st", 82.01L, 0.02L,
+         N, 0.05L, 0.22L, 0},
+        {"ski-flying-gps.lines", ctSkiFlying, hlNormal, hmGPS, auDecimalDegrees, "15st",
+         45.123456789L, 5.987654321L, 212.34L, N, N, 0},
+        {"disabled-jump-3stations.lines", ctDisabledJump, hlRanking, hm3Stations, auRadians, "RSM",
+         3.1L, 2.9L, 0.1L, N, N, 3},
+        {"trick-polar.lines", ctClassicTrick, hlRanking, hmPolar, auGrades, "PG1", N, N, N, 0.1L, N,
+         0},
+        {"barefoot-jump-stations12.lines", ctBarefootJump, hlNormal, hmStations12, auGrades, "R",
+         150, 160, N, N, N, 3},
+        {"cableski-3stations.lines", ctCableski, hlRanking, hm3Stations, auGrades, "Car4", 4, 5, 6,
+         N, N, 0},
+        {"cableski4-polar.lines", ctCableski4, hlRanking, hmPolar, auGrades, "J60m", 70, 300, N,
+         0.05L, 0.22L, 0},
+        {"direct-tables.lines", ctDirectMethodTables, hlRanking, hmTables, auGrades, "Ramp T1",
+         12.5L, 7.25L, N, N, N, 0},
         {"indirect-tables-3stations.lines", ctIndirectMethodTables, hlRanking, hm3Stations,
          auGrades, "T3", 40, 50, 60, N, N, 0},
-        {"video-jump-xy.lines", ctVideoJump, hlRanking, hmXY, auGrades,
-         "80m", -80, 0, N, 0.05L, 0.22L, 0},
+        {"video-jump-xy.lines", ctVideoJump, hlRanking, hmXY, auGrades, "80m", -80, 0, N, 0.05L,
+         0.22L, 0},
         {"barefoot-video-jump-polar.lines", ctBarefootVideoJump, hlNormal, hmPolar,
          auDecimalDegrees, "jcE", 50, -6, N, 0.05L, 0.22L, 0},
     };
@@ -127,7 +127,8 @@ TEST(SurveyElement, StoredLinesOfEveryCourseType)
 
 TEST(SurveyElement, OtherValuesOfTheFixtures)
 {
-    const TSurveyElement slalom = Loaded(ctClassicSlalom, ReadFixture("classic-slalom-polar.lines"));
+    const TSurveyElement slalom =
+        Loaded(ctClassicSlalom, ReadFixture("classic-slalom-polar.lines"));
     EXPECT_EQ(slalom.comments, (Lines{"OK", "Buoy 3 moved"}));
     EXPECT_EQ(slalom.surveyDateTime, EncodeDateTime(2025, 7, 14, 9, 5));
     EXPECT_TRUE(slalom.useBuoyRadius);
@@ -142,15 +143,16 @@ TEST(SurveyElement, OtherValuesOfTheFixtures)
     EXPECT_EQ(tables.jumpDirection, 1);
     EXPECT_EQ(tables.stationDistances, (std::array<long double, 3>{20, NoValue, 20}));
 
-    const TSurveyElement audio = Loaded(ctAudioSlalom, ReadFixture("audio-slalom-stations23.lines"));
+    const TSurveyElement audio =
+        Loaded(ctAudioSlalom, ReadFixture("audio-slalom-stations23.lines"));
     EXPECT_EQ(audio.audioRopeDeviations[0], (std::array<long double, 2>{0.1L, 0.25L}));
     EXPECT_EQ(audio.audioRopeDeviations[1], (std::array<long double, 2>{-0.05L, 0}));
     EXPECT_EQ(audio.audioRopeDeviations[2], (std::array<long double, 2>{NoValue, NoValue}));
     EXPECT_EQ(audio.audioRopeDeviations[8], (std::array<long double, 2>{1.5L, NoValue}));
 
     EXPECT_EQ(Loaded(ctVideoJump, ReadFixture("video-jump-xy.lines")).xAxisChoice, 3);
-    EXPECT_EQ(Loaded(ctBarefootVideoJump, ReadFixture("barefoot-video-jump-polar.lines")).xAxisChoice,
-              3);
+    EXPECT_EQ(
+        Loaded(ctBarefootVideoJump, ReadFixture("barefoot-video-jump-polar.lines")).xAxisChoice, 3);
 }
 
 TEST(SurveyElement, PointLinesAsWritten)
@@ -191,9 +193,10 @@ TEST(SurveyElement, PointLineLayouts)
     const long double N = NoValue;
     const Case kCases[] = {
         // Current layout: six fields or more.
-        {"current, station mode, no choice", "1;2;3", "S1=1.0000;2.0000;3.0000;;; ",
-         1, 2, 3, N, N, 0},
-        {"current, polar ignores a choice", "Polar", "S1=1;2;;0.05;0.2;12", 1, 2, N, 0.05L, 0.2L, 0},
+        {"current, station mode, no choice", "1;2;3", "S1=1.0000;2.0000;3.0000;;; ", 1, 2, 3, N, N,
+         0},
+        {"current, polar ignores a choice", "Polar", "S1=1;2;;0.05;0.2;12", 1, 2, N, 0.05L, 0.2L,
+         0},
         {"current, all empty", "Polar", "G1=;;;;;", N, N, N, N, N, 0},
         {"current, not a number", "Polar", "G1=abc;2;;;;", 0, 2, N, N, N, 0},
         {"current, marker typed", "Polar", "G1=-0.00001;2;;;;", N, 2, N, N, N, 0},
@@ -261,9 +264,10 @@ TEST(SurveyElement, ModesAndUnits)
     const TSurveyDefaults defaults{hlRanking, hmStations12, auDecimalDegrees, false};
     for (const Case &c : kCases) {
         SCOPED_TRACE(c.stations);
-        const TSurveyElement e = Loaded(
-            c.course, {std::string("Stations=") + c.stations, std::string("Unit=") + c.unitValue},
-            defaults);
+        const TSurveyElement e =
+            Loaded(c.course,
+                   {std::string("Stations=") + c.stations, std::string("Unit=") + c.unitValue},
+                   defaults);
         EXPECT_EQ(e.mode, c.mode);
         EXPECT_EQ(e.unit, c.unit);
     }
@@ -293,8 +297,8 @@ TEST(SurveyElement, NewElementTakesTheSettingsDefaults)
         for (int i : PointsOfCourse(TCourseType(c), false)) {
             const bool buoy = PointsHomo[i].defaultBuoyDiameter > 0 && c != ctDirectMethodTables;
             EXPECT_EQ(e.points[i].reading[0], NoValue);
-            EXPECT_EQ(e.points[i].buoyDiameter,
-                      buoy ? PointsHomo[i].defaultBuoyDiameter : NoValue) << i;
+            EXPECT_EQ(e.points[i].buoyDiameter, buoy ? PointsHomo[i].defaultBuoyDiameter : NoValue)
+                << i;
             EXPECT_EQ(e.points[i].sightHeight, buoy ? 0.05L : NoValue) << i;
         }
     }
@@ -339,7 +343,7 @@ TEST(SurveyElement, Comments)
         {"OK,Buoy 3 moved", {"OK", "Buoy", "3", "moved"}},
         {"", {}},
         {"  OK , next ", {"OK", "next"}},
-        {"a,", {"a", ""}},               // a last comma adds an empty line
+        {"a,", {"a", ""}}, // a last comma adds an empty line
         {"a,,b", {"a", "", "b"}},
         {"\"say \"\"hi\"\"\",x", {"say \"hi\"", "x"}},
         {"\"open ended", {"open ended"}}, // no closing quote: to the end
@@ -368,11 +372,9 @@ TEST(SurveyElement, SurveyDateTime)
         const char *written;
     };
     const Case kCases[] = {
-        {"2025-07-14 09:05", "2025-07-14 09:05"},
-        {"2025.07.14 9h05", "2025-07-14 09:05"},
+        {"2025-07-14 09:05", "2025-07-14 09:05"},  {"2025.07.14 9h05", "2025-07-14 09:05"},
         {"2025/7/4 23:59:59", "2025-07-04 23:59"}, // seconds are not written
-        {"2024-02-29", "2024-02-29 00:00"},
-        {"25-07-14 9:05", "2025-07-14 09:05"},
+        {"2024-02-29", "2024-02-29 00:00"},        {"25-07-14 9:05", "2025-07-14 09:05"},
     };
     for (const Case &c : kCases) {
         const TSurveyElement e =
@@ -389,12 +391,12 @@ TEST(SurveyElement, SurveyDateTime)
 // the message is handed back.
 TEST(SurveyElement, UnreadableDateIsAWarning)
 {
-    for (const char *bad : {"2025-13-40", "yesterday", "2023-02-29 10:00", "2025-07-14 25:00",
-                            "2025-07-14 9"}) {
+    for (const char *bad :
+         {"2025-13-40", "yesterday", "2023-02-29 10:00", "2025-07-14 25:00", "2025-07-14 9"}) {
         SCOPED_TRACE(bad);
         TSurveyElement e(ctClassicSlalom);
-        const std::vector<TText> warnings = e.LoadFromLines(PolarSlalom(
-            {std::string("SurveyDateTime=") + bad, "Unit=Radians", "G1=1;2;;;0.3;"}));
+        const std::vector<TText> warnings = e.LoadFromLines(
+            PolarSlalom({std::string("SurveyDateTime=") + bad, "Unit=Radians", "G1=1;2;;;0.3;"}));
         ASSERT_EQ(warnings.size(), 1u);
         EXPECT_EQ(e.surveyDateTime, 0);
         EXPECT_EQ(e.points[kPointG1].reading[0], 1);

@@ -95,8 +95,8 @@ TEST(CourseEvaluation, RotatedAndTranslatedCourseGivesTheSameMeasures)
         Evaluate(reference);
         for (long double rotation : rotations) {
             SCOPED_TRACE(CaseName(c) + " rotated " + std::to_string(double(rotation)));
-            TSurveyElement e = ElementAtLayout(c.courseType, c.variant, hlNormal, rotation,
-                                               {1234.5L, -987.25L});
+            TSurveyElement e =
+                ElementAtLayout(c.courseType, c.variant, hlNormal, rotation, {1234.5L, -987.25L});
             Evaluate(e);
             for (int n = 1; n <= kMesureCount; ++n) {
                 if (!MeasureApplies(e, n) || MesuresHomo[n].kind == mkCaption)
@@ -106,10 +106,10 @@ TEST(CourseEvaluation, RotatedAndTranslatedCourseGivesTheSameMeasures)
                 // The video jump frames turn the buoys ahead of the ramp, so their coordinate
                 // listings keep their signs too.
                 if (c.courseType == ctVideoJump || c.courseType == ctBarefootVideoJump) {
-                    EXPECT_NEAR(e.mesureResults[n].value2, reference.mesureResults[n].value2,
-                                1e-9L) << "measure " << n;
-                    EXPECT_NEAR(e.mesureResults[n].value3, reference.mesureResults[n].value3,
-                                1e-9L) << "measure " << n;
+                    EXPECT_NEAR(e.mesureResults[n].value2, reference.mesureResults[n].value2, 1e-9L)
+                        << "measure " << n;
+                    EXPECT_NEAR(e.mesureResults[n].value3, reference.mesureResults[n].value3, 1e-9L)
+                        << "measure " << n;
                 }
             }
         }
@@ -129,17 +129,34 @@ struct MovedPointCase {
 TEST(CourseEvaluation, MovingOnePointFailsExactlyTheMeasuresThatDependOnIt)
 {
     const MovedPointCase cases[] = {
-        {"skier buoy 0.5 m along the course", ctClassicSlalom, 0, hlNormal, 18, 0.5L, 0,
+        {"skier buoy 0.5 m along the course",
+         ctClassicSlalom,
+         0,
+         hlNormal,
+         18,
+         0.5L,
+         0,
          {{12, 2}, {13, 2}}},
         {"skier buoy 0.3 m wide", ctClassicSlalom, 0, hlNormal, 18, 0, 0.3L, {{53, 2}}},
-        {"guide buoy 0.3 m along, the kind 6 buoy", ctClassicSlalom, 0, hlNormal, 36, 0.3L, 0,
+        {"guide buoy 0.3 m along, the kind 6 buoy",
+         ctClassicSlalom,
+         0,
+         hlNormal,
+         36,
+         0.3L,
+         0,
          {{5, 2}}},
         // The gate takes the axis end with it: its partner leaves the axis line too.
         {"gate 0.3 m wide", ctClassicSlalom, 0, hlNormal, 7, 0, -0.3L, {{49, 2}, {50, 2}}},
-        {"end gate 0.7 m long, ranking", ctClassicSlalom, 0, hlRanking, 7, 0.7L, 0,
+        {"end gate 0.7 m long, ranking",
+         ctClassicSlalom,
+         0,
+         hlRanking,
+         7,
+         0.7L,
+         0,
          {{4, 2}, {16, 2}, {33, 2}, {35, 2}, {37, 1}, {45, 2}}},
-        {"8-buoy guide buoy, variant 1", ctClassicSlalom8, 1, hlNormal, 46, 0, 0.3L,
-         {{207, 2}}},
+        {"8-buoy guide buoy, variant 1", ctClassicSlalom8, 1, hlNormal, 46, 0, 0.3L, {{207, 2}}},
         {"jump 19 m buoy 0.3 m off", ctClassicJump, 0, hlNormal, 89, 0, -0.3L, {{298, 2}}},
         {"audio gate", ctAudioSlalom, 0, hlNormal, 69, 1.5L, 0, {{251, 2}, {258, 2}, {260, 2}}},
     };
@@ -215,8 +232,8 @@ struct GuideLineCase {
     const char *name;
     TCourseType courseType;
     int variant;
-    int buoy;              // moved 5 cm away from the axis, within its own limits
-    int offsetMeasure;     // its width measure, to be marked with status 1
+    int buoy;          // moved 5 cm away from the axis, within its own limits
+    int offsetMeasure; // its width measure, to be marked with status 1
 };
 
 TEST(CourseEvaluation, RankingMarksAGuideBuoyOffItsLineAverage)

@@ -31,8 +31,7 @@ TEST(SurveyPointsTable, ColumnsFollowModeAndCourse)
         const char *columns;
     };
     const TCase cases[] = {
-        {ctClassicSlalom, hmPolar,
-         ":68|Station 1:64|Distance:64|-|\xD8 Buoy:56|Sight Hght:56|-|-"},
+        {ctClassicSlalom, hmPolar, ":68|Station 1:64|Distance:64|-|\xD8 Buoy:56|Sight Hght:56|-|-"},
         // The sight height stays for slalom buoys in the station modes, and only for them.
         {ctClassicSlalom, hm3Stations,
          ":68|Station 1:64|Station 2:64|Station 3:64|-|Sight Hght:56|Sts:28|Circle:48"},
@@ -145,9 +144,8 @@ TEST(SurveyPanelTexts, ShownFieldsFollowCourseAndMode)
     // Fields in print order; "-" for a hidden one.
     const auto text = [](const TSurveyPanelTexts &p) {
         std::string out;
-        for (const TPanelField *f :
-             {&p.level, &p.calcMode, &p.mode, &p.unit, &p.distances[0], &p.distances[1],
-              &p.distances[2]})
+        for (const TPanelField *f : {&p.level, &p.calcMode, &p.mode, &p.unit, &p.distances[0],
+                                     &p.distances[1], &p.distances[2]})
             out += (f->shown ? f->caption + "=" + f->text : std::string("-")) + "|";
         return out;
     };

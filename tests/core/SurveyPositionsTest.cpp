@@ -84,14 +84,23 @@ const ModeCase kModes[] = {
     {"polar", hmPolar, auGrades, {false, false, false}, -1},
     {"X,Y", hmXY, auGrades, {false, false, false}, -1},
     {"three stations, known triangle, grades", hm3Stations, auGrades, {true, true, true}, -1},
-    {"three stations, known triangle, degrees", hm3Stations, auDecimalDegrees,
-     {true, true, true}, -1},
+    {"three stations, known triangle, degrees",
+     hm3Stations,
+     auDecimalDegrees,
+     {true, true, true},
+     -1},
     {"three stations, known triangle, radians", hm3Stations, auRadians, {true, true, true}, -1},
     // St1-St2 typed, and station 3 did not read station 1.
-    {"three stations, one distance and five readings", hm3Stations, auGrades,
-     {true, false, false}, 12},
-    {"three stations, St2-St3 and St1-St3, station 1 read only station 2", hm3Stations,
-     auDecimalDegrees, {false, true, true}, 30},
+    {"three stations, one distance and five readings",
+     hm3Stations,
+     auGrades,
+     {true, false, false},
+     12},
+    {"three stations, St2-St3 and St1-St3, station 1 read only station 2",
+     hm3Stations,
+     auDecimalDegrees,
+     {false, true, true},
+     30},
     {"stations 1,2", hmStations12, auGrades, {true, false, false}, -1},
     {"stations 1,3", hmStations13, auDecimalDegrees, {false, true, false}, -1},
     {"stations 2,3", hmStations23, auRadians, {false, false, true}, -1},
@@ -296,7 +305,7 @@ TEST(SurveyPositionsTest, FailedStationSolutionGivesNoPositions)
     const std::map<int, TPlanePoint> layout = CourseLayout(ctClassicSlalom8);
     struct Row {
         const char *name;
-        int modeCase;  // into kModes
+        int modeCase; // into kModes
         int lostDistance;
     } rows[] = {
         {"stations 1,2 losing St1-St2", 7, 0},
@@ -493,7 +502,8 @@ TEST(SurveyPositionsTest, StationListing)
     // is its own reading towards station 3.
     char line[200];
     std::snprintf(line, sizeof line, "Station 1:%9.4Lf%10.4Lf          %9.4Lf%9.4Lf%9.4Lf\n", 0.0L,
-                  0.0L, Reading(auGrades, Direction(scene.station[1], scene.station[0]) + scene.zero[1]),
+                  0.0L,
+                  Reading(auGrades, Direction(scene.station[1], scene.station[0]) + scene.zero[1]),
                   Reading(auGrades, Direction(scene.station[2], scene.station[0]) + scene.zero[2]),
                   Reading(auGrades, Direction(scene.station[0], scene.station[2]) + scene.zero[0]));
     const std::string header = "      X      Y   Angle st1 Angle St2 Angle St3 diff angle\n";

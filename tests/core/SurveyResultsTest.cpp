@@ -53,9 +53,9 @@ TEST(SurveyResults, RowCaptions)
         {70, " Average B1 - B11"},
         {77, " Axe - Gate cam 1"},
         {262, " 210m - Y-Axis"},
-        {422, " R"},   // the same point twice
+        {422, " R"}, // the same point twice
         {436, " Ramp"},
-        {500, " R"},   // the error circle names one point
+        {500, " R"}, // the error circle names one point
         {308, " Ro-Outer - Ri-Inner"},
     };
     for (const auto &[number, caption] : cases)
@@ -87,8 +87,8 @@ TEST(SurveyResults, TableOfACourseWithinItsLimits)
               (std::vector<std::string>{" Axe - Gate cam 1", "   44.000\xB0", "   44.000\xB0",
                                         "   38.000\xB0", "   50.000\xB0"}));
     EXPECT_EQ(Texts(RowOfMeasure(table, 79)),
-              (std::vector<std::string>{"Gate cam. positions", "Distance", "Height",
-                                        "Vert.angle", ""}));
+              (std::vector<std::string>{"Gate cam. positions", "Distance", "Height", "Vert.angle",
+                                        ""}));
     EXPECT_EQ(Texts(RowOfMeasure(BuildResultsTable(e, ','), 99)),
               (std::vector<std::string>{" Axe - End cam 1", "    0,000 ", "    0,000 ",
                                         "   -0,250 ", "    0,250 "}));
@@ -121,8 +121,8 @@ TEST(SurveyResults, ExplanationsSayWhatWasComparedWithWhichLimits)
               "41.500 m is above the limits of level Normal: 40.590 to 41.410 m (exact 41.000 m)");
     EXPECT_EQ(RowOfMeasure(table, 12)[1].hint, MeasureExplanationTexts(e, 12));
     EXPECT_EQ(MeasureExplanation(e, 77, ','), "44,000\xB0 is within the limits of level Normal: "
-                                             "38,000 to 50,000\xB0 (exact 44,000\xB0)");
-    EXPECT_EQ(MeasureExplanation(e, 1), "");     // a group caption
+                                              "38,000 to 50,000\xB0 (exact 44,000\xB0)");
+    EXPECT_EQ(MeasureExplanation(e, 1), ""); // a group caption
     EXPECT_TRUE(RowOfMeasure(table, 1)[1].hint.empty());
 
     // Ranking: buoy 1 is 6 cm out, within its own limits but 5 cm off the line of the odd buoys
@@ -172,10 +172,8 @@ TEST(SurveyResults, CalculatedStationDistancesDisagreeingWithTheTypedOnes)
         int colour;
     };
     const Case cases[] = {
-        {50.000L, 50.150L, "   50.150", 2},
-        {50.000L, 50.100L, "   50.100", 0},
-        {50.000L, 49.850L, "   49.850", 2},
-        {NoValue, 50.150L, "   50.150", 0}, // nothing typed
+        {50.000L, 50.150L, "   50.150", 2}, {50.000L, 50.100L, "   50.100", 0},
+        {50.000L, 49.850L, "   49.850", 2}, {NoValue, 50.150L, "   50.150", 0}, // nothing typed
         {50.000L, NoValue, "", 0},
     };
     for (const Case &c : cases) {
@@ -195,8 +193,8 @@ TEST(SurveyResults, CircleColumnInStationModesOnly)
     e.points[kPointSt1].circle = 0;
     e.mode = hm3Stations;
     EXPECT_EQ(CircleText(e, 4), "    0.080");
-    EXPECT_EQ(CircleText(e, 5), "");  // no circle
-    EXPECT_EQ(CircleText(e, 1), "");  // a station
+    EXPECT_EQ(CircleText(e, 5), ""); // no circle
+    EXPECT_EQ(CircleText(e, 1), ""); // a station
     e.mode = hmXY;
     EXPECT_EQ(CircleText(e, 4), "");
 }

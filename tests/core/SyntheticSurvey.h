@@ -51,8 +51,8 @@ inline std::map<int, TPlanePoint> CourseLayout(TCourseType c)
             continue;
         const TPointHomo &h = PointsHomo[index];
         const bool fixed = h.theoreticalX != 0 || h.theoreticalY != 0;
-        layout[index] = fixed ? TPlanePoint{h.theoreticalX, h.theoreticalY}
-                              : TPlanePoint{h.labelX, h.labelY};
+        layout[index] =
+            fixed ? TPlanePoint{h.theoreticalX, h.theoreticalY} : TPlanePoint{h.labelX, h.labelY};
     }
     return layout;
 }
@@ -122,8 +122,7 @@ inline TPlanePoint SolverFramePosition(const TSurveyElement &e, int index)
 
 // ---- GPS ----
 
-inline constexpr long double kE2 =
-    1 - (kEllipsoidB * kEllipsoidB) / (kEllipsoidA * kEllipsoidA);
+inline constexpr long double kE2 = 1 - (kEllipsoidB * kEllipsoidB) / (kEllipsoidA * kEllipsoidA);
 
 // Earth-centred to latitude, longitude (radians) and altitude by fixed-point iteration.
 inline std::array<long double, 3> Geodetic(const std::array<long double, 3> &p)

@@ -16,12 +16,14 @@ TEST(Cp1252, EveryByteSurvivesARoundTrip)
 
 TEST(Cp1252, KnownCharacters)
 {
-    struct Row { const char *name; std::string bytes; std::string utf8; };
+    struct Row {
+        const char *name;
+        std::string bytes;
+        std::string utf8;
+    };
     const Row rows[] = {
-        {"ascii", "Buoy B1", "Buoy B1"},
-        {"e acute", "\xE9", "\xC3\xA9"},
-        {"O stroke is 216", "\xD8", "\xC3\x98"},
-        {"euro in the C1 range", "\x80", "\xE2\x82\xAC"},
+        {"ascii", "Buoy B1", "Buoy B1"},         {"e acute", "\xE9", "\xC3\xA9"},
+        {"O stroke is 216", "\xD8", "\xC3\x98"}, {"euro in the C1 range", "\x80", "\xE2\x82\xAC"},
         {"oe ligature", "\x9C", "\xC5\x93"},
     };
     for (const Row &r : rows) {
@@ -32,7 +34,8 @@ TEST(Cp1252, KnownCharacters)
 
 TEST(Cp1252, UnmappableCharactersAreReported)
 {
-    const auto r = Utf8ToCp1252("a\xE2\x82\xBD" "b\xE4\xB8\xAD"); // ruble sign, then a CJK character
+    const auto r = Utf8ToCp1252("a\xE2\x82\xBD"
+                                "b\xE4\xB8\xAD"); // ruble sign, then a CJK character
     EXPECT_FALSE(r.lossless);
     EXPECT_EQ(r.bytes, "a?b?");
     EXPECT_EQ(r.firstUnmappable, "\xE2\x82\xBD");

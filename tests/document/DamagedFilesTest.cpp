@@ -32,8 +32,8 @@ class DamagedFiles : public ::testing::Test
 protected:
     void SetUp() override
     {
-        folder_ = fs::temp_directory_path() /
-                  ("zandavo-damaged-" + std::to_string(std::random_device{}()));
+        folder_ = fs::temp_directory_path()
+                  / ("zandavo-damaged-" + std::to_string(std::random_device{}()));
         fs::create_directories(folder_);
     }
     void TearDown() override
@@ -66,8 +66,7 @@ std::unique_ptr<THomologationDossier> SavedAndReopened(THomologationDossier &dos
 
 TEST_F(DamagedFiles, OpenAsUsableDocumentsThatSaveAndReopen)
 {
-    struct Row
-    {
+    struct Row {
         const char *file;
         int elements;
         // Part of the one expected warning, or nullptr for none; a warning also means that the
@@ -150,10 +149,9 @@ TEST_F(DamagedFiles, HugeLineAndManyElementsAreReadAndWrittenWhole)
     const std::string huge(16u << 20, 'x');
     std::string many;
     for (int i = 0; i < 100000; ++i)
-        many += "[E" + std::to_string(i) + "]\r\nElement=etNote\r\nline " + std::to_string(i) +
-                "\r\n\r\n";
-    struct Row
-    {
+        many += "[E" + std::to_string(i) + "]\r\nElement=etNote\r\nline " + std::to_string(i)
+                + "\r\n\r\n";
+    struct Row {
         const char *name;
         std::string bytes;
         int elements;
@@ -189,18 +187,17 @@ TEST_F(DamagedFiles, AbsurdSurveyNumbersStayFinite)
         e.LoadFromLines(dossier.Element(element).Lines());
         return e.points[e.FindPoint(point)];
     };
-    struct Row
-    {
+    struct Row {
         const char *point;
         std::array<long double, 2> readings;
         long double sightHeight;
     };
     const Row rows[] = {
-        {"G1", {1, 1}, 1},                      // "1e308": the number ends before the "e"
-        {"G2", {0, 0}, 0},                      // "nan", "inf": no digit, so 0
-        {"G3", {0, 0}, 1},                      // "INF", "-Infinity"; "1.#QNAN" is 1
-        {"G4", {NoValue, 1e-51L}, NoValue},     // out of range; tiny but a number
-        {"S1", {NoValue, NoValue}, NoValue},    // the no-value marker typed
+        {"G1", {1, 1}, 1},                   // "1e308": the number ends before the "e"
+        {"G2", {0, 0}, 0},                   // "nan", "inf": no digit, so 0
+        {"G3", {0, 0}, 1},                   // "INF", "-Infinity"; "1.#QNAN" is 1
+        {"G4", {NoValue, 1e-51L}, NoValue},  // out of range; tiny but a number
+        {"S1", {NoValue, NoValue}, NoValue}, // the no-value marker typed
         {"S2", {-999999999999999.0L, 999999999999999.0L}, 999999999999999.0L}, // largest in range
     };
     for (const Row &r : rows) {
@@ -241,8 +238,7 @@ TEST_F(DamagedFiles, AbsurdSurveyNumbersStayFinite)
 TEST(IncompleteRead, NulByteOrNoFinalLineEnd)
 {
     using namespace std::string_literals;
-    struct Row
-    {
+    struct Row {
         const char *what;
         std::string bytes;
         bool incomplete;

@@ -112,8 +112,7 @@ TEST_F(DossierFile, RealWriteFailuresAreReportedAndHarmNothing)
     Write(Path("plain-file"), "x");
     fs::create_directory(Path("a-folder.hom"));
 
-    struct Row
-    {
+    struct Row {
         const char *name;
         std::string target;
         const char *reason;

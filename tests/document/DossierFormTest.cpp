@@ -54,8 +54,12 @@ TEST(DossierTextTest, ReadingRules)
         const char *span;
         int width;
         const char *expected;
-    } texts[] = {{"XXX", 5, ""}, {"xXx", 5, ""}, {"XX", 5, "XX"}, {"1.2x", 3, ""},
-                 {"Xerxes Lake", 60, "Xerxes Lake"}, {"2.5", 3, "2.5"}};
+    } texts[] = {{"XXX", 5, ""},
+                 {"xXx", 5, ""},
+                 {"XX", 5, "XX"},
+                 {"1.2x", 3, ""},
+                 {"Xerxes Lake", 60, "Xerxes Lake"},
+                 {"2.5", 3, "2.5"}};
     for (const TextCase &c : texts)
         EXPECT_EQ(ReadTextValue(c.span, c.width), c.expected) << c.span;
 
@@ -71,10 +75,18 @@ TEST(DossierTextTest, ReadingRules)
         const char *span;
         const char *expected; // "" for no date
     } dates[] = {
-        {"03.07.2026", "2026-07-03"}, {"2026-07-03", "2026-07-03"}, {"3/7/26", "2026-07-03"},
-        {"3-7.2026", "2026-07-03"},   {"03\\07\\2026", "2026-07-03"}, {"29.02.2024", "2024-02-29"},
-        {"29.02.2026", ""},           {"2026-13-01", ""},          {"2026-07", ""},
-        {"", ""},                     {"xx.yy.zzzz", ""},          {"1.2.3.4", ""},
+        {"03.07.2026", "2026-07-03"},
+        {"2026-07-03", "2026-07-03"},
+        {"3/7/26", "2026-07-03"},
+        {"3-7.2026", "2026-07-03"},
+        {"03\\07\\2026", "2026-07-03"},
+        {"29.02.2024", "2024-02-29"},
+        {"29.02.2026", ""},
+        {"2026-13-01", ""},
+        {"2026-07", ""},
+        {"", ""},
+        {"xx.yy.zzzz", ""},
+        {"1.2.3.4", ""},
     };
     for (const DateCase &c : dates) {
         const auto date = ReadDossierDate(c.span, 2026);
@@ -133,15 +145,16 @@ TEST(DossierFormTest, TemplateYearAndMissingItemsDisableTheirFields)
     TDossierTexts texts = ShippedTemplates(etClassicDossier2026)();
     texts.dossier[1].replace(0, 4, "2023");
     // Slalom item 14 removed: its field and the lines below it are disabled, not written.
-    const int item14 = FindLineBeginning(texts.dossier, "14.", FindWholeLine(texts.dossier, "SLALOM CHECKLIST"));
+    const int item14 =
+        FindLineBeginning(texts.dossier, "14.", FindWholeLine(texts.dossier, "SLALOM CHECKLIST"));
     texts.dossier[std::size_t(item14 - 1)][0] = ' ';
     texts.dossier[std::size_t(item14 - 1)][1] = ' ';
     TDossierForm form(DossierForm2026(), etClassicDossier2026);
     form.Load({}, [&] { return texts; });
     EXPECT_EQ(form.TemplateYear(), 2023);
-    for (const char *name : {"EditSlalomWidthB1B11", "EditSlalomWidthB2B12", "EditJumpBPMSWidth15st19st",
-                             "EditJumpBPMSWidthRampCenterLine", "ComboBoxOKXNASlalom14",
-                             "EditSlalomBPMSWidthG1G2"})
+    for (const char *name :
+         {"EditSlalomWidthB1B11", "EditSlalomWidthB2B12", "EditJumpBPMSWidth15st19st",
+          "EditJumpBPMSWidthRampCenterLine", "ComboBoxOKXNASlalom14", "EditSlalomBPMSWidthG1G2"})
         EXPECT_FALSE(form.Enabled(Field(form, name))) << name;
     for (const char *name : {"ComboBoxOKXNASlalom15", "ComboBoxOKXNAJump14", "EditRampWidthAtTop"})
         EXPECT_TRUE(form.Enabled(Field(form, name))) << name;
@@ -406,7 +419,10 @@ TEST(DossierFormTest, ShortStoredDossierOpensReadOnlyAndSavesUnchanged)
         // As read from a file: the empty line that ends the section does not count.
         lines.emplace_back();
         TDossierForm form(DossierForm2026(), etClassicDossier2026);
-        form.Load(lines, [] () -> TDossierTexts { ADD_FAILURE() << "templates read"; return {}; });
+        form.Load(lines, []() -> TDossierTexts {
+            ADD_FAILURE() << "templates read";
+            return {};
+        });
         const int name = Field(form, "EditCompetitionName");
         EXPECT_EQ(form.Value(name), "Short Cup") << count;
         EXPECT_EQ(form.ReadOnly(), count < 120);
@@ -445,7 +461,8 @@ TEST(DossierYearsTest, EarlierYearsBindTheirOwnItems)
 
     // 2023 without slalom item 14: its two verification methods keep lines 57 and 58.
     texts = ShippedTemplates(etClassicDossier2023)();
-    const int item14 = FindLineBeginning(texts.dossier, "14.", FindWholeLine(texts.dossier, "SLALOM CHECKLIST"));
+    const int item14 =
+        FindLineBeginning(texts.dossier, "14.", FindWholeLine(texts.dossier, "SLALOM CHECKLIST"));
     texts.dossier[std::size_t(item14 - 1)] = "   Satellite boat path measure in use";
     TDossierForm y2023(*DossierFormOf(etClassicDossier2023), etClassicDossier2023);
     y2023.Load({}, [&] { return texts; });

@@ -8,8 +8,7 @@ using namespace zandavo;
 
 TEST(DossierOperations, UniqueName)
 {
-    struct Row
-    {
+    struct Row {
         const char *name;
         std::vector<std::string> taken;
         TElementType kind;
@@ -95,8 +94,7 @@ TEST(DossierOperations, ListOperationsAndModifiedState)
 
 TEST(DossierOperations, Rename)
 {
-    struct Row
-    {
+    struct Row {
         const char *typed;
         bool changes;
         const char *name;
@@ -141,8 +139,7 @@ TEST(DossierOperations, TitlesAndTheNewFileCounter)
     EXPECT_EQ(note->ElementCaption(), "Homologation 1 - Note");
     EXPECT_EQ(note->SettingsKey(), "etNote");
 
-    struct Row
-    {
+    struct Row {
         const char *fileName;
         const char *titleName;
     };

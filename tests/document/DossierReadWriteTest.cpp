@@ -15,9 +15,9 @@ namespace {
 // The eight header lines every written file ends with.
 std::string Trailer(int viewStyle = 0, const std::string &active = "")
 {
-    return "[Software]\r\nSoftware=Zandavo\r\nVersion=" + ProductVersion() +
-           "\r\n\r\n[Options]\r\nViewStyle=" + std::to_string(viewStyle) +
-           "\r\nActiveElement=" + active + "\r\n\r\n";
+    return "[Software]\r\nSoftware=Zandavo\r\nVersion=" + ProductVersion()
+           + "\r\n\r\n[Options]\r\nViewStyle=" + std::to_string(viewStyle)
+           + "\r\nActiveElement=" + active + "\r\n\r\n";
 }
 
 std::string Resaved(const std::string &bytes)
@@ -39,8 +39,7 @@ std::string Lines(int count)
 
 TEST(DossierReadWrite, FileIsRewrittenAsTheFormatPrescribes)
 {
-    struct Row
-    {
+    struct Row {
         const char *name;
         std::string input;
         std::string expected;
@@ -49,10 +48,10 @@ TEST(DossierReadWrite, FileIsRewrittenAsTheFormatPrescribes)
     const Row rows[] = {
         {"empty text", "", Trailer()},
         {"written form stays byte for byte",
-         "[Course]\r\nElement=etClassicSlalomCourse\r\na=1\r\n\r\n" + note + "x\r\n\r\n" +
-             Trailer(1, "Course"),
-         "[Course]\r\nElement=etClassicSlalomCourse\r\na=1\r\n\r\n" + note + "x\r\n\r\n" +
-             Trailer(1, "Course")},
+         "[Course]\r\nElement=etClassicSlalomCourse\r\na=1\r\n\r\n" + note + "x\r\n\r\n"
+             + Trailer(1, "Course"),
+         "[Course]\r\nElement=etClassicSlalomCourse\r\na=1\r\n\r\n" + note + "x\r\n\r\n"
+             + Trailer(1, "Course")},
         {"LF and lone CR line ends, last line without end", "[N]\nElement=etNote\ra\r\rb\nc",
          note + "a\r\n\r\nb\r\nc\r\n\r\n" + Trailer()},
         {"trailing empty lines go, blank-only lines stay", note + "a\r\n  \r\n\r\n\r\n",
@@ -71,11 +70,12 @@ TEST(DossierReadWrite, FileIsRewrittenAsTheFormatPrescribes)
         {"ViewStyle that is no number reads as 0", "ViewStyle=x\r\n" + note,
          note + "\r\n" + Trailer(0)},
         {"sections regrouped: dossiers, officials, courses, notes",
-         note + "[C]\r\nElement=etVideoJump\r\n[O]\r\nElement=etOfficials\r\n"
-                "[D]\r\nElement=etClassicDossier2026\r\n",
+         note
+             + "[C]\r\nElement=etVideoJump\r\n[O]\r\nElement=etOfficials\r\n"
+               "[D]\r\nElement=etClassicDossier2026\r\n",
          "[D]\r\nElement=etClassicDossier2026\r\n\r\n[O]\r\nElement=etOfficials\r\n\r\n"
-         "[C]\r\nElement=etVideoJump\r\n\r\n" +
-             note + "\r\n" + Trailer()},
+         "[C]\r\nElement=etVideoJump\r\n\r\n"
+             + note + "\r\n" + Trailer()},
         {"blanks inside brackets are trimmed; a blank before '[' makes a content line",
          "[  N  ]\r\nElement=etNote\r\n [B]\r\n[\r\n", note + " [B]\r\n[\r\n\r\n" + Trailer()},
         {"kind line in lower case with blanks; a second kind line is a content line",
@@ -128,8 +128,8 @@ TEST(DossierReadWrite, EditedLinesOfAReadElementAreWritten)
     dossier.Element(0).Lines().push_back("[added]");
     dossier.Element(1).Lines() = {"new b"};
     EXPECT_EQ(dossier.WriteText(), "[A]\r\nElement=etNote\r\na\r\n\r\n[added] \r\n\r\n"
-                                   "[B]\r\nElement=etNote\r\nnew b\r\n\r\n" +
-                                       Trailer());
+                                   "[B]\r\nElement=etNote\r\nnew b\r\n\r\n"
+                                       + Trailer());
 }
 
 TEST(DossierReadWrite, LegacyDossierTakesEveryLineUnchanged)

@@ -77,8 +77,8 @@ void CheckFileLines(const std::string &bytes, const char *file)
         EXPECT_LE(line.size(), 88u);
         EXPECT_FALSE(line.size() >= 2 && line.front() == '[' && line.back() == ']');
         const std::size_t equals = line.find('=');
-        EXPECT_FALSE(equals != std::string::npos &&
-                     EqualsNoCase(Trimmed(std::string_view(line).substr(0, equals)), "Element"));
+        EXPECT_FALSE(equals != std::string::npos
+                     && EqualsNoCase(Trimmed(std::string_view(line).substr(0, equals)), "Element"));
         EXPECT_FALSE(line.size() >= 40 && line.substr(0, 40) == std::string(40, '-'));
         if (n > 0) {
             EXPECT_FALSE(BeginsNoCase(line, "Homologation notice"));
@@ -105,9 +105,9 @@ TEST_P(DossierTemplateTest, DossierTemplateHasTheLayoutTheFormBinds)
 
     // Headings alone on their lines, once each, in order.
     int previous = 0;
-    for (const char *heading : {"BOAT CHECKLIST", "SLALOM CHECKLIST", "TRICKS CHECKLIST",
-                                "JUMP CHECKLIST", "JUMP SETUP", "RAMP SETTING",
-                                "END OF HOMOLOGATION FORM"}) {
+    for (const char *heading :
+         {"BOAT CHECKLIST", "SLALOM CHECKLIST", "TRICKS CHECKLIST", "JUMP CHECKLIST", "JUMP SETUP",
+          "RAMP SETTING", "END OF HOMOLOGATION FORM"}) {
         const int at = FindWholeLine(lines, heading);
         EXPECT_GT(at, previous) << heading;
         EXPECT_EQ(FindWholeLine(lines, heading, at + 1), 0) << heading << " twice";
@@ -136,7 +136,8 @@ TEST_P(DossierTemplateTest, DossierTemplateHasTheLayoutTheFormBinds)
             // A label ends before the span.
             EXPECT_GE(form.Line(i), 4);
             EXPECT_LE(form.Line(i), 18);
-            EXPECT_FALSE(Trimmed(std::string_view(line).substr(0, std::size_t(f.column - 1))).empty());
+            EXPECT_FALSE(
+                Trimmed(std::string_view(line).substr(0, std::size_t(f.column - 1))).empty());
         }
         if (computed) {
             // Written at every opening: the span exists in full, so the line stays as it is.
@@ -146,8 +147,8 @@ TEST_P(DossierTemplateTest, DossierTemplateHasTheLayoutTheFormBinds)
             for (int k = 1; k <= int(f.choices.size()); ++k)
                 EXPECT_TRUE(IsBlank(lines[std::size_t(form.Line(i) + k - 1)], f.column, 2));
         }
-        if (f.section != TDossierSection::dsFixed && f.section != TDossierSection::dsRampSetting &&
-            f.item > 0)
+        if (f.section != TDossierSection::dsFixed && f.section != TDossierSection::dsRampSetting
+            && f.item > 0)
             boundItems[f.section].insert(f.item);
     }
     // No other line of a section begins with an item number.
@@ -209,9 +210,10 @@ TEST_P(DossierTemplateTest, NoticeTemplateIsOnePageWithFreeSpans)
         }
         noticeLines.insert(f.noticeLine);
     }
-    const std::set<int> expected = c.kind == DossierFormOf(c.kind)->classicKind
-                                       ? std::set<int>{5, 6, 11, 12, 13, 14, 17, 18, 19, 24, 25, 26}
-                                       : std::set<int>{5, 6, 11, 12, 13, 14, 15, 17, 18, 19, 24, 25, 26};
+    const std::set<int> expected =
+        c.kind == DossierFormOf(c.kind)->classicKind
+            ? std::set<int>{5, 6, 11, 12, 13, 14, 17, 18, 19, 24, 25, 26}
+            : std::set<int>{5, 6, 11, 12, 13, 14, 15, 17, 18, 19, 24, 25, 26};
     EXPECT_EQ(noticeLines, expected);
 }
 
@@ -232,7 +234,8 @@ INSTANTIATE_TEST_SUITE_P(Shipped, DossierTemplateTest, testing::ValuesIn(kTempla
 // bindings are checked with their form (OlderTemplateTest).
 TEST(OlderTemplatesTest, FileRulesMemoShapeNoticeAndSiteCodes)
 {
-    for (const char *file : {"Classic/Homo2022.txt", "Disabled/Dis2022.txt", "Cableski/Cab2026.txt"}) {
+    for (const char *file :
+         {"Classic/Homo2022.txt", "Disabled/Dis2022.txt", "Cableski/Cab2026.txt"}) {
         const std::string bytes = ReadFileBytes(ShippedDataFolder() + file);
         CheckFileLines(bytes, file);
         const TTextLines lines = SplitLines(bytes);
@@ -261,8 +264,9 @@ TEST(SiteCodesTest, ShippedListReadsSortedWithQuotedAndAccentedNames)
     EXPECT_TRUE(std::is_sorted(sites.begin(), sites.end(), [](const auto &a, const auto &b) {
         return UpperAscii(a.code) < UpperAscii(b.code);
     }));
-    const auto quoted = std::find_if(sites.begin(), sites.end(),
-                                     [](const auto &s) { return s.name.find(';') != std::string::npos; });
+    const auto quoted = std::find_if(sites.begin(), sites.end(), [](const auto &s) {
+        return s.name.find(';') != std::string::npos;
+    });
     ASSERT_NE(quoted, sites.end());
     EXPECT_EQ(quoted->Venue(), "Cedar Pond; north basin, Cedarville, Ontario");
     EXPECT_TRUE(std::any_of(sites.begin(), sites.end(), [](const auto &s) {
@@ -272,7 +276,8 @@ TEST(SiteCodesTest, ShippedListReadsSortedWithQuotedAndAccentedNames)
 
 TEST(SiteCodesTest, FieldsQuotesAndSizes)
 {
-    const auto sites = ReadSiteCodes("  \r\nzz1;\"A \"\"B\"\"\"; C ;;X\r\nAB12345678901;N;;S;FRANCE\nq;;;;\n");
+    const auto sites =
+        ReadSiteCodes("  \r\nzz1;\"A \"\"B\"\"\"; C ;;X\r\nAB12345678901;N;;S;FRANCE\nq;;;;\n");
     ASSERT_EQ(sites.size(), 3u);
     EXPECT_EQ(sites[0].code, "AB12345678"); // cut to 10
     EXPECT_EQ(sites[0].Venue(), "N, S");

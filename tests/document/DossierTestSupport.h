@@ -11,8 +11,10 @@ namespace zandavo::test {
 // The data folder the program ships, with a trailing slash.
 inline std::string ShippedDataFolder()
 {
-    return (std::filesystem::path(ZANDAVO_TEST_FIXTURES) / ".." / ".." / "data").lexically_normal().string() +
-           "/";
+    return (std::filesystem::path(ZANDAVO_TEST_FIXTURES) / ".." / ".." / "data")
+               .lexically_normal()
+               .string()
+           + "/";
 }
 
 inline TDossierTemplateSource ShippedTemplates(TElementType kind)

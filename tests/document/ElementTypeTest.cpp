@@ -9,8 +9,7 @@ using namespace zandavo;
 
 TEST(ElementType, TableRows)
 {
-    struct Row
-    {
+    struct Row {
         TElementType kind;
         const char *name;
         const char *defaultName;

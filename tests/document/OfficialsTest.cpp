@@ -68,7 +68,7 @@ TEST(OfficialsTables, CountsCodesAndDisplayTexts)
 TEST(OfficialsTables, QualificationLookup)
 {
     const std::vector<std::pair<std::string, int>> cases = {
-        {"H4", 1}, {"hn", 2}, {"J4*", 13}, {"jr2", 13}, {"JN", 16},  {"JN2", 15}, {"OC2", 22},
+        {"H4", 1},  {"hn", 2}, {"J4*", 13}, {"jr2", 13}, {"JN", 16},  {"JN2", 15}, {"OC2", 22},
         {"O2", 22}, {"", 0},   {"X9", 0},   {"J", 0},    {"JE*", 19}, {"CH1", 4},
     };
     for (const auto &[text, index] : cases)
@@ -134,8 +134,7 @@ TEST(OfficialList, ReadsMergesAndSkips)
 TEST(OfficialList, SuggestionsByGroupAndTypedText)
 {
     const TOfficialList list = Officials();
-    struct TCase
-    {
+    struct TCase {
         int group;
         std::string typed;
         std::vector<std::string> expected;
@@ -177,8 +176,7 @@ TEST(OfficialList, SplitsSuggestionTexts)
 
 TEST(OfficialRows, StoredFormLoadsAndSaves)
 {
-    struct TCase
-    {
+    struct TCase {
         const char *what;
         std::vector<std::string> stored;
         std::vector<std::string> saved;
@@ -258,8 +256,8 @@ TEST(OfficialList, ShippedFilesSuggestInEveryQualifiedRow)
     for (const TElementType kind : {etOfficials, etCableskiOfficials, etBarefootOfficials}) {
         const TOfficialsKindInfo info = *OfficialsKindInfo(kind);
         TOfficialList list;
-        list.LoadFromFile(data + std::string(info.dataFolder) + "/" +
-                          std::string(info.officialsFile));
+        list.LoadFromFile(data + std::string(info.dataFolder) + "/"
+                          + std::string(info.officialsFile));
         SCOPED_TRACE(std::string(info.officialsFile));
         ASSERT_GE(list.Officials().size(), 10u);
         for (const TOfficialLineData &position : PositionTable(info.variant)) {

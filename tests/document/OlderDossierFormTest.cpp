@@ -115,8 +115,7 @@ INSTANTIATE_TEST_SUITE_P(Shipped, OlderTemplateTest, testing::ValuesIn(kOlder),
 
 TEST(OlderDossierNotice, CableskiNoticeHasItsFreeSpans)
 {
-    const TTextLines lines =
-        SplitLines(ReadFileBytes(ShippedDataFolder() + "Cableski/Notice.txt"));
+    const TTextLines lines = SplitLines(ReadFileBytes(ShippedDataFolder() + "Cableski/Notice.txt"));
     ASSERT_GE(lines.size(), 20u);
     EXPECT_TRUE(BeginsNoCase(lines.front(), "Homologation notice"));
     EXPECT_EQ(lines.back(), "Remarks:");
@@ -174,8 +173,8 @@ TEST(OlderDossierForm, AMissingLabelDisablesItsFields)
     const int four = FindLineBeginning(text, "4.");
     text[std::size_t(four - 1)] = "Lines and handles";
     const TDossierForm form = Open(etCableskiDossier, text);
-    for (const char *name : {"ComboBoxOKXNACable41", "ComboBoxOKXNACable42",
-                             "ComboBoxOKXNACable43", "ComboBoxOKXNACable44"}) {
+    for (const char *name : {"ComboBoxOKXNACable41", "ComboBoxOKXNACable42", "ComboBoxOKXNACable43",
+                             "ComboBoxOKXNACable44"}) {
         const int i = Index(form, name);
         EXPECT_FALSE(form.Enabled(i)) << name;
     }
@@ -266,10 +265,12 @@ TEST(OlderDossierForm, CableskiRampRowsCaptionsAndHomologationChoices)
     EXPECT_LT(form.IndexOf("EditRightHeight135"), 0);
     EXPECT_LT(form.IndexOf("EditRightHeight100"), 0);
     EXPECT_GE(form.IndexOf("EditRightHeight150"), 0);
-    EXPECT_NE(form.Field(Index(form, "EditRampLength650Left")).caption.find("6.50m line (CTR 11.4b,h)"),
-              std::string_view::npos);
-    EXPECT_NE(form.Field(Index(form, "EditRampLength700Left")).caption.find("7.00m line (CTR 11.4b,h)"),
-              std::string_view::npos);
+    EXPECT_NE(
+        form.Field(Index(form, "EditRampLength650Left")).caption.find("6.50m line (CTR 11.4b,h)"),
+        std::string_view::npos);
+    EXPECT_NE(
+        form.Field(Index(form, "EditRampLength700Left")).caption.find("7.00m line (CTR 11.4b,h)"),
+        std::string_view::npos);
     const TDossierChoices choices = form.Choices(Index(form, "ComboBoxHomoJump1"));
     EXPECT_NE(std::find(choices.begin(), choices.end(), "W=Who-beats-who"), choices.end());
 }
@@ -328,8 +329,8 @@ TEST(OlderDossierFile, EmptySectionsOfEveryKindStoreTheirTemplates)
     };
     std::string text;
     for (const TKindFiles &k : kinds)
-        text += "[" + std::string(KindName(k.kind)) + "]\r\nElement=" +
-                std::string(KindName(k.kind)) + "\r\n\r\n";
+        text += "[" + std::string(KindName(k.kind))
+                + "]\r\nElement=" + std::string(KindName(k.kind)) + "\r\n\r\n";
     THomologationDossier file;
     file.ReadText(text);
     ASSERT_EQ(file.Count(), int(std::size(kinds)));

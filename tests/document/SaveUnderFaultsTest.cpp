@@ -76,8 +76,8 @@ class SaveUnderFaults : public ::testing::Test
 protected:
     void SetUp() override
     {
-        folder_ = fs::temp_directory_path() /
-                  ("zandavo-faults-" + std::to_string(std::random_device{}()));
+        folder_ = fs::temp_directory_path()
+                  / ("zandavo-faults-" + std::to_string(std::random_device{}()));
         fs::create_directories(folder_);
     }
     void TearDown() override

@@ -27,8 +27,7 @@ TEST(Settings, DefaultsWithNothingStored)
 TEST(Settings, BooleanAndIntegerReadingRules)
 {
     using V = TSettingsValue;
-    struct Row
-    {
+    struct Row {
         const char *name;
         V value;
         int asBoolFromFalse; // ReadBool with default false / true, as 0 or 1
@@ -66,8 +65,7 @@ TEST(Settings, BooleanAndIntegerReadingRules)
 TEST(Settings, LoadTakesOnlyUsableValues)
 {
     using V = TSettingsValue;
-    struct Row
-    {
+    struct Row {
         const char *name;
         V mode;
         V unit;
@@ -149,8 +147,7 @@ TEST(Settings, DataFolderRule)
     const std::string impossibleUser = (root / "a-file/Vantrel/Homologation").string();
     TMemorySettingsStore store;
 
-    struct Row
-    {
+    struct Row {
         const char *name;
         TDataFolderCandidates where;
         std::string base;

@@ -24,10 +24,24 @@ TEST(SurveyResave, SurveyElementsAreRewrittenOthersKept)
 {
     THomologationDossier dossier;
     dossier.ReadText(Crlf({
-        "[Slalom]", "Element=etClassicSlalomCourse", "TypeHomo=N", "Stations=1;2;3", "Unit=G",
-        "B1=1;2;3;12", "Obsolete=1", "",
-        "[Tables]", "Element=etDirectMethodTables", "Stations=Polar", "RampT1=7;8", "",
-        "[Note]", "Element=etNote", "B1=1;2;3;12", "TypeHomo=N", "",
+        "[Slalom]",
+        "Element=etClassicSlalomCourse",
+        "TypeHomo=N",
+        "Stations=1;2;3",
+        "Unit=G",
+        "B1=1;2;3;12",
+        "Obsolete=1",
+        "",
+        "[Tables]",
+        "Element=etDirectMethodTables",
+        "Stations=Polar",
+        "RampT1=7;8",
+        "",
+        "[Note]",
+        "Element=etNote",
+        "B1=1;2;3;12",
+        "TypeHomo=N",
+        "",
     }));
     ASSERT_EQ(dossier.Count(), 3);
     EXPECT_TRUE(ResaveSurveyElements(dossier, TSurveyDefaults{}).empty());
@@ -48,8 +62,14 @@ TEST(SurveyResave, DateProblemsNameTheElement)
 {
     THomologationDossier dossier;
     dossier.ReadText(Crlf({
-        "[Good]", "Element=etClassicTrickCourse", "SurveyDateTime=2025-07-14 09:05", "",
-        "[Jump 2]", "Element=etClassicJumpCourse", "SurveyDateTime=14/07/2025", "",
+        "[Good]",
+        "Element=etClassicTrickCourse",
+        "SurveyDateTime=2025-07-14 09:05",
+        "",
+        "[Jump 2]",
+        "Element=etClassicJumpCourse",
+        "SurveyDateTime=14/07/2025",
+        "",
     }));
     EXPECT_EQ(ResaveSurveyElements(dossier, TSurveyDefaults{}),
               std::vector<std::string>{"Jump 2: '14-07-2025' is not a valid date and time"});
@@ -61,8 +81,13 @@ TEST(SurveyResave, MeterTablesTargetsGetTheirOtherReading)
 {
     THomologationDossier dossier;
     dossier.ReadText(Crlf({
-        "[Tables]", "Element=etDirectMethodTables", "Stations=Tables", "Ramp T1=7", "Ramp T2=;8.5",
-        "Ramp T3=9;10", "",
+        "[Tables]",
+        "Element=etDirectMethodTables",
+        "Stations=Tables",
+        "Ramp T1=7",
+        "Ramp T2=;8.5",
+        "Ramp T3=9;10",
+        "",
     }));
     EXPECT_TRUE(ResaveSurveyElements(dossier, TSurveyDefaults{}).empty());
     const std::vector<std::string> &lines = dossier.Element(0).Lines();

@@ -25,8 +25,7 @@ using namespace zandavo;
 
 namespace {
 
-struct TPropertyBroken : std::runtime_error
-{
+struct TPropertyBroken : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
@@ -95,8 +94,8 @@ TEST_F(FuzzRegression, SurveyElementsSettleAndStayFinite)
         for (int i = 0; i < dossier.Count(); ++i) {
             const int course = CourseTypeOfElementOrdinal(dossier.Element(i).Kind());
             if (course >= 0)
-                inputs.emplace_back(file.filename().string() + " [" + dossier.Element(i).Name() +
-                                        "]",
+                inputs.emplace_back(file.filename().string() + " [" + dossier.Element(i).Name()
+                                        + "]",
                                     SurveyInput(course, dossier.Element(i).Lines()));
         }
     }
@@ -148,15 +147,16 @@ TEST_F(FuzzRegression, PointFilesAreReadOrRefusedAndStayFinite)
 TEST_F(FuzzRegression, TheodoliteProfilesAndStreams)
 {
     std::vector<std::pair<std::string, std::string>> inputs;
-    const fs::path profiles = fs::path(ZANDAVO_TEST_FIXTURES) / ".." / ".." / "data" / "Theodolites";
+    const fs::path profiles =
+        fs::path(ZANDAVO_TEST_FIXTURES) / ".." / ".." / "data" / "Theodolites";
     for (const fs::path &stream : Files({"theo"})) {
         if (stream.extension() != ".stream")
             continue;
         const std::string name = stream.stem().string();
         inputs.emplace_back(name, ReadAll(profiles / (name + ".theo")) + '\0' + ReadAll(stream));
         // The stream with a profile that cannot cut records, and without any profile.
-        inputs.emplace_back(name + " unframed", "[Data]\nStart=?\n" + std::string(1, '\0') +
-                                                    ReadAll(stream));
+        inputs.emplace_back(name + " unframed",
+                            "[Data]\nStart=?\n" + std::string(1, '\0') + ReadAll(stream));
         inputs.emplace_back(name + " alone", ReadAll(stream));
     }
     for (const fs::path &file : Files({"fuzz/theo"}))
@@ -176,19 +176,22 @@ TEST_F(FuzzRegression, DossierFormReadersKeepTheirProperties)
 {
     std::vector<std::pair<std::string, std::string>> inputs;
     const fs::path data = fs::path(ZANDAVO_TEST_FIXTURES) / ".." / ".." / "data";
-    for (const char *file : {"Classic/Homo2026.txt", "Classic/Notice.txt", "Disabled/Dis2026.txt",
-                             "Classic/SiteCodes.txt", "Classic/Homo2022.txt", "Cableski/Cab2026.txt",
-                             "Cableski/Notice.txt", "Cableski/CableSiteCodes.txt"}) {
+    for (const char *file :
+         {"Classic/Homo2026.txt", "Classic/Notice.txt", "Disabled/Dis2026.txt",
+          "Classic/SiteCodes.txt", "Classic/Homo2022.txt", "Cableski/Cab2026.txt",
+          "Cableski/Notice.txt", "Cableski/CableSiteCodes.txt"}) {
         const std::string text = ReadAll(data / file);
         for (int selector = 0; selector < 48; ++selector)
             inputs.emplace_back(std::string(file) + " as " + std::to_string(selector),
                                 std::string(1, char(selector)) + text);
     }
     // A stored dossier with the notice, and the same cut short.
-    const std::string stored = ReadAll(data / "Classic/Homo2026.txt") + ReadAll(data / "Classic/Notice.txt");
+    const std::string stored =
+        ReadAll(data / "Classic/Homo2026.txt") + ReadAll(data / "Classic/Notice.txt");
     inputs.emplace_back("stored", std::string(1, '\0') + stored);
     inputs.emplace_back("stored, cut", std::string(1, '\0') + stored.substr(0, stored.size() / 2));
-    const std::string cableski = ReadAll(data / "Cableski/Cab2026.txt") + ReadAll(data / "Cableski/Notice.txt");
+    const std::string cableski =
+        ReadAll(data / "Cableski/Cab2026.txt") + ReadAll(data / "Cableski/Notice.txt");
     inputs.emplace_back("stored cableski", std::string(1, char(5 << 3)) + cableski);
     std::string badDate = cableski;
     badDate.replace(badDate.find("From[") + 5, 10, "31/02/2021");
@@ -227,8 +230,9 @@ TEST_F(FuzzRegression, OfficialsAndFormatFileReadersKeepTheirProperties)
     for (const char *file : {"Classic/Officials.txt", "Cableski/CableskiOfficials.txt",
                              "Barefoot/BarefootOfficials.txt"})
         officials.emplace_back(file, std::string(1, '\0') + ReadAll(data / file));
-    const std::string stored = "CJ=SMITH;Anna;gbr;JN;E;Yes;No;;1;\r\nJudge1=a;b\r\nDriver2=;;;;;No;;;;"
-                               "\r\nSafety=x;;FRANCE;OC2;;;;;;\r\nComputerOp1=y;;;;;;;;;\r\n";
+    const std::string stored =
+        "CJ=SMITH;Anna;gbr;JN;E;Yes;No;;1;\r\nJudge1=a;b\r\nDriver2=;;;;;No;;;;"
+        "\r\nSafety=x;;FRANCE;OC2;;;;;;\r\nComputerOp1=y;;;;;;;;;\r\n";
     for (int variant = 0; variant < 3; ++variant)
         officials.emplace_back("stored rows " + std::to_string(variant),
                                std::string(1, char(1 + 2 * variant)) + stored);

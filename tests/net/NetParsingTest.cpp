@@ -33,8 +33,8 @@ TEST(VersionFileTest, ReadsThePellandorSectionOnly)
 
 TEST(VersionFileTest, WithoutTheSectionNothingIsRead)
 {
-    for (const char *text : {"", "LastVersion=2026.02", "[Pellandor", "[Pellandorx]\nLastVersion=1",
-                             "\0\0\0"}) {
+    for (const char *text :
+         {"", "LastVersion=2026.02", "[Pellandor", "[Pellandorx]\nLastVersion=1", "\0\0\0"}) {
         const TVersionInfo info = ParseVersionFile(text);
         EXPECT_FALSE(info.hasSection) << text;
         EXPECT_TRUE(info.lastVersion.empty()) << text;
@@ -46,13 +46,21 @@ TEST(VersionFileTest, WithoutTheSectionNothingIsRead)
 
 TEST(VersionFileTest, VersionsCompareAsTexts)
 {
-    struct TCase { const char *a, *b; int sign; };
+    struct TCase {
+        const char *a, *b;
+        int sign;
+    };
     const TCase cases[] = {
-        {"2026.02", "2026.01", 1},  {"2026.01", "2026.01", 0}, {"2026.01", "2026.02", -1},
+        {"2026.02", "2026.01", 1},
+        {"2026.01", "2026.01", 0},
+        {"2026.01", "2026.02", -1},
         {"2026.1", "2026.01", 1},   // the sixth character 1 is greater than 0
         {"2026.01a", "2026.01", 1}, // a longer text starting with the shorter one
-        {"2026.01B", "2026.01b", 0}, {"2026.01b", "2026.01C", -1},
-        {"", "", 0}, {"", "1", -1}, {"\xff", "z", 1},
+        {"2026.01B", "2026.01b", 0},
+        {"2026.01b", "2026.01C", -1},
+        {"", "", 0},
+        {"", "1", -1},
+        {"\xff", "z", 1},
     };
     for (const TCase &c : cases) {
         const int got = CompareVersionText(c.a, c.b);
@@ -186,8 +194,8 @@ TEST(MailRequestTest, XdgEmailGetsOneArgumentPerValue)
     request.subject = QStringLiteral("Homologation Dossier a b.hom");
     request.attachments = {QStringLiteral("/tmp/a b.hom")};
     request.recipients = {QStringLiteral("one@x.example"), QStringLiteral("CC:two@x.example"),
-                          QStringLiteral("bcc:three@x.example"), QStringLiteral("smtp:four@x.example"),
-                          QStringLiteral("five@x.example")};
+                          QStringLiteral("bcc:three@x.example"),
+                          QStringLiteral("smtp:four@x.example"), QStringLiteral("five@x.example")};
     EXPECT_EQ(XdgEmailArguments(request),
               (QStringList{"--cc", "two@x.example", "--bcc", "three@x.example", "--subject",
                            "Homologation Dossier a b.hom", "--attach", "/tmp/a b.hom",

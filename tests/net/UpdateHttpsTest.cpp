@@ -121,14 +121,18 @@ TEST_F(UpdateHttpsTest, ReadsTheVersionFileWithTheRequestHeaders)
     EXPECT_EQ(requests[0].method, "GET");
     EXPECT_EQ(requests[0].target, "/download/PellandorVersion.txt");
     EXPECT_EQ(requests[0].Header("User-Agent"), "Mozilla/5.0 (compatible)");
-    EXPECT_EQ(requests[0].Header("Accept"), "image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, */*");
+    EXPECT_EQ(requests[0].Header("Accept"),
+              "image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, */*");
     EXPECT_EQ(requests[0].Header("Cache-Control"), "no-cache");
     EXPECT_FALSE(requests[0].HasHeader("Authorization"));
 }
 
 TEST_F(UpdateHttpsTest, RefusesServersThatCannotProveTheirName)
 {
-    struct TCase { const char *situation; TTestCertificates::TPair identity; };
+    struct TCase {
+        const char *situation;
+        TTestCertificates::TPair identity;
+    };
     const TCase cases[] = {{"unknown authority", Certificates().unknownAuthority},
                            {"name does not match", Certificates().wrongName}};
     for (const TCase &c : cases) {
@@ -182,8 +186,8 @@ TEST_F(UpdateHttpsTest, FollowsFiveRedirectsButNotASixthNorOneToHttp)
     EXPECT_FALSE(requested("/hop6")) << "the sixth redirect is not followed";
 
     server->Route("/download/PellandorVersion.txt",
-                  TTestResponse::Redirect(QByteArray("http://127.0.0.1:") +
-                                          QByteArray::number(server->Port()) + "/hop5"));
+                  TTestResponse::Redirect(QByteArray("http://127.0.0.1:")
+                                          + QByteArray::number(server->Port()) + "/hop5"));
     server->ClearRequests();
     answer = AskVersion(*settings);
     EXPECT_EQ(answer.http.error, QNetworkReply::InsecureRedirectError);
@@ -200,7 +204,8 @@ TEST_F(UpdateHttpsTest, ServerCredentialChallengeGetsNoCredentials)
     TTestResponse challenge;
     challenge.status = 401;
     challenge.reason = "Unauthorized";
-    challenge.headers.append({QByteArray("WWW-Authenticate"), QByteArray("Basic realm=\"update\"")});
+    challenge.headers.append(
+        {QByteArray("WWW-Authenticate"), QByteArray("Basic realm=\"update\"")});
     server->Route("/download/PellandorVersion.txt", challenge);
     const TVersionAnswer answer = AskVersion(*settings);
     EXPECT_FALSE(answer.Succeeded());
@@ -396,8 +401,8 @@ protected:
 
     QByteArray ProxyUrl(bool withCredentials) const
     {
-        return QByteArray("http://") + (withCredentials ? "proxyuser:proxy%20pass@" : "") +
-               "127.0.0.1:" + QByteArray::number(proxy->Port());
+        return QByteArray("http://") + (withCredentials ? "proxyuser:proxy%20pass@" : "")
+               + "127.0.0.1:" + QByteArray::number(proxy->Port());
     }
 
     std::unique_ptr<TTestProxy> proxy;

@@ -16,8 +16,8 @@ bool Run(const QString &folder, const QStringList &arguments, QString &error)
     openssl.setProcessChannelMode(QProcess::MergedChannels);
     openssl.start(QStringLiteral("openssl"), arguments);
     if (!openssl.waitForFinished(60000) || openssl.exitCode() != 0) {
-        error = QStringLiteral("openssl %1: %2").arg(arguments.join(' '),
-                                                     QString::fromLocal8Bit(openssl.readAll()));
+        error = QStringLiteral("openssl %1: %2")
+                    .arg(arguments.join(' '), QString::fromLocal8Bit(openssl.readAll()));
         return false;
     }
     return true;
@@ -30,20 +30,22 @@ QByteArray Read(const QString &path)
 }
 
 const QStringList kEcKey = {QStringLiteral("-newkey"), QStringLiteral("ec"),
-                            QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:prime256v1"),
+                            QStringLiteral("-pkeyopt"),
+                            QStringLiteral("ec_paramgen_curve:prime256v1"),
                             QStringLiteral("-nodes")};
 
 bool MakeAuthority(const QString &folder, const QString &name, QString &error)
 {
     return Run(folder,
-               QStringList{QStringLiteral("req"), QStringLiteral("-x509")} + kEcKey +
-                   QStringList{QStringLiteral("-keyout"), name + ".key", QStringLiteral("-out"),
-                               name + ".crt", QStringLiteral("-days"), QStringLiteral("3"),
-                               QStringLiteral("-subj"), QStringLiteral("/CN=Zandavo test ") + name,
-                               QStringLiteral("-addext"),
-                               QStringLiteral("basicConstraints=critical,CA:TRUE"),
-                               QStringLiteral("-addext"),
-                               QStringLiteral("keyUsage=critical,keyCertSign,cRLSign")},
+               QStringList{QStringLiteral("req"), QStringLiteral("-x509")} + kEcKey
+                   + QStringList{QStringLiteral("-keyout"), name + ".key", QStringLiteral("-out"),
+                                 name + ".crt", QStringLiteral("-days"), QStringLiteral("3"),
+                                 QStringLiteral("-subj"),
+                                 QStringLiteral("/CN=Zandavo test ") + name,
+                                 QStringLiteral("-addext"),
+                                 QStringLiteral("basicConstraints=critical,CA:TRUE"),
+                                 QStringLiteral("-addext"),
+                                 QStringLiteral("keyUsage=critical,keyCertSign,cRLSign")},
                error);
 }
 
@@ -59,17 +61,18 @@ bool MakeLeaf(const QString &folder, const QString &name, const QString &authori
                          .toLatin1());
     extensions.close();
     return Run(folder,
-               QStringList{QStringLiteral("req")} + kEcKey +
-                   QStringList{QStringLiteral("-keyout"), name + ".key", QStringLiteral("-out"),
-                               name + ".csr", QStringLiteral("-subj"), QStringLiteral("/CN=") + name},
-               error) &&
-           Run(folder,
-               {QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"), name + ".csr",
-                QStringLiteral("-CA"), authority + ".crt", QStringLiteral("-CAkey"), authority + ".key",
-                QStringLiteral("-CAcreateserial"), QStringLiteral("-out"), name + ".crt",
-                QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-extfile"),
-                name + ".ext"},
-               error);
+               QStringList{QStringLiteral("req")} + kEcKey
+                   + QStringList{QStringLiteral("-keyout"), name + ".key", QStringLiteral("-out"),
+                                 name + ".csr", QStringLiteral("-subj"),
+                                 QStringLiteral("/CN=") + name},
+               error)
+           && Run(folder,
+                  {QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"),
+                   name + ".csr", QStringLiteral("-CA"), authority + ".crt",
+                   QStringLiteral("-CAkey"), authority + ".key", QStringLiteral("-CAcreateserial"),
+                   QStringLiteral("-out"), name + ".crt", QStringLiteral("-days"),
+                   QStringLiteral("2"), QStringLiteral("-extfile"), name + ".ext"},
+                  error);
 }
 
 TTestCertificates::TPair Pair(const QString &folder, const QString &name)
@@ -85,14 +88,14 @@ TTestCertificates Make()
     QTemporaryDir dir;
     const QString folder = dir.path();
     QString &error = made.error;
-    if (!MakeAuthority(folder, QStringLiteral("authority"), error) ||
-        !MakeAuthority(folder, QStringLiteral("stranger"), error) ||
-        !MakeLeaf(folder, QStringLiteral("loopback"), QStringLiteral("authority"),
-                  QStringLiteral("IP:127.0.0.1"), error) ||
-        !MakeLeaf(folder, QStringLiteral("wrongname"), QStringLiteral("authority"),
-                  QStringLiteral("DNS:wrong-name.example"), error) ||
-        !MakeLeaf(folder, QStringLiteral("unknown"), QStringLiteral("stranger"),
-                  QStringLiteral("IP:127.0.0.1"), error))
+    if (!MakeAuthority(folder, QStringLiteral("authority"), error)
+        || !MakeAuthority(folder, QStringLiteral("stranger"), error)
+        || !MakeLeaf(folder, QStringLiteral("loopback"), QStringLiteral("authority"),
+                     QStringLiteral("IP:127.0.0.1"), error)
+        || !MakeLeaf(folder, QStringLiteral("wrongname"), QStringLiteral("authority"),
+                     QStringLiteral("DNS:wrong-name.example"), error)
+        || !MakeLeaf(folder, QStringLiteral("unknown"), QStringLiteral("stranger"),
+                     QStringLiteral("IP:127.0.0.1"), error))
         return made;
     made.authority = QSslCertificate(Read(QDir(folder).filePath(QStringLiteral("authority.crt"))));
     made.loopback = Pair(folder, QStringLiteral("loopback"));

@@ -24,7 +24,8 @@ bool TakeHead(QByteArray &buffer, TTestRequest &request)
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const qsizetype colon = lines[i].indexOf(':');
         if (colon > 0)
-            request.headers.append({lines[i].left(colon).trimmed(), lines[i].mid(colon + 1).trimmed()});
+            request.headers.append(
+                {lines[i].left(colon).trimmed(), lines[i].mid(colon + 1).trimmed()});
     }
     return true;
 }
@@ -58,10 +59,7 @@ TTestResponse TTestResponse::Redirect(const QByteArray &location)
     return response;
 }
 
-TLoopbackServer::~TLoopbackServer()
-{
-    Stop();
-}
+TLoopbackServer::~TLoopbackServer() { Stop(); }
 
 void TLoopbackServer::Stop()
 {
@@ -111,10 +109,7 @@ TTestHttpsServer::TTestHttpsServer(const TTestCertificates::TPair &identity) : m
     Start();
 }
 
-TTestHttpsServer::~TTestHttpsServer()
-{
-    Stop();
-}
+TTestHttpsServer::~TTestHttpsServer() { Stop(); }
 
 QUrl TTestHttpsServer::Url(const QString &path) const
 {
@@ -129,9 +124,8 @@ void TTestHttpsServer::Route(const QByteArray &path, const TTestResponse &respon
 
 TTestResponse TTestHttpsServer::Answer(const TTestRequest &request) const
 {
-    const QByteArray path = request.target.left(request.target.indexOf('?') < 0
-                                                    ? request.target.size()
-                                                    : request.target.indexOf('?'));
+    const QByteArray path = request.target.left(
+        request.target.indexOf('?') < 0 ? request.target.size() : request.target.indexOf('?'));
     QMutexLocker lock(&m_mutex);
     if (m_routes.contains(path))
         return m_routes.value(path);
@@ -161,8 +155,8 @@ quint16 TTestHttpsServer::Listen(QObject *owner)
                     return;
                 Record(request);
                 const TTestResponse response = Answer(request);
-                QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' +
-                                  response.reason + "\r\nConnection: close\r\n";
+                QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' '
+                                  + response.reason + "\r\nConnection: close\r\n";
                 for (const auto &header : response.headers)
                     head += header.first + ": " + header.second + "\r\n";
                 if (!response.withoutLength) {
@@ -187,10 +181,7 @@ TTestProxy::TTestProxy(const QByteArray &user, const QByteArray &password)
     Start();
 }
 
-TTestProxy::~TTestProxy()
-{
-    Stop();
-}
+TTestProxy::~TTestProxy() { Stop(); }
 
 int TTestProxy::Tunnels() const
 {
@@ -215,8 +206,8 @@ quint16 TTestProxy::Listen(QObject *owner)
                 Record(request);
                 const QByteArray target = request.target;
                 const qsizetype colon = target.lastIndexOf(':');
-                const bool allowed = request.method == "CONNECT" && colon > 0 &&
-                                     target.left(colon) == "127.0.0.1";
+                const bool allowed =
+                    request.method == "CONNECT" && colon > 0 && target.left(colon) == "127.0.0.1";
                 if (!allowed) {
                     client->write("HTTP/1.1 403 Forbidden\r\nConnection: close\r\n"
                                   "Content-Length: 0\r\n\r\n");
@@ -236,19 +227,26 @@ quint16 TTestProxy::Listen(QObject *owner)
                 }
                 client->setProperty("tunnel", true);
                 auto *upstream = new QTcpSocket(client);
-                QObject::connect(upstream, &QTcpSocket::connected, client, [client, upstream, buffer] {
-                    client->write("HTTP/1.1 200 Connection established\r\n\r\n");
-                    if (!buffer->isEmpty())
-                        upstream->write(*buffer);
-                    QObject::connect(client, &QTcpSocket::readyRead, upstream,
-                                     [client, upstream] { upstream->write(client->readAll()); });
-                    QObject::connect(upstream, &QTcpSocket::readyRead, client,
-                                     [client, upstream] { client->write(upstream->readAll()); });
-                    QObject::connect(upstream, &QTcpSocket::disconnected, client,
-                                     [client] { client->disconnectFromHost(); });
-                    QObject::connect(client, &QTcpSocket::disconnected, upstream,
-                                     [upstream] { upstream->disconnectFromHost(); });
-                });
+                QObject::connect(upstream, &QTcpSocket::connected, client,
+                                 [client, upstream, buffer] {
+                                     client->write("HTTP/1.1 200 Connection established\r\n\r\n");
+                                     if (!buffer->isEmpty())
+                                         upstream->write(*buffer);
+                                     QObject::connect(client, &QTcpSocket::readyRead, upstream,
+                                                      [client, upstream] {
+                                                          upstream->write(client->readAll());
+                                                      });
+                                     QObject::connect(upstream, &QTcpSocket::readyRead, client,
+                                                      [client, upstream] {
+                                                          client->write(upstream->readAll());
+                                                      });
+                                     QObject::connect(upstream, &QTcpSocket::disconnected, client,
+                                                      [client] { client->disconnectFromHost(); });
+                                     QObject::connect(client, &QTcpSocket::disconnected, upstream,
+                                                      [upstream] {
+                                                          upstream->disconnectFromHost();
+                                                      });
+                                 });
                 upstream->connectToHost(QHostAddress::LocalHost, target.mid(colon + 1).toUShort());
             });
         }

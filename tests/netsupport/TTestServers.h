@@ -17,8 +17,7 @@ namespace zandavo::test {
 
 using THeaders = QList<QPair<QByteArray, QByteArray>>;
 
-struct TTestRequest
-{
+struct TTestRequest {
     QByteArray method;
     QByteArray target; // "/download/download.php3?Fichier=a%20b.exe", or "host:port" of a CONNECT
     THeaders headers;
@@ -27,8 +26,7 @@ struct TTestRequest
     QByteArray Header(const QByteArray &name) const;
 };
 
-struct TTestResponse
-{
+struct TTestResponse {
     int status = 200;
     QByteArray reason = "OK";
     THeaders headers;

@@ -279,8 +279,7 @@ TEST_F(PageModel, MisuseAndPrinterErrors)
     EXPECT_EQ(PdfPages(File("p.pdf")).size(), 1u);
 
     THomologationPrint nowhere(TPrintTarget::Pdf, File("missing/folder/x.pdf"), nullptr);
-    EXPECT_NE(message([&] { nowhere.BeginDoc(); }).find("missing/folder/x.pdf"),
-              std::string::npos);
+    EXPECT_NE(message([&] { nowhere.BeginDoc(); }).find("missing/folder/x.pdf"), std::string::npos);
 }
 
 } // namespace

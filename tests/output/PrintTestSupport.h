@@ -26,9 +26,8 @@ struct TPdfPage {
 inline std::vector<TPdfPage> PdfPages(const QString &fileName)
 {
     QProcess info;
-    info.start(QStringLiteral("pdfinfo"),
-               {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                QStringLiteral("9999"), fileName});
+    info.start(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"),
+                                           QStringLiteral("-l"), QStringLiteral("9999"), fileName});
     info.waitForFinished(30000);
     std::vector<TPdfPage> pages;
     if (info.exitCode() != 0)

@@ -435,13 +435,14 @@ TEST(Sketch, MovedTextsHaveLeadersAndTheLegendIsThere)
                 if (!text.IsText() || text.anchor == item.anchor)
                     continue;
                 const QRectF r = QRectF(text.box).adjusted(0.5, 0.5, -0.5, -0.5);
-                const QLineF edges[] = {{r.topLeft(), r.topRight()}, {r.topRight(), r.bottomRight()},
+                const QLineF edges[] = {{r.topLeft(), r.topRight()},
+                                        {r.topRight(), r.bottomRight()},
                                         {r.bottomRight(), r.bottomLeft()},
                                         {r.bottomLeft(), r.topLeft()}};
                 bool crosses = r.contains(line.p1()) || r.contains(line.p2());
                 for (const QLineF &edge : edges)
-                    crosses = crosses
-                              || line.intersects(edge, nullptr) == QLineF::BoundedIntersection;
+                    crosses =
+                        crosses || line.intersects(edge, nullptr) == QLineF::BoundedIntersection;
                 EXPECT_FALSE(crosses) << name << ": the leader of " << item.index << " crosses \""
                                       << text.text.toStdString() << "\"";
             }
@@ -533,8 +534,10 @@ TEST(Sketch, RenderedCourseForInspection)
     QImage image = Device(dpi, QSize(297 * dpi * 10 / 254, 180 * dpi * 10 / 254));
     QPainter painter(&image);
     const double mm = dpi / 25.4;
-    TSurveySketch(e).DrawCourse(painter, QRect(int(10 * mm), int(10 * mm), image.width() - int(20 * mm),
-                                               image.height() - int(20 * mm)), 9);
+    TSurveySketch(e).DrawCourse(painter,
+                                QRect(int(10 * mm), int(10 * mm), image.width() - int(20 * mm),
+                                      image.height() - int(20 * mm)),
+                                9);
     painter.end();
     const QString folder = QStringLiteral(ZANDAVO_TEST_BINARY_DIR) + "/rendered";
     QDir().mkpath(folder);

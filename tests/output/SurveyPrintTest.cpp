@@ -58,7 +58,8 @@ std::vector<TPrintItem> Printed(const TSurveyElement &e)
 const TPrintItem *Text(const std::vector<TPrintItem> &items, const QString &text, int page = 0)
 {
     for (const TPrintItem &item : items)
-        if (item.kind == TPrintItem::ikText && item.text == text && (page == 0 || item.page == page))
+        if (item.kind == TPrintItem::ikText && item.text == text
+            && (page == 0 || item.page == page))
             return &item;
     return nullptr;
 }
@@ -97,13 +98,20 @@ TEST(SurveyPrint, SettingsBlock)
                      && std::abs(item.mm.left() - At(46)) < 1e-6)
             << item.text.toStdString();
     const std::pair<QString, QPointF> expected[] = {
-        {"Homologation level", {12, 23}}, {"Normal", {46, 23}},
-        {"Homologation mode", {12, 27}},  {"3 stations", {46, 27}},
-        {"Angle unit", {12, 31}},         {"Grades", {46, 31}},
-        {"X-Axis:", {12, 35}},            {"MG1G2-MG3G4", {46, 35}},
-        {"Distances", {81, 19}},          {"St1-St2", {81, 23}},
-        {"  120.500", {92, 23}},          {"St2-St3", {81, 27}},
-        {"  119.750", {92, 27}},          {"St1-St3", {81, 31}},
+        {"Homologation level", {12, 23}},
+        {"Normal", {46, 23}},
+        {"Homologation mode", {12, 27}},
+        {"3 stations", {46, 27}},
+        {"Angle unit", {12, 31}},
+        {"Grades", {46, 31}},
+        {"X-Axis:", {12, 35}},
+        {"MG1G2-MG3G4", {46, 35}},
+        {"Distances", {81, 19}},
+        {"St1-St2", {81, 23}},
+        {"  120.500", {92, 23}},
+        {"St2-St3", {81, 27}},
+        {"  119.750", {92, 27}},
+        {"St1-St3", {81, 31}},
         {"  240.250", {92, 31}},
     };
     for (const auto &[text, at] : expected) {
@@ -420,8 +428,8 @@ TEST(SurveyPrint, EveryCourseTypePrintsItsValuesAndLimits)
 bool Inside(const QRectF &outer, const QRectF &inner)
 {
     const QRectF r = inner.normalized();
-    return r.left() >= outer.left() - 1e-6 && r.top() >= outer.top() - 1e-6 &&
-           r.right() <= outer.right() + 1e-6 && r.bottom() <= outer.bottom() + 1e-6;
+    return r.left() >= outer.left() - 1e-6 && r.top() >= outer.top() - 1e-6
+           && r.right() <= outer.right() + 1e-6 && r.bottom() <= outer.bottom() + 1e-6;
 }
 
 // Whether the glyphs of two texts touch.
@@ -432,7 +440,8 @@ bool Overlap(const TPrintItem &a, const TPrintItem &b) { return a.ink.intersects
 TEST(SurveyPrint, NothingOffThePageOrOverprinted)
 {
     for (const test::TCourseCase &c : test::EveryCourseCase()) {
-        const TSurveyElement base = Recalculated(ElementAtLayout(c.courseType, c.variant, hlNormal));
+        const TSurveyElement base =
+            Recalculated(ElementAtLayout(c.courseType, c.variant, hlNormal));
         std::vector<THomoMode> modes = {base.mode};
         if (c.courseType != ctDirectMethodTables)
             modes = {hmPolar, hm3Stations, hmStations12, hmXY, hmGPS};
@@ -503,9 +512,9 @@ std::vector<std::pair<QString, QRectF>> PdfWords(const QString &pdf, int page)
                {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page),
                 QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
     text.waitForFinished(30000);
-    static const QRegularExpression word(QStringLiteral(
-        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
-        "yMax=\"([0-9.]+)\">([^<]*)<"));
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
+                       "yMax=\"([0-9.]+)\">([^<]*)<"));
     std::vector<std::pair<QString, QRectF>> words;
     const QString out = QString::fromUtf8(text.readAllStandardOutput());
     constexpr double kMmPerPoint = 25.4 / 72;
@@ -528,8 +537,9 @@ TEST(SurveyPrint, SketchPagesLegibleAndRendered)
 {
     const QString folder = QStringLiteral(ZANDAVO_TEST_BINARY_DIR) + "/rendered";
     QDir().mkpath(folder);
-    const std::pair<TCourseType, const char *> courses[] = {
-        {ctClassicSlalom, "slalom"}, {ctClassicSlalom8, "slalom8"}, {ctCableski, "cableski"}};
+    const std::pair<TCourseType, const char *> courses[] = {{ctClassicSlalom, "slalom"},
+                                                            {ctClassicSlalom8, "slalom8"},
+                                                            {ctCableski, "cableski"}};
     for (const auto &[course, name] : courses) {
         TSurveyElement e = ElementAtLayout(course, 0, hlRanking);
         // Buoys off their places: a skier buoy a metre across, guide buoys a little along.
@@ -584,9 +594,9 @@ TEST(SurveyPrint, SketchPagesLegibleAndRendered)
             for (int y = box.top(); y <= box.bottom(); ++y)
                 for (int x = box.left(); x <= box.right(); ++x) {
                     const QColor c = image.pixelColor(x, y);
-                    const int difference = std::abs(c.red() - colour.red()) +
-                                           std::abs(c.green() - colour.green()) +
-                                           std::abs(c.blue() - colour.blue());
+                    const int difference = std::abs(c.red() - colour.red())
+                                           + std::abs(c.green() - colour.green())
+                                           + std::abs(c.blue() - colour.blue());
                     seen += difference < 90;
                 }
             EXPECT_GE(seen, 4) << "the dot at " << mark.mm.left() << "," << mark.mm.top();
@@ -648,14 +658,18 @@ TEST(CableskiPrint, FieldsAndTablesWhereTheDialogPrintsThem)
     EXPECT_EQ(test::PageCountOf(items), 1);
     const std::tuple<QString, double, double> texts[] = {
         {"Zandavo - f.hom - Cableski", 12, 12},
-        {"Height A :", 12, 25},      {"Height C :", 12, 35},  {"    6.000", 53, 25},
-        {"Slalom Axe1-Axe2", 110, 25}, {"  259.000", 150, 25}, {"Jump C3-C4", 110, 35},
+        {"Height A :", 12, 25},
+        {"Height C :", 12, 35},
+        {"    6.000", 53, 25},
+        {"Slalom Axe1-Axe2", 110, 25},
+        {"  259.000", 150, 25},
+        {"Jump C3-C4", 110, 35},
     };
     // Whether the text stands at (x, y) (a text may occur more than once).
     const auto standsAt = [&](const QString &text, double x, double y) {
         for (const TPrintItem &item : ItemsOfKind(items, TPrintItem::ikText))
-            if (item.text == text && std::abs(item.mm.left() - x) < 1e-6 &&
-                std::abs(item.mm.top() - y) < 1e-6)
+            if (item.text == text && std::abs(item.mm.left() - x) < 1e-6
+                && std::abs(item.mm.top() - y) < 1e-6)
                 return true;
         return false;
     };
@@ -663,8 +677,8 @@ TEST(CableskiPrint, FieldsAndTablesWhereTheDialogPrintsThem)
         EXPECT_TRUE(standsAt(text, At(x), At(y))) << text.toStdString();
     // Row r of each grid from 51 + 4.5 r, columns 20, 18, 18, 18 mm wide.
     const std::tuple<QString, double, double> cells[] = {
-        {"Ropes", 12, 51},     {"23.770", 32, 55.5}, {"24.070", 68, 55.5},
-        {"Speeds", 110, 51},   {"16.08", 130, 60},   {"Jump C3-C4", 110, 51 + 4.5 * 19},
+        {"Ropes", 12, 51},          {"23.770", 32, 55.5}, {"24.070", 68, 55.5},
+        {"Speeds", 110, 51},        {"16.08", 130, 60},   {"Jump C3-C4", 110, 51 + 4.5 * 19},
         {"39", 110, 51 + 4.5 * 26},
     };
     for (const auto &[text, x, y] : cells)

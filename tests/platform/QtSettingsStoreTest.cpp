@@ -44,8 +44,8 @@ TEST_F(QtSettings, StoredTextsFollowTheReadingRules)
         raw.setValue("Window/Geometry", QByteArray("\x01\x02", 2));
     }
     TQtSettingsStore store;
-    EXPECT_TRUE(QFileInfo::exists(folder_.filePath("Vantrel/Quorvel.conf")) ||
-                QFileInfo::exists(folder_.filePath("Vantrel/Quorvel.ini")));
+    EXPECT_TRUE(QFileInfo::exists(folder_.filePath("Vantrel/Quorvel.conf"))
+                || QFileInfo::exists(folder_.filePath("Vantrel/Quorvel.ini")));
     TIniHomologation ini(store);
     ini.SetAutoCheckUpdate(true);
     ini.Load();

@@ -19,10 +19,7 @@ using namespace zandavo::test;
 
 namespace {
 
-std::string Readable(const std::string &bytes)
-{
-    return PrintableForm(bytes);
-}
+std::string Readable(const std::string &bytes) { return PrintableForm(bytes); }
 
 TEST(TheoEscapes, DecodeTable)
 {
@@ -48,8 +45,9 @@ TEST(TheoEscapes, DecodeTable)
         {"unclosed group stays", "{CR}{LF", "\r{LF"},
         {"closing brace alone", "}{CR}", "}\r"},
         {"DEL is no name", "{DEL}", "{DEL}"},
-        {"every name", "{NUL}{SOH}{STX}{ETX}{EOT}{ENQ}{ACK}{BEL}{BS}{HT}{LF}{VT}{FF}{CR}{SO}{SI}"
-                       "{DLE}{DC1}{DC2}{DC3}{DC4}{NAK}{SYN}{ETB}{CAN}{EM}{SUB}{ESC}{FS}{GS}{RS}{US}",
+        {"every name",
+         "{NUL}{SOH}{STX}{ETX}{EOT}{ENQ}{ACK}{BEL}{BS}{HT}{LF}{VT}{FF}{CR}{SO}{SI}"
+         "{DLE}{DC1}{DC2}{DC3}{DC4}{NAK}{SYN}{ETB}{CAN}{EM}{SUB}{ESC}{FS}{GS}{RS}{US}",
          [] {
              std::string all;
              for (int c = 0; c < 32; ++c)
@@ -63,7 +61,9 @@ TEST(TheoEscapes, DecodeTable)
 
 TEST(TheoEscapes, PrintableFormNamesControlBytesAndBreaksAfterLineFeed)
 {
-    EXPECT_EQ(PrintableForm(std::string("\x02" "a b\x03\r\nZ\x7f\xe9\x00", 11)),
+    EXPECT_EQ(PrintableForm(std::string("\x02"
+                                        "a b\x03\r\nZ\x7f\xe9\x00",
+                                        11)),
               "{STX}a b{ETX}{CR}{LF}\nZ\x7f\xe9{NUL}");
     // Decoding the printable form gives the bytes back (the added line breaks aside).
     std::string all;
@@ -121,9 +121,11 @@ TEST(TheoConfiguration, IniRulesDefaultsAndEscapes)
     EXPECT_EQ(p.start, "\x02");
     EXPECT_EQ(p.end, "\x03");
     EXPECT_EQ(p.length, 31);
-    EXPECT_EQ(p.acknowledgement, "\x01" "CT\x06=\x04");
+    EXPECT_EQ(p.acknowledgement, "\x01"
+                                 "CT\x06=\x04");
     EXPECT_EQ(p.triggerCommand, "C067\x03");
-    EXPECT_EQ(p.triggerAnswer, "\x06" "006\x03");
+    EXPECT_EQ(p.triggerAnswer, "\x06"
+                               "006\x03");
     EXPECT_EQ(p.horizontalAngle.startPos, 23);
     EXPECT_EQ(p.horizontalAngle.factor, 1) << "a factor of 0 divides by 1";
     EXPECT_EQ(p.verticalAngle.start, "VA:");
@@ -153,22 +155,58 @@ struct TFramingCase {
 const std::vector<TFramingCase> &FramingCases()
 {
     static const std::vector<TFramingCase> cases = {
-        {"start and end, bytes before the start dropped", "\x02", "\x03", 0,
-         "xx\x02" "abc\x03\x02" "de", {"\x02" "abc\x03"}, "\x02" "de"},
+        {"start and end, bytes before the start dropped",
+         "\x02",
+         "\x03",
+         0,
+         "xx\x02"
+         "abc\x03\x02"
+         "de",
+         {"\x02"
+          "abc\x03"},
+         "\x02"
+         "de"},
         {"no start yet: everything kept", "\x02", "\x03", 0, "xx\x03yy", {}, "xx\x03yy"},
-        {"length only, several records from one chunk", "", "", 12,
-         "ABCDEFGHIJKL0123456789ab!", {"ABCDEFGHIJKL", "0123456789ab"}, "!"},
-        {"end only: the first bytes start a record", "", "\r\n", 0, "a\r\nb\r\nc",
-         {"a\r\n", "b\r\n"}, "c"},
+        {"length only, several records from one chunk",
+         "",
+         "",
+         12,
+         "ABCDEFGHIJKL0123456789ab!",
+         {"ABCDEFGHIJKL", "0123456789ab"},
+         "!"},
+        {"end only: the first bytes start a record",
+         "",
+         "\r\n",
+         0,
+         "a\r\nb\r\nc",
+         {"a\r\n", "b\r\n"},
+         "c"},
         {"start and length", "*", "", 4, "--*abc*d**xyz", {"*abc", "*d**"}, "xyz"},
-        {"end text inside the start text is not an end", "\r", "\r", 0, "x\r\rab\r",
-         {"\r\r"}, "\r"},
+        {"end text inside the start text is not an end",
+         "\r",
+         "\r",
+         0,
+         "x\r\rab\r",
+         {"\r\r"},
+         "\r"},
         {"end at index 0 of the stream", "", "\r", 0, "\r\rA\r", {"\r", "\r", "A\r"}, ""},
         {"length wins only without an end", "", "\x03", 2, "abc\x03", {"abc\x03"}, ""},
-        {"nothing cut without an end or a length", "\x02", "", 0, "\x02" "abc\x02", {},
-         "\x02" "abc\x02"},
-        {"start text repeated keeps the last before the record", "ST", "E", 0, "SSTaSTbE",
-         {"STaSTbE"}, ""},
+        {"nothing cut without an end or a length",
+         "\x02",
+         "",
+         0,
+         "\x02"
+         "abc\x02",
+         {},
+         "\x02"
+         "abc\x02"},
+        {"start text repeated keeps the last before the record",
+         "ST",
+         "E",
+         0,
+         "SSTaSTbE",
+         {"STaSTbE"},
+         ""},
     };
     return cases;
 }
@@ -194,7 +232,8 @@ TEST(TheoFramer, FramingTableInOneChunkAndByteByByte)
 
 TEST(TheoFramer, AwaitedAnswerIsTakenBeforeRecordsAreCut)
 {
-    const std::string ack = "\x06" "006\x03";
+    const std::string ack = "\x06"
+                            "006\x03";
     TTheoFramer f;
     f.SetFraming("?", "\x03", 0);
     // An answer that arrived before the wait began counts.
@@ -203,7 +242,10 @@ TEST(TheoFramer, AwaitedAnswerIsTakenBeforeRecordsAreCut)
     EXPECT_EQ(f.Buffer(), "x");
     // One that arrives in the same chunk as a record is not dropped with the bytes before it.
     EXPECT_FALSE(f.ExpectAnswer(ack));
-    EXPECT_EQ(f.Feed("\x06" "00").size(), 0u);
+    EXPECT_EQ(f.Feed("\x06"
+                     "00")
+                  .size(),
+              0u);
     EXPECT_FALSE(f.AnswerArrived());
     EXPECT_EQ(f.Feed("6\x03?abc\x03?d"), std::vector<std::string>{"?abc\x03"});
     EXPECT_TRUE(f.AnswerArrived());
@@ -225,7 +267,10 @@ TEST(TheoFramer, BufferStaysWithinItsLimitWhateverTheChunks)
     EXPECT_TRUE(f.Feed(huge).empty());
     EXPECT_EQ(f.Buffer().size(), TTheoFramer::kBufferLimit);
     // Once cut down, a record arriving afterwards is still found.
-    EXPECT_EQ(f.Feed("\x02" "ok\x03"), std::vector<std::string>{"\x02" "ok\x03"});
+    EXPECT_EQ(f.Feed("\x02"
+                     "ok\x03"),
+              std::vector<std::string>{"\x02"
+                                       "ok\x03"});
 }
 
 TEST(TheoReading, FieldExtractionTable)
@@ -409,7 +454,8 @@ TEST(TheoShippedProfiles, SampleStreamSplitAtEveryPositionAndByteByByte)
         };
         const std::string_view s = stream;
         for (std::size_t at = 0; at <= s.size(); ++at)
-            EXPECT_EQ(feed({s.substr(0, at), s.substr(at)}), expected) << name << " split at " << at;
+            EXPECT_EQ(feed({s.substr(0, at), s.substr(at)}), expected)
+                << name << " split at " << at;
         std::vector<std::string_view> bytes;
         for (std::size_t i = 0; i < s.size(); ++i)
             bytes.push_back(s.substr(i, 1));
@@ -492,11 +538,14 @@ TEST(TheoShippedProfiles, LineSettingsAndTexts)
     EXPECT_EQ(topcon.dataBits, 7);
     EXPECT_EQ(topcon.parity, TTheoParity::Even);
     EXPECT_EQ(topcon.triggerCommand, "C067\x03");
-    EXPECT_EQ(topcon.triggerAnswer, "\x06" "006\x03");
+    EXPECT_EQ(topcon.triggerAnswer, "\x06"
+                                    "006\x03");
     EXPECT_EQ(topcon.acknowledgement, topcon.triggerAnswer);
     const TTheoConfiguration nikon = ShippedProfile("Nikon");
-    EXPECT_EQ(nikon.triggerCommand, "\x01" "CT\x02$MSR\x03R\x04\r\n");
-    EXPECT_EQ(nikon.acknowledgement, "\x01" "CT\x06=\x04\r\n");
+    EXPECT_EQ(nikon.triggerCommand, "\x01"
+                                    "CT\x02$MSR\x03R\x04\r\n");
+    EXPECT_EQ(nikon.acknowledgement, "\x01"
+                                     "CT\x06=\x04\r\n");
     EXPECT_EQ(ShippedProfile("Sokkia SET").triggerCommand, "\x11\r\n");
     for (const std::string &name : ShippedProfiles())
         EXPECT_TRUE(ShippedProfile(name).angleUnit) << name << " states its angle unit";
@@ -521,7 +570,8 @@ TEST(TheoShippedProfiles, TenMegabytesOfGarbageDeliverNothing)
         std::size_t records = 0, readings = 0, largest = 0;
         for (std::size_t at = 0; at < garbage.size();) {
             const std::size_t size = 1 + random() % 9000;
-            for (const std::string &record : framer.Feed(std::string_view(garbage).substr(at, size))) {
+            for (const std::string &record :
+                 framer.Feed(std::string_view(garbage).substr(at, size))) {
                 ++records;
                 readings += ProcessRecord(record, profile).has_value();
             }

@@ -13,8 +13,18 @@ namespace zandavo {
 class TScriptedDialogs final : public TDialogs
 {
 public:
-    enum class TKind { Error, Information, OkCancel, YesNoCancel, OpenFile, SaveFile, Print,
-                       PrinterSetup, Warning, Recovery };
+    enum class TKind {
+        Error,
+        Information,
+        OkCancel,
+        YesNoCancel,
+        OpenFile,
+        SaveFile,
+        Print,
+        PrinterSetup,
+        Warning,
+        Recovery
+    };
 
     struct TShown {
         TKind kind;
