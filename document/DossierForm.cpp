@@ -125,9 +125,23 @@ std::string TDossierForm::RatioCaption(TRampRow row) const
     return RatioToleranceCaption(m_kind, row);
 }
 
+// The dossier and notice texts of an element's lines: the notice from where NoticeStart finds it.
+TDossierTexts TDossierForm::SplitTexts(const TTextLines &elementLines)
+{
+    const auto noticeStart = elementLines.begin() + std::ptrdiff_t(NoticeStart(elementLines));
+    return {TTextLines(elementLines.begin(), noticeStart),
+            TTextLines(noticeStart, elementLines.end())};
+}
+
 void TDossierForm::StartFromTemplates(const TDossierTemplateSource &templates)
 {
-    m_texts = templates ? templates() : TDossierTexts{};
+    const TDossierTexts texts = templates ? templates() : TDossierTexts{};
+    // Split as the saved lines will be when the element is read again: a template whose own lines
+    // put the notice's start elsewhere (a notice title in the dossier, the dossier's end marker
+    // lines only in the notice) opens as its saved element will, and saving settles at once.
+    TTextLines lines = texts.dossier;
+    lines.insert(lines.end(), texts.notice.begin(), texts.notice.end());
+    m_texts = SplitTexts(lines);
 }
 
 void TDossierForm::Load(const TTextLines &elementLines, const TDossierTemplateSource &templates)
@@ -143,10 +157,7 @@ void TDossierForm::Load(const TTextLines &elementLines, const TDossierTemplateSo
     if (count == 0) {
         StartFromTemplates(templates);
     } else {
-        m_texts = {};
-        const auto noticeStart = elementLines.begin() + std::ptrdiff_t(NoticeStart(elementLines));
-        m_texts.dossier.assign(elementLines.begin(), noticeStart);
-        m_texts.notice.assign(noticeStart, elementLines.end());
+        m_texts = SplitTexts(elementLines);
         if (count < m_form.fewestLines) {
             // Never replaced by the templates: shown as stored and saved back unchanged.
             m_readOnly = true;
