@@ -461,8 +461,37 @@ void TDossierForm::WriteSpan(TTextLines &text, int line, int column, int width,
 {
     if (m_form.older)
         PutFieldLeft(text, line, column, width, value);
+    else if (SpanEndsBeyond(text, line, column + width - 1))
+        PutFieldRight(text, line, column, width, value);
     else
         PutField(text, line, column, width, value);
+}
+
+// A value is right-aligned where its line goes on after its span. Where the line ends before, a
+// span further right on it goes on too: writing that one lengthens the line, and the value keeps
+// the alignment it gets once the line is long, whichever field is written first.
+bool TDossierForm::SpanEndsBeyond(const TTextLines &text, int line, int lastColumn) const
+{
+    if (line < 1 || line > int(text.size()) || int(text[std::size_t(line - 1)].size()) > lastColumn)
+        return false; // PutField aligns by the line alone
+    const bool notice = &text == &m_texts.notice;
+    for (int i = 0; i < FieldCount(); ++i) {
+        if (!Readable(i))
+            continue;
+        const TDossierFieldDef &f = Field(i);
+        const int first = m_fields[std::size_t(i)].line;
+        if (notice) {
+            if (f.noticeLine == line && f.noticeColumn + f.width - 1 > lastColumn)
+                return true;
+        } else if (f.kind == TDossierFieldKind::fkListChoice) {
+            if (line > first && line <= first + int(f.choices.size()) && f.column + 1 > lastColumn)
+                return true;
+        } else if (!(f.flags & ffNoticeOnly) && first == line
+                   && f.column + f.width - 1 > lastColumn) {
+            return true;
+        }
+    }
+    return false;
 }
 
 long double TDossierForm::Number(int i) const { return DossierNumber(Value(i)); }

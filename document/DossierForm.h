@@ -131,6 +131,7 @@ private:
     void CheckDeviation();
     void CheckOlderDeviation();
     void WriteSpan(TTextLines &text, int line, int column, int width, const std::string &value);
+    bool SpanEndsBeyond(const TTextLines &text, int line, int lastColumn) const;
     void CheckAverageWidths(int changed);
     void ComputeApron();
     void ComputeRampRow(int row);

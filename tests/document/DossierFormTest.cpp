@@ -634,6 +634,37 @@ TEST(DossierFormTest, AMemoWithoutItsMarkersIsNotWritten)
     EXPECT_EQ(form.DossierText()[std::size_t(scorer + 1)], "S. Scorer");
 }
 
+// Guards the alignment of a value on a line cut short before its span: it was left-aligned until
+// a field further right lengthened the line, right-aligned from then on, so that a dossier whose
+// notice lost the end of a ramp line changed when opened and saved again.
+TEST(DossierFormTest, ValuesOnAShortLineAlignTheSameWhateverIsWrittenFirst)
+{
+    TDossierForm form = NewDossier(etClassicDossier2026);
+    for (const auto &[name, value] : {std::pair{"EditRightHeight150", "12345"},
+                                      {"EditRightLength150", "1"},
+                                      {"EditLeftHeight150", "1.62"},
+                                      {"EditLeftLength150", "6.9"}})
+        ASSERT_TRUE(form.SetValue(Field(form, name), value)) << name;
+    TTextLines stored;
+    ASSERT_TRUE(form.Save(stored));
+    const int ratio = Field(form, "EditRightRatio150");
+    const std::size_t noticeLine =
+        form.DossierText().size() + std::size_t(form.Field(ratio).noticeLine) - 1;
+    stored[noticeLine].resize(10);
+
+    TTextLines saved;
+    for (int round = 0; round < 2; ++round) {
+        TDossierForm opened(DossierForm2026(), etClassicDossier2026);
+        opened.Load(round == 0 ? stored : saved, {});
+        TTextLines again;
+        opened.Save(again);
+        if (round == 1) {
+            EXPECT_EQ(again[noticeLine], saved[noticeLine]);
+        }
+        saved = again;
+    }
+}
+
 // Guards a user's templates that hide where the notice starts: the new dossier bound its fields
 // to the template's split, the reopened one to another, and the second save changed lines.
 TEST(DossierFormTest, TemplatesOpenAsTheirSavedElementReadsBack)
