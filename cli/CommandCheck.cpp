@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "HomoDossier.h"
 #include "MesuresHomo.h"
 #include "PointsHomo.h"
+#include "SurveyCorrections.h"
 #include "SurveyEditing.h"
 #include "SurveyElement.h"
 #include "SurveyEvaluation.h"
@@ -162,6 +164,24 @@ std::string TextReport(const THomologationElement &element, const TSurveyElement
     return out;
 }
 
+// dx, dy in the course frame of the point's x, y; along, across the course axis; the failing
+// measures the move is needed for.
+QJsonObject JsonCorrection(const TPointCorrection &c)
+{
+    QJsonObject o;
+    o[QStringLiteral("dx")] = Number(c.dx);
+    o[QStringLiteral("dy")] = Number(c.dy);
+    o[QStringLiteral("along")] = Number(c.along);
+    o[QStringLiteral("across")] = Number(c.across);
+    o[QStringLiteral("distance")] = Number(c.distance);
+    o[QStringLiteral("bearing")] = Number(c.bearingDeg);
+    QJsonArray fixes;
+    for (const int n : c.fixes)
+        fixes.append(n);
+    o[QStringLiteral("fixes")] = fixes;
+    return o;
+}
+
 QJsonObject JsonReport(const THomologationElement &element, const TSurveyElement &e)
 {
     QJsonObject o;
@@ -182,6 +202,10 @@ QJsonObject JsonReport(const THomologationElement &element, const TSurveyElement
         distances.append(Number(d));
     o[QStringLiteral("calculatedDistances")] = distances;
 
+    // The move that brings each point the rules place to its exact place.
+    std::map<int, TPointCorrection> corrections;
+    for (TPointCorrection &c : ComputeCorrections(e))
+        corrections[c.index] = std::move(c);
     QJsonArray points;
     for (int i : PointsOfCourse(e.courseType, true)) {
         const TPointData &p = e.points[i];
@@ -193,6 +217,8 @@ QJsonObject JsonReport(const THomologationElement &element, const TSurveyElement
         point[QStringLiteral("y")] = Number(p.y);
         point[QStringLiteral("circle")] = Number(p.circle);
         point[QStringLiteral("stations")] = int(p.stations);
+        if (const auto c = corrections.find(i); c != corrections.end())
+            point[QStringLiteral("correction")] = JsonCorrection(c->second);
         points.append(point);
     }
     o[QStringLiteral("points")] = points;

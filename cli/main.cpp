@@ -35,6 +35,10 @@ const TCommand kCommands[] = {
     {"dossier", "print the fields and memos of the dossier form elements", CommandDossier},
     {"pdf", "print the elements of a file (or their sketches) into a PDF file", CommandPdf, true},
     {"decode", "decode bytes received from a theodolite with a theodolite profile", CommandDecode},
+    {"setting-out", "angles and distances from each station to the exact places of a course",
+     CommandSettingOut, true},
+    {"compare", "drift of the points and changed verdicts between two surveys of a course",
+     CommandCompare, true},
 };
 
 std::string Usage()
