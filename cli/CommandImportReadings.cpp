@@ -126,6 +126,8 @@ int CommandImportReadings(const QStringList &arguments)
     }
 
     ApplyImport(survey, plan);
+    // Buoys read in Polar take their default diameters, as in the editor.
+    survey.ApplyDefaultBuoyDiameters();
     Recalculate(survey);
     std::vector<std::string> lines = survey.SaveToLines();
     if (lines != element.Lines()) {
