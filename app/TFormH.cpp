@@ -1,4 +1,5 @@
 #include "TFormH.h"
+#include "TReadingsImportCommand.h"
 
 #include "AngleUnits.h"
 #include "AppSettingsKeys.h"
@@ -623,6 +624,10 @@ void TFormH::FitPanel()
 void TFormH::DropFile(const QString &fileName)
 {
     const QFileInfo info(fileName);
+    if (info.isFile() && TReadingsImportCommand::IsRecordedJob(fileName)) {
+        TReadingsImportCommand(*this).Run(fileName);
+        return;
+    }
     if (!info.isFile() || !IsPointFileName(fileName.toStdString()))
         return;
     const QString shown = QDir::toNativeSeparators(fileName);

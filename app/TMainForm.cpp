@@ -3,6 +3,7 @@
 #include "AppSettingsKeys.h"
 #include "TEditHistory.h"
 #include "TPrintCommands.h"
+#include "TReadingsImportCommand.h"
 #include "TRecoveryStore.h"
 #include "TSerialReadingWindow.h"
 
@@ -23,6 +24,7 @@
 #include "TElementPane.h"
 #include "TFileText.h"
 #include "TFormElement.h"
+#include "TFormH.h"
 #include "THelpWindow.h"
 #include "TKeyLockState.h"
 #include "TSilentAbort.h"
@@ -574,6 +576,10 @@ void TMainForm::CreateElementActions()
     m_actionDeleteElement->setShortcutContext(Qt::WidgetShortcut);
     m_actionDeleteElement->setIcon(ToolIcon("element-delete", ""));
     m_list->addAction(m_actionDeleteElement);
+    m_actionImportReadings =
+        MakeAction("ActionImportReadings", tr("&Import readings..."),
+                   tr("Import the readings of a job recorded in the instrument"),
+                   [this] { ImportReadings(); });
 }
 
 // The commands on the shown survey: sketch, best stations, serial reading.
@@ -778,6 +784,7 @@ void TMainForm::CreateMenus()
     element->addAction(m_actionDuplicateElement);
     element->addAction(m_actionCopyElement);
     element->addAction(m_actionPasteElement);
+    element->addAction(m_actionImportReadings);
     element->addSeparator();
     element->addAction(m_actionPrintElement);
     element->addAction(m_actionPrintElementToPdf);
@@ -1554,6 +1561,19 @@ bool TMainForm::ResetPanelSizes()
     });
 }
 
+void TMainForm::ImportReadings()
+{
+    auto *survey = qobject_cast<TFormH *>(m_editor);
+    if (!survey)
+        return;
+    const QString fileName =
+        m_dialogs->AskOpenFileName(TReadingsImportCommand::FileDialogOptions());
+    if (!fileName.isEmpty())
+        RunCommand([&] {
+            m_history->RecordReading([&] { TReadingsImportCommand(*survey).Run(fileName); });
+        });
+}
+
 void TMainForm::DropFiles(const QStringList &fileNames)
 {
     for (const QString &fileName : fileNames) {
@@ -1880,6 +1900,7 @@ void TMainForm::UpdateActions()
     m_actionPasteElement->setEnabled(fileOpen && m_clipboardHoldsElements);
     m_actionDeleteElement->setEnabled(listCondition);
     m_actionCalcBestStations->setEnabled(m_editor && m_editor->CanCalcBestStations());
+    m_actionImportReadings->setEnabled(qobject_cast<TFormH *>(m_editor) != nullptr);
     m_actionPrintFile->setEnabled(fileOpen);
     m_actionPrintFileToPdf->setEnabled(fileOpen);
     const bool shown = m_editor != nullptr;

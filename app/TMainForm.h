@@ -80,6 +80,8 @@ public:
     bool CopyElement();
     bool PasteElement();
     bool DeleteElement();
+    // Element > Import readings: a job recorded in the instrument into the shown survey.
+    void ImportReadings();
     bool RenameFocusedElement();
     bool ResetPanelSizes();
     bool SetViewStyle(int style);
@@ -260,6 +262,7 @@ private:
     QAction *m_actionCopyElement = nullptr;
     QAction *m_actionPasteElement = nullptr;
     QAction *m_actionDeleteElement = nullptr;
+    QAction *m_actionImportReadings = nullptr;
     QAction *m_actionDisplaySketch = nullptr;
     QAction *m_actionCalcBestStations = nullptr;
     QAction *m_actionSerialReading = nullptr; // "Rs232c"

@@ -18,5 +18,6 @@ int CommandDecode(const QStringList &arguments);
 int CommandDossier(const QStringList &arguments);
 int CommandSettingOut(const QStringList &arguments);
 int CommandCompare(const QStringList &arguments);
+int CommandImportReadings(const QStringList &arguments);
 
 } // namespace zandavo::cli

@@ -39,6 +39,8 @@ const TCommand kCommands[] = {
      CommandSettingOut, true},
     {"compare", "drift of the points and changed verdicts between two surveys of a course",
      CommandCompare, true},
+    {"import-readings", "import the sightings of a recorded instrument job into a survey element",
+     CommandImportReadings},
 };
 
 std::string Usage()

@@ -12,14 +12,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-usage() { echo "usage: fuzz/run.sh dossier|survey|points|theo|dossierform|version|officials|format|all [SECONDS]" >&2; exit 2; }
+usage() { echo "usage: fuzz/run.sh dossier|survey|points|theo|dossierform|version|officials|format|readings|all [SECONDS]" >&2; exit 2; }
 [ $# -ge 1 ] && [ $# -le 2 ] || usage
 target=$1
 seconds=${2:-60}
 [[ $seconds =~ ^[0-9]+$ ]] || usage
 case $target in
-    dossier|survey|points|theo|dossierform|version|officials|format) targets=("$target") ;;
-    all) targets=(dossier survey points theo dossierform version officials format) ;;
+    dossier|survey|points|theo|dossierform|version|officials|format|readings) targets=("$target") ;;
+    all) targets=(dossier survey points theo dossierform version officials format readings) ;;
     *) usage ;;
 esac
 
@@ -31,7 +31,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DCMAKE_CXX_COMPILER=clang++ -DZANDAVO_FUZZ=ON >/dev/null
 cmake --build "$build" --parallel "$(nproc)" \
       --target fuzz_dossier fuzz_survey fuzz_points fuzz_theo fuzz_dossierform fuzz_version \
-      fuzz_officials fuzz_format \
+      fuzz_officials fuzz_format fuzz_readings \
       fuzz_seeds
 rm -rf "$build/seeds"
 "$build/fuzz/fuzz_seeds" "$build/seeds" tests/fixtures >/dev/null
@@ -78,6 +78,7 @@ for t in "${targets[@]}"; do
                 printf "\\$(printf %o $k)CJ=SMITH;Anna;GBR;JN;E;Yes;No;;1;\r\nJudge1=a;b\r\n" >"$seeds/stored-$k"
             done
             max_len=8192 ;;
+        readings) max_len=8192 ;; # seeds: tests/fixtures/fuzz/readings
         format)
             # Width byte, then a format file.
             { printf '\010'; cat "data/Homo2003 fmt.txt"; } >"$seeds/shipped"
