@@ -69,6 +69,8 @@ constexpr std::array<std::string_view, std::size_t(TTextKey::Count)> kEnglish = 
     "Cannot save file \"%1\": %2",
     "Cannot save file \"%1\": the disk takes no more data",
     "No free name for a copy of \"%1\" in its folder.",
+    "Cannot save file \"%1\": it is a link to \"%2\", which does not exist",
+    "Cannot save file \"%1\": %2. The file as it was is kept in \"%3\"",
     "The file holds no text.",
     "Its first line is no header of at least four column names separated by \";\" or \",\".",
     "Its header has no \"Name\" or \"Buoy\" column.",

@@ -84,6 +84,8 @@ enum class TTextKey : unsigned char {
     FileSaveFailed,
     FileSaveDiskFull,
     FileNoFreeCopyName,
+    FileSaveDanglingLink,
+    FileSaveBackupKept,
     // Why a point file cannot be imported.
     PointFileNoText,
     PointFileNoHeader,

@@ -81,6 +81,10 @@ constexpr std::array<const char *, std::size_t(TTextKey::Count)> kSource = {
     QT_TRANSLATE_NOOP("TUserTexts", "Cannot save file \"%1\": %2"),
     QT_TRANSLATE_NOOP("TUserTexts", "Cannot save file \"%1\": the disk takes no more data"),
     QT_TRANSLATE_NOOP("TUserTexts", "No free name for a copy of \"%1\" in its folder."),
+    QT_TRANSLATE_NOOP("TUserTexts", "Cannot save file \"%1\": it is a link to \"%2\", which "
+                                    "does not exist"),
+    QT_TRANSLATE_NOOP("TUserTexts", "Cannot save file \"%1\": %2. The file as it was is kept in "
+                                    "\"%3\""),
     QT_TRANSLATE_NOOP("TUserTexts", "The file holds no text."),
     QT_TRANSLATE_NOOP("TUserTexts", "Its first line is no header of at least four column names "
                                     "separated by \";\" or \",\"."),
