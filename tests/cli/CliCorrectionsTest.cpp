@@ -20,7 +20,7 @@ QJsonObject JsonOf(const TRun &run)
 }
 
 // The section of the three-station slalom of the best-stations fixture, under another name; with
-// `moved`, St1's reading of S3 turned by a tenth of a grade (about 0.2 m at the buoy).
+// `moved`, St1's reading of S3 turned by 0.4 grade (about 0.6 m at the buoy, out of its limits).
 std::string SlalomSection(const std::string &name, bool moved)
 {
     const std::string file = Fixture("best-stations.hom");
@@ -29,7 +29,7 @@ std::string SlalomSection(const std::string &name, bool moved)
     std::string section = "[" + name + "]" + file.substr(from + 19, to + 2 - from - 19);
     if (moved) {
         const std::string s3 = "S3=43.279826698;";
-        section.replace(section.find(s3), s3.size(), "S3=43.379826698;");
+        section.replace(section.find(s3), s3.size(), "S3=43.679826698;");
     }
     return section;
 }
@@ -134,7 +134,9 @@ TEST_F(CliCorrections, CompareTwoSurveysOfOneSite)
         if (label != "S3") {
             EXPECT_LT(distance, 1e-6) << label;
         }
-    for (const QJsonValue &v : json[QStringLiteral("verdicts")].toArray())
+    const QJsonArray verdicts = json[QStringLiteral("verdicts")].toArray();
+    EXPECT_EQ(verdicts.size(), 4); // S2-S3, S3-S4, its diagonal and its offset fail now
+    for (const QJsonValue &v : verdicts)
         EXPECT_TRUE(v[QStringLiteral("caption")].toString().contains(QStringLiteral("S3")))
             << v[QStringLiteral("caption")].toString().toStdString();
 
