@@ -20,11 +20,6 @@ namespace zandavo::cli {
 
 namespace {
 
-QJsonValue Number(long double x)
-{
-    return HasValue(x) ? QJsonValue(static_cast<double>(x)) : QJsonValue(QJsonValue::Null);
-}
-
 // "X,Y" in metres, full stop as decimal separator.
 TPlanePoint ParseStation(const QString &text)
 {
@@ -80,17 +75,17 @@ QJsonObject JsonSheet(const QString &name, const TSettingOut &sheet)
     for (const TSettingOutStation &s : sheet.stations) {
         QJsonObject st;
         st[QStringLiteral("station")] = s.station;
-        st[QStringLiteral("x")] = Number(s.at.x);
-        st[QStringLiteral("y")] = Number(s.at.y);
+        st[QStringLiteral("x")] = JsonNumber(s.at.x);
+        st[QStringLiteral("y")] = JsonNumber(s.at.y);
         st[QStringLiteral("reference")] = s.reference;
-        st[QStringLiteral("referenceAngle")] = Number(s.referenceAngle);
+        st[QStringLiteral("referenceAngle")] = JsonNumber(s.referenceAngle);
         QJsonArray sights;
         for (const TSettingOutSight &sight : s.sights) {
             QJsonObject j;
             j[QStringLiteral("index")] = sight.index;
             j[QStringLiteral("label")] = TFileText::ToDisplay(PointLabel(sight.index));
-            j[QStringLiteral("angle")] = Number(sight.angle);
-            j[QStringLiteral("distance")] = Number(sight.distance);
+            j[QStringLiteral("angle")] = JsonNumber(sight.angle);
+            j[QStringLiteral("distance")] = JsonNumber(sight.distance);
             sights.append(j);
         }
         st[QStringLiteral("sights")] = sights;
