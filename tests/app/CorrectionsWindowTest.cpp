@@ -11,6 +11,7 @@
 
 #include "HomoDossier.h"
 #include "SurveyCorrections.h"
+#include "TFormDraw.h"
 #include "corrections/TCorrectionsModel.h"
 #include "corrections/TFormCorrections.h"
 
@@ -95,6 +96,12 @@ TEST_F(CorrectionsWindow, TellsWhatToMoveAndFollowsTheReadings)
     }
     fix->Tabs()->setCurrentIndex(0);
     SaveScreenshot(fix, QStringLiteral("corrections.png"));
+    // The sketch window with the move of S3 as an arrow.
+    TFormDraw *sketch = TFormDraw::ShowFor(*editor);
+    ASSERT_NE(sketch, nullptr);
+    sketch->resize(1200, 520);
+    SaveScreenshot(sketch, QStringLiteral("sketch-corrections.png"));
+    sketch->close();
 
     // S3 read at its place again: after the recalculation nothing it fixed is left (the towers'
     // angles still fail, and no buoy move changes them).
