@@ -208,6 +208,7 @@ void TFormCorrections::FillOtherSurveys()
 void TFormCorrections::CompareWith(int elementIndex, bool earlier)
 {
     m_drift->clear();
+    m_comparison.reset();
     if (!m_document || elementIndex < 0 || elementIndex >= m_document->Count())
         return;
     const std::unique_ptr<TSurveyElement> other =
@@ -216,6 +217,10 @@ void TFormCorrections::CompareWith(int elementIndex, bool earlier)
         return;
     const TSurveyComparison d =
         earlier ? CompareSurveys(*other, m_survey) : CompareSurveys(m_survey, *other);
+    const QString otherName = TFileText::ToDisplay(m_document->Element(elementIndex).Name());
+    m_comparison = d;
+    m_before = earlier ? otherName : m_caption;
+    m_after = earlier ? m_caption : otherName;
     const auto number = [&](long double x) {
         return QString::fromStdString(FormatFixed(0, 3, 0, x, m_decimal));
     };
@@ -248,6 +253,8 @@ void TFormCorrections::SavePdf(const QString &fileName) const
         PrintCorrectionsPage(p, m_survey, m_caption, m_decimal);
         if (!sheet.stations.empty())
             PrintSettingOutSheet(p, sheet, m_caption, m_decimal);
+        if (m_comparison)
+            PrintComparisonPage(p, *m_comparison, m_before, m_after, m_decimal);
     });
 }
 

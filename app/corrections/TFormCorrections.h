@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "SurveyComparison.h"
@@ -41,7 +42,8 @@ public:
     // Compares the element with the survey element of the document at elementIndex (the other
     // survey comes first when earlier is true).
     void CompareWith(int elementIndex, bool earlier = true);
-    // The Corrections page and, in the station modes, the setting-out sheet, as a PDF file.
+    // The Corrections page, in the station modes the setting-out sheet, and the comparison shown
+    // in the Compare tab, as a PDF file.
     void SavePdf(const QString &fileName) const;
 
     QTabWidget *Tabs() const { return m_tabs; }
@@ -75,6 +77,9 @@ private:
     QStandardItemModel *m_drift = nullptr;
     QTableView *m_driftView = nullptr;
     std::vector<int> m_otherElements; // document index of each entry of the box
+    // The comparison the Compare tab shows, with the names of its two surveys.
+    std::optional<TSurveyComparison> m_comparison;
+    QString m_before, m_after;
 };
 
 } // namespace zandavo

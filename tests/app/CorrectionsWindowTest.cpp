@@ -2,11 +2,13 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QProcess>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "HomoDossier.h"
@@ -94,6 +96,17 @@ TEST_F(CorrectionsWindow, TellsWhatToMoveAndFollowsTheReadings)
                 << drift->item(r, 0)->text().toStdString();
         }
     }
+    // The pages for the crew: corrections, setting-out sheet, the comparison shown.
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("fix.pdf"));
+    fix->SavePdf(pdf);
+    QProcess info;
+    info.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    info.waitForFinished(30000);
+    const QString text = QString::fromUtf8(info.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(QStringLiteral("Corrections"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Setting-out sheet")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Comparison: 2025")));
     fix->Tabs()->setCurrentIndex(0);
     SaveScreenshot(fix, QStringLiteral("corrections.png"));
     // The sketch window with the move of S3 as an arrow.
