@@ -174,6 +174,33 @@ TEST(SurveyCorrections, MovedBuoyIsToldWhereToGo)
         EXPECT_TRUE(corrections[k].fixes.empty()) << corrections[k].index;
 }
 
+// S1 and S2 each 0.5 m towards the other: S1-S2 is short by 1 m, and neither move alone brings
+// it within its limits; both moves are listed as needed for it, and every failing measure is
+// fixed by some move.
+TEST(SurveyCorrections, MeasureNoSingleMoveFixesIsListedByTheMovesThatHelp)
+{
+    TSurveyElement e = test::ElementAtLayout(ctClassicSlalom, 0, hlNormal);
+    e.points[kPointS1].reading[0] += 0.5L;
+    e.points[kPointS2].reading[0] -= 0.5L;
+    e.recalcNeeded = true;
+    Recalculate(e);
+    const int s1s2 = 11; // S1 - S2, exact 41
+    ASSERT_NE(e.mesureResults[s1s2].status, 0);
+    std::map<int, std::vector<int>> fixes;
+    std::set<int> fixed;
+    for (const TPointCorrection &c : ComputeCorrections(e)) {
+        fixes[c.index] = c.fixes;
+        fixed.insert(c.fixes.begin(), c.fixes.end());
+    }
+    for (const int point : {kPointS1, kPointS2})
+        EXPECT_NE(std::find(fixes[point].begin(), fixes[point].end(), s1s2), fixes[point].end())
+            << point;
+    for (int n = 1; n <= kMesureCount; ++n)
+        if (MeasureApplies(e, n) && e.mesureResults[n].status != 0) {
+            EXPECT_TRUE(fixed.count(n)) << "measure " << n;
+        }
+}
+
 // Three stations survey a scattered course; the angles of the setting-out sheet, read from the
 // same stations, put every point on its exact place.
 TEST(SettingOut, AnglesSolvedFromTheStationsGiveTheExactPlacesBack)
