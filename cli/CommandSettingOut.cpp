@@ -101,13 +101,15 @@ int CommandSettingOut(const QStringList &arguments)
 {
     TCommandLine commandLine(
         QStringLiteral("setting-out"),
-        QStringLiteral("Prints, for each station of a survey element, the horizontal angle (in "
-                       "the element's angle unit, the station's zero as in the survey) and the "
-                       "horizontal distance to the exact place of every point of the course. "
-                       "With --station (up to three times, St1 to St3, X,Y in metres in the "
-                       "course's axes) the sheet is made for the element's course type as the "
-                       "rule book lays it out, from those stations, each reading 0 towards the "
-                       "first other station. -o writes the printed sheet as a PDF file."),
+        QStringLiteral(
+            "Prints, for each station of a survey element, the horizontal angle (in "
+            "the element's angle unit, the station's zero as in the survey; in Polar the one "
+            "instrument's) and the "
+            "horizontal distance to the exact place of every point of the course. "
+            "With --station (up to three times, St1 to St3, X,Y in metres in the "
+            "course's axes) the sheet is made for the element's course type as the "
+            "rule book lays it out, from those stations, each reading 0 towards the "
+            "first other station. -o writes the printed sheet as a PDF file."),
         QStringLiteral("FILE.hom --element NAME [--station X,Y]... [--json] [-o OUT.pdf]"));
     const QCommandLineOption jsonOption(QStringList{QStringLiteral("json")},
                                         QStringLiteral("Prints one JSON document."));
@@ -140,9 +142,9 @@ int CommandSettingOut(const QStringList &arguments)
             stations[std::size_t(k)] = ParseStation(typed[k]);
         sheet = SettingOutFromStations(e.courseType, e.unit, stations);
     } else {
-        if (!IsStationMode(e.mode))
-            throw TCliError(QStringLiteral("\"%1\" is not surveyed from stations; type them with "
-                                           "--station X,Y")
+        if (!IsStationMode(e.mode) && e.mode != hmPolar)
+            throw TCliError(QStringLiteral("\"%1\" is not surveyed from stations or with an "
+                                           "instrument; type the stations with --station X,Y")
                                 .arg(named.name));
         sheet = SettingOutFromSurvey(e);
         if (sheet.stations.empty())

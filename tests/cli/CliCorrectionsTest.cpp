@@ -94,10 +94,11 @@ TEST_F(CliCorrections, SettingOutSheet)
     EXPECT_EQ(stations[0].toObject()[QStringLiteral("sights")].toArray().size(),
               26); // gates, skier, guide and pre-gate buoys
 
-    // A course not surveyed from stations: typed stations, zero towards the first other one.
-    const TRun polar = Run({"setting-out", file, "-e", "Slalom polar"});
-    EXPECT_EQ(polar.exitCode, 2);
-    EXPECT_NE(polar.err.find("not surveyed from stations"), std::string::npos) << polar.err;
+    // Positions typed as X,Y: no instrument to set up; typed stations, zero towards the first
+    // other one, make the sheet of a course not surveyed that way.
+    const TRun xy = Run({"setting-out", CoursesCopy(), "-e", "Slalom"});
+    EXPECT_EQ(xy.exitCode, 2);
+    EXPECT_NE(xy.err.find("not surveyed from stations"), std::string::npos) << xy.err;
     const TRun typed = Run(
         {"setting-out", file, "-e", "Slalom polar", "--station=-20,-50", "--station", "130,-40"});
     ASSERT_EQ(typed.exitCode, 0) << typed.err;

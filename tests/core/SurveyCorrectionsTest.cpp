@@ -302,7 +302,40 @@ TEST(SettingOut, TypedStationsOfAnUnsurveyedCourse)
     EXPECT_NEAR(sheet.stations[0].sights[b1].distance, std::hypot(47.0L, 51.15L), 1e-9L);
 }
 
-TEST(SettingOut, NoSheetOutsideTheStationModes)
+// Polar: the one instrument's angles and distances, read back, put the points on their places.
+TEST(SettingOut, PolarAnglesAndDistancesGiveTheExactPlacesBack)
+{
+    synth::TScene scene;
+    scene.station[0] = TPlanePoint{-40, -70};
+    scene.zero[0] = 1.3L;
+    std::map<int, TPlanePoint> layout = synth::CourseLayout(ctClassicJump);
+    for (auto &[index, q] : layout)
+        if (IsPlacedPoint(index))
+            q = {q.x + Scatter(index, 5).x, q.y + Scatter(index, 5).y};
+    TSurveyElement surveyed(ctClassicJump);
+    surveyed.mode = hmPolar;
+    surveyed.unit = auGrades;
+    synth::ReadPolar(surveyed, scene, layout);
+    Recalculate(surveyed);
+    const TSettingOut sheet = SettingOutFromSurvey(surveyed);
+    ASSERT_EQ(sheet.stations.size(), 1u);
+    TSurveyElement laidOut(ctClassicJump);
+    laidOut.mode = hmPolar;
+    laidOut.unit = auGrades;
+    for (int i : PointsOfCourse(ctClassicJump, false))
+        laidOut.points[i].reading = surveyed.points[i].reading;
+    for (const TSettingOutSight &sight : sheet.stations[0].sights)
+        laidOut.points[sight.index].reading = {sight.angle, sight.distance, NoValue};
+    Recalculate(laidOut);
+    for (int i : sheet.targets) {
+        const std::optional<TPlanePoint> exact = ExactPlace(surveyed, i);
+        ASSERT_TRUE(exact);
+        EXPECT_NEAR(laidOut.points[i].x, exact->x, kPlaceTolerance) << "point " << i;
+        EXPECT_NEAR(laidOut.points[i].y, exact->y, kPlaceTolerance) << "point " << i;
+    }
+}
+
+TEST(SettingOut, NoSheetFromPositionsTypedAsXY)
 {
     TSurveyElement e = test::ElementAtLayout(ctClassicSlalom, 0, hlNormal);
     Recalculate(e);
