@@ -47,7 +47,9 @@ std::string TextSheet(const QString &name, const TSettingOut &sheet)
     for (const TSettingOutStation &s : sheet.stations) {
         out += QStringLiteral("%1 at X %2, Y %3")
                    .arg(station(s.station), Fixed(s.at.x, 3), Fixed(s.at.y, 3));
-        if (s.reference)
+        if (!s.reference)
+            out += QStringLiteral(": zero as in the survey");
+        else
             out += QStringLiteral(": zero on %1 reading %2")
                        .arg(station(s.reference), Fixed(s.referenceAngle, decimals));
         out += QLatin1Char('\n');
