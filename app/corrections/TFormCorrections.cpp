@@ -154,7 +154,8 @@ void TFormCorrections::FillSettingOut()
     m_settingOut->clear();
     const TSettingOut sheet = SettingOutFromSurvey(m_survey);
     if (sheet.stations.empty()) {
-        m_settingOutNote->setText(tr("Setting-out angles need a survey from stations or a polar survey."));
+        m_settingOutNote->setText(
+            tr("Setting-out angles need a survey from stations or a polar survey."));
         return;
     }
     const int decimals = sheet.unit == auRadians ? 6 : 4;
