@@ -26,6 +26,7 @@
 #include "TUserTexts.h"
 #include "cableski/TFormAudioSlalomRopes.h"
 #include "cableski/TFormTsk.h"
+#include "corrections/TFormCorrections.h"
 #include "dialogs/TDialogs.h"
 #include "grid/TzqStringGrid.h"
 
@@ -186,6 +187,10 @@ void TFormH::CreatePanel()
     CreateDirectionSections(layout);
     CreateDistancesSection(layout);
     CreateBuoySection(layout);
+    auto *fix = new QPushButton(tr("Fixing the course..."), m_panel);
+    fix->setObjectName(QStringLiteral("ButtonFixCourse"));
+    connect(fix, &QPushButton::clicked, this, &TFormH::ShowCorrections);
+    layout->addWidget(fix);
     CreateSurveyFields(layout);
     m_panelScroll->setWidget(m_panel);
     ConnectPanel();
@@ -696,6 +701,22 @@ void TFormH::PrintTo(THomologationPrint &page)
         content.measures = m_shownResults;
     PrintSurvey(page, content);
 }
+
+void TFormH::ShowCorrections()
+{
+    Recalculate();
+    if (!m_correctionsWindow) {
+        const QString caption =
+            Element() ? TFileText::ToDisplay(Element()->ElementCaption()) : Caption();
+        m_correctionsWindow = new TFormCorrections(m_survey, Services().document, Element(),
+                                                   caption, DisplayDecimalSeparator(), this);
+        connect(this, &TFormH::SketchChanged, m_correctionsWindow, &TFormCorrections::Refresh);
+    }
+    m_correctionsWindow->show();
+    m_correctionsWindow->raise();
+}
+
+TFormCorrections *TFormH::CorrectionsWindow() const { return m_correctionsWindow; }
 
 void TFormH::PrintSketch(TPrintTarget target, const QString &pdfFileName)
 {

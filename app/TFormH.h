@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointer>
+
 #include "SurveyElement.h"
 #include "SurveyResults.h"
 #include "TFormElement.h"
@@ -23,6 +25,7 @@ namespace zandavo {
 
 class TSurveyDateTimeEdit;
 class TzqStringGrid;
+class TFormCorrections;
 
 // The editor of the survey elements (courses and meter tables): the options panel on the left,
 // the points grid in which readings are typed, and the measures grid in which the results of the
@@ -85,6 +88,9 @@ public:
     void SetBuoyDiameters(TPointKind kind, long double diameterCm, long double sightHeightCm);
     // The station diagnostic listing in a message box (double-click on the options panel).
     void ShowStationListing();
+    // The window that says how to fix the course (corrections, setting-out, comparison).
+    void ShowCorrections();
+    TFormCorrections *CorrectionsWindow() const;
 
     // "Next flagged measure" (F8) and "Previous flagged measure" (Shift+F8): the measures grid
     // goes to the next (previous) row whose value is coloured, round past the end.
@@ -217,6 +223,7 @@ private:
     TzqStringGrid *m_mesures = nullptr;
     QAction *m_nextFlaggedAction = nullptr;
     QAction *m_previousFlaggedAction = nullptr;
+    QPointer<TFormCorrections> m_correctionsWindow;
 };
 
 } // namespace zandavo

@@ -1309,7 +1309,7 @@ void TMainForm::ShowElement(THomologationElement *element)
         return;
     }
     m_editor = editor;
-    editor->SetServices({&m_ini, &m_places, m_dialogs, &m_printSettings});
+    editor->SetServices({&m_ini, &m_places, m_dialogs, &m_printSettings, m_dossier.get()});
     connect(editor, &TFormElement::ElementModified, this, &TMainForm::UpdateActions);
     connect(editor, &TFormElement::StatusMessage, statusBar(),
             [this](const QString &text) { statusBar()->showMessage(text); });

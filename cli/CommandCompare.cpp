@@ -18,11 +18,6 @@ namespace zandavo::cli {
 
 namespace {
 
-QJsonValue Number(long double x)
-{
-    return HasValue(x) ? QJsonValue(static_cast<double>(x)) : QJsonValue(QJsonValue::Null);
-}
-
 std::string Fixed(long double x) { return HasValue(x) ? FormatFixed(0, 3, 0, x) : std::string(); }
 
 std::string Verdict(bool checked, int status)
@@ -61,13 +56,13 @@ QJsonObject JsonComparison(const QString &a, const QString &b, const TSurveyComp
         QJsonObject j;
         j[QStringLiteral("index")] = p.index;
         j[QStringLiteral("label")] = TFileText::ToDisplay(PointLabel(p.index));
-        j[QStringLiteral("xBefore")] = Number(p.before.x);
-        j[QStringLiteral("yBefore")] = Number(p.before.y);
-        j[QStringLiteral("xAfter")] = Number(p.after.x);
-        j[QStringLiteral("yAfter")] = Number(p.after.y);
-        j[QStringLiteral("dx")] = Number(p.dx);
-        j[QStringLiteral("dy")] = Number(p.dy);
-        j[QStringLiteral("distance")] = Number(p.distance);
+        j[QStringLiteral("xBefore")] = JsonNumber(p.before.x);
+        j[QStringLiteral("yBefore")] = JsonNumber(p.before.y);
+        j[QStringLiteral("xAfter")] = JsonNumber(p.after.x);
+        j[QStringLiteral("yAfter")] = JsonNumber(p.after.y);
+        j[QStringLiteral("dx")] = JsonNumber(p.dx);
+        j[QStringLiteral("dy")] = JsonNumber(p.dy);
+        j[QStringLiteral("distance")] = JsonNumber(p.distance);
         points.append(j);
     }
     o[QStringLiteral("points")] = points;
@@ -76,8 +71,8 @@ QJsonObject JsonComparison(const QString &a, const QString &b, const TSurveyComp
         QJsonObject j;
         j[QStringLiteral("number")] = v.number;
         j[QStringLiteral("caption")] = TFileText::ToDisplay(MeasureRowCaption(v.number));
-        j[QStringLiteral("valueBefore")] = Number(v.valueBefore);
-        j[QStringLiteral("valueAfter")] = Number(v.valueAfter);
+        j[QStringLiteral("valueBefore")] = JsonNumber(v.valueBefore);
+        j[QStringLiteral("valueAfter")] = JsonNumber(v.valueAfter);
         j[QStringLiteral("checkedBefore")] = v.checkedBefore;
         j[QStringLiteral("checkedAfter")] = v.checkedAfter;
         j[QStringLiteral("statusBefore")] = v.statusBefore;

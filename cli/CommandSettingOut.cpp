@@ -20,11 +20,6 @@ namespace zandavo::cli {
 
 namespace {
 
-QJsonValue Number(long double x)
-{
-    return HasValue(x) ? QJsonValue(static_cast<double>(x)) : QJsonValue(QJsonValue::Null);
-}
-
 // "X,Y" in metres, full stop as decimal separator.
 TPlanePoint ParseStation(const QString &text)
 {
@@ -52,7 +47,9 @@ std::string TextSheet(const QString &name, const TSettingOut &sheet)
     for (const TSettingOutStation &s : sheet.stations) {
         out += QStringLiteral("%1 at X %2, Y %3")
                    .arg(station(s.station), Fixed(s.at.x, 3), Fixed(s.at.y, 3));
-        if (s.reference)
+        if (!s.reference)
+            out += QStringLiteral(": zero as in the survey");
+        else
             out += QStringLiteral(": zero on %1 reading %2")
                        .arg(station(s.reference), Fixed(s.referenceAngle, decimals));
         out += QLatin1Char('\n');
@@ -80,17 +77,17 @@ QJsonObject JsonSheet(const QString &name, const TSettingOut &sheet)
     for (const TSettingOutStation &s : sheet.stations) {
         QJsonObject st;
         st[QStringLiteral("station")] = s.station;
-        st[QStringLiteral("x")] = Number(s.at.x);
-        st[QStringLiteral("y")] = Number(s.at.y);
+        st[QStringLiteral("x")] = JsonNumber(s.at.x);
+        st[QStringLiteral("y")] = JsonNumber(s.at.y);
         st[QStringLiteral("reference")] = s.reference;
-        st[QStringLiteral("referenceAngle")] = Number(s.referenceAngle);
+        st[QStringLiteral("referenceAngle")] = JsonNumber(s.referenceAngle);
         QJsonArray sights;
         for (const TSettingOutSight &sight : s.sights) {
             QJsonObject j;
             j[QStringLiteral("index")] = sight.index;
             j[QStringLiteral("label")] = TFileText::ToDisplay(PointLabel(sight.index));
-            j[QStringLiteral("angle")] = Number(sight.angle);
-            j[QStringLiteral("distance")] = Number(sight.distance);
+            j[QStringLiteral("angle")] = JsonNumber(sight.angle);
+            j[QStringLiteral("distance")] = JsonNumber(sight.distance);
             sights.append(j);
         }
         st[QStringLiteral("sights")] = sights;
@@ -106,13 +103,15 @@ int CommandSettingOut(const QStringList &arguments)
 {
     TCommandLine commandLine(
         QStringLiteral("setting-out"),
-        QStringLiteral("Prints, for each station of a survey element, the horizontal angle (in "
-                       "the element's angle unit, the station's zero as in the survey) and the "
-                       "horizontal distance to the exact place of every point of the course. "
-                       "With --station (up to three times, St1 to St3, X,Y in metres in the "
-                       "course's axes) the sheet is made for the element's course type as the "
-                       "rule book lays it out, from those stations, each reading 0 towards the "
-                       "first other station. -o writes the printed sheet as a PDF file."),
+        QStringLiteral(
+            "Prints, for each station of a survey element, the horizontal angle (in "
+            "the element's angle unit, the station's zero as in the survey; in Polar the one "
+            "instrument's) and the "
+            "horizontal distance to the exact place of every point of the course. "
+            "With --station (up to three times, St1 to St3, X,Y in metres in the "
+            "course's axes) the sheet is made for the element's course type as the "
+            "rule book lays it out, from those stations, each reading 0 towards the "
+            "first other station. -o writes the printed sheet as a PDF file."),
         QStringLiteral("FILE.hom --element NAME [--station X,Y]... [--json] [-o OUT.pdf]"));
     const QCommandLineOption jsonOption(QStringList{QStringLiteral("json")},
                                         QStringLiteral("Prints one JSON document."));
@@ -145,9 +144,9 @@ int CommandSettingOut(const QStringList &arguments)
             stations[std::size_t(k)] = ParseStation(typed[k]);
         sheet = SettingOutFromStations(e.courseType, e.unit, stations);
     } else {
-        if (!IsStationMode(e.mode))
-            throw TCliError(QStringLiteral("\"%1\" is not surveyed from stations; type them with "
-                                           "--station X,Y")
+        if (!IsStationMode(e.mode) && e.mode != hmPolar)
+            throw TCliError(QStringLiteral("\"%1\" is not surveyed from stations or with an "
+                                           "instrument; type the stations with --station X,Y")
                                 .arg(named.name));
         sheet = SettingOutFromSurvey(e);
         if (sheet.stations.empty())

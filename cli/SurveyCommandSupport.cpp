@@ -29,6 +29,11 @@ TNamedSurvey LoadNamedSurvey(const THomologationDossier &dossier, const QString 
     return out;
 }
 
+QJsonValue JsonNumber(long double x)
+{
+    return HasValue(x) ? QJsonValue(static_cast<double>(x)) : QJsonValue(QJsonValue::Null);
+}
+
 void WritePdf(const QString &target, const QString &title,
               const std::function<void(THomologationPrint &)> &draw)
 {

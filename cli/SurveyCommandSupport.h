@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonValue>
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +26,9 @@ struct TNamedSurvey {
 // The survey element called name in the file (TCliError when there is none).
 TNamedSurvey LoadNamedSurvey(const THomologationDossier &dossier, const QString &source,
                              const QString &name);
+
+// A number of a JSON report at full precision; null for NoValue.
+QJsonValue JsonNumber(long double x);
 
 // Writes a PDF of pages drawn by draw to target ("-": the standard output), replacing an existing
 // file only once the new one is complete.

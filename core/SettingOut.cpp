@@ -64,7 +64,7 @@ TSettingOut SettingOutFromSurvey(const TSurveyElement &e)
 {
     TSettingOut sheet;
     sheet.unit = e.unit;
-    if (!IsStationMode(e.mode))
+    if (!IsStationMode(e.mode) && e.mode != hmPolar)
         return sheet;
     for (int i : CoursePointIndices(e.courseType, false)) {
         if (IsStationPoint(i))
@@ -73,6 +73,17 @@ TSettingOut SettingOutFromSurvey(const TSurveyElement &e)
             sheet.targets.push_back(i);
             sheet.places.push_back(*place);
         }
+    }
+    if (e.mode == hmPolar) {
+        // One instrument at the survey's origin; its zero is the survey's +X.
+        TSettingOutStation s;
+        s.station = 1;
+        s.at = {e.points[1].x, e.points[1].y};
+        if (!HasValue(s.at.x) || !HasValue(s.at.y))
+            s.at = {0, 0};
+        sheet.stations.push_back(s);
+        Sight(sheet, {e.courseRotation, 0, 0});
+        return sheet;
     }
     std::array<bool, 3> present{};
     for (int k = 0; k < 3; ++k) {

@@ -37,7 +37,8 @@ struct TSettingOut {
 
 // From a recalculated survey in a station mode: the stations the station solution placed, their
 // orientations as read in the survey, the exact places of the points the rules place (computed
-// points left out). Empty (no station) for any other mode.
+// points left out). In Polar the one instrument, its zero as in the survey. Empty (no station)
+// for any other mode.
 TSettingOut SettingOutFromSurvey(const TSurveyElement &element);
 
 // For a course not surveyed yet: stations typed in the course's theoretical axes (metres; the

@@ -139,7 +139,9 @@ void PrintSettingOutSheet(THomologationPrint &page, const TSettingOut &sheet,
             Tr("Station %1 at X %2, Y %3")
                 .arg(s.station)
                 .arg(Fixed(s.at.x, 3, decimalSeparator), Fixed(s.at.y, 3, decimalSeparator));
-        if (s.reference)
+        if (!s.reference)
+            line += Tr(": zero direction as in the survey");
+        else
             line += Tr(": sight station %1 and set the reading to %2")
                         .arg(s.reference)
                         .arg(Fixed(s.referenceAngle, decimals, decimalSeparator));

@@ -20,7 +20,7 @@ QJsonObject JsonOf(const TRun &run)
 }
 
 // The section of the three-station slalom of the best-stations fixture, under another name; with
-// `moved`, St1's reading of S3 turned by a tenth of a grade (about 0.2 m at the buoy).
+// `moved`, St1's reading of S3 turned by 0.4 grade (about 0.6 m at the buoy, out of its limits).
 std::string SlalomSection(const std::string &name, bool moved)
 {
     const std::string file = Fixture("best-stations.hom");
@@ -29,7 +29,7 @@ std::string SlalomSection(const std::string &name, bool moved)
     std::string section = "[" + name + "]" + file.substr(from + 19, to + 2 - from - 19);
     if (moved) {
         const std::string s3 = "S3=43.279826698;";
-        section.replace(section.find(s3), s3.size(), "S3=43.379826698;");
+        section.replace(section.find(s3), s3.size(), "S3=43.679826698;");
     }
     return section;
 }
@@ -94,10 +94,11 @@ TEST_F(CliCorrections, SettingOutSheet)
     EXPECT_EQ(stations[0].toObject()[QStringLiteral("sights")].toArray().size(),
               26); // gates, skier, guide and pre-gate buoys
 
-    // A course not surveyed from stations: typed stations, zero towards the first other one.
-    const TRun polar = Run({"setting-out", file, "-e", "Slalom polar"});
-    EXPECT_EQ(polar.exitCode, 2);
-    EXPECT_NE(polar.err.find("not surveyed from stations"), std::string::npos) << polar.err;
+    // Positions typed as X,Y: no instrument to set up; typed stations, zero towards the first
+    // other one, make the sheet of a course not surveyed that way.
+    const TRun xy = Run({"setting-out", CoursesCopy(), "-e", "Slalom"});
+    EXPECT_EQ(xy.exitCode, 2);
+    EXPECT_NE(xy.err.find("not surveyed from stations"), std::string::npos) << xy.err;
     const TRun typed = Run(
         {"setting-out", file, "-e", "Slalom polar", "--station=-20,-50", "--station", "130,-40"});
     ASSERT_EQ(typed.exitCode, 0) << typed.err;
@@ -134,7 +135,9 @@ TEST_F(CliCorrections, CompareTwoSurveysOfOneSite)
         if (label != "S3") {
             EXPECT_LT(distance, 1e-6) << label;
         }
-    for (const QJsonValue &v : json[QStringLiteral("verdicts")].toArray())
+    const QJsonArray verdicts = json[QStringLiteral("verdicts")].toArray();
+    EXPECT_EQ(verdicts.size(), 4); // S2-S3, S3-S4, its diagonal and its offset fail now
+    for (const QJsonValue &v : verdicts)
         EXPECT_TRUE(v[QStringLiteral("caption")].toString().contains(QStringLiteral("S3")))
             << v[QStringLiteral("caption")].toString().toStdString();
 

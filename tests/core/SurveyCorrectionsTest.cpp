@@ -174,6 +174,33 @@ TEST(SurveyCorrections, MovedBuoyIsToldWhereToGo)
         EXPECT_TRUE(corrections[k].fixes.empty()) << corrections[k].index;
 }
 
+// S1 and S2 each 0.5 m towards the other: S1-S2 is short by 1 m, and neither move alone brings
+// it within its limits; both moves are listed as needed for it, and every failing measure is
+// fixed by some move.
+TEST(SurveyCorrections, MeasureNoSingleMoveFixesIsListedByTheMovesThatHelp)
+{
+    TSurveyElement e = test::ElementAtLayout(ctClassicSlalom, 0, hlNormal);
+    e.points[kPointS1].reading[0] += 0.5L;
+    e.points[kPointS2].reading[0] -= 0.5L;
+    e.recalcNeeded = true;
+    Recalculate(e);
+    const int s1s2 = 11; // S1 - S2, exact 41
+    ASSERT_NE(e.mesureResults[s1s2].status, 0);
+    std::map<int, std::vector<int>> fixes;
+    std::set<int> fixed;
+    for (const TPointCorrection &c : ComputeCorrections(e)) {
+        fixes[c.index] = c.fixes;
+        fixed.insert(c.fixes.begin(), c.fixes.end());
+    }
+    for (const int point : {kPointS1, kPointS2})
+        EXPECT_NE(std::find(fixes[point].begin(), fixes[point].end(), s1s2), fixes[point].end())
+            << point;
+    for (int n = 1; n <= kMesureCount; ++n)
+        if (MeasureApplies(e, n) && e.mesureResults[n].status != 0) {
+            EXPECT_TRUE(fixed.count(n)) << "measure " << n;
+        }
+}
+
 // Three stations survey a scattered course; the angles of the setting-out sheet, read from the
 // same stations, put every point on its exact place.
 TEST(SettingOut, AnglesSolvedFromTheStationsGiveTheExactPlacesBack)
@@ -275,7 +302,40 @@ TEST(SettingOut, TypedStationsOfAnUnsurveyedCourse)
     EXPECT_NEAR(sheet.stations[0].sights[b1].distance, std::hypot(47.0L, 51.15L), 1e-9L);
 }
 
-TEST(SettingOut, NoSheetOutsideTheStationModes)
+// Polar: the one instrument's angles and distances, read back, put the points on their places.
+TEST(SettingOut, PolarAnglesAndDistancesGiveTheExactPlacesBack)
+{
+    synth::TScene scene;
+    scene.station[0] = TPlanePoint{-40, -70};
+    scene.zero[0] = 1.3L;
+    std::map<int, TPlanePoint> layout = synth::CourseLayout(ctClassicJump);
+    for (auto &[index, q] : layout)
+        if (IsPlacedPoint(index))
+            q = {q.x + Scatter(index, 5).x, q.y + Scatter(index, 5).y};
+    TSurveyElement surveyed(ctClassicJump);
+    surveyed.mode = hmPolar;
+    surveyed.unit = auGrades;
+    synth::ReadPolar(surveyed, scene, layout);
+    Recalculate(surveyed);
+    const TSettingOut sheet = SettingOutFromSurvey(surveyed);
+    ASSERT_EQ(sheet.stations.size(), 1u);
+    TSurveyElement laidOut(ctClassicJump);
+    laidOut.mode = hmPolar;
+    laidOut.unit = auGrades;
+    for (int i : PointsOfCourse(ctClassicJump, false))
+        laidOut.points[i].reading = surveyed.points[i].reading;
+    for (const TSettingOutSight &sight : sheet.stations[0].sights)
+        laidOut.points[sight.index].reading = {sight.angle, sight.distance, NoValue};
+    Recalculate(laidOut);
+    for (int i : sheet.targets) {
+        const std::optional<TPlanePoint> exact = ExactPlace(surveyed, i);
+        ASSERT_TRUE(exact);
+        EXPECT_NEAR(laidOut.points[i].x, exact->x, kPlaceTolerance) << "point " << i;
+        EXPECT_NEAR(laidOut.points[i].y, exact->y, kPlaceTolerance) << "point " << i;
+    }
+}
+
+TEST(SettingOut, NoSheetFromPositionsTypedAsXY)
 {
     TSurveyElement e = test::ElementAtLayout(ctClassicSlalom, 0, hlNormal);
     Recalculate(e);
