@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <cerrno>
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "AtomicFileWriter.h"
 #include "FileBytes.h"
 #include "HomoDossier.h"
 #include "IniHomologation.h"
@@ -151,7 +153,12 @@ void SaveDossier(THomologationDossier &dossier, const QString &target)
     if (target == kStandardStream)
         WriteStdout(dossier.WriteText());
     else
-        dossier.SaveToFile(FileNameBytes(target));
+        // Where a new file would lose what the file is (hard links, its owner, a folder without
+        // write rights), it is written in place after a backup in the program's recovery folder.
+        dossier.SaveToFile(FileNameBytes(target),
+                           TAtomicFileWriter(FileNameBytes(
+                               QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+                               + QStringLiteral("/Vantrel/Quorvel/recovery/backups"))));
 }
 
 int RunWriteBack(TCommandLine &commandLine, const QStringList &arguments,

@@ -255,3 +255,16 @@ TEST_F(Cli, FileNamesThatAreNotUtf8KeepTheirBytes)
     EXPECT_NE(pdf.err.find("not UTF-8"), std::string::npos) << pdf.err;
     EXPECT_FALSE(fs::exists(Path("p\xE9.pdf")));
 }
+
+// A file with a second name (a hard link) is written in place: both names see the result.
+TEST_F(Cli, RoundtripOntoAHardLinkedFileKeepsTheLink)
+{
+    const std::string input = Path("linked.hom");
+    WriteAll(input, Fixture("line-ends.hom"));
+    fs::create_hard_link(input, Path("second-name.hom"));
+    const TRun run = Run({"roundtrip", input, "-o", input});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(ReadAll(input), Fixture("line-ends.expected.hom"));
+    EXPECT_EQ(ReadAll(Path("second-name.hom")), Fixture("line-ends.expected.hom"));
+    EXPECT_EQ(fs::hard_link_count(input), 2u);
+}
