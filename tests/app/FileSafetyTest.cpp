@@ -7,15 +7,20 @@
 #include "TEditHistory.h"
 #include "TFileName.h"
 #include "TRecoveryStore.h"
+#include "assistants/TAssistantCommands.h"
+#include "dialogs/TMessageBoxDialogs.h"
 #include "dossier/TLargeNoteView.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 
 #include <csignal>
 #include <filesystem>
@@ -363,6 +368,41 @@ TEST_F(FileSafetyTest, CommandLineFileOpensAlongsideARecoveredDocument)
     ASSERT_NE(form->Dossier(), nullptr);
     EXPECT_EQ(QString::fromStdString(Dossier().FileName()), Path("lake.hom"));
     EXPECT_EQ(elsewhere, QStringList{Path("other.hom")});
+}
+
+// A file named on the command line that does not open (another window has it, and the question
+// is cancelled) leaves the start assistant rather than an empty window.
+TEST_F(FileSafetyTest, FailedOpenAtStartShowsTheStartAssistant)
+{
+    TScriptedDialogs otherDialogs;
+    TMainForm other(*ini, store->Settings(), &otherDialogs);
+    ASSERT_TRUE(other.OpenFile(Path("lake.hom")));
+    form->SetCommandLine({Path("lake.hom")});
+    form->RunCommandLine(); // the question about the other window, closed
+    EXPECT_EQ(Choices(dialogs).size(), 1);
+    EXPECT_EQ(form->Dossier(), nullptr);
+    EXPECT_NE(form->Assistants().StartAssistant(), nullptr);
+}
+
+// The recovery question's default button keeps the copy: a stray Enter or Space recovers nothing.
+TEST(RecoveryQuestionTest, LaterIsTheDefaultButton)
+{
+    QWidget parent;
+    TMessageBoxDialogs boxes(&parent, [] { return QStringLiteral("Homologation"); });
+    QString defaultCaption;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        if (QPushButton *button = box->defaultButton()) {
+            defaultCaption = button->text();
+            button->click();
+        } else {
+            box->reject();
+        }
+    });
+    EXPECT_EQ(boxes.AskRecoverDiscardLater("Recover unsaved changes?"), TAnswer::Cancel);
+    EXPECT_EQ(defaultCaption, "&Later");
 }
 
 // Saves through a link, under a 250-byte name and under a name that is not UTF-8 keep the file
