@@ -96,27 +96,29 @@ void TDocumentController::OpenFlow(const QString &fileName)
     if (!fileName.isEmpty() && !FileExists(fileName))
         throw std::runtime_error(
             ToUtf8(tr("%1\r\n\r\nFile not found.").arg(QDir::toNativeSeparators(fileName))));
+    // Another instance's file is asked about first too: a Cancel keeps the open file open.
+    const bool reopening = m_dossier && !fileName.isEmpty() && !m_dossier->FileName().empty()
+                           && SameFile(fileName, TFileName::FromBytes(m_dossier->FileName()));
+    const bool wasReadOnly = m_openedReadOnly;
+    TDocumentLock lock;
+    bool readOnly = false;
+    if (!fileName.isEmpty() && !reopening && !lock.TryLock(fileName))
+        readOnly = AskAboutOtherInstance(fileName, lock.HolderPid());
     m_view.OpenStarting();
     CloseFlow();
-    m_openedReadOnly = false;
-    if (!fileName.isEmpty() && !m_lock.TryLock(fileName))
-        AskAboutOtherInstance(fileName);
+    if (reopening && !lock.TryLock(fileName))
+        readOnly = wasReadOnly;
     // The document is read completely before the window takes it, so a file that cannot be read
     // leaves no half-open document.
-    std::unique_ptr<THomologationDossier> dossier;
-    try {
-        dossier = std::make_unique<THomologationDossier>(TFileName::ToBytes(fileName), &m_newFiles);
-    } catch (...) {
-        m_lock.Unlock();
-        m_openedReadOnly = false;
-        throw;
-    }
+    auto dossier =
+        std::make_unique<THomologationDossier>(TFileName::ToBytes(fileName), &m_newFiles);
+    m_lock = std::move(lock);
+    m_openedReadOnly = readOnly;
     Open(fileName, std::move(dossier), false);
 }
 
-void TDocumentController::AskAboutOtherInstance(const QString &fileName)
+bool TDocumentController::AskAboutOtherInstance(const QString &fileName, qint64 pid)
 {
-    const qint64 pid = m_lock.HolderPid();
     for (;;) {
         const int choice = m_dialogs.AskChoice(
             tr("%1 is open in another window of this program (process %2).\r\n\r\nChanges "
@@ -131,10 +133,9 @@ void TDocumentController::AskAboutOtherInstance(const QString &fileName)
             m_dialogs.ShowError(tr("That window does not answer."));
             continue;
         case 1:
-            m_openedReadOnly = true;
-            return;
+            return true;
         case 2:
-            return;
+            return false;
         default:
             throw TSilentAbort();
         }
@@ -151,7 +152,7 @@ void TDocumentController::OpenRecovered(const TRecoveryStore::TSnapshot &snapsho
     const bool separate = TRecoveryStore::FileChangedSince(snapshot);
     const QString fileName = separate ? QString() : snapshot.fileName;
     if (!fileName.isEmpty() && !m_lock.TryLock(fileName))
-        AskAboutOtherInstance(fileName);
+        m_openedReadOnly = AskAboutOtherInstance(fileName, m_lock.HolderPid());
     auto dossier = std::make_unique<THomologationDossier>(TFileName::ToBytes(fileName),
                                                           snapshot.text, &m_newFiles);
     if (separate) {

@@ -107,8 +107,9 @@ private:
     // Reads the file (or the recovered text) completely before the window takes it.
     void Open(const QString &fileName, std::unique_ptr<THomologationDossier> dossier,
               bool recovered);
-    // Another instance has the file: open read-only, anyway, switch to it, or cancel (throws).
-    void AskAboutOtherInstance(const QString &fileName);
+    // Another instance (process pid) has the file: switch to it or cancel (throws), open
+    // read-only (true) or anyway (false).
+    bool AskAboutOtherInstance(const QString &fileName, qint64 pid);
     // Saves the document; over a file that was not read completely, asks first whether to keep a
     // copy of the original; over a file changed on disk, whether to overwrite it.
     void WriteDossier(const QString &fileName);

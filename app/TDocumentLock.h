@@ -20,6 +20,9 @@ public:
     bool IsLocked() const { return m_lock != nullptr; }
     qint64 HolderPid() const { return m_holderPid; }
 
+    TDocumentLock() = default;
+    TDocumentLock(TDocumentLock &&) = default;
+    TDocumentLock &operator=(TDocumentLock &&) = default;
     ~TDocumentLock();
 
     static QString LockFolder();

@@ -178,15 +178,19 @@ TEST_F(FileSafetyTest, SecondInstanceIsToldAndAStaleMarkIsIgnored)
         said += child.readAllStandardOutput();
     ASSERT_TRUE(said.contains("open\n")) << "exit code " << child.exitCode();
 
-    // Cancel, then switch to that window (the other process answers), then read-only.
+    // Cancel, then switch to that window (the other process answers): the file open here stays
+    // open. Then read-only.
+    WriteFile("other.hom", kOriginal);
+    ASSERT_TRUE(form->OpenFile(Path("other.hom")));
     EXPECT_FALSE(form->OpenFile(Path("lake.hom")));
     ASSERT_EQ(Choices(dialogs).size(), 1);
     EXPECT_TRUE(Choices(dialogs)[0].contains(QString::number(child.processId())))
         << Choices(dialogs)[0].toStdString();
-    EXPECT_EQ(form->Dossier(), nullptr);
+    ASSERT_NE(form->Dossier(), nullptr);
+    EXPECT_EQ(QString::fromStdString(Dossier().FileName()), Path("other.hom"));
     dialogs.QueueChoice(0);
     EXPECT_FALSE(form->OpenFile(Path("lake.hom")));
-    EXPECT_EQ(form->Dossier(), nullptr);
+    EXPECT_EQ(QString::fromStdString(Dossier().FileName()), Path("other.hom"));
     EXPECT_EQ(Errors(), QStringList());
     dialogs.QueueChoice(1);
     ASSERT_TRUE(form->OpenFile(Path("lake.hom")));
