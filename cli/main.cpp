@@ -11,6 +11,7 @@
 #include "CliSupport.h"
 #include "Commands.h"
 #include "ProductInfo.h"
+#include "TFileName.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ int Run(int argc, char *argv[])
     // Options may come before the command.
     QStringList given;
     for (int i = 0; i < argc; ++i)
-        given.append(QString::fromLocal8Bit(argv[i]));
+        given.append(zandavo::TFileName::FromBytes(argv[i])); // names keep their bytes
     const QStringList arguments = CommandFirst(given);
 
     // Only commands that draw (PDF) get a GUI application object, and never a display.

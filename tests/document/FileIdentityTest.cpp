@@ -195,6 +195,10 @@ TEST_F(FileIdentity, WritableFileInAFolderWithoutWriteRightsIsWrittenInPlace)
     const fs::path backups = m_folder.Path() / "backups";
     fs::create_directory(folder);
     fs::create_directory(backups);
+    // "nobody" passes through the test's folder whatever the umask made of it.
+    fs::permissions(m_folder.Path(), fs::perms::owner_all | fs::perms::group_read
+                                         | fs::perms::group_exec | fs::perms::others_read
+                                         | fs::perms::others_exec);
     const std::string path = (folder / "site.hom").string();
     Write(path, kOriginal);
     if (::geteuid() == 0) {
