@@ -16,5 +16,6 @@ int CommandBestStations(const QStringList &arguments);
 int CommandPdf(const QStringList &arguments);
 int CommandDecode(const QStringList &arguments);
 int CommandDossier(const QStringList &arguments);
+int CommandImportPoints(const QStringList &arguments);
 
 } // namespace zandavo::cli

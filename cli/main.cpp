@@ -35,6 +35,7 @@ const TCommand kCommands[] = {
     {"dossier", "print the fields and memos of the dossier form elements", CommandDossier},
     {"pdf", "print the elements of a file (or their sketches) into a PDF file", CommandPdf, true},
     {"decode", "decode bytes received from a theodolite with a theodolite profile", CommandDecode},
+    {"import-points", "import a point file into a survey element", CommandImportPoints},
 };
 
 std::string Usage()
