@@ -598,7 +598,14 @@ void TFormH::FitPointColumns(bool growOnly)
             continue;
         }
         const bool reading = c < kPointsColumnBuoy;
-        const QString least = c == kPointsColumnStations ? QStringLiteral("123")
+        // A latitude or longitude always has nine decimals and up to three digits before them,
+        // map coordinates (X,Y) up to seven: their columns take the widest such value, so that
+        // none is ever cut.
+        const bool gps = m_survey.mode == hmGPS && c <= 2;
+        const bool map = m_survey.mode == hmXY && c <= 2;
+        const QString least = gps                          ? QStringLiteral("-0000.000000000")
+                              : map                        ? QStringLiteral("-0000000.0000")
+                              : c == kPointsColumnStations ? QStringLiteral("123")
                               : c == kPointsColumnBuoy || c == kPointsColumnSight
                                   ? QStringLiteral("000.0")
                               : reading ? QStringLiteral("-0000.0000")
