@@ -682,17 +682,10 @@ void TFormH::DropFile(const QString &fileName)
     TDuplicateChoice choice = TDuplicateChoice::Last;
     if (const std::vector<TDuplicatePoint> duplicates = DuplicatePoints(reading.file);
         !duplicates.empty()) {
-        QStringList named;
-        for (const TDuplicatePoint &d : duplicates) {
-            QStringList lines;
-            for (const int line : d.lines)
-                lines << QString::number(line);
-            named << tr("%1 (lines %2)").arg(Display(PointLabel(d.point)), lines.join(u", "));
-        }
         const TDialogs::TAnswer answer = Dialogs().AskYesNoCancel(
             tr("%1\n\nThese points are named on more than one line: %2.\n\nYes imports the "
                "first line of each, No the last one.")
-                .arg(shown, named.join(u", ")));
+                .arg(shown, Display(DuplicatePointsText(duplicates))));
         if (answer == TDialogs::TAnswer::Cancel)
             return;
         choice =

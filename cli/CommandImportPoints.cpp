@@ -36,17 +36,9 @@ TDuplicateChoice DuplicateChoice(const std::vector<TDuplicatePoint> &duplicates,
         return TDuplicateChoice::First;
     if (given == QLatin1String("last") || duplicates.empty())
         return TDuplicateChoice::Last;
-    QStringList named;
-    for (const TDuplicatePoint &d : duplicates) {
-        QStringList lines;
-        for (const int line : d.lines)
-            lines << QString::number(line);
-        named << QStringLiteral("%1 (lines %2)")
-                     .arg(TFileText::ToDisplay(PointLabel(d.point)), lines.join(u", "));
-    }
     throw TCliError(QStringLiteral("%1: points named on more than one line: %2; choose "
                                    "--duplicates first or --duplicates last (nothing written)")
-                        .arg(pointFile, named.join(u", ")));
+                        .arg(pointFile, TFileText::ToDisplay(DuplicatePointsText(duplicates))));
 }
 
 } // namespace

@@ -278,6 +278,17 @@ std::vector<TDuplicatePoint> DuplicatePoints(const TPointFile &file)
     return duplicates;
 }
 
+std::string DuplicatePointsText(const std::vector<TDuplicatePoint> &duplicates)
+{
+    std::string text;
+    for (const TDuplicatePoint &d : duplicates) {
+        if (!text.empty())
+            text += ", ";
+        text += std::string(PointLabel(d.point)) + " (lines " + JoinNumbers(d.lines) + ")";
+    }
+    return text;
+}
+
 TPointImport ApplyPointFile(TSurveyElement &e, const TPointFile &file, TDuplicateChoice choice)
 {
     TPointImport import;

@@ -61,6 +61,8 @@ struct TDuplicatePoint {
     std::vector<int> lines;
 };
 std::vector<TDuplicatePoint> DuplicatePoints(const TPointFile &file);
+// "G1 (lines 2, 3), B 1 (lines 5, 6)", for the question or the error that names them.
+std::string DuplicatePointsText(const std::vector<TDuplicatePoint> &duplicates);
 
 // Which line of a point named more than once is imported.
 enum class TDuplicateChoice : unsigned char { First, Last };

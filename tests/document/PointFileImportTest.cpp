@@ -121,6 +121,7 @@ TEST(PointFileImport, DuplicatesFieldCountsAndModeSwitchAreReported)
     const std::vector<TDuplicatePoint> duplicates = DuplicatePoints(r.file);
     ASSERT_EQ(duplicates.size(), 1u);
     EXPECT_EQ(duplicates[0].lines, (std::vector<int>{2, 3, 4}));
+    EXPECT_EQ(DuplicatePointsText(duplicates), "G1 (lines 2, 3, 4)");
 
     struct TCase {
         TDuplicateChoice choice;
