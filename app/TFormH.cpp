@@ -1416,6 +1416,8 @@ void TFormH::ShowInstrumentWarning()
     // Map coordinates with the position left at 0;0 would put every radius on the wrong side.
     const std::optional<TText> warning = InstrumentPositionWarning(m_survey);
     const QString hint = warning ? Words(*warning) : tr("check for prismless theodolite");
+    if (m_buoyRadiusBox->toolTip() == hint)
+        return; // a new style sheet polishes the widgets again: only when the warning changes
     m_buoyRadiusBox->setToolTip(hint);
     m_buoyRadiusBox->setStyleSheet(warning ? QStringLiteral("QCheckBox { background: #ffff00; }")
                                            : QString());
