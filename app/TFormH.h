@@ -163,6 +163,9 @@ private:
     void BuoyRadiusBoxClick(bool checked);
     void DistanceEditChange(int box);
     void DistanceEditExit(int box);
+    void InstrumentEditExit(int box);
+    void FillInstrumentBoxes();
+    void ShowInstrumentWarning();
     void DateTimeSurveyChange();
     void MemoCommentsChange();
 
@@ -210,6 +213,9 @@ private:
     std::array<QLabel *, 3> m_calculatedValues{};
     QWidget *m_buoySection = nullptr;
     QCheckBox *m_buoyRadiusBox = nullptr;
+    // X,Y: the instrument's position (X, Y), from which the buoy radius is added.
+    QWidget *m_instrumentSection = nullptr;
+    std::array<QLineEdit *, 2> m_instrumentEdits{};
     QPushButton *m_guideButton = nullptr;
     QPushButton *m_slalomButton = nullptr;
     QPushButton *m_gateButton = nullptr;

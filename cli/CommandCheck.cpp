@@ -50,18 +50,54 @@ std::string MarkPlace(const TSurveyElement &e, const TCellMark &mark)
     return PointOf(mark) + ", " + ColumnOf(e, mark);
 }
 
-// Cells of the points grid whose stored text was not read whole, as the editor marks them.
+// A cell of the points grid the editor marks: its stored text was not read whole, or its value
+// lies outside the range the editor shows in yellow.
+struct TCellWarning {
+    TCellMark place; // unread.read is empty for a value out of range
+    std::string message;
+};
+
+std::vector<TCellWarning> CellWarnings(const TSurveyElement &e)
+{
+    std::vector<TCellWarning> warnings;
+    for (const TCellMark &mark : e.cellMarks)
+        warnings.push_back({mark, EnglishText(UnreadNumberMessage(mark.unread))});
+    const auto columns = PointsColumns(e);
+    for (const int point : PointsOfCourse(e.courseType, false)) {
+        for (const int column : {kPointsColumnBuoy, kPointsColumnSight}) {
+            if (columns[std::size_t(column)].hidden || FindCellMark(e, point, column))
+                continue;
+            if (const std::optional<TText> warning = PointCellWarning(e, point, column)) {
+                TCellWarning &added = warnings.emplace_back();
+                added.place.point = point;
+                added.place.column = column;
+                added.message = EnglishText(*warning);
+            }
+        }
+    }
+    return warnings;
+}
+
+// Cells of the points grid whose stored text was not read whole, or whose value is out of range,
+// as the editor marks them.
 QJsonArray JsonWarnings(const THomologationElement &element, const TSurveyElement &e)
 {
     QJsonArray warnings;
-    for (const TCellMark &mark : e.cellMarks) {
+    for (const TCellWarning &warning : CellWarnings(e)) {
+        const TCellMark &mark = warning.place;
         QJsonObject w;
         w[QStringLiteral("element")] = TFileText::ToDisplay(element.Name());
         w[QStringLiteral("point")] = TFileText::ToDisplay(PointOf(mark));
         w[QStringLiteral("column")] = TFileText::ToDisplay(ColumnOf(e, mark));
-        w[QStringLiteral("read")] = TFileText::ToDisplay(mark.unread.read);
-        w[QStringLiteral("message")] =
-            TFileText::ToDisplay(EnglishText(UnreadNumberMessage(mark.unread)));
+        if (!mark.unread.read.empty())
+            w[QStringLiteral("read")] = TFileText::ToDisplay(mark.unread.read);
+        w[QStringLiteral("message")] = TFileText::ToDisplay(warning.message);
+        warnings.append(w);
+    }
+    if (const std::optional<TText> warning = InstrumentPositionWarning(e)) {
+        QJsonObject w;
+        w[QStringLiteral("element")] = TFileText::ToDisplay(element.Name());
+        w[QStringLiteral("message")] = TFileText::ToDisplay(EnglishText(*warning));
         warnings.append(w);
     }
     return warnings;
@@ -76,9 +112,11 @@ std::unique_ptr<TSurveyElement> LoadSurvey(const THomologationElement &element,
     std::unique_ptr<TSurveyElement> survey = ReadSurveyElement(element, defaults, &warnings);
     for (const std::string &warning : warnings)
         PrintWarning(TFileText::ToUtf8(element.Name() + ": " + warning));
-    for (const TCellMark &mark : survey->cellMarks)
-        PrintWarning(TFileText::ToUtf8(element.Name() + ": " + MarkPlace(*survey, mark) + ": "
-                                       + EnglishText(UnreadNumberMessage(mark.unread))));
+    for (const TCellWarning &warning : CellWarnings(*survey))
+        PrintWarning(TFileText::ToUtf8(element.Name() + ": " + MarkPlace(*survey, warning.place)
+                                       + ": " + warning.message));
+    if (const std::optional<TText> warning = InstrumentPositionWarning(*survey))
+        PrintWarning(TFileText::ToUtf8(element.Name() + ": " + EnglishText(*warning)));
     return survey;
 }
 

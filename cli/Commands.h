@@ -19,5 +19,6 @@ int CommandDossier(const QStringList &arguments);
 int CommandSettingOut(const QStringList &arguments);
 int CommandCompare(const QStringList &arguments);
 int CommandImportReadings(const QStringList &arguments);
+int CommandImportPoints(const QStringList &arguments);
 
 } // namespace zandavo::cli

@@ -42,6 +42,7 @@ const TCommand kCommands[] = {
      CommandCompare, true},
     {"import-readings", "import the sightings of a recorded instrument job into a survey element",
      CommandImportReadings},
+    {"import-points", "import a point file into a survey element", CommandImportPoints},
 };
 
 std::string Usage()

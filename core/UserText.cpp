@@ -81,6 +81,18 @@ constexpr std::array<std::string_view, std::size_t(TTextKey::Count)> kEnglish = 
     "Read as %1: the text before '%2' was ignored",
     "Read as %1: the text around '%2' was ignored",
     "'%1' is too large for a survey value: read as no value",
+    "Buoy diameter %1 cm: expected from %2 to %3 cm",
+    "Sight height %1 cm: expected from %2 to %3 cm",
+    "Height %1 m: expected from %2 to %3 m",
+    "Height of the camera or tower above the water, in metres",
+    "Every point lies more than 1 km from the instrument's position (%1; %2): the buoy radius is "
+    "added away from it. Is the instrument's position missing?",
+    "%1 points imported: %2",
+    "Readings cleared, taken in another survey mode: %1",
+    "Not in the file, left unchanged: %1",
+    "%1 is named on lines %2: line %3 was imported",
+    "Line %1 skipped: no point of this course is named '%2'",
+    "Line %1 skipped: %2 fields where the header has %3",
     "The date must have the format dd/mm/yyyy.",
     "This dossier has %1 lines, fewer than the %2 of a complete form: it is shown as stored and "
     "cannot be edited.",
