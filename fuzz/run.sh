@@ -15,13 +15,12 @@
 #                                    emptied build-fuzz/smoke-corpus/TARGET, so that what it finds
 #                                    does not depend on earlier runs on the machine.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-
 corpora=corpus
 if [ "${1:-}" = --from-seeds ]; then
     corpora=smoke-corpus
     shift
 fi
+cd "$(dirname "$0")/.."
 
 usage() { echo "usage: fuzz/run.sh dossier|survey|points|theo|dossierform|version|officials|format|all [SECONDS]" >&2; exit 2; }
 [ $# -ge 1 ] && [ $# -le 2 ] || usage
