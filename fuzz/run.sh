@@ -9,7 +9,17 @@
 # (over 10 s) or breaks a checked property is written to build-fuzz/findings/TARGET/ and the script
 # exits with 1. Copy a finding into tests/fixtures/fuzz/TARGET/ once it is fixed: the test suite
 # replays that folder.
+#
+#   fuzz/run.sh --from-seeds TARGET [SECONDS]
+#                                    CI's smoke run: starts from the committed seeds alone, in an
+#                                    emptied build-fuzz/smoke-corpus/TARGET, so that what it finds
+#                                    does not depend on earlier runs on the machine.
 set -euo pipefail
+corpora=corpus
+if [ "${1:-}" = --from-seeds ]; then
+    corpora=smoke-corpus
+    shift
+fi
 cd "$(dirname "$0")/.."
 
 usage() { echo "usage: fuzz/run.sh dossier|survey|points|theo|dossierform|version|officials|format|readings|all [SECONDS]" >&2; exit 2; }
@@ -39,7 +49,8 @@ rm -rf "$build/seeds"
 status=0
 for t in "${targets[@]}"; do
     seeds=$build/seeds/$t
-    corpus=$build/corpus/$t
+    corpus=$build/$corpora/$t
+    [ "$corpora" = corpus ] || rm -rf "$corpus"
     findings=$build/findings/$t
     mkdir -p "$seeds" "$corpus" "$findings"
     case $t in
@@ -98,7 +109,7 @@ for t in "${targets[@]}"; do
         -print_final_stats=1 -artifact_prefix="$findings/" >"$log" 2>&1
     rc=$?
     set -e
-    last=$(grep -E '^#[0-9]+' "$log" | tail -1 || true)
+    last=$(grep -aE '^#[0-9]+' "$log" | tail -1 || true)
     execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
     speed=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")
     cov=$(sed -n 's/.* cov: \([0-9]*\) .*/\1/p' <<<"$last")
@@ -109,7 +120,7 @@ for t in "${targets[@]}"; do
              "coverage ${cov:-?} edges, ${ft:-?} features, corpus ${corp:-?}"
     else
         echo "fuzz_$t: FINDING after ${execs:-?} executions; see $log and $findings/"
-        grep -E 'PROPERTY BROKEN|ERROR: |runtime error|SUMMARY' "$log" | head -5 || true
+        grep -aE 'PROPERTY BROKEN|ERROR: |runtime error|SUMMARY' "$log" | head -5 || true
         status=1
     fi
 done
