@@ -203,6 +203,7 @@ void ReadGsiJob(std::string_view text, TRecordedJob &job)
         if (!block.sighting.horizontal.Present())
             return unused("no horizontal angle (word 21)");
         block.sighting.line = number;
+        block.sighting.text = JobLineText(line);
         block.sighting.pointId = *block.pointId;
         block.sighting.zenith = true;
         AddSighting(job, std::move(block.sighting));
