@@ -114,7 +114,7 @@ TImportReadingsDialog::TImportReadingsDialog(TRecordedJob job, const TSurveyElem
         return model;
     };
     m_readings = addTab("ImportReadings", tr("Readings to write"),
-                        {tr("Point"), tr("Reading"), tr("Value"), tr("Lines")});
+                        {tr("Point"), tr("Reading"), tr("Value"), tr("Replaces"), tr("Lines")});
     m_unused = addTab("ImportUnused", tr("Lines not used"), {tr("Line"), tr("Reason"), tr("Text")});
     layout->addWidget(tabs, 1);
 
@@ -216,14 +216,20 @@ void TImportReadingsDialog::ShowPlan()
     const auto decimals = [this](const TImportedValue &v, bool distance) {
         return distance || (m_element.mode == hmPolar && v.reading == 1) ? 3 : 4;
     };
+    const auto number = [&](long double x, int places) {
+        return HasValue(x) ? locale.toString(double(x), 'f', places) : QString();
+    };
     m_readings->removeRows(0, m_readings->rowCount());
     for (const bool distance : {false, true}) {
         for (const TImportedValue &v : distance ? m_plan.distances : m_plan.values) {
-            m_readings->appendRow(
-                {Item(distance ? QString() : Display(PointLabel(v.point))),
-                 Item(ReadingCaption(v, distance)),
-                 Item(locale.toString(double(v.value), 'f', decimals(v, distance))),
-                 Item(Lines(v.lines))});
+            // What the cell holds now: a reading of another set-up is replaced, not combined.
+            const long double now =
+                distance ? m_element.stationDistances[std::size_t(v.reading)]
+                         : m_element.points[std::size_t(v.point)].reading[std::size_t(v.reading)];
+            m_readings->appendRow({Item(distance ? QString() : Display(PointLabel(v.point))),
+                                   Item(ReadingCaption(v, distance)),
+                                   Item(number(v.value, decimals(v, distance))),
+                                   Item(number(now, decimals(v, distance))), Item(Lines(v.lines))});
         }
     }
     m_unused->removeRows(0, m_unused->rowCount());
