@@ -801,6 +801,7 @@ void TMainForm::CreateMenus()
     element->addAction(m_actionDuplicateElement);
     element->addAction(m_actionCopyElement);
     element->addAction(m_actionPasteElement);
+    element->addSeparator();
     element->addAction(m_actionImportReadings);
     element->addSeparator();
     element->addAction(m_actionPrintElement);

@@ -52,7 +52,7 @@ bool TReadingsImportCommand::IsRecordedJob(const QString &fileName)
 bool TReadingsImportCommand::Run(const QString &fileName)
 {
     const QString shown = QDir::toNativeSeparators(fileName);
-    TSurveyElement survey = m_editor.Survey();
+    const TSurveyElement survey = m_editor.Survey(); // what the preview works on
     const std::string refusal = ImportRefusal(survey.mode, survey.courseType);
     if (!refusal.empty()) {
         m_editor.Dialogs().ShowError(Tr("%1\n\nThe readings cannot be imported: %2.")
@@ -81,10 +81,10 @@ bool TReadingsImportCommand::Run(const QString &fileName)
     // What is being typed is committed first; the import then takes its cells.
     if (m_editor.PointsGrid()->IsEditing())
         m_editor.PointsGrid()->CommitEdit();
-    survey = m_editor.Survey();
-    ApplyImport(survey, dialog.Plan());
+    TSurveyElement changed = m_editor.Survey();
+    ApplyImport(changed, dialog.Plan());
     // One edit of the element: its lines as the import leaves them, shown and recalculated.
-    m_editor.LoadFromLines(survey.SaveToLines());
+    m_editor.LoadFromLines(changed.SaveToLines());
     m_editor.SetModified(true);
     return true;
 }

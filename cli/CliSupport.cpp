@@ -17,6 +17,8 @@
 #include "IniHomologation.h"
 #include "QtSettingsStore.h"
 #include "TFileName.h"
+#include "SurveyElement.h"
+#include "SurveyLoading.h"
 #include "TFileText.h"
 
 namespace zandavo::cli {
@@ -210,6 +212,34 @@ TSurveyDefaults ProgramSurveyDefaults()
     TIniHomologation settings(store);
     settings.Load();
     return settings.SurveyDefaults();
+}
+
+TSurveyToChange ReadSurveyToChange(THomologationDossier &dossier, const QString &source,
+                                   const QString &name)
+{
+    const int index =
+        SelectElements(
+            dossier, source, {name},
+            [](const THomologationElement &e) { return CourseTypeOfElementOrdinal(e.Kind()) >= 0; },
+            QStringLiteral("a course survey"))
+            .front();
+    TSurveyToChange change;
+    change.element = &dossier.Element(index);
+    std::vector<std::string> warnings;
+    change.survey = ReadSurveyElement(*change.element, ProgramSurveyDefaults(), &warnings);
+    for (const std::string &warning : warnings)
+        throw TCliError(QStringLiteral("\"%1\": %2 (nothing written)")
+                            .arg(name, TFileText::ToDisplay(warning)));
+    return change;
+}
+
+void StoreSurvey(const TSurveyToChange &change)
+{
+    std::vector<std::string> lines = change.survey->SaveToLines();
+    if (lines != change.element->Lines()) {
+        change.element->Lines() = std::move(lines);
+        change.element->SetModified(true);
+    }
 }
 
 void PrintWarning(std::string_view message)

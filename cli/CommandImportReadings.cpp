@@ -87,21 +87,8 @@ int CommandImportReadings(const QStringList &arguments)
     const TRepeatChoice repeat = RepeatChoice(commandLine.Parser().value(repeatOption));
 
     const auto dossier = OpenDossier(source);
-    const int index =
-        SelectElements(
-            *dossier, source, names,
-            [](const THomologationElement &e) { return CourseTypeOfElementOrdinal(e.Kind()) >= 0; },
-            QStringLiteral("a course survey"))
-            .front();
-    THomologationElement &element = dossier->Element(index);
-    std::vector<std::string> warnings;
-    const std::unique_ptr<TSurveyElement> read =
-        ReadSurveyElement(element, ProgramSurveyDefaults(), &warnings);
-    TSurveyElement &survey = *read;
-    // Writing back an element that was not fully read would lose what was not understood.
-    for (const std::string &warning : warnings)
-        throw TCliError(QStringLiteral("\"%1\": %2 (nothing written)")
-                            .arg(names.front(), TFileText::ToDisplay(warning)));
+    const TSurveyToChange change = ReadSurveyToChange(*dossier, source, names.front());
+    TSurveyElement &survey = *change.survey;
     const std::string refusal = ImportRefusal(survey.mode, survey.courseType);
     if (!refusal.empty())
         throw TCliError(
@@ -129,11 +116,7 @@ int CommandImportReadings(const QStringList &arguments)
     // Buoys read in Polar take their default diameters, as in the editor.
     survey.ApplyDefaultBuoyDiameters();
     Recalculate(survey);
-    std::vector<std::string> lines = survey.SaveToLines();
-    if (lines != element.Lines()) {
-        element.Lines() = std::move(lines);
-        element.SetModified(true);
-    }
+    StoreSurvey(change);
     SaveDossier(*dossier, commandLine.Output());
     return skipped ? 1 : 0;
 }

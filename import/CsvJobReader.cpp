@@ -177,6 +177,7 @@ void ReadCsvJob(std::string_view text, TAngleUnit elementUnit, TRecordedJob &job
         }
         TJobSighting sighting;
         sighting.line = number;
+        sighting.text = JobLineText(line);
         sighting.pointId = std::string(field(kPoint));
         if (sighting.pointId.empty())
             return unused("no point id");

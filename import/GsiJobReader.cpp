@@ -6,6 +6,7 @@
 #include "TheoReading.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -83,32 +84,27 @@ std::string ReadAngle(const TGsiWord &word, TJobAngle &angle)
     }
 }
 
+// The distance units of a word's unit digit: decimals of the number and metres per unit.
+struct TGsiDistanceUnit {
+    char digit;
+    int decimals;
+    long double metres;
+};
+constexpr long double kFoot = 0.3048L;
+constexpr TGsiDistanceUnit kDistanceUnits[] = {
+    {'0', 3, 1}, {'1', 3, kFoot}, {'6', 4, 1}, {'7', 4, kFoot}, {'8', 5, 1}};
+
 std::string ReadDistance(const TGsiWord &word, long double &metres)
 {
     const auto raw = WordInteger(word.data);
     if (!raw)
         return "word " + std::to_string(word.index) + " is not a number";
-    constexpr long double kFoot = 0.3048L;
-    switch (word.unit) {
-    case '0':
-        metres = Scaled(*raw, 3);
-        break;
-    case '1':
-        metres = Scaled(*raw, 3) * kFoot;
-        break;
-    case '6':
-        metres = Scaled(*raw, 4);
-        break;
-    case '7':
-        metres = Scaled(*raw, 4) * kFoot;
-        break;
-    case '8':
-        metres = Scaled(*raw, 5);
-        break;
-    default:
+    const auto unit = std::find_if(std::begin(kDistanceUnits), std::end(kDistanceUnits),
+                                   [&](const TGsiDistanceUnit &u) { return u.digit == word.unit; });
+    if (unit == std::end(kDistanceUnits))
         return "word " + std::to_string(word.index) + " has the distance unit digit '" + word.unit
                + "'";
-    }
+    metres = Scaled(*raw, unit->decimals) * unit->metres;
     if (metres == 0)
         metres = NoValue; // an angle-only shot
     return {};
@@ -207,6 +203,7 @@ void ReadGsiJob(std::string_view text, TRecordedJob &job)
         if (!block.sighting.horizontal.Present())
             return unused("no horizontal angle (word 21)");
         block.sighting.line = number;
+        block.sighting.text = JobLineText(line);
         block.sighting.pointId = *block.pointId;
         block.sighting.zenith = true;
         AddSighting(job, std::move(block.sighting));

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <stdexcept>
 
 namespace zandavo {
 
@@ -221,27 +222,27 @@ TImportPlan PlanImport(const TRecordedJob &job, const TSurveyElement &element,
     choose(cells, plan.values);
     choose(distances, plan.distances);
 
-    const auto lineText = [&job](int line) {
+    const auto sightingOn = [&job](int line) -> const TJobSighting & {
         for (const TJobSetup &setup : job.setups) {
             for (const TJobSighting &s : setup.sightings) {
                 if (s.line == line)
-                    return s.pointId;
+                    return s;
             }
         }
-        return std::string();
+        throw std::logic_error("no sighting on the line");
     };
     for (const int line : collectedLines) {
         if (usedLines.count(line) != 0) {
             ++plan.sightingsUsed;
             continue;
         }
-        skipped.push_back({line, "repeated sighting of " + lineText(line) + ": the "
+        skipped.push_back({line, "repeated sighting of " + sightingOn(line).pointId + ": the "
                                      + (choices.repeat == TRepeatChoice::First ? "first" : "last")
                                      + " is kept"});
     }
     plan.sightingsSkipped = int(skipped.size());
     for (const auto &[line, reason] : skipped)
-        plan.unused.push_back({line, lineText(line), reason});
+        plan.unused.push_back({line, sightingOn(line).text, reason});
     std::stable_sort(plan.unused.begin(), plan.unused.end(),
                      [](const TJobLine &a, const TJobLine &b) { return a.line < b.line; });
     return plan;

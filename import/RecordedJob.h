@@ -27,7 +27,8 @@ struct TJobAngle {
 
 // One sighting of a point from a set-up. Distances in metres, NoValue when absent.
 struct TJobSighting {
-    int line = 0; // 1-based line of the file
+    int line = 0;     // 1-based line of the file
+    std::string text; // the line, shortened for a report
     std::string pointId;
     TJobAngle horizontal;
     TJobAngle vertical;

@@ -120,6 +120,7 @@ void ReadSdr33Job(std::string_view text, TRecordedJob &job)
             return unused("damaged observation: a value is not a number");
         TJobSighting sighting;
         sighting.line = number;
+        sighting.text = JobLineText(record);
         sighting.pointId = std::string(Field(record, 21, 36));
         if (sighting.pointId.empty())
             return unused("no target point id");

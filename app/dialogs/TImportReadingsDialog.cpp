@@ -17,7 +17,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <tuple>
 
 namespace zandavo {
 
@@ -30,6 +29,18 @@ QStandardItem *Item(const QString &text)
     auto *item = new QStandardItem(text);
     item->setEditable(false);
     return item;
+}
+
+// A table of the dialog: its model with the column captions, rows of one line of text, the last
+// column stretched.
+QStandardItemModel *Table(QTableView *view, const QStringList &captions, QObject *owner)
+{
+    auto *model = new QStandardItemModel(0, int(captions.size()), owner);
+    model->setHorizontalHeaderLabels(captions);
+    view->setModel(model);
+    view->verticalHeader()->hide();
+    view->horizontalHeader()->setStretchLastSection(true);
+    return model;
 }
 
 QString Lines(const std::vector<int> &lines)
@@ -91,23 +102,20 @@ TImportReadingsDialog::TImportReadingsDialog(TRecordedJob job, const TSurveyElem
     m_summary->setObjectName(QStringLiteral("ImportSummary"));
     layout->addWidget(m_summary);
     auto *tabs = new QTabWidget(this);
-    m_readings = new QStandardItemModel(0, 4, this);
-    m_readings->setHorizontalHeaderLabels({tr("Point"), tr("Reading"), tr("Value"), tr("Lines")});
-    m_unused = new QStandardItemModel(0, 3, this);
-    m_unused->setHorizontalHeaderLabels({tr("Line"), tr("Reason"), tr("Text")});
-    for (auto [model, caption, name] :
-         {std::tuple{m_readings, tr("Readings to write"), "ImportReadings"},
-          std::tuple{m_unused, tr("Lines not used"), "ImportUnused"}}) {
+    const auto addTab = [this, tabs](const char *name, const QString &caption,
+                                     const QStringList &captions) {
         auto *view = new QTableView(tabs);
         view->setObjectName(QLatin1String(name));
-        view->setModel(model);
-        view->verticalHeader()->hide();
+        QStandardItemModel *model = Table(view, captions, this);
         // Rows of one line of text: the preview shows as many as it can.
         view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
-        view->horizontalHeader()->setStretchLastSection(true);
         view->setSelectionBehavior(QAbstractItemView::SelectRows);
         tabs->addTab(view, caption);
-    }
+        return model;
+    };
+    m_readings = addTab("ImportReadings", tr("Readings to write"),
+                        {tr("Point"), tr("Reading"), tr("Value"), tr("Replaces"), tr("Lines")});
+    m_unused = addTab("ImportUnused", tr("Lines not used"), {tr("Line"), tr("Reason"), tr("Text")});
     layout->addWidget(tabs, 1);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
@@ -125,11 +133,7 @@ TImportReadingsDialog::TImportReadingsDialog(TRecordedJob job, const TSurveyElem
 
 void TImportReadingsDialog::CreateSetups(QTableView *view)
 {
-    m_setups = new QStandardItemModel(0, 4, this);
-    m_setups->setHorizontalHeaderLabels({tr("Set-up"), tr("Line"), tr("Sightings"), tr("Station")});
-    view->setModel(m_setups);
-    view->verticalHeader()->hide();
-    view->horizontalHeader()->setStretchLastSection(true);
+    m_setups = Table(view, {tr("Set-up"), tr("Line"), tr("Sightings"), tr("Station")}, this);
     const bool polar = m_element.mode == hmPolar;
     for (std::size_t i = 0; i < m_job.setups.size(); ++i) {
         const TJobSetup &setup = m_job.setups[i];
@@ -159,11 +163,7 @@ void TImportReadingsDialog::CreateSetups(QTableView *view)
 
 void TImportReadingsDialog::CreateUnknownIds(QTableView *view)
 {
-    m_ids = new QStandardItemModel(0, 2, this);
-    m_ids->setHorizontalHeaderLabels({tr("Id in the file"), tr("Point")});
-    view->setModel(m_ids);
-    view->verticalHeader()->hide();
-    view->horizontalHeader()->setStretchLastSection(true);
+    m_ids = Table(view, {tr("Id in the file"), tr("Point")}, this);
     const std::vector<int> points = PointsOfCourse(m_element.courseType, false);
     for (std::size_t i = 0; i < m_unknownIds.size(); ++i) {
         const std::string id = m_unknownIds[i];
@@ -216,14 +216,20 @@ void TImportReadingsDialog::ShowPlan()
     const auto decimals = [this](const TImportedValue &v, bool distance) {
         return distance || (m_element.mode == hmPolar && v.reading == 1) ? 3 : 4;
     };
+    const auto number = [&](long double x, int places) {
+        return HasValue(x) ? locale.toString(double(x), 'f', places) : QString();
+    };
     m_readings->removeRows(0, m_readings->rowCount());
     for (const bool distance : {false, true}) {
         for (const TImportedValue &v : distance ? m_plan.distances : m_plan.values) {
-            m_readings->appendRow(
-                {Item(distance ? QString() : Display(PointLabel(v.point))),
-                 Item(ReadingCaption(v, distance)),
-                 Item(locale.toString(double(v.value), 'f', decimals(v, distance))),
-                 Item(Lines(v.lines))});
+            // What the cell holds now: a reading of another set-up is replaced, not combined.
+            const long double now =
+                distance ? m_element.stationDistances[std::size_t(v.reading)]
+                         : m_element.points[std::size_t(v.point)].reading[std::size_t(v.reading)];
+            m_readings->appendRow({Item(distance ? QString() : Display(PointLabel(v.point))),
+                                   Item(ReadingCaption(v, distance)),
+                                   Item(number(v.value, decimals(v, distance))),
+                                   Item(number(now, decimals(v, distance))), Item(Lines(v.lines))});
         }
     }
     m_unused->removeRows(0, m_unused->rowCount());

@@ -123,6 +123,19 @@ TEST_F(ImportReadings, DroppedJobWithChoices)
     EXPECT_NEAR(double(survey.points[kPointG2].reading[0]), 88.7657, 1e-9);
     EXPECT_NEAR(double(survey.points[kPointB7].reading[0]), 10, 1e-9);
     EXPECT_EQ(form->ModifiedPanelText(), "Modified");
+
+    // Imported again with the last sightings: the preview shows the readings it replaces.
+    WhenModal([](QWidget *modal) {
+        auto *dialog = qobject_cast<TImportReadingsDialog *>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->RepeatBox()->setCurrentIndex(int(TRepeatChoice::Last));
+        QStandardItemModel *readings = dialog->ReadingsModel();
+        ASSERT_EQ(readings->item(0, 0)->text(), "G1");
+        EXPECT_EQ(readings->item(0, 2)->text(), "90.3584");
+        EXPECT_EQ(readings->item(0, 3)->text(), "90.3583");
+        dialog->reject();
+    });
+    form->DropFiles({Path("problems.gsi")});
 }
 
 } // namespace
