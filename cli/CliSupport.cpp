@@ -16,9 +16,9 @@
 #include "HomoDossier.h"
 #include "IniHomologation.h"
 #include "QtSettingsStore.h"
-#include "TFileName.h"
 #include "SurveyElement.h"
 #include "SurveyLoading.h"
+#include "TFileName.h"
 #include "TFileText.h"
 
 namespace zandavo::cli {
