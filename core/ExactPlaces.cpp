@@ -161,6 +161,10 @@ std::optional<TPlanePoint> TheoreticalPlace(TCourseType courseType, int index)
     const TPointHomo &h = PointsHomo[index];
     if (h.sketchLink == 0)
         return std::nullopt;
+    // A point at 0, 0 from another point has no fixed place of its own (the cableski's 160m and
+    // 140m buoys are laid out from the measured ramp): no place rather than the other point's.
+    if (h.sketchLink != index && h.theoreticalX == 0 && h.theoreticalY == 0)
+        return std::nullopt;
     TPlanePoint place{h.theoreticalX, h.theoreticalY};
     const TPointHomo &link = PointsHomo[h.sketchLink];
     if (h.sketchLink != index && courseType > ctAudioSlalom) {

@@ -302,6 +302,19 @@ TEST(SettingOut, TypedStationsOfAnUnsurveyedCourse)
     EXPECT_NEAR(sheet.stations[0].sights[b1].distance, std::hypot(47.0L, 51.15L), 1e-9L);
 }
 
+// Buoys laid out from a measured point have no place before that point is surveyed: a typed
+// sheet leaves them out instead of sighting them at the other point's place.
+TEST(SettingOut, TypedStationsLeaveOutPointsWithoutAFixedPlace)
+{
+    const std::array<std::optional<TPlanePoint>, 3> stations{TPlanePoint{0, -60},
+                                                             TPlanePoint{150, -70}, std::nullopt};
+    const TSettingOut sheet = SettingOutFromStations(ctCableski, auGrades, stations);
+    ASSERT_FALSE(sheet.targets.empty());
+    for (const int index : {kPointCableski160m, kPointCableski140m})
+        EXPECT_EQ(std::count(sheet.targets.begin(), sheet.targets.end(), index), 0)
+            << PointsHomo[std::size_t(index)].name;
+}
+
 // Polar: the one instrument's angles and distances, read back, put the points on their places.
 TEST(SettingOut, PolarAnglesAndDistancesGiveTheExactPlacesBack)
 {
