@@ -5,6 +5,7 @@
 #include "AngleUnits.h"
 #include "ExactPlaces.h"
 #include "PointsHomo.h"
+#include "PointsHomoNames.h"
 
 namespace zandavo {
 
@@ -78,7 +79,7 @@ TSettingOut SettingOutFromSurvey(const TSurveyElement &e)
         // One instrument at the survey's origin; its zero is the survey's +X.
         TSettingOutStation s;
         s.station = 1;
-        s.at = {e.points[1].x, e.points[1].y};
+        s.at = {e.points[kPointSt1].x, e.points[kPointSt1].y};
         if (!HasValue(s.at.x) || !HasValue(s.at.y))
             s.at = {0, 0};
         sheet.stations.push_back(s);
