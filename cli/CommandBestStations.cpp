@@ -39,7 +39,7 @@ int CommandBestStations(const QStringList &arguments)
     const int index =
         SelectElements(
             *dossier, source, names,
-            [](const THomologationElement &e) { return CourseTypeOfElementOrdinal(e.Kind()) >= 0; },
+            [](const THomologationElement &e) { return CourseTypeOf(e.Kind()).has_value(); },
             QStringLiteral("a course survey"))
             .front();
     THomologationElement &element = dossier->Element(index);
