@@ -120,6 +120,8 @@ public:
     TSerialReadingWindow &SerialReading() const { return *m_serialReading; }
     // The selected printer and the survey defaults of printing from stored lines, for this run.
     TPrintSettings &PrintSettings() { return m_printSettings; }
+    // The program settings (survey defaults, data folders).
+    TIniHomologation &Ini() const { return m_ini; }
     // The assistants, the update check and the mail commands.
     TAssistantCommands &Assistants() const { return *m_assistants; }
     // The save question for the modified open file.
