@@ -65,6 +65,8 @@ bool TCommandTable::IsEnabled(const TCommandRow &row, const TWindowState &state)
         return state.fileOpen && state.clipboardHoldsElements;
     case TEnabledWhen::EditorShown:
         return state.editorShown;
+    case TEnabledWhen::SurveyEditorShown:
+        return state.surveyEditorShown;
     case TEnabledWhen::Sketch:
         return state.editorShown && state.hasSketch;
     case TEnabledWhen::BestStations:

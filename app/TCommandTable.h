@@ -61,6 +61,7 @@ enum class TEnabledWhen : std::uint8_t {
     Copyable,
     ClipboardHoldsElements,
     EditorShown,
+    SurveyEditorShown,
     Sketch,
     BestStations,
     CanUndo,
@@ -77,6 +78,7 @@ struct TWindowState {
     bool copyable = false;
     bool clipboardHoldsElements = false;
     bool editorShown = false;
+    bool surveyEditorShown = false;
     bool hasSketch = false;
     bool canCalcBestStations = false;
     bool canUndo = false;

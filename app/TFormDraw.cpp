@@ -103,7 +103,8 @@ void TFormDraw::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setFont(font());
-    const TSurveySketch sketch(m_editor.Survey(), DisplayDecimalSeparator());
+    TSurveySketch sketch(m_editor.Survey(), DisplayDecimalSeparator());
+    sketch.SetCorrectionArrows(true); // on screen the moves that fix the course are shown too
     if (m_positionView)
         sketch.DrawPositions(painter, width());
     else

@@ -18,6 +18,7 @@ class QSettings;
 namespace zandavo {
 
 class TDialogs;
+class THomologationDossier;
 class THomologationPrint;
 class TIniHomologation;
 class TPrintSettings;
@@ -30,6 +31,7 @@ struct TEditorServices {
     QSettings *places = nullptr;     // window places of the editor's dialogs
     TDialogs *dialogs = nullptr;     // messages and questions
     TPrintSettings *print = nullptr; // the selected printer and the survey defaults for printing
+    const THomologationDossier *document = nullptr; // the open file: the other elements to read
 };
 
 // The base of every element editor: a borderless widget filling the main window's element pane.

@@ -1,4 +1,5 @@
 #include "TFormH.h"
+#include "TReadingsImportCommand.h"
 
 #include "AngleUnits.h"
 #include "AppSettingsKeys.h"
@@ -26,6 +27,7 @@
 #include "TUserTexts.h"
 #include "cableski/TFormAudioSlalomRopes.h"
 #include "cableski/TFormTsk.h"
+#include "corrections/TFormCorrections.h"
 #include "dialogs/TDialogs.h"
 #include "grid/TzqStringGrid.h"
 
@@ -186,6 +188,10 @@ void TFormH::CreatePanel()
     CreateDirectionSections(layout);
     CreateDistancesSection(layout);
     CreateBuoySection(layout);
+    auto *fix = new QPushButton(tr("Fixing the course..."), m_panel);
+    fix->setObjectName(QStringLiteral("ButtonFixCourse"));
+    connect(fix, &QPushButton::clicked, this, &TFormH::ShowCorrections);
+    layout->addWidget(fix);
     CreateSurveyFields(layout);
     m_panelScroll->setWidget(m_panel);
     ConnectPanel();
@@ -323,6 +329,32 @@ void TFormH::CreateBuoySection(QVBoxLayout *layout)
     m_buoyRadiusBox->setToolTip(tr("check for prismless theodolite"));
     buoys->addWidget(m_buoyRadiusBox);
     buoys->addWidget(new QLabel(tr("to polar distance"), m_buoySection));
+    // X,Y: the radius goes away from the instrument, which map coordinates do not put at 0;0.
+    m_instrumentSection = new QWidget(m_buoySection);
+    m_instrumentSection->setObjectName(QStringLiteral("SectionInstrumentPosition"));
+    auto *instrument = new QGridLayout(m_instrumentSection);
+    instrument->setContentsMargins(0, 0, 0, 0);
+    instrument->setHorizontalSpacing(4);
+    instrument->setVerticalSpacing(1);
+    instrument->addWidget(new QLabel(tr("Instrument position (m)"), m_instrumentSection), 0, 0, 1,
+                          2);
+    static constexpr std::array<const char *, 2> kInstrumentNames{"EditInstrumentX",
+                                                                  "EditInstrumentY"};
+    for (int i = 0; i < 2; ++i) {
+        instrument->addWidget(new QLabel(i == 0 ? tr("X") : tr("Y"), m_instrumentSection), i + 1,
+                              0);
+        m_instrumentEdits[i] = new QLineEdit(m_instrumentSection);
+        m_instrumentEdits[i]->setObjectName(QLatin1String(kInstrumentNames[i]));
+        m_instrumentEdits[i]->setAlignment(Qt::AlignRight);
+        m_instrumentEdits[i]->setToolTip(
+            tr("Where the instrument stood, in the frame of the coordinates: the buoy radius is "
+               "added away from it"));
+        instrument->addWidget(m_instrumentEdits[i], i + 1, 1);
+        connect(m_instrumentEdits[i], &QLineEdit::editingFinished, this,
+                [this, i] { InstrumentEditExit(i); });
+    }
+    instrument->setColumnStretch(1, 1);
+    buoys->addWidget(m_instrumentSection);
     auto button = [this, buoys](const char *name, const QString &caption, TPointKind kind) {
         auto *b = new QPushButton(caption, m_buoySection);
         b->setObjectName(QLatin1String(name));
@@ -419,7 +451,9 @@ void TFormH::CreateGrids()
     m_points->GridModel()->SetCellHint(kPointsColumnBuoy, 0, tr("Buoy diameter, %1").arg(rule));
     m_points->GridModel()->SetCellHint(
         kPointsColumnSight, 0,
-        tr("Sight height: where the beam meets the buoy above the water, %1").arg(rule));
+        tr("Sight height: where the beam meets the buoy above the water, %1; on the rows of "
+           "cameras and towers, their height above the water in metres")
+            .arg(rule));
 
     m_splitter->addWidget(m_points);
     m_splitter->addWidget(m_mesures);
@@ -572,7 +606,14 @@ void TFormH::FitPointColumns(bool growOnly)
             continue;
         }
         const bool reading = c < kPointsColumnBuoy;
-        const QString least = c == kPointsColumnStations ? QStringLiteral("123")
+        // A latitude or longitude always has nine decimals and up to three digits before them,
+        // map coordinates (X,Y) up to seven: their columns take the widest such value, so that
+        // none is ever cut.
+        const bool gps = m_survey.mode == hmGPS && c <= 2;
+        const bool map = m_survey.mode == hmXY && c <= 2;
+        const QString least = gps                          ? QStringLiteral("-0000.000000000")
+                              : map                        ? QStringLiteral("-0000000.0000")
+                              : c == kPointsColumnStations ? QStringLiteral("123")
                               : c == kPointsColumnBuoy || c == kPointsColumnSight
                                   ? QStringLiteral("000.0")
                               : reading ? QStringLiteral("-0000.0000")
@@ -625,6 +666,10 @@ void TFormH::FitPanel()
 void TFormH::DropFile(const QString &fileName)
 {
     const QFileInfo info(fileName);
+    if (info.isFile() && TReadingsImportCommand::IsRecordedJob(fileName)) {
+        TReadingsImportCommand(*this).Run(fileName);
+        return;
+    }
     if (!info.isFile() || !IsPointFileName(fileName.toStdString()))
         return;
     const QString shown = QDir::toNativeSeparators(fileName);
@@ -645,19 +690,25 @@ void TFormH::DropFile(const QString &fileName)
                                 .arg(shown, Words(reading.error)));
         return;
     }
-    ApplyPointFile(m_survey, reading.file);
-    // Say what the file gave, and which names matched no point of the course.
-    QString report = tr("%1\n\n%2 points imported, %3 lines skipped.")
-                         .arg(shown)
-                         .arg(reading.file.points.size())
-                         .arg(reading.file.skippedLines);
-    if (!reading.file.skippedNames.empty()) {
-        QStringList names;
-        for (const std::string &name : reading.file.skippedNames)
-            names << (name.empty() ? tr("(no name)") : Display(name));
-        report +=
-            tr("\n\nNo point of this course is named: %1").arg(names.join(QStringLiteral(", ")));
+    // A point named on two lines: the user says which line holds its readings.
+    TDuplicateChoice choice = TDuplicateChoice::Last;
+    if (const std::vector<TDuplicatePoint> duplicates = DuplicatePoints(reading.file);
+        !duplicates.empty()) {
+        const TDialogs::TAnswer answer = Dialogs().AskYesNoCancel(
+            tr("%1\n\nThese points are named on more than one line: %2.\n\nYes imports the "
+               "first line of each, No the last one.")
+                .arg(shown, Display(DuplicatePointsText(duplicates))));
+        if (answer == TDialogs::TAnswer::Cancel)
+            return;
+        choice =
+            answer == TDialogs::TAnswer::Yes ? TDuplicateChoice::First : TDuplicateChoice::Last;
     }
+    const TPointImport import = ApplyPointFile(m_survey, reading.file, choice);
+    // Say what the file gave, what it cleared or left, and which lines it skipped.
+    QStringList lines;
+    for (const TText &line : PointImportReport(import))
+        lines << Words(line);
+    const QString report = shown + QStringLiteral("\n\n") + lines.join(QLatin1Char('\n'));
     {
         const QSignalBlocker blocker(m_modeBox);
         m_modeBox->setCurrentIndex(m_survey.mode);
@@ -693,6 +744,22 @@ void TFormH::PrintTo(THomologationPrint &page)
         content.measures = m_shownResults;
     PrintSurvey(page, content);
 }
+
+void TFormH::ShowCorrections()
+{
+    Recalculate();
+    if (!m_correctionsWindow) {
+        const QString caption =
+            Element() ? TFileText::ToDisplay(Element()->ElementCaption()) : Caption();
+        m_correctionsWindow = new TFormCorrections(m_survey, Services().document, Element(),
+                                                   caption, DisplayDecimalSeparator(), this);
+        connect(this, &TFormH::SketchChanged, m_correctionsWindow, &TFormCorrections::Refresh);
+    }
+    m_correctionsWindow->show();
+    m_correctionsWindow->raise();
+}
+
+TFormCorrections *TFormH::CorrectionsWindow() const { return m_correctionsWindow; }
 
 void TFormH::PrintSketch(TPrintTarget target, const QString &pdfFileName)
 {
@@ -859,6 +926,7 @@ void TFormH::Refresh()
     m_variantBox->setCurrentIndex(std::clamp(m_survey.slalomVariant, 0, 2));
 
     FillDistanceBoxes();
+    FillInstrumentBoxes();
     m_buoyRadiusBox->setChecked(m_survey.useBuoyRadius);
     FillPointRows();
     SetUpPointColumns();
@@ -905,12 +973,21 @@ void TFormH::SetModeVisibility()
     m_calculatedSection->setVisible(m == hm3Stations);
 
     m_buoySection->setVisible(m == hmPolar || m == hmXY);
+    m_instrumentSection->setVisible(m == hmXY && m_survey.useBuoyRadius);
     m_guideButton->setVisible(CourseHasPointKind(c, pkGuideBuoy));
     m_slalomButton->setVisible(CourseHasPointKind(c, pkSkierBuoy));
     m_gateButton->setVisible(CourseHasPointKind(c, pkGateBuoy));
     m_jumpBoxButton->setVisible((c == ctVideoJump || c == ctBarefootVideoJump)
                                 && CourseHasPointKind(c, pkJumpBoxBuoy));
     m_unitSection->setVisible(m != hmXY);
+    {
+        // GPS is read in decimal degrees whatever the element's unit, which the other modes keep.
+        const QSignalBlocker blocker(m_unitBox);
+        const TAngleUnit shown = m == hmGPS ? auDecimalDegrees : m_survey.unit;
+        m_unitBox->setCurrentIndex(shown < m_unitBox->count() ? int(shown) : -1);
+        m_unitBox->setEnabled(m != hmGPS);
+    }
+    ShowInstrumentWarning();
     m_canCalcBestStations = m == hm3Stations;
     FitPanel();
 }
@@ -984,7 +1061,13 @@ void TFormH::SetPointHighlight(int row, int column)
     const TCellMark *mark = FindCellMark(m_survey, point, column);
     const QColor wanted =
         mark || PointCellHighlighted(m_survey, point, column) ? kWarning : QColor();
-    const QString hint = mark ? Words(UnreadNumberMessage(mark->unread, m_decimal)) : QString();
+    QString hint;
+    if (mark)
+        hint = Words(UnreadNumberMessage(mark->unread, m_decimal));
+    else if (const std::optional<TText> warning = PointCellWarning(m_survey, point, column))
+        hint = Words(*warning);
+    else if (column == kPointsColumnSight && HeightInMetres(point))
+        hint = Words(TText{TTextKey::HeightInMetres, {}});
     TStringGridModel *model = m_points->GridModel();
     if (model->CellBackground(column, row) != wanted)
         model->SetCellBackground(column, row, wanted);
@@ -1019,6 +1102,7 @@ void TFormH::ShowResults()
     ShowAxis();
     ShowCalculatedDistances(table);
     ShowMesures(table);
+    ShowInstrumentWarning();
     m_shownResults = std::move(table);
     FitPointColumns(true);
     emit SketchChanged();
@@ -1321,6 +1405,53 @@ void TFormH::DistanceEditExit(int box)
         edit->setModified(false);
     }
     Recalculate();
+}
+
+void TFormH::FillInstrumentBoxes()
+{
+    for (int i = 0; i < 2; ++i) {
+        m_instrumentEdits[i]->setText(
+            Display(FormatFixed(0, 3, 0, m_survey.instrumentPosition[i], m_decimal)));
+        m_instrumentEdits[i]->setModified(false);
+    }
+}
+
+void TFormH::InstrumentEditExit(int box)
+{
+    QLineEdit *edit = m_instrumentEdits[box];
+    if (!edit->isModified())
+        return;
+    long double &stored = m_survey.instrumentPosition[box];
+    const TTypedNumber number = ReadTypedNumber(edit->text().toStdString());
+    if (!number.accepted) {
+        QApplication::beep();
+    } else {
+        const long double value = HasValue(number.value) ? number.value : 0; // empty: 0
+        if (value != stored) {
+            stored = value;
+            m_survey.recalcNeeded = true;
+            Changed();
+        }
+    }
+    edit->setText(Display(FormatFixed(0, 3, 0, stored, m_decimal)));
+    edit->setModified(false);
+    ShowInstrumentWarning();
+    Recalculate();
+}
+
+void TFormH::ShowInstrumentWarning()
+{
+    // Map coordinates with the position left at 0;0 would put every radius on the wrong side.
+    const std::optional<TText> warning = InstrumentPositionWarning(m_survey);
+    const QString hint = warning ? Words(*warning) : tr("check for prismless theodolite");
+    if (m_buoyRadiusBox->toolTip() == hint)
+        return; // a new style sheet polishes the widgets again: only when the warning changes
+    m_buoyRadiusBox->setToolTip(hint);
+    m_buoyRadiusBox->setStyleSheet(warning ? QStringLiteral("QCheckBox { background: #ffff00; }")
+                                           : QString());
+    for (QLineEdit *edit : m_instrumentEdits)
+        edit->setStyleSheet(warning ? QStringLiteral("QLineEdit { background: #ffff00; }")
+                                    : QString());
 }
 
 void TFormH::DateTimeSurveyChange()

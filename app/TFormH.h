@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointer>
+
 #include "SurveyElement.h"
 #include "SurveyResults.h"
 #include "TFormElement.h"
@@ -23,6 +25,7 @@ namespace zandavo {
 
 class TSurveyDateTimeEdit;
 class TzqStringGrid;
+class TFormCorrections;
 
 // The editor of the survey elements (courses and meter tables): the options panel on the left,
 // the points grid in which readings are typed, and the measures grid in which the results of the
@@ -83,6 +86,9 @@ public:
     void SetBuoyDiameters(TPointKind kind, long double diameterCm, long double sightHeightCm);
     // The station diagnostic listing in a message box (double-click on the options panel).
     void ShowStationListing();
+    // The window that says how to fix the course (corrections, setting-out, comparison).
+    void ShowCorrections();
+    TFormCorrections *CorrectionsWindow() const;
 
     // "Next flagged measure" (F8) and "Previous flagged measure" (Shift+F8): the measures grid
     // goes to the next (previous) row whose value is coloured, round past the end.
@@ -155,6 +161,9 @@ private:
     void BuoyRadiusBoxClick(bool checked);
     void DistanceEditChange(int box);
     void DistanceEditExit(int box);
+    void InstrumentEditExit(int box);
+    void FillInstrumentBoxes();
+    void ShowInstrumentWarning();
     void DateTimeSurveyChange();
     void MemoCommentsChange();
 
@@ -202,6 +211,9 @@ private:
     std::array<QLabel *, 3> m_calculatedValues{};
     QWidget *m_buoySection = nullptr;
     QCheckBox *m_buoyRadiusBox = nullptr;
+    // X,Y: the instrument's position (X, Y), from which the buoy radius is added.
+    QWidget *m_instrumentSection = nullptr;
+    std::array<QLineEdit *, 2> m_instrumentEdits{};
     QPushButton *m_guideButton = nullptr;
     QPushButton *m_slalomButton = nullptr;
     QPushButton *m_gateButton = nullptr;
@@ -215,6 +227,7 @@ private:
     TzqStringGrid *m_mesures = nullptr;
     QAction *m_nextFlaggedAction = nullptr;
     QAction *m_previousFlaggedAction = nullptr;
+    QPointer<TFormCorrections> m_correctionsWindow;
 };
 
 } // namespace zandavo

@@ -97,7 +97,7 @@ const TCommandRow kRows[] = {
 
     // Printing: the shown element, its sketch, the whole file; on the printer or into a PDF.
     {.name = "ActionPrintElement", .caption = QT_TRANSLATE_NOOP("zandavo::TMainForm", "Print &element..."), .hint = QT_TRANSLATE_NOOP("zandavo::TMainForm", "Print current element"),
-     .keys = {Qt::CTRL | Qt::Key_E}, .enabled = E::EditorShown, .places = {{{P::PrintMenu, 0}, {P::ElementMenu, 3}}},
+     .keys = {Qt::CTRL | Qt::Key_E}, .enabled = E::EditorShown, .places = {{{P::PrintMenu, 0}, {P::ElementMenu, 4}}},
      .run = [](TMainForm &w, const TCommandRow &) { w.RunCommand([&] { w.Print().PrintElement(TPrintTarget::Printer); }); }},
     {.name = "ActionPrintElementNow", .caption = QT_TRANSLATE_NOOP("zandavo::TMainForm", "Print &element"), .hint = QT_TRANSLATE_NOOP("zandavo::TMainForm", "Print current element"),
      .icon = "print", .theme = "document-print", .enabled = E::EditorShown, .places = {{{P::ListPopup, 3}}},
@@ -111,7 +111,7 @@ const TCommandRow kRows[] = {
      .places = {{{P::PrintMenu, 0}}},
      .run = [](TMainForm &w, const TCommandRow &) { Print(w, &TPrintCommands::PrintFile, TPrintTarget::Printer); }},
     {.name = "ActionPrintElementToPdf", .caption = QT_TRANSLATE_NOOP("zandavo::TMainForm", "Print element to PDF..."), .enabled = E::EditorShown,
-     .places = {{{P::PrintMenu, 1}, {P::ElementMenu, 3}, {P::ListPopup, 4}}},
+     .places = {{{P::PrintMenu, 1}, {P::ElementMenu, 4}, {P::ListPopup, 4}}},
      .run = [](TMainForm &w, const TCommandRow &) { w.RunCommand([&] { w.Print().PrintElement(TPrintTarget::Pdf); }); }},
     {.name = "ActionPrintSketchToPdf", .caption = QT_TRANSLATE_NOOP("zandavo::TMainForm", "Print sketch to PDF..."), .enabled = E::Sketch,
      .places = {{{P::PrintMenu, 1}, {P::ListPopup, 4}}},
@@ -211,9 +211,13 @@ const TCommandRow kRows[] = {
     {.name = "ActionPasteElement", .caption = QT_TRANSLATE_NOOP("zandavo::TMainForm", "Paste element"), .enabled = E::ClipboardHoldsElements,
      .places = {{{P::ElementMenu, 2}, {P::ListPopup, 2}}},
      .run = [](TMainForm &w, const TCommandRow &) { w.PasteElement(); }},
+    {.name = "ActionImportReadings", .caption = QT_TRANSLATE_NOOP("zandavo::TMainForm", "&Import readings..."),
+     .hint = QT_TRANSLATE_NOOP("zandavo::TMainForm", "Import the readings of a job recorded in the instrument"),
+     .enabled = E::SurveyEditorShown, .places = {{{P::ElementMenu, 3}}},
+     .run = [](TMainForm &w, const TCommandRow &) { w.ImportReadings(); }},
     {.name = "ActionDeleteElement", .caption = QT_TRANSLATE_NOOP("zandavo::TMainForm", "&Delete element..."), .hint = QT_TRANSLATE_NOOP("zandavo::TMainForm", "Delete current element"),
      .keys = {QKeyCombination(Qt::Key_Delete)}, .icon = "element-delete", .enabled = E::ListCondition,
-     .places = {{{P::ElementMenu, 4}, {P::ListPopup, 5}, {P::DossierBar}}}, .flags = rfListKey,
+     .places = {{{P::ElementMenu, 5}, {P::ListPopup, 5}, {P::DossierBar}}}, .flags = rfListKey,
      .run = [](TMainForm &w, const TCommandRow &) { w.DeleteElement(); }},
 
     // Display: the shown survey's sketch and best stations, the serial reading window, zoom.

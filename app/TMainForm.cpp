@@ -2,13 +2,15 @@
 
 #include "AppSettingsKeys.h"
 #include "DesignedSizes.h"
+#include "TDocumentController.h"
 #include "TEditHistory.h"
 #include "TPrintCommands.h"
+#include "TReadingsImportCommand.h"
 #include "TRecoveryStore.h"
 #include "TSerialReadingWindow.h"
 
-#include "DamagedCopy.h"
 #include "DossierSnapshot.h"
+#include "FileBytes.h"
 #include "HomoDossier.h"
 #include "IniHomologation.h"
 #include "ProductInfo.h"
@@ -22,14 +24,17 @@
 #include "TElementListPanel.h"
 #include "TElementListView.h"
 #include "TElementPane.h"
+#include "TFileName.h"
 #include "TFileText.h"
 #include "TFormElement.h"
+#include "TFormH.h"
 #include "TKeyLockState.h"
 #include "TMainCommands.h"
 #include "TSilentAbort.h"
 #include "TUserTexts.h"
 #include "assistants/TAssistantCommands.h"
 #include "dialogs/TMessageBoxDialogs.h"
+#include "dossier/TLargeNoteView.h"
 
 #include <QAction>
 #include <QApplication>
@@ -42,8 +47,11 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QMenu>
 #include <QMimeData>
+#include <QProcess>
 #include <QScreen>
 #include <QSettings>
 #include <QSignalBlocker>
@@ -54,7 +62,9 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 
+#include <filesystem>
 #include <stdexcept>
+#include <system_error>
 #include <utility>
 
 namespace zandavo {
@@ -69,8 +79,6 @@ constexpr int kIdleRefreshMs = 250;
 const QString kHomologationTitle = QStringLiteral("Homologation");
 
 QString Utf8(const std::string &text) { return QString::fromStdString(text); }
-
-std::string ToUtf8(const QString &text) { return text.toStdString(); }
 
 // The name of a file without folder and without its last extension.
 QString BaseNameOf(const QString &fileName)
@@ -96,6 +104,14 @@ TMainForm::TMainForm(TIniHomologation &ini, QSettings &places, TDialogs *dialogs
             std::make_unique<TMessageBoxDialogs>(this, [this] { return m_applicationTitle; });
         m_dialogs = m_ownDialogs.get();
     }
+    TDocumentView &view = *this;
+    m_documents =
+        std::make_unique<TDocumentController>(view, m_dossier, *m_dialogs, m_ini, m_places, this);
+    connect(m_documents.get(), &TDocumentController::RecentFilesChanged, this,
+            &TMainForm::RebuildRecentMenu);
+    m_openElsewhere = [](const QString &fileName) {
+        QProcess::startDetached(QCoreApplication::applicationFilePath(), {fileName});
+    };
     m_baseCaption = QStringLiteral("Zandavo ") + Utf8(ProductVersion());
     m_applicationTitle = kHomologationTitle;
     setWindowIcon(TElementIcons::AppIcon());
@@ -117,22 +133,18 @@ TMainForm::TMainForm(TIniHomologation &ini, QSettings &places, TDialogs *dialogs
     CreateWidgets();
     CreateCommands();
     LoadSettings();
-    m_recovery = std::make_unique<TRecoveryStore>(
-        TRecoveryStore::DefaultFolder(), [this]() -> std::optional<TRecoveryStore::TSnapshot> {
-            if (!m_dossier || !m_dossier->IsModified())
-                return std::nullopt;
-            StoreShownEditor();
-            return TRecoveryStore::TSnapshot{Utf8(m_dossier->FileName()),
-                                             Utf8(m_dossier->FileTitle()), m_dossier->WriteText()};
-        });
-    connect(&m_history->Stack(), &QUndoStack::indexChanged, m_recovery.get(),
+    connect(&m_history->Stack(), &QUndoStack::indexChanged, &Recovery(),
             &TRecoveryStore::WriteSoon);
-    m_recovery->SetInterval(
-        m_places.value(QStringLiteral("Recovery/Interval"), TRecoveryStore::kDefaultIntervalMs)
-            .toInt());
+    // Whether a crash would lose the work shows in the status bar.
+    connect(&Recovery(), &TRecoveryStore::ProtectionChanged, this, [this](const QString &problem) {
+        m_recoveryPanel->setText(problem.isEmpty() ? QString() : tr("Recovery is off"));
+        m_recoveryPanel->setToolTip(problem);
+        m_recoveryPanel->setVisible(!problem.isEmpty());
+    });
+    ListenForOtherInstances();
 
     // Nothing is open yet: this only puts the window in its empty state.
-    CloseFlow();
+    m_documents->CloseFlow();
 
     // The command states follow the changes that decide them: the element list's rows, current
     // row and selection, the focus (the list's commands), the clipboard (pasting elements), the
@@ -246,6 +258,11 @@ void TMainForm::CreateWidgets()
         bar->addPermanentWidget(label);
         return label;
     };
+    m_recoveryPanel = new QLabel(bar);
+    m_recoveryPanel->setObjectName(QStringLiteral("PanelRecovery"));
+    m_recoveryPanel->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold"));
+    m_recoveryPanel->hide();
+    bar->addPermanentWidget(m_recoveryPanel);
     m_modifiedPanel = panel("PanelModified", 100);
     m_capsPanel = panel("PanelCapsLock", 36);
     m_numPanel = panel("PanelNumLock", 36);
@@ -276,12 +293,7 @@ void TMainForm::CreateCommands()
 void TMainForm::LoadSettings()
 {
     m_ini.Load();
-    m_recentFiles.clear();
-    for (const std::string &file : m_ini.LoadRecentFiles()) {
-        if (!file.empty() && m_recentFiles.size() < TIniHomologation::kRecentFileCount)
-            m_recentFiles << Utf8(file);
-    }
-    RebuildRecentMenu();
+    m_documents->LoadRecentFiles();
     restoreState(m_places.value(kSettingToolbarLayout).toByteArray());
 
     m_panelWidth =
@@ -311,10 +323,7 @@ QRect TMainForm::FirstRunPlace(const QRect &area)
 void TMainForm::SaveSettings()
 {
     m_ini.Save();
-    std::vector<std::string> files;
-    for (const QString &file : m_recentFiles)
-        files.push_back(ToUtf8(file));
-    m_ini.SaveRecentFiles(files);
+    m_documents->SaveRecentFiles();
     m_places.setValue(kSettingToolbarLayout, saveState());
     m_places.setValue(kSettingMainWindowPlace, saveGeometry());
     if (m_listPanel->isVisible())
@@ -354,8 +363,7 @@ void TMainForm::paintEvent(QPaintEvent *event)
 void TMainForm::RunCommandLine()
 {
     m_commandLinePending = false;
-    if (OfferRecovery())
-        return;
+    const bool recovered = OfferRecovery();
     auto isSwitch = [](const QString &arg) {
 #ifdef Q_OS_WIN
         return arg.startsWith(QLatin1Char('-')) || arg.startsWith(QLatin1Char('/'));
@@ -367,19 +375,32 @@ void TMainForm::RunCommandLine()
     QString candidate;
     for (const QString &arg : m_commandLine) {
         const QString trimmed = arg.trimmed();
-        if (isSwitch(trimmed) && trimmed.mid(1) == QLatin1String("1") && !m_recentFiles.isEmpty())
-            candidate = m_recentFiles.front();
+        if (isSwitch(trimmed) && trimmed.mid(1) == QLatin1String("1") && !RecentFiles().isEmpty())
+            candidate = RecentFiles().front();
     }
     for (const QString &arg : m_commandLine) {
         const QString trimmed = arg.trimmed();
         if (!trimmed.isEmpty() && !isSwitch(trimmed))
             candidate = trimmed;
     }
-    if (!candidate.isEmpty() && !QFileInfo(candidate).isFile())
+    std::error_code ec;
+    if (!candidate.isEmpty()
+        && !std::filesystem::is_regular_file(PathFromUtf8(TFileName::ToBytes(candidate)), ec))
         candidate.clear();
-    if (!candidate.isEmpty())
-        RunCommand([&] { OpenFlow(candidate); });
-    else if (m_startingUp)
+    if (recovered) {
+        // The recovered document holds this window: a file named on the command line opens in a
+        // window of its own rather than being passed over.
+        if (!candidate.isEmpty()
+            && !(m_dossier
+                 && std::filesystem::equivalent(PathFromUtf8(m_dossier->FileName()),
+                                                PathFromUtf8(TFileName::ToBytes(candidate)), ec)))
+            m_openElsewhere(candidate);
+        return;
+    }
+    // A file that fails to open leaves the start assistant, as no file does.
+    if (!candidate.isEmpty() && RunCommand([&] { m_documents->OpenFlow(candidate); }))
+        return;
+    if (m_startingUp)
         m_afterFirstPaint = [this] {
             if (!m_dossier)
                 m_assistants->ShowStartAssistant();
@@ -390,9 +411,45 @@ void TMainForm::RunCommandLine()
 
 bool TMainForm::OfferRecovery()
 {
-    return m_recovery->Offer(*m_dialogs, [this](const TRecoveryStore::TSnapshot &snapshot) {
-        return RunCommand([&] { OpenFlow(snapshot.fileName, &snapshot.text); });
+    return m_documents->OfferRecovery(
+        [this](const std::function<void()> &open) { return RunCommand(open); });
+}
+
+void TMainForm::ListenForOtherInstances()
+{
+    // "Switch to that window" of another instance opening this one's file reaches it here.
+    auto *server = new QLocalServer(this);
+    server->setSocketOptions(QLocalServer::UserAccessOption);
+    const QString name =
+        TDocumentController::InstanceServerName(QCoreApplication::applicationPid());
+    QLocalServer::removeServer(name);
+    if (!server->listen(name))
+        return;
+    connect(server, &QLocalServer::newConnection, this, [this, server] {
+        while (QLocalSocket *socket = server->nextPendingConnection()) {
+            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+            connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+                if (socket->readAll().startsWith("show")) {
+                    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+                    show();
+                    raise();
+                    activateWindow();
+                }
+            });
+        }
     });
+}
+
+bool TMainForm::event(QEvent *event)
+{
+    // Back at the window: a file changed by another program is offered for reload, once the
+    // activation is over (a question now would come between the window and its focus).
+    if (event->type() == QEvent::WindowActivate)
+        QTimer::singleShot(0, this, [this] {
+            if (m_runningCommands == 0)
+                RunCommand([this] { m_documents->CheckDiskChange(); });
+        });
+    return QMainWindow::event(event);
 }
 
 void TMainForm::closeEvent(QCloseEvent *event)
@@ -404,7 +461,7 @@ void TMainForm::closeEvent(QCloseEvent *event)
     }
     bool closed = false;
     RunCommand([&] {
-        CloseFlow();
+        m_documents->CloseFlow();
         closed = true;
     });
     if (!closed) {
@@ -441,12 +498,12 @@ bool TMainForm::RunCommand(const std::function<void()> &command)
 
 bool TMainForm::NewFile()
 {
-    return RunCommand([this] { OpenFlow(QString()); });
+    return RunCommand([this] { m_documents->OpenFlow(QString()); });
 }
 
 bool TMainForm::OpenFile(const QString &fileName)
 {
-    return RunCommand([&] { OpenFlow(fileName); });
+    return RunCommand([&] { m_documents->OpenFlow(fileName); });
 }
 
 bool TMainForm::OpenWithDialog()
@@ -459,23 +516,23 @@ bool TMainForm::OpenWithDialog()
         const QString fileName = m_dialogs->AskOpenFileName(options);
         if (fileName.isEmpty())
             throw TSilentAbort();
-        OpenFlow(fileName);
+        m_documents->OpenFlow(fileName);
     });
 }
 
 bool TMainForm::CloseFile()
 {
-    return RunCommand([this] { CloseFlow(); });
+    return RunCommand([this] { m_documents->CloseFlow(); });
 }
 
 bool TMainForm::Save()
 {
-    return RunCommand([this] { SaveFlow(); });
+    return RunCommand([this] { m_documents->SaveFlow(); });
 }
 
 bool TMainForm::SaveAs()
 {
-    return RunCommand([this] { SaveAsFlow(); });
+    return RunCommand([this] { m_documents->SaveAsFlow(); });
 }
 
 bool TMainForm::AddElement(TElementType kind)
@@ -483,173 +540,49 @@ bool TMainForm::AddElement(TElementType kind)
     return RunCommand([&] { NewElement(kind); });
 }
 
-void TMainForm::OpenFlow(const QString &fileName, const std::string *recoveredText)
-{
-    // A missing file is said before anything else happens: the open file stays open.
-    if (!recoveredText && !fileName.isEmpty() && !QFileInfo::exists(fileName))
-        throw std::runtime_error(
-            ToUtf8(tr("%1\r\n\r\nFile not found.").arg(QDir::toNativeSeparators(fileName))));
-    m_assistants->OpenFlowStarting();
-    CloseFlow();
+void TMainForm::OpenStarting() { m_assistants->OpenFlowStarting(); }
 
-    // The document is read completely before the window takes it, so a file that cannot be read
-    // leaves no half-open document.
-    auto dossier =
-        recoveredText
-            ? std::make_unique<THomologationDossier>(ToUtf8(fileName), *recoveredText, &m_newFiles)
-            : std::make_unique<THomologationDossier>(ToUtf8(fileName), &m_newFiles);
-    try {
-        m_dossier = std::move(dossier);
-        m_history->SetDossier(m_dossier.get(), recoveredText != nullptr);
-        const int activePosition = FillList();
-        ShowListPanel(true);
-        if (m_startingUp) {
-            // The window is on screen but not yet painted: settle its layout and the list's rows
-            // now, or the first paint is followed by another of the whole window.
-            layout()->activate();
-            m_list->PlaceRowsNow();
-        }
-        if (!fileName.isEmpty())
-            AddRecentFile(fileName);
-        RefreshCaptions();
-        if (m_elements->rowCount() > 0 && m_startingUp) {
-            m_afterFirstPaint = [this, activePosition, dossier = m_dossier.get()] {
-                // Unless another file was opened meanwhile.
-                if (m_dossier.get() == dossier && activePosition < m_elements->rowCount())
-                    FocusRow(activePosition);
-            };
-        } else if (m_elements->rowCount() > 0) {
-            FocusRow(activePosition);
-        }
-    } catch (...) {
-        m_elements->SetDossier(nullptr); // before the elements its rows read
-        CloseShownEditor();
-        m_history->SetDossier(nullptr);
-        m_dossier.reset();
-        ShowListPanel(false);
-        RefreshCaptions();
-        throw;
-    }
-    if (!m_dossier->Warnings().empty()) {
-        QStringList warnings;
-        // The file name in a warning is UTF-8.
-        for (const TText &warning : m_dossier->WarningTexts())
-            warnings << TUserTexts::Utf8Text(warning);
-        QString text = warnings.join(QStringLiteral("\r\n"));
-        if (m_dossier->WasReadIncompletely())
-            text += tr("\r\n\r\nThe file was not read completely: saving over it "
-                       "will ask whether to keep a copy of the original.");
-        m_dialogs->ShowWarning(text);
-    }
-}
-
-QString TMainForm::ModifiedQuestion() const
+void TMainForm::ReleaseDocument()
 {
-    return tr("File '%1' has been modified.\r\n\r\nDo you want to save the "
-              "modifications ?")
-        .arg(m_dossier ? Utf8(m_dossier->FileTitleName()) : QString());
-}
-
-void TMainForm::CloseFlow()
-{
-    if (m_dossier) {
-        StoreShownEditor();
-        if (m_dossier->IsModified()) {
-            switch (m_dialogs->AskYesNoCancel(ModifiedQuestion())) {
-            case TDialogs::TAnswer::Yes:
-                // A Cancel in the Save As dialog or a failed save ends the calling command too,
-                // so the changes are never lost without the user choosing so.
-                SaveFlow();
-                break;
-            case TDialogs::TAnswer::No:
-                m_dossier->SetModified(false);
-                m_dossier->SetElementsModified(false);
-                break;
-            default:
-                throw TSilentAbort();
-            }
-        }
-    }
-    // The list and the editor read the elements: they let go before the document does.
-    m_elements->SetDossier(nullptr);
+    m_elements->SetDossier(nullptr); // before the elements its rows read
     CloseShownEditor();
     m_history->SetDossier(nullptr);
-    if (m_dossier) {
-        m_dossier->Clear();
-        m_dossier.reset();
+}
+
+void TMainForm::ShowDocument(bool recovered)
+{
+    m_history->SetDossier(m_dossier.get(), recovered);
+    const int activePosition = FillList();
+    ShowListPanel(true);
+    if (m_startingUp) {
+        // The window is on screen but not yet painted: settle its layout and the list's rows
+        // now, or the first paint is followed by another of the whole window.
+        layout()->activate();
+        m_list->PlaceRowsNow();
     }
+    RefreshCaptions();
+    if (m_elements->rowCount() > 0 && m_startingUp) {
+        m_afterFirstPaint = [this, activePosition, dossier = m_dossier.get()] {
+            // Unless another file was opened meanwhile.
+            if (m_dossier.get() == dossier && activePosition < m_elements->rowCount())
+                FocusRow(activePosition);
+        };
+    } else if (m_elements->rowCount() > 0) {
+        FocusRow(activePosition);
+    }
+}
+
+void TMainForm::DocumentGone()
+{
     RefreshCaptions();
     // The PDF name offered belongs to the file that was open.
     m_print->ForgetPdfFileName();
     ShowListPanel(false);
-    if (m_recovery)
-        m_recovery->Discard();
 }
 
-void TMainForm::SaveFlow()
-{
-    if (!m_dossier)
-        return;
-    StoreShownEditor();
-    // A file that cannot be written over is saved under another name.
-    if (m_dossier->FileName().empty() || FileIsReadOnly()) {
-        SaveAsFlow();
-        return;
-    }
-    WriteDossier(Utf8(m_dossier->FileName()));
-    RefreshCaptions();
-}
+void TMainForm::DocumentSaved() { m_history->Saved(); }
 
-void TMainForm::WriteDossier(const QString &fileName)
-{
-    const QString current = Utf8(m_dossier->FileName());
-    const bool overOriginal =
-        !current.isEmpty()
-        && QFileInfo(fileName).absoluteFilePath() == QFileInfo(current).absoluteFilePath();
-    if (overOriginal && m_dossier->WasReadIncompletely()) {
-        const QString question =
-            tr("%1 was not read completely. Saving will replace it with what was read. "
-               "Keep a copy of the original?")
-                .arg(Utf8(m_dossier->FileTitleName()));
-        switch (m_dialogs->AskYesNoCancel(question)) {
-        case TDialogs::TAnswer::Yes: {
-            // The copy is complete before the file is replaced; a copy that fails stops the save.
-            const std::string copy = KeepDamagedCopy(ToUtf8(fileName));
-            if (!copy.empty())
-                statusBar()->showMessage(
-                    tr("The original was kept as %1.").arg(QDir::toNativeSeparators(Utf8(copy))));
-            break;
-        }
-        case TDialogs::TAnswer::No:
-            break;
-        default:
-            throw TSilentAbort();
-        }
-    }
-    m_dossier->SaveToFile(ToUtf8(fileName));
-    m_history->Saved();
-    m_recovery->Discard();
-}
-
-void TMainForm::SaveAsFlow()
-{
-    if (!m_dossier)
-        return;
-    TFileDialogOptions options;
-    options.title = tr("Save As");
-    options.filter = tr("Homologation Files (*.hom)");
-    options.defaultSuffix = QStringLiteral("hom");
-    options.initialPath = Utf8(m_dossier->FileTitle());
-    QString fileName = m_dialogs->AskSaveFileName(options);
-    if (fileName.isEmpty())
-        throw TSilentAbort();
-    if (QFileInfo(fileName).suffix().isEmpty())
-        fileName += QStringLiteral(".hom");
-    StoreShownEditor();
-    WriteDossier(fileName);
-    RefreshCaptions();
-    AddRecentFile(fileName);
-}
+void TMainForm::ShowStatus(const QString &text) { statusBar()->showMessage(text); }
 
 // ---------------------------------------------------------------------------------------------
 // Elements
@@ -669,24 +602,29 @@ void TMainForm::ShowElement(THomologationElement *element)
     if (!element)
         return;
     TBusyCursor busy;
-    TFormElement *editor = TElementEditorFactory::Create(element, m_pane);
+    // A note too large to edit is only viewed: its lines stay as read, with no undo steps.
+    const bool large = TLargeNoteView::IsLarge(*element);
+    TFormElement *editor = large ? new TLargeNoteView(element, m_pane)
+                                 : TElementEditorFactory::Create(element, m_pane);
     if (!editor) {
         m_pane->update();
         return;
     }
     m_editor = editor;
-    editor->SetServices({&m_ini, &m_places, m_dialogs, &m_printSettings});
+    editor->SetServices({&m_ini, &m_places, m_dialogs, &m_printSettings, m_dossier.get()});
     connect(editor, &TFormElement::ElementModified, this, &TMainForm::UpdateActions);
     connect(editor, &TFormElement::StatusMessage, statusBar(),
             [this](const QString &text) { statusBar()->showMessage(text); });
     try {
-        editor->LoadFromLines(element->Lines());
+        if (!large)
+            editor->LoadFromLines(element->Lines());
     } catch (...) {
         CloseShownEditor();
         m_shownElement = element;
         throw;
     }
-    m_history->EditorShown(editor, element);
+    if (!large)
+        m_history->EditorShown(editor, element);
     editor->show();
 }
 
@@ -787,6 +725,19 @@ bool TMainForm::ResetPanelSizes()
     });
 }
 
+void TMainForm::ImportReadings()
+{
+    auto *survey = qobject_cast<TFormH *>(m_editor);
+    if (!survey)
+        return;
+    const QString fileName =
+        m_dialogs->AskOpenFileName(TReadingsImportCommand::FileDialogOptions());
+    if (!fileName.isEmpty())
+        RunCommand([&] {
+            m_history->RecordReading([&] { TReadingsImportCommand(*survey).Run(fileName); });
+        });
+}
+
 void TMainForm::DropFiles(const QStringList &fileNames)
 {
     for (const QString &fileName : fileNames) {
@@ -794,7 +745,7 @@ void TMainForm::DropFiles(const QStringList &fileNames)
         if (info.isDir())
             continue;
         if (IsHomologationFile(fileName)) {
-            RunCommand([&] { OpenFlow(fileName); });
+            RunCommand([&] { m_documents->OpenFlow(fileName); });
         } else if (m_editor) {
             RunCommand([&] { m_editor->DropFile(fileName); });
         }
@@ -982,31 +933,14 @@ void TMainForm::DropHintOf(const QWidget *widget)
 // ---------------------------------------------------------------------------------------------
 // Recent files, captions, command states
 
-void TMainForm::AddRecentFile(const QString &fileName)
-{
-    const QString full = QFileInfo(fileName).absoluteFilePath();
-    m_recentFiles.removeIf(
-        [&](const QString &file) { return file.compare(full, Qt::CaseInsensitive) == 0; });
-    m_recentFiles.prepend(full);
-    while (m_recentFiles.size() > TIniHomologation::kRecentFileCount)
-        m_recentFiles.removeLast();
-    RebuildRecentMenu();
-}
-
-void TMainForm::RemoveRecentFile(const QString &fileName)
-{
-    m_recentFiles.removeIf(
-        [&](const QString &file) { return file.compare(fileName, Qt::CaseInsensitive) == 0; });
-    RebuildRecentMenu();
-}
-
 void TMainForm::RebuildRecentMenu()
 {
     if (!m_recentMenu)
         return;
     m_recentMenu->clear();
-    for (qsizetype i = 0; i < m_recentFiles.size(); ++i) {
-        const QString path = m_recentFiles[i];
+    const QStringList files = RecentFiles();
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QString path = files[i];
         QString name = BaseNameOf(path);
         name.replace(QLatin1Char('&'), QLatin1String("&&"));
         QAction *entry = m_recentMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(name));
@@ -1015,19 +949,11 @@ void TMainForm::RebuildRecentMenu()
         connect(entry, &QAction::triggered, this, [this, path] {
             // A file that no longer exists leaves the list; one that opens goes to its top.
             if (!QFileInfo::exists(path))
-                RemoveRecentFile(path);
-            RunCommand([&] { OpenFlow(path); });
+                m_documents->RemoveRecentFile(path);
+            RunCommand([&] { m_documents->OpenFlow(path); });
         });
     }
-    m_recentMenu->setEnabled(!m_recentFiles.isEmpty());
-}
-
-bool TMainForm::FileIsReadOnly() const
-{
-    if (!m_dossier || m_dossier->FileName().empty())
-        return false;
-    const QFileInfo file(Utf8(m_dossier->FileName()));
-    return file.exists() && !file.isWritable();
+    m_recentMenu->setEnabled(!files.isEmpty());
 }
 
 void TMainForm::RefreshCaptions()
@@ -1038,10 +964,15 @@ void TMainForm::RefreshCaptions()
         m_applicationTitle = QStringLiteral("%1 - %2").arg(title, kHomologationTitle);
         m_listPanel->SetTitle(BaseNameOf(title),
                               QDir::toNativeSeparators(Utf8(m_dossier->FileTitle())));
+        const QString file = QDir::toNativeSeparators(Utf8(m_dossier->FileTitle()));
         m_readOnlyNotice->setText(
-            tr("%1 is read-only: your changes can be saved to another file with Save as...")
-                .arg(QDir::toNativeSeparators(Utf8(m_dossier->FileTitle()))));
-        m_readOnlyNotice->setVisible(FileIsReadOnly());
+            m_documents->OpenedReadOnly()
+                ? tr("%1 is open in another window and was opened read-only: your changes can "
+                     "be saved to another file with Save as...")
+                      .arg(file)
+                : tr("%1 is read-only: your changes can be saved to another file with Save as...")
+                      .arg(file));
+        m_readOnlyNotice->setVisible(m_documents->IsReadOnly());
     } else {
         m_readOnlyNotice->hide();
         setWindowTitle(m_baseCaption);
@@ -1060,6 +991,7 @@ void TMainForm::UpdateActions()
     state.copyable = focused && IsCopyable(focused->Kind());
     state.clipboardHoldsElements = m_elementCommands->ClipboardHoldsElements();
     state.editorShown = m_editor != nullptr;
+    state.surveyEditorShown = qobject_cast<TFormH *>(m_editor) != nullptr;
     state.hasSketch = m_editor && m_editor->HasSketch();
     state.canCalcBestStations = m_editor && m_editor->CanCalcBestStations();
     state.canUndo = m_history->CanUndo();

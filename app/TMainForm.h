@@ -2,8 +2,8 @@
 
 #include "DesignedSizes.h"
 #include "ElementType.h"
-#include "NewFileCounter.h"
 #include "PrintSettings.h"
+#include "TDocumentController.h"
 #include "TFormElement.h"
 
 #include <QMainWindow>
@@ -39,15 +39,16 @@ class THomologationElement;
 class TIniHomologation;
 class TPrintCommands;
 class TSerialReadingWindow;
-class TRecoveryStore;
 
 // The program's main window: it owns the open homologation file and the shown element editor,
 // lists the elements, offers every command through menus, tool bars, the element list's pop-up
 // menu and shortcuts, and runs the start-up and shut-down sequence.
 //
 // Commands report errors in an error box and stop, leaving the window usable; a Cancel in a
-// question or a file dialog ends the running command without a message.
-class TMainForm : public QMainWindow
+// question or a file dialog ends the running command without a message. The file flows (open,
+// close, save, recovery, recent files) are the document controller's; the window shows what they
+// do.
+class TMainForm : public QMainWindow, private TDocumentView
 {
     Q_OBJECT
 
@@ -65,7 +66,14 @@ public:
     // Offers the unsaved changes left by a program that ended without closing its document (done
     // first by RunCommandLine); true when a document was recovered.
     bool OfferRecovery();
-    TRecoveryStore &Recovery() const { return *m_recovery; }
+    TRecoveryStore &Recovery() const { return m_documents->Recovery(); }
+    TDocumentController &Documents() const { return *m_documents; }
+    // How a file named on the command line opens when a recovered document holds this window: by
+    // default in another process of the program. Tests replace it.
+    void SetOpenElsewhere(std::function<void(const QString &)> open)
+    {
+        m_openElsewhere = std::move(open);
+    }
     // The undo steps of the open document.
     TEditHistory &History() const { return *m_history; }
 
@@ -82,6 +90,8 @@ public:
     bool CopyElement();
     bool PasteElement();
     bool DeleteElement();
+    // Element > Import readings: a job recorded in the instrument into the shown survey.
+    void ImportReadings();
     bool RenameFocusedElement();
     bool ResetPanelSizes();
     bool SetViewStyle(int style);
@@ -94,7 +104,7 @@ public:
     // The element operations of the element framework (they throw on errors).
     THomologationElement *NewElement(TElementType kind, const std::string &proposedName = {});
     void ShowElement(THomologationElement *element);
-    void StoreShownEditor();
+    void StoreShownEditor() override;
     void CloseShownEditor();
     // Makes the row of the element list current and selected, and shows its element.
     void FocusRow(int row);
@@ -110,7 +120,7 @@ public:
     // The rows of the element list: the open document's elements.
     TElementListModel *ElementModel() const { return m_elements; }
     QWidget *ElementPane() const { return m_pane; }
-    QStringList RecentFiles() const { return m_recentFiles; }
+    QStringList RecentFiles() const { return m_documents->RecentFiles(); }
     QString ApplicationTitle() const { return m_applicationTitle; }
     QString BaseCaption() const { return m_baseCaption; }
     QString ListHeaderText() const;
@@ -125,7 +135,7 @@ public:
     // The assistants, the update check and the mail commands.
     TAssistantCommands &Assistants() const { return *m_assistants; }
     // The save question for the modified open file.
-    QString ModifiedQuestion() const;
+    QString ModifiedQuestion() const { return m_documents->ModifiedQuestion(); }
     // A command by its object name ("ActionSaveDossier"), for tests.
     QAction *Action(const QString &name) const;
     // The File "Open..." command, which the start assistant offers too.
@@ -145,6 +155,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -152,16 +163,17 @@ private:
     void CreateWidgets();
     void CreateCommands();
 
-    // Flows; a Cancel throws TSilentAbort, errors throw.
-    // A recovered text opens modified under the file's name, and the file is not read.
-    void OpenFlow(const QString &fileName, const std::string *recoveredText = nullptr);
-    void CloseFlow();
-    void SaveFlow();
-    void SaveAsFlow();
-    bool FileIsReadOnly() const;
-    // Saves the document; over a file that was not read completely, asks first whether to keep a
-    // copy of the original.
-    void WriteDossier(const QString &fileName);
+    // What the file flows ask of the window (TDocumentView).
+    void OpenStarting() override;
+    void ReleaseDocument() override;
+    void ShowDocument(bool recovered) override;
+    void DocumentGone() override;
+    void DocumentSaved() override;
+    void RefreshCaptions() override;
+    void ShowStatus(const QString &text) override;
+    // Answers another instance's "Switch to that window".
+    void ListenForOtherInstances();
+
     bool ListHasFocus() const;
 
     void ListCurrentChanged(const QModelIndex &current, const QModelIndex &previous);
@@ -177,10 +189,7 @@ private:
     // The pointer left a control: the hint it put in the status bar goes.
     void DropHintOf(const QWidget *widget);
 
-    void AddRecentFile(const QString &fileName);
-    void RemoveRecentFile(const QString &fileName);
     void RebuildRecentMenu();
-    void RefreshCaptions();
     void LoadSettings();
     void SaveSettings();
 
@@ -189,21 +198,20 @@ private:
     std::unique_ptr<TDialogs> m_ownDialogs;
     TDialogs *m_dialogs;
 
-    TNewFileCounter m_newFiles; // numbers the files started without a name in this run
     TPrintSettings m_printSettings;
     std::unique_ptr<THomologationDossier> m_dossier;
+    std::unique_ptr<TDocumentController> m_documents; // the file flows over m_dossier
     QPointer<TFormElement> m_editor;
     std::unique_ptr<TPrintCommands> m_print;
     std::unique_ptr<TSerialReadingWindow> m_serialReading;
-    std::unique_ptr<TRecoveryStore> m_recovery;
     TEditHistory *m_history = nullptr;
     TAssistantCommands *m_assistants = nullptr;
     THomologationElement *m_shownElement = nullptr;
 
     QString m_baseCaption;
     QString m_applicationTitle;
-    QStringList m_recentFiles;
     QStringList m_commandLine;
+    std::function<void(const QString &)> m_openElsewhere;
     bool m_commandLinePending = false;
     // At start-up the start assistant, or the first element of the file named on the command
     // line, shows once the window has painted: the window appears without waiting for them.
@@ -226,6 +234,7 @@ private:
     TElementListView *m_list = nullptr;
     QWidget *m_pane = nullptr;
     QLabel *m_modifiedPanel = nullptr;
+    QLabel *m_recoveryPanel = nullptr; // shown while no recovery copy can be written
     QLabel *m_readOnlyNotice = nullptr;
     QLabel *m_capsPanel = nullptr;
     QLabel *m_numPanel = nullptr;

@@ -9,6 +9,7 @@
 #include "ProductInfo.h"
 #include "QtSettingsStore.h"
 #include "TExitAfterFirstPaint.h"
+#include "TFileName.h"
 #include "TMainForm.h"
 #include "TProgramArguments.h"
 #include "TTranslations.h"
@@ -16,18 +17,23 @@
 int main(int argc, char *argv[])
 {
     // --help and --version answer without a display.
-    QStringList given;
-    for (int i = 0; i < argc; ++i)
-        given.append(QString::fromLocal8Bit(argv[i]));
-    if (const auto early = zandavo::TProgramArguments::Parse(given);
+    // File names keep their bytes, UTF-8 or not (TFileName).
+    const auto argumentsOf = [&] {
+        QStringList given;
+        for (int i = 0; i < argc; ++i)
+            given.append(zandavo::TFileName::FromBytes(argv[i]));
+        return given;
+    };
+    if (const auto early = zandavo::TProgramArguments::Parse(argumentsOf());
         early.action != zandavo::TProgramArguments::TAction::Run) {
         std::fputs(early.text.toLocal8Bit().constData(), stdout);
         return std::fflush(stdout) == 0 ? 0 : 2;
     }
 
     QApplication app(argc, argv);
-    // Again without the options Qt took for itself ("-platform NAME", "-style NAME").
-    const auto arguments = zandavo::TProgramArguments::Parse(QCoreApplication::arguments());
+    // Again without the options Qt took for itself ("-platform NAME", "-style NAME"), which it
+    // removed from argv.
+    const auto arguments = zandavo::TProgramArguments::Parse(argumentsOf());
     for (const QString &option : arguments.ignored)
         std::fprintf(stderr, "zandavo: unknown option %s ignored\n",
                      option.toLocal8Bit().constData());

@@ -2,15 +2,23 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
+#include "AtomicFileWriter.h"
+#include "FileBytes.h"
 #include "HomoDossier.h"
 #include "IniHomologation.h"
 #include "QtSettingsStore.h"
+#include "SurveyElement.h"
+#include "SurveyLoading.h"
+#include "TFileName.h"
 #include "TFileText.h"
 
 namespace zandavo::cli {
@@ -76,10 +84,7 @@ bool TCommandLine::Parse(const QStringList &arguments, int minArguments, int max
 
 QStringList TCommandLine::Arguments() const { return parser_.positionalArguments().mid(1); }
 
-std::string FileNameBytes(const QString &fileName)
-{
-    return QFile::encodeName(fileName).toStdString();
-}
+std::string FileNameBytes(const QString &fileName) { return TFileName::ToBytes(fileName); }
 
 QStringList CommandFirst(const QStringList &arguments)
 {
@@ -120,7 +125,8 @@ std::unique_ptr<THomologationDossier> OpenDossier(const QString &fileName)
             PrintWarning(warning);
         return dossier;
     }
-    if (!QFileInfo::exists(fileName))
+    std::error_code ec;
+    if (!std::filesystem::exists(PathFromUtf8(FileNameBytes(fileName)), ec))
         throw TCliError(QStringLiteral("%1: file not found").arg(fileName));
     auto dossier = std::make_unique<THomologationDossier>(FileNameBytes(fileName));
     for (const std::string &warning : dossier->Warnings())
@@ -133,9 +139,10 @@ void RefuseIncompleteOverwrite(const THomologationDossier &dossier, const QStrin
 {
     if (force || !dossier.WasReadIncompletely())
         return;
-    const QFileInfo in(source);
-    const QFileInfo out(target);
-    if (!out.exists() || in.canonicalFilePath() != out.canonicalFilePath())
+    std::error_code ec;
+    if (!std::filesystem::equivalent(PathFromUtf8(FileNameBytes(source)),
+                                     PathFromUtf8(FileNameBytes(target)), ec)
+        || ec)
         return;
     throw TCliError(
         QStringLiteral("%1 was not read completely; writing over it would lose what was "
@@ -148,7 +155,12 @@ void SaveDossier(THomologationDossier &dossier, const QString &target)
     if (target == kStandardStream)
         WriteStdout(dossier.WriteText());
     else
-        dossier.SaveToFile(FileNameBytes(target));
+        // Where a new file would lose what the file is (hard links, its owner, a folder without
+        // write rights), it is written in place after a backup in the program's recovery folder.
+        dossier.SaveToFile(FileNameBytes(target),
+                           TAtomicFileWriter(FileNameBytes(
+                               QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+                               + QStringLiteral("/Vantrel/Quorvel/recovery/backups"))));
 }
 
 int RunWriteBack(TCommandLine &commandLine, const QStringList &arguments,
@@ -200,6 +212,34 @@ TSurveyDefaults ProgramSurveyDefaults()
     TIniHomologation settings(store);
     settings.Load();
     return settings.SurveyDefaults();
+}
+
+TSurveyToChange ReadSurveyToChange(THomologationDossier &dossier, const QString &source,
+                                   const QString &name)
+{
+    const int index =
+        SelectElements(
+            dossier, source, {name},
+            [](const THomologationElement &e) { return CourseTypeOf(e.Kind()).has_value(); },
+            QStringLiteral("a course survey"))
+            .front();
+    TSurveyToChange change;
+    change.element = &dossier.Element(index);
+    std::vector<std::string> warnings;
+    change.survey = ReadSurveyElement(*change.element, ProgramSurveyDefaults(), &warnings);
+    for (const std::string &warning : warnings)
+        throw TCliError(QStringLiteral("\"%1\": %2 (nothing written)")
+                            .arg(name, TFileText::ToDisplay(warning)));
+    return change;
+}
+
+void StoreSurvey(const TSurveyToChange &change)
+{
+    std::vector<std::string> lines = change.survey->SaveToLines();
+    if (lines != change.element->Lines()) {
+        change.element->Lines() = std::move(lines);
+        change.element->SetModified(true);
+    }
 }
 
 void PrintWarning(std::string_view message)

@@ -13,6 +13,7 @@
 namespace zandavo {
 class THomologationDossier;
 class THomologationElement;
+class TSurveyElement;
 struct TSurveyDefaults;
 } // namespace zandavo
 
@@ -106,6 +107,19 @@ std::vector<int> SelectElements(const THomologationDossier &dossier, const QStri
 // The survey defaults of the user's program settings, which a survey element takes for the keys its
 // lines lack, as in the editor.
 TSurveyDefaults ProgramSurveyDefaults();
+
+// The one course survey named, read as the editor reads it with the program's survey defaults,
+// for a command that changes it and writes the file. Throws TCliError when the name is no course
+// survey, or when the element was not read whole: writing it back would lose what was not
+// understood.
+struct TSurveyToChange {
+    THomologationElement *element = nullptr;
+    std::unique_ptr<TSurveyElement> survey;
+};
+TSurveyToChange ReadSurveyToChange(THomologationDossier &dossier, const QString &source,
+                                   const QString &name);
+// Stores the survey's lines into its element, marking it modified when they changed.
+void StoreSurvey(const TSurveyToChange &change);
 
 void PrintWarning(std::string_view message);
 // Writes to the standard output; throws TCliError when the bytes cannot be written.

@@ -36,23 +36,8 @@ int CommandBestStations(const QStringList &arguments)
 
     const QString source = commandLine.Arguments().at(0);
     const auto dossier = OpenDossier(source);
-    const int index =
-        SelectElements(
-            *dossier, source, names,
-            [](const THomologationElement &e) { return CourseTypeOf(e.Kind()).has_value(); },
-            QStringLiteral("a course survey"))
-            .front();
-    THomologationElement &element = dossier->Element(index);
-
-    // Read as the editor reads it, with the survey defaults of the program settings.
-    std::vector<std::string> warnings;
-    const std::unique_ptr<TSurveyElement> read =
-        ReadSurveyElement(element, ProgramSurveyDefaults(), &warnings);
-    TSurveyElement &survey = *read;
-    // Writing back an element that was not fully read would lose what was not understood.
-    for (const std::string &warning : warnings)
-        throw TCliError(QStringLiteral("\"%1\": %2 (nothing written)")
-                            .arg(elementName, TFileText::ToDisplay(warning)));
+    const TSurveyToChange change = ReadSurveyToChange(*dossier, source, elementName);
+    TSurveyElement &survey = *change.survey;
     if (survey.mode != hm3Stations)
         throw TCliError(QStringLiteral("\"%1\" is not surveyed from 3 stations").arg(elementName));
 
@@ -73,11 +58,7 @@ int CommandBestStations(const QStringList &arguments)
         report += std::string("\t") + circle + '\n';
     }
 
-    std::vector<std::string> lines = survey.SaveToLines();
-    if (lines != element.Lines()) {
-        element.Lines() = std::move(lines);
-        element.SetModified(true);
-    }
+    StoreSurvey(change);
     SaveDossier(*dossier, target);
     // With the file on the standard output, the written choices are the report.
     if (target != kStandardStream)

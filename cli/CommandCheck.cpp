@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "HomoDossier.h"
 #include "MesuresHomo.h"
 #include "PointsHomo.h"
+#include "SurveyCorrections.h"
 #include "SurveyEditing.h"
 #include "SurveyElement.h"
 #include "SurveyEvaluation.h"
@@ -48,18 +50,54 @@ std::string MarkPlace(const TSurveyElement &e, const TCellMark &mark)
     return PointOf(mark) + ", " + ColumnOf(e, mark);
 }
 
-// Cells of the points grid whose stored text was not read whole, as the editor marks them.
+// A cell of the points grid the editor marks: its stored text was not read whole, or its value
+// lies outside the range the editor shows in yellow.
+struct TCellWarning {
+    TCellMark place; // unread.read is empty for a value out of range
+    std::string message;
+};
+
+std::vector<TCellWarning> CellWarnings(const TSurveyElement &e)
+{
+    std::vector<TCellWarning> warnings;
+    for (const TCellMark &mark : e.cellMarks)
+        warnings.push_back({mark, EnglishText(UnreadNumberMessage(mark.unread))});
+    const auto columns = PointsColumns(e);
+    for (const int point : PointsOfCourse(e.courseType, false)) {
+        for (const int column : {kPointsColumnBuoy, kPointsColumnSight}) {
+            if (columns[std::size_t(column)].hidden || FindCellMark(e, point, column))
+                continue;
+            if (const std::optional<TText> warning = PointCellWarning(e, point, column)) {
+                TCellWarning &added = warnings.emplace_back();
+                added.place.point = point;
+                added.place.column = column;
+                added.message = EnglishText(*warning);
+            }
+        }
+    }
+    return warnings;
+}
+
+// Cells of the points grid whose stored text was not read whole, or whose value is out of range,
+// as the editor marks them.
 QJsonArray JsonWarnings(const THomologationElement &element, const TSurveyElement &e)
 {
     QJsonArray warnings;
-    for (const TCellMark &mark : e.cellMarks) {
+    for (const TCellWarning &warning : CellWarnings(e)) {
+        const TCellMark &mark = warning.place;
         QJsonObject w;
         w[QStringLiteral("element")] = TFileText::ToDisplay(element.Name());
         w[QStringLiteral("point")] = TFileText::ToDisplay(PointOf(mark));
         w[QStringLiteral("column")] = TFileText::ToDisplay(ColumnOf(e, mark));
-        w[QStringLiteral("read")] = TFileText::ToDisplay(mark.unread.read);
-        w[QStringLiteral("message")] =
-            TFileText::ToDisplay(EnglishText(UnreadNumberMessage(mark.unread)));
+        if (!mark.unread.read.empty())
+            w[QStringLiteral("read")] = TFileText::ToDisplay(mark.unread.read);
+        w[QStringLiteral("message")] = TFileText::ToDisplay(warning.message);
+        warnings.append(w);
+    }
+    if (const std::optional<TText> warning = InstrumentPositionWarning(e)) {
+        QJsonObject w;
+        w[QStringLiteral("element")] = TFileText::ToDisplay(element.Name());
+        w[QStringLiteral("message")] = TFileText::ToDisplay(EnglishText(*warning));
         warnings.append(w);
     }
     return warnings;
@@ -74,9 +112,11 @@ std::unique_ptr<TSurveyElement> LoadSurvey(const THomologationElement &element,
     std::unique_ptr<TSurveyElement> survey = ReadSurveyElement(element, defaults, &warnings);
     for (const std::string &warning : warnings)
         PrintWarning(TFileText::ToUtf8(element.Name() + ": " + warning));
-    for (const TCellMark &mark : survey->cellMarks)
-        PrintWarning(TFileText::ToUtf8(element.Name() + ": " + MarkPlace(*survey, mark) + ": "
-                                       + EnglishText(UnreadNumberMessage(mark.unread))));
+    for (const TCellWarning &warning : CellWarnings(*survey))
+        PrintWarning(TFileText::ToUtf8(element.Name() + ": " + MarkPlace(*survey, warning.place)
+                                       + ": " + warning.message));
+    if (const std::optional<TText> warning = InstrumentPositionWarning(*survey))
+        PrintWarning(TFileText::ToUtf8(element.Name() + ": " + EnglishText(*warning)));
     return survey;
 }
 
@@ -162,6 +202,24 @@ std::string TextReport(const THomologationElement &element, const TSurveyElement
     return out;
 }
 
+// dx, dy in the course frame of the point's x, y; along, across the course axis; the failing
+// measures the move is needed for.
+QJsonObject JsonCorrection(const TPointCorrection &c)
+{
+    QJsonObject o;
+    o[QStringLiteral("dx")] = Number(c.dx);
+    o[QStringLiteral("dy")] = Number(c.dy);
+    o[QStringLiteral("along")] = Number(c.along);
+    o[QStringLiteral("across")] = Number(c.across);
+    o[QStringLiteral("distance")] = Number(c.distance);
+    o[QStringLiteral("bearing")] = Number(c.bearingDeg);
+    QJsonArray fixes;
+    for (const int n : c.fixes)
+        fixes.append(n);
+    o[QStringLiteral("fixes")] = fixes;
+    return o;
+}
+
 QJsonObject JsonReport(const THomologationElement &element, const TSurveyElement &e)
 {
     QJsonObject o;
@@ -182,6 +240,10 @@ QJsonObject JsonReport(const THomologationElement &element, const TSurveyElement
         distances.append(Number(d));
     o[QStringLiteral("calculatedDistances")] = distances;
 
+    // The move that brings each point the rules place to its exact place.
+    std::map<int, TPointCorrection> corrections;
+    for (TPointCorrection &c : ComputeCorrections(e))
+        corrections[c.index] = std::move(c);
     QJsonArray points;
     for (int i : PointsOfCourse(e.courseType, true)) {
         const TPointData &p = e.points[i];
@@ -193,6 +255,8 @@ QJsonObject JsonReport(const THomologationElement &element, const TSurveyElement
         point[QStringLiteral("y")] = Number(p.y);
         point[QStringLiteral("circle")] = Number(p.circle);
         point[QStringLiteral("stations")] = int(p.stations);
+        if (const auto c = corrections.find(i); c != corrections.end())
+            point[QStringLiteral("correction")] = JsonCorrection(c->second);
         points.append(point);
     }
     o[QStringLiteral("points")] = points;

@@ -14,6 +14,7 @@
 #include "PrintCommands.h"
 #include "QtSettingsStore.h"
 #include "SurveyElement.h"
+#include "TFileName.h"
 #include "TFileText.h"
 
 namespace zandavo::cli {
@@ -42,6 +43,10 @@ int CommandPdf(const QStringList &arguments)
     if (!commandLine.Parse(arguments, 1, 1))
         return 0;
     const QString target = commandLine.Output();
+    // The PDF writer takes names Qt can spell; another one would be written under a wrong name.
+    if (!TFileName::IsPlain(target))
+        throw TCliError(QStringLiteral("%1: a PDF cannot be written under a name that is not UTF-8")
+                            .arg(target));
 
     const QString source = commandLine.Arguments().at(0);
     const auto dossier = OpenDossier(source);

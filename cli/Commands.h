@@ -16,5 +16,9 @@ int CommandBestStations(const QStringList &arguments);
 int CommandPdf(const QStringList &arguments);
 int CommandDecode(const QStringList &arguments);
 int CommandDossier(const QStringList &arguments);
+int CommandSettingOut(const QStringList &arguments);
+int CommandCompare(const QStringList &arguments);
+int CommandImportReadings(const QStringList &arguments);
+int CommandImportPoints(const QStringList &arguments);
 
 } // namespace zandavo::cli

@@ -11,6 +11,7 @@
 #include "CliSupport.h"
 #include "Commands.h"
 #include "ProductInfo.h"
+#include "TFileName.h"
 
 namespace {
 
@@ -35,6 +36,13 @@ const TCommand kCommands[] = {
     {"dossier", "print the fields and memos of the dossier form elements", CommandDossier},
     {"pdf", "print the elements of a file (or their sketches) into a PDF file", CommandPdf, true},
     {"decode", "decode bytes received from a theodolite with a theodolite profile", CommandDecode},
+    {"setting-out", "angles and distances from each station to the exact places of a course",
+     CommandSettingOut, true},
+    {"compare", "drift of the points and changed verdicts between two surveys of a course",
+     CommandCompare, true},
+    {"import-readings", "import the sightings of a recorded instrument job into a survey element",
+     CommandImportReadings},
+    {"import-points", "import a point file into a survey element", CommandImportPoints},
 };
 
 std::string Usage()
@@ -105,7 +113,7 @@ int Run(int argc, char *argv[])
     // Options may come before the command.
     QStringList given;
     for (int i = 0; i < argc; ++i)
-        given.append(QString::fromLocal8Bit(argv[i]));
+        given.append(zandavo::TFileName::FromBytes(argv[i])); // names keep their bytes
     const QStringList arguments = CommandFirst(given);
 
     // Only commands that draw (PDF) get a GUI application object, and never a display.

@@ -19,7 +19,8 @@ inline constexpr long double kAudioWidthExact = 1.01L;
 inline constexpr long double kAudioWidthMin = 0.98L;
 inline constexpr long double kAudioWidthMax = 1.04L;
 
-// Every number of the table: FormatFixed(6, 3, 0), empty for NoValue.
+// Every number of the table: three decimals, or up to nine where the value has them (a width is
+// shown as typed); empty for NoValue.
 std::string AudioRopeText(long double value);
 
 // A typed width: empty gives NoValue, anything else the tolerant number (0 without digits).

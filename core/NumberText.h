@@ -54,6 +54,14 @@ struct TUnreadText {
 std::optional<TUnreadText> UnreadNumberText(std::string_view text,
                                             TNumberSeparators separators = {});
 
+// What the user types or pastes, or a point file holds, written as the plain text the tolerant
+// reading takes: a minus written as U+2212 or as an en dash (UTF-8, or the Windows-1252 byte) is
+// "-", and so is a minus after the number ("12.5-" is "-12.5"). With `hemisphere` (a GPS latitude
+// or longitude) a letter N, E, S or W before or after the number gives its sign: S and W are
+// negative ("33.45S" is "-33.45"). The text comes back trimmed; anything else in it is left for
+// the reading to take or to mark.
+std::string TypedNumberText(std::string_view text, bool hemisphere = false);
+
 // A field of the stored form: empty after trimming gives NoValue, else the tolerant number read
 // with the stored form's full stop (a field that is not a number reads as 0, one out of range as
 // NoValue).

@@ -14,6 +14,12 @@ namespace {
 
 constexpr long double kSameBuoyValue = 0.001L; // one millimetre
 constexpr long double kMaxSightHeight = 0.12L;
+// A camera or tower lower than a metre or higher than 30 m above the water is a typing slip (a
+// height typed in centimetres, for example), not a camera.
+constexpr long double kMinCameraHeight = 1;
+constexpr long double kMaxCameraHeight = 30;
+// No point of a course lies a kilometre from the instrument that surveyed it.
+constexpr long double kFarFromInstrument = 1000;
 constexpr long double kReadingStep = 0.0001L; // polar instrument readings are kept to this
 constexpr long double kZeroDistance = 0.0001L;
 
@@ -81,7 +87,7 @@ TText UnreadNumberMessage(const TUnreadText &unread, char decimalSeparator)
 
 TTypedNumber ReadTypedNumber(std::string_view typed)
 {
-    const std::string_view text = Trimmed(typed);
+    const std::string text = TypedNumberText(typed);
     if (text.empty())
         return {true, NoValue};
     const TNumberText number = ParseNumberText(text);
@@ -97,7 +103,9 @@ TCellEdit EditPointCell(TSurveyElement &e, int point, int column, std::string_vi
     if (!ValidPoint(point))
         return edit;
     TPointData &p = e.points[point];
-    const std::string_view text = Trimmed(typed);
+    // A GPS latitude or longitude may carry its hemisphere letter.
+    const bool hemisphere = e.mode == hmGPS && column <= 2;
+    const std::string text = TypedNumberText(typed, hemisphere);
     if (column >= 1 && column <= 3) {
         long double &stored = p.reading[column - 1];
         const TTypedNumber number = ReadTypedNumber(text);
@@ -112,16 +120,18 @@ TCellEdit EditPointCell(TSurveyElement &e, int point, int column, std::string_vi
         UpdateCellMark(e, point, column, text, edit.accepted);
     } else if (column == kPointsColumnBuoy || column == kPointsColumnSight) {
         long double &stored = column == kPointsColumnBuoy ? p.buoyDiameter : p.sightHeight;
+        const bool metres = column == kPointsColumnSight && HeightInMetres(point);
         if (!text.empty() && !ParseNumberText(text).hasDigit) {
             edit.accepted = false;
         } else {
-            const long double value = ParseCentimetres(text);
+            const long double value = metres ? ReadTypedNumber(text).value : ParseCentimetres(text);
             if (value != stored) {
                 stored = value;
                 edit.changed = true;
             }
         }
-        edit.text = FormatCentimetres(stored, decimalSeparator);
+        edit.text = column == kPointsColumnSight ? SightCellText(point, stored, decimalSeparator)
+                                                 : FormatCentimetres(stored, decimalSeparator);
         UpdateCellMark(e, point, column, text, edit.accepted);
     } else if (column == kPointsColumnStations) {
         const TStationSet set = StationSetOf(text);
@@ -146,31 +156,53 @@ bool PointCellEditable(const TSurveyElement &e, int point, int column)
     return true;
 }
 
-bool BuoyDiameterOutOfRange(TPointKind kind, long double diameter)
+TValueRange BuoyDiameterRange(TPointKind kind)
 {
-    if (!HasValue(diameter))
-        return false;
-    long double low = 0, high = 0.10L;
     switch (kind) {
     case pkGuideBuoy:
-        low = 0.10L, high = 0.23L;
-        break;
+        return {0.10L, 0.23L};
     case pkGateBuoy:
     case pkSkierBuoy:
-        low = 0.20L, high = 0.28L;
-        break;
+        return {0.20L, 0.28L};
     case pkJumpBoxBuoy:
-        low = 0.10L, high = 0.28L;
-        break;
+        return {0.10L, 0.28L};
     default:
-        break;
+        return {0, 0.10L};
     }
-    return diameter < low || diameter > high;
+}
+
+bool BuoyDiameterOutOfRange(TPointKind kind, long double diameter)
+{
+    return HasValue(diameter) && !BuoyDiameterRange(kind).Holds(diameter);
 }
 
 bool SightHeightOutOfRange(long double sightHeight)
 {
     return HasValue(sightHeight) && (sightHeight < 0 || sightHeight > kMaxSightHeight);
+}
+
+std::optional<TText> PointCellWarning(const TSurveyElement &e, int point, int column)
+{
+    if (!ValidPoint(point) || !PointCellHighlighted(e, point, column))
+        return std::nullopt;
+    const TPointData &p = e.points[point];
+    const auto centimetres = [](long double metres) { return FormatFixed(0, 1, 0, metres * 100); };
+    if (column == kPointsColumnBuoy) {
+        const TValueRange range = BuoyDiameterRange(PointsHomo[point].kind);
+        return TText{TTextKey::BuoyDiameterOutOfRange,
+                     {centimetres(p.buoyDiameter), centimetres(range.low),
+                      centimetres(range.high)}};
+    }
+    if (column == kPointsColumnSight && HeightInMetres(point)) {
+        return TText{TTextKey::HeightOutOfRange,
+                     {FormatFixed(0, 2, 0, p.sightHeight), FormatFixed(0, 0, 0, kMinCameraHeight),
+                      FormatFixed(0, 0, 0, kMaxCameraHeight)}};
+    }
+    if (column == kPointsColumnSight) {
+        return TText{TTextKey::SightHeightOutOfRange,
+                     {centimetres(p.sightHeight), centimetres(0), centimetres(kMaxSightHeight)}};
+    }
+    return std::nullopt;
 }
 
 bool PointCellHighlighted(const TSurveyElement &e, int point, int column)
@@ -182,14 +214,38 @@ bool PointCellHighlighted(const TSurveyElement &e, int point, int column)
     case kPointsColumnBuoy:
         return BuoyDiameterOutOfRange(PointsHomo[point].kind, p.buoyDiameter);
     case kPointsColumnSight:
-        // Only a buoy is sighted at a height; the column holds the heights of cameras and towers
-        // too, which no range limits.
+        // The column holds the heights of cameras and towers too, in metres.
+        if (HeightInMetres(point))
+            return HasValue(p.sightHeight)
+                   && !TValueRange{kMinCameraHeight, kMaxCameraHeight}.Holds(p.sightHeight);
         return PointsHomo[point].kind >= pkGuideBuoy && SightHeightOutOfRange(p.sightHeight);
     case kPointsColumnCircle:
         return e.mode == hm3Stations && HasValue(p.circle) && p.circle > kMaxErrorCircle;
     default:
         return false;
     }
+}
+
+std::optional<TText> InstrumentPositionWarning(const TSurveyElement &e)
+{
+    if (e.mode != hmXY || !e.useBuoyRadius)
+        return std::nullopt;
+    bool any = false;
+    for (const int index : PointsOfCourse(e.courseType, false)) {
+        const TPointData &p = e.points[index];
+        if (!HasValue(p.reading[0]) || !HasValue(p.reading[1]))
+            continue;
+        any = true;
+        if (std::hypot(p.reading[0] - e.instrumentPosition[0],
+                       p.reading[1] - e.instrumentPosition[1])
+            <= kFarFromInstrument)
+            return std::nullopt;
+    }
+    if (!any)
+        return std::nullopt;
+    return TText{TTextKey::InstrumentPositionFar,
+                 {FormatFixed(0, 3, 0, e.instrumentPosition[0]),
+                  FormatFixed(0, 3, 0, e.instrumentPosition[1])}};
 }
 
 bool CourseHasPointKind(TCourseType c, TPointKind kind)

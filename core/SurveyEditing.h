@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -47,9 +48,24 @@ bool PointCellEditable(const TSurveyElement &e, int point, int column);
 
 // Warning highlight of a points-grid cell: a buoy diameter outside the range of the point's kind,
 // a sight height below 0 or above 12 cm, a three-station circle above 10 cm.
+struct TValueRange {
+    long double low = 0; // metres; both limits belong to the range
+    long double high = 0;
+    bool Holds(long double x) const { return x >= low && x <= high; }
+};
+TValueRange BuoyDiameterRange(TPointKind kind);
 bool BuoyDiameterOutOfRange(TPointKind kind, long double diameter);
 bool SightHeightOutOfRange(long double sightHeight);
+// A camera or tower height (metres, in "Sight Hght") below 1 m or above 30 m.
 bool PointCellHighlighted(const TSurveyElement &e, int point, int column);
+// Why a highlighted buoy diameter or sight height is highlighted ("Buoy diameter 15.0 cm:
+// expected from 20.0 to 28.0 cm"); nothing for any other cell.
+std::optional<TText> PointCellWarning(const TSurveyElement &e, int point, int column);
+
+// X,Y with "Add buoy radius": every point with coordinates lies more than 1 km from the
+// instrument's position, which is then probably missing (map coordinates with the position left
+// at 0;0). Nothing otherwise.
+std::optional<TText> InstrumentPositionWarning(const TSurveyElement &e);
 
 // Whether the course has a stored point of that kind (the buoy diameter buttons).
 bool CourseHasPointKind(TCourseType c, TPointKind kind);

@@ -269,6 +269,7 @@ void TSurveyElement::ResetToDefaults()
     comments.clear();
     stationDistances.fill(NoValue);
     useBuoyRadius = defaults.useBuoyRadius;
+    instrumentPosition = {0, 0};
     points.fill(TPointData{});
     pointFlags = CataloguePointFlags();
     cableLengths.fill(NoValue);
@@ -338,6 +339,11 @@ std::vector<TText> TSurveyElement::LoadFromLines(const std::vector<std::string> 
 
     const std::string_view buoyRadius = stored.Trimmed("UseBuoyRadius");
     useBuoyRadius = buoyRadius.empty() ? defaults.useBuoyRadius : ReadBooleanField(buoyRadius);
+    ReadNumberList(stored.Raw("InstrumentPosition"), instrumentPosition);
+    for (long double &coordinate : instrumentPosition) {
+        if (!HasValue(coordinate))
+            coordinate = 0;
+    }
 
     for (int i : PointsOfCourse(courseType, false))
         points[i] = ReadPoint(PointValue(stored, PointsHomo[i].name), mode, i, cellMarks);
@@ -397,6 +403,8 @@ std::vector<std::string> TSurveyElement::SaveToLines() const
     lines.push_back("Distance St1-St3=" + FormatStored(stationDistances[1]));
     lines.push_back("Distance St2-St3=" + FormatStored(stationDistances[2]));
     lines.push_back(std::string("UseBuoyRadius=") + (useBuoyRadius ? "1" : "0"));
+    if (instrumentPosition[0] != 0 || instrumentPosition[1] != 0)
+        lines.push_back("InstrumentPosition=" + JoinStored(instrumentPosition));
 
     const bool stationMode = IsStationMode(mode);
     for (int i : PointsOfCourse(courseType, false)) {
@@ -433,8 +441,9 @@ std::vector<std::string> TSurveyElement::SaveToLines() const
         for (std::size_t k = 0; k < audioRopeDeviations.size(); ++k) {
             if (k)
                 pairs += ';';
-            pairs += FormatFixed(5, 3, 0, audioRopeDeviations[k][0]) + "|"
-                     + FormatFixed(5, 3, 0, audioRopeDeviations[k][1]);
+            // Three decimals as ever, more only where a width was typed with more.
+            pairs += FormatFixed(5, 3, 6, audioRopeDeviations[k][0]) + "|"
+                     + FormatFixed(5, 3, 6, audioRopeDeviations[k][1]);
         }
         lines.push_back("AudioSlalomRopeDeviations=" + pairs);
     }

@@ -63,6 +63,9 @@ public:
     std::array<long double, 3> stationDistances{NoValue, NoValue,
                                                 NoValue}; // St1-St2, St1-St3, St2-St3
     bool useBuoyRadius = false;
+    // X,Y: where the instrument stood, in metres in the frame of the typed coordinates; "Add buoy
+    // radius" adds the radius away from it. Stored ("InstrumentPosition=X;Y") only when not 0;0.
+    std::array<long double, 2> instrumentPosition{0, 0};
     std::array<TPointData, kPointCount> points{};
     // This element's copy of the catalogue flags: the course evaluation sets the axis roles of
     // the element's current choice here, never in the shared catalogue.

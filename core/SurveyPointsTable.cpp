@@ -20,6 +20,21 @@ TPointsColumn Hidden(std::string_view title) { return {std::string(title), 0, tr
 
 } // namespace
 
+bool HeightInMetres(int point)
+{
+    if (point <= 0 || point >= kPointCount)
+        return false;
+    const TPointKind kind = PointsHomo[point].kind;
+    return kind == pkCamera || kind == pkTower;
+}
+
+std::string SightCellText(int point, long double metres, char decimalSeparator)
+{
+    if (HeightInMetres(point))
+        return FormatFixed(4, 2, 0, metres, decimalSeparator);
+    return FormatCentimetres(metres, decimalSeparator);
+}
+
 std::array<TPointsColumn, TSurveyPointsTable::kColumnCount> PointsColumns(const TSurveyElement &e)
 {
     static constexpr std::string_view kBuoy = "\xD8 Buoy"; // Windows-1252
@@ -114,7 +129,7 @@ TSurveyPointsTable BuildPointsTable(const TSurveyElement &e, char decimalSeparat
         if (buoyShown)
             row[kPointsColumnBuoy] = FormatCentimetres(p.buoyDiameter, decimalSeparator);
         if (sightShown)
-            row[kPointsColumnSight] = FormatCentimetres(p.sightHeight, decimalSeparator);
+            row[kPointsColumnSight] = SightCellText(index, p.sightHeight, decimalSeparator);
         if (IsStationMode(e.mode))
             row[kPointsColumnStations] = StationSetText(p.stations);
         row[kPointsColumnCircle] = CircleText(e, index, decimalSeparator);

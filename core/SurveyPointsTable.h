@@ -35,6 +35,12 @@ inline constexpr int kPointsColumnSight = 5;
 inline constexpr int kPointsColumnStations = 6;
 inline constexpr int kPointsColumnCircle = 7;
 
+// "Sight Hght" holds the height of a camera or a tower above the water in metres (used as such by
+// the camera position measures), and a buoy's sight height in centimetres.
+bool HeightInMetres(int point);
+// The text of the "Sight Hght" cell of the point (empty for NoValue).
+std::string SightCellText(int point, long double metres, char decimalSeparator = '.');
+
 // Titles, widths and hidden state of the columns for the element's mode and course type.
 std::array<TPointsColumn, TSurveyPointsTable::kColumnCount> PointsColumns(const TSurveyElement &e);
 

@@ -271,7 +271,8 @@ void SolvePoint(const TSurveyElement &e, TPointData &p, const TStations &st)
             p.x = w1;
             p.y = w2;
             if (h3) { // the buoy radius away from the instrument
-                const long double beta = std::atan2(p.y, p.x);
+                const long double beta =
+                    std::atan2(p.y - e.instrumentPosition[1], p.x - e.instrumentPosition[0]);
                 p.x += w3 * std::cos(beta);
                 p.y += w3 * std::sin(beta);
             }

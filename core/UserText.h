@@ -84,6 +84,8 @@ enum class TTextKey : unsigned char {
     FileSaveFailed,
     FileSaveDiskFull,
     FileNoFreeCopyName,
+    FileSaveDanglingLink,
+    FileSaveBackupKept,
     // Why a point file cannot be imported.
     PointFileNoText,
     PointFileNoHeader,
@@ -95,6 +97,22 @@ enum class TTextKey : unsigned char {
     NumberIgnoredBefore,
     NumberIgnoredAround,
     NumberTooLarge,
+    // Points-grid values out of their plausible range: the value, the least, the most.
+    BuoyDiameterOutOfRange,
+    SightHeightOutOfRange,
+    HeightOutOfRange,
+    // The hint of "Sight Hght" on camera and tower rows.
+    HeightInMetres,
+    // X,Y with the buoy radius: the instrument's position (X, Y) far from every point.
+    InstrumentPositionFar,
+    // The report of a point import: count and names; names; names; name, lines, line; line,
+    // name; line, fields, fields of the header.
+    PointImportImported,
+    PointImportCleared,
+    PointImportUnchanged,
+    PointImportDuplicate,
+    PointImportNoPoint,
+    PointImportFieldCount,
     // A typed dossier date; a stored dossier shorter than its form (lines, lines of the form).
     DossierDateFormat,
     DossierShortForm,

@@ -125,9 +125,23 @@ std::string TDossierForm::RatioCaption(TRampRow row) const
     return RatioToleranceCaption(m_kind, row);
 }
 
+// The dossier and notice texts of an element's lines: the notice from where NoticeStart finds it.
+TDossierTexts TDossierForm::SplitTexts(const TTextLines &elementLines)
+{
+    const auto noticeStart = elementLines.begin() + std::ptrdiff_t(NoticeStart(elementLines));
+    return {TTextLines(elementLines.begin(), noticeStart),
+            TTextLines(noticeStart, elementLines.end())};
+}
+
 void TDossierForm::StartFromTemplates(const TDossierTemplateSource &templates)
 {
-    m_texts = templates ? templates() : TDossierTexts{};
+    const TDossierTexts texts = templates ? templates() : TDossierTexts{};
+    // Split as the saved lines will be when the element is read again: a template whose own lines
+    // put the notice's start elsewhere (a notice title in the dossier, the dossier's end marker
+    // lines only in the notice) opens as its saved element will, and saving settles at once.
+    TTextLines lines = texts.dossier;
+    lines.insert(lines.end(), texts.notice.begin(), texts.notice.end());
+    m_texts = SplitTexts(lines);
 }
 
 void TDossierForm::Load(const TTextLines &elementLines, const TDossierTemplateSource &templates)
@@ -143,10 +157,7 @@ void TDossierForm::Load(const TTextLines &elementLines, const TDossierTemplateSo
     if (count == 0) {
         StartFromTemplates(templates);
     } else {
-        m_texts = {};
-        const auto noticeStart = elementLines.begin() + std::ptrdiff_t(NoticeStart(elementLines));
-        m_texts.dossier.assign(elementLines.begin(), noticeStart);
-        m_texts.notice.assign(noticeStart, elementLines.end());
+        m_texts = SplitTexts(elementLines);
         if (count < m_form.fewestLines) {
             // Never replaced by the templates: shown as stored and saved back unchanged.
             m_readOnly = true;
@@ -450,8 +461,37 @@ void TDossierForm::WriteSpan(TTextLines &text, int line, int column, int width,
 {
     if (m_form.older)
         PutFieldLeft(text, line, column, width, value);
+    else if (SpanEndsBeyond(text, line, column + width - 1))
+        PutFieldRight(text, line, column, width, value);
     else
         PutField(text, line, column, width, value);
+}
+
+// A value is right-aligned where its line goes on after its span. Where the line ends before, a
+// span further right on it goes on too: writing that one lengthens the line, and the value keeps
+// the alignment it gets once the line is long, whichever field is written first.
+bool TDossierForm::SpanEndsBeyond(const TTextLines &text, int line, int lastColumn) const
+{
+    if (line < 1 || line > int(text.size()) || int(text[std::size_t(line - 1)].size()) > lastColumn)
+        return false; // PutField aligns by the line alone
+    const bool notice = &text == &m_texts.notice;
+    for (int i = 0; i < FieldCount(); ++i) {
+        if (!Readable(i))
+            continue;
+        const TDossierFieldDef &f = Field(i);
+        const int first = m_fields[std::size_t(i)].line;
+        if (notice) {
+            if (f.noticeLine == line && f.noticeColumn + f.width - 1 > lastColumn)
+                return true;
+        } else if (f.kind == TDossierFieldKind::fkListChoice) {
+            if (line > first && line <= first + int(f.choices.size()) && f.column + 1 > lastColumn)
+                return true;
+        } else if (!(f.flags & ffNoticeOnly) && first == line
+                   && f.column + f.width - 1 > lastColumn) {
+            return true;
+        }
+    }
+    return false;
 }
 
 long double TDossierForm::Number(int i) const { return DossierNumber(Value(i)); }

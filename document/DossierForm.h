@@ -43,8 +43,8 @@ public:
     bool IsDisabledKind() const { return m_kind == m_form.disabledKind; }
 
     // Fills the texts from the element's lines, split where the notice starts (NoticeStart), or
-    // from the templates when the element has no lines (trailing empty lines do not
-    // count), and reads the form. A stored dossier shorter than the form's fewest lines is kept as
+    // from the templates when the element has no lines (trailing empty lines do not count; the
+    // templates' lines are split as their saved element's will be), and reads the form. A stored dossier shorter than the form's fewest lines is kept as
     // it is: read-only, saved unchanged.
     void Load(const TTextLines &elementLines, const TDossierTemplateSource &templates);
     // A dossier text file in place of the dossier text; accepted when it has the form's fewest
@@ -131,11 +131,13 @@ private:
     void CheckDeviation();
     void CheckOlderDeviation();
     void WriteSpan(TTextLines &text, int line, int column, int width, const std::string &value);
+    bool SpanEndsBeyond(const TTextLines &text, int line, int lastColumn) const;
     void CheckAverageWidths(int changed);
     void ComputeApron();
     void ComputeRampRow(int row);
     long double Number(int i) const;
     bool Readable(int i) const;
+    static TDossierTexts SplitTexts(const TTextLines &elementLines);
     void StartFromTemplates(const TDossierTemplateSource &templates);
     std::string WrittenValue(int i) const;
 

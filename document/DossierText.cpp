@@ -50,8 +50,10 @@ bool BeginsNoCase(std::string_view text, std::string_view prefix)
 
 namespace {
 
+enum class TSpanAlign { saByLine, saLeft, saRight };
+
 bool PutSpan(TTextLines &text, int line, int column, int width, std::string_view value,
-             bool alwaysLeft)
+             TSpanAlign align)
 {
     if (line < 1 || line > int(text.size()) || column < 1 || width < 0)
         return false;
@@ -60,7 +62,7 @@ bool PutSpan(TTextLines &text, int line, int column, int width, std::string_view
     const std::size_t w = std::size_t(width);
     const bool followed = start + w < old.size();
     std::string aligned;
-    if (followed && !alwaysLeft) {
+    if (align == TSpanAlign::saRight || (followed && align == TSpanAlign::saByLine)) {
         const std::string_view v = TrimRight(value);
         aligned = v.size() >= w ? std::string(v.substr(0, w))
                                 : std::string(w - v.size(), ' ') + std::string(v);
@@ -82,12 +84,17 @@ bool PutSpan(TTextLines &text, int line, int column, int width, std::string_view
 
 bool PutField(TTextLines &text, int line, int column, int width, std::string_view value)
 {
-    return PutSpan(text, line, column, width, value, false);
+    return PutSpan(text, line, column, width, value, TSpanAlign::saByLine);
 }
 
 bool PutFieldLeft(TTextLines &text, int line, int column, int width, std::string_view value)
 {
-    return PutSpan(text, line, column, width, value, true);
+    return PutSpan(text, line, column, width, value, TSpanAlign::saLeft);
+}
+
+bool PutFieldRight(TTextLines &text, int line, int column, int width, std::string_view value)
+{
+    return PutSpan(text, line, column, width, value, TSpanAlign::saRight);
 }
 
 std::optional<std::string> NormaliseTypedDate(std::string_view text, int currentYear)

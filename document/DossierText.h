@@ -22,6 +22,8 @@ bool PutField(TTextLines &text, int line, int column, int width, std::string_vie
 
 // The same, always left-aligned whatever follows the span.
 bool PutFieldLeft(TTextLines &text, int line, int column, int width, std::string_view value);
+// The same, always right-aligned, also where the line ends within or before the span.
+bool PutFieldRight(TTextLines &text, int line, int column, int width, std::string_view value);
 
 // A typed date, day/month/year separated by "/", as "dd/mm/yyyy"; nothing when it is no date. A
 // year of one or two digits lies in the century of currentYear, as the 2026 form reads it; a year

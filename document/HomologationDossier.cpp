@@ -180,9 +180,16 @@ void THomologationDossier::LoadFromFile(const std::string &fileName)
         exists = std::filesystem::exists(PathFromUtf8(fileName), ec) || ec;
     }
     if (exists) {
+        // Taken before reading: a change while reading shows as a change later.
+        std::optional<TFileIdentity> identity = StatFile(fileName);
         // Throws before anything changes.
-        ReadShared(std::make_shared<const std::string>(ReadFileBytes(fileName)), fileName);
+        auto bytes = std::make_shared<const std::string>(ReadFileBytes(fileName));
+        if (identity)
+            identity->hash = HashBytes(*bytes);
+        ReadShared(std::move(bytes), fileName);
+        diskIdentity_ = identity;
     } else {
+        diskIdentity_.reset();
         newFileNumber_ = newFiles_ ? newFiles_->Next() : 1;
         warnings_.clear();
         readIncompletely_ = false;
@@ -329,6 +336,9 @@ void THomologationDossier::SaveToFile(const std::string &fileName, const TFileWr
 {
     const std::string text = WriteText();
     writer.WriteFile(fileName, text);
+    diskIdentity_ = StatFile(fileName);
+    if (diskIdentity_)
+        diskIdentity_->hash = HashBytes(text);
     fileName_ = fileName;
     SetElementsModified(false);
     modified_ = false;
@@ -406,6 +416,8 @@ std::string THomologationDossier::FileTitle() const
 {
     if (!fileName_.empty())
         return fileName_;
+    if (!untitledTitle_.empty())
+        return untitledTitle_;
     const int number = newFileNumber_ > 0 ? newFileNumber_ : (newFiles_ ? newFiles_->Count() : 0);
     return "Homologation " + std::to_string(number);
 }
@@ -442,9 +454,20 @@ void THomologationDossier::SetViewStyle(std::uint8_t style)
     modified_ = true;
 }
 
+TDiskChange THomologationDossier::DiskChange()
+{
+    if (fileName_.empty())
+        return TDiskChange::dcNone;
+    if (!diskIdentity_)
+        return StatFile(fileName_) ? TDiskChange::dcChanged : TDiskChange::dcNone;
+    return DiskChangeOf(fileName_, *diskIdentity_);
+}
+
 void THomologationDossier::Clear()
 {
     fileName_.clear();
+    diskIdentity_.reset();
+    untitledTitle_.clear();
     elements_.Clear();
     modified_ = false;
     readIncompletely_ = false;

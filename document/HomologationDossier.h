@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "FileIdentity.h"
 #include "HomologationElementList.h"
 #include "NewFileCounter.h"
 #include "UserText.h"
@@ -79,6 +81,9 @@ public:
     // The file name, or "Homologation n" for a document never saved; FileTitleName without folder.
     std::string FileTitle() const;
     std::string FileTitleName() const;
+    // The title of a document without a file, in place of "Homologation n" (a recovered copy
+    // proposes "<folder>/<name> (recovered).hom"); Save As offers it.
+    void SetUntitledTitle(std::string title) { untitledTitle_ = std::move(title); }
 
     bool IsModified() const;
     void SetModified(bool modified) { modified_ = modified; }
@@ -105,6 +110,17 @@ public:
     // line has no line end (this program always writes one: the file may have been cut short).
     // Writing over that file would replace bytes the document does not hold.
     bool WasReadIncompletely() const { return readIncompletely_; }
+    // Text kept elsewhere (a recovery copy) that was found cut short: saving over the file asks
+    // as for a file read in part.
+    void MarkReadIncompletely() { readIncompletely_ = true; }
+
+    // The file as this document last read or wrote it; nothing for a document never read from or
+    // written to its file.
+    const std::optional<TFileIdentity> &DiskIdentity() const { return diskIdentity_; }
+    void SetDiskIdentity(std::optional<TFileIdentity> identity) { diskIdentity_ = identity; }
+    // Whether the file was changed (or removed) by someone else since. A file that appeared where
+    // the document had none counts as changed.
+    TDiskChange DiskChange();
 
 private:
     template <class Source>
@@ -122,6 +138,8 @@ private:
     std::vector<TText> warnings_;
     TNewFileCounter *newFiles_ = nullptr; // the counter of the run, if the document was given one
     bool readIncompletely_ = false;
+    std::optional<TFileIdentity> diskIdentity_;
+    std::string untitledTitle_;
     int newFileNumber_ = 0; // this document's number in the run when it was started without a file
 };
 

@@ -145,6 +145,26 @@ std::size_t THomologationElement::SectionSizeHint() const
     return size;
 }
 
+std::string THomologationElement::ContentPrefix(std::size_t maxBytes) const
+{
+    if (fileText_) {
+        std::string_view part = fileLines_.substr(0, maxBytes);
+        if (part.size() < fileLines_.size()) {
+            const std::size_t end = part.rfind('\n');
+            part = part.substr(0, end == std::string_view::npos ? 0 : end + 1);
+        }
+        return std::string(part);
+    }
+    std::string text;
+    for (const std::string &line : lines_) {
+        if (text.size() + line.size() + 2 > maxBytes)
+            break;
+        text += line;
+        text += "\r\n";
+    }
+    return text;
+}
+
 bool THomologationElement::Rename(const std::string &typedName)
 {
     if (Trimmed(typedName) == name_)

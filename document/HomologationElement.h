@@ -70,6 +70,9 @@ public:
 
     // Bytes the section takes when written, for reserving the output.
     std::size_t SectionSizeHint() const;
+    // The first content lines as text (CR LF after each), whole lines of at most maxBytes in all,
+    // without taking the rest apart: what a viewer of a huge element shows.
+    std::string ContentPrefix(std::size_t maxBytes) const;
 
 private:
     template <class Sink>

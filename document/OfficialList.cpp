@@ -140,6 +140,16 @@ const TOfficial *TOfficialList::Find(std::string_view name, std::string_view cou
     return nullptr;
 }
 
+const TOfficial *TOfficialList::FindByText(std::string_view text) const
+{
+    text = Trimmed(text);
+    for (const TOfficial &o : officials_)
+        if (EqualsNoCaseCp1252(text, o.SuggestionText()))
+            return &o;
+    const TNameAndCountry key = SplitNameAndCountry(text);
+    return Find(key.name, key.country);
+}
+
 std::vector<std::string> TOfficialList::Suggestions(int group, std::string_view typed) const
 {
     std::vector<std::string> list;

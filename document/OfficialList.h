@@ -55,6 +55,10 @@ public:
     // The first official whose name text or reversed name text is the name, and whose country is
     // the country, letter case ignored; null when none.
     const TOfficial *Find(std::string_view name, std::string_view country) const;
+    // The official a lookup text names: the first whose suggestion text it is, letter case ignored
+    // (so a chosen suggestion finds its official even where a parenthesis of the name or the
+    // country hides the split), else Find with the text's name and the country in its parentheses.
+    const TOfficial *FindByText(std::string_view text) const;
 
     // The suggestions for a row of the position group and a typed text, sorted: the officials
     // holding a qualification of the group whose name begins with the text, or, from four

@@ -148,8 +148,7 @@ const TOfficial *OfficialForNameCell(const TOfficialList &officials, const TOffi
         lookup = row[ocFamilyName] + " " + std::string(editorText);
     else
         lookup = row[ocFamilyName] + " " + row[ocFirstName];
-    const TNameAndCountry key = SplitNameAndCountry(lookup);
-    return officials.Find(key.name, key.country);
+    return officials.FindByText(lookup);
 }
 
 } // namespace zandavo

@@ -63,8 +63,8 @@ bool RemoveStoredSeparators(std::string &text);
 void FillRowFromOfficial(TOfficialRow &row, const TOfficial &official);
 
 // The official a name cell's text names. The lookup text is the family-name editor text, or for
-// the first-name cell the row's family name, a blank and the editor text; its country is the text
-// in its parentheses. Null when none.
+// the first-name cell the row's family name, a blank and the editor text (TOfficialList::FindByText).
+// Null when none.
 const TOfficial *OfficialForNameCell(const TOfficialList &officials, const TOfficialRow &row,
                                      TOfficialColumn column, std::string_view editorText);
 

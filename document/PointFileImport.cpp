@@ -1,5 +1,8 @@
 #include "PointFileImport.h"
 
+#include <algorithm>
+#include <map>
+
 #include "LineText.h"
 #include "NumberText.h"
 #include "PointsHomo.h"
@@ -38,6 +41,15 @@ public:
         }
         for (const std::string_view field : Fields(packed, separator))
             m_names.emplace_back(field);
+    }
+
+    // Empty names at the end (a separator ending the line) are no column.
+    int FieldCount() const
+    {
+        int count = int(m_names.size());
+        while (count > 0 && m_names[std::size_t(count) - 1].empty())
+            --count;
+        return count;
     }
 
     // 1-based position of the first field with that name, 0 when none.
@@ -98,14 +110,57 @@ bool FindLayout(const THeader &h, TLayout &layout)
     return false;
 }
 
-long double FieldValue(const std::vector<std::string_view> &fields, int column)
+// A reading field: minus signs written otherwise and, for a latitude or longitude, hemisphere
+// letters give the sign. A text not read whole is noted for the grid.
+long double FieldValue(const std::vector<std::string_view> &fields, int column, bool hemisphere,
+                       TPointFileReadings &p, int readingColumn)
 {
     if (column < 1 || column > int(fields.size()))
         return NoValue;
-    const std::string_view field = fields[column - 1];
+    const std::string field = TypedNumberText(fields[column - 1], hemisphere);
     // "-" or "n/a" for a reading not taken is no reading, not an angle of 0.
     const TNumberText number = ParseNumberText(field);
-    return field.empty() || !number.hasDigit ? NoValue : number.value;
+    if (field.empty() || !number.hasDigit)
+        return NoValue;
+    if (auto unread = UnreadNumberText(field))
+        p.unread.push_back({p.point, readingColumn, std::move(*unread)});
+    return number.value;
+}
+
+// The fields of a point line as the header counts them: empty fields after the header's last
+// one (a separator at the end of the line) do not count.
+int FieldCount(const std::vector<std::string_view> &fields, int headerFields)
+{
+    int count = int(fields.size());
+    while (count > headerFields && fields[std::size_t(count) - 1].empty())
+        --count;
+    return count;
+}
+
+// Modes that read the three readings alike: the station modes all hold the angles of stations
+// 1 to 3; polar, X,Y, GPS and the meter tables each hold something else.
+int ReadingKind(THomoMode mode) { return IsStationMode(mode) ? int(hm3Stations) : int(mode); }
+
+std::string JoinNames(const std::vector<int> &points)
+{
+    std::string names;
+    for (const int point : points) {
+        if (!names.empty())
+            names += ", ";
+        names += PointLabel(point);
+    }
+    return names;
+}
+
+std::string JoinNumbers(const std::vector<int> &numbers)
+{
+    std::string text;
+    for (const int n : numbers) {
+        if (!text.empty())
+            text += ", ";
+        text += std::to_string(n);
+    }
+    return text;
 }
 
 char LowerAscii(char ch) { return ch >= 'A' && ch <= 'Z' ? char(ch - 'A' + 'a') : ch; }
@@ -170,24 +225,34 @@ TPointFileReading ReadPointFile(std::string_view bytes, TCourseType courseType)
     TPointFileReading reading;
     reading.file.mode = layout.mode;
     reading.file.separator = separator;
+    reading.file.headerFields = names.FieldCount();
     for (std::size_t i = first + 1; i < lines.size(); ++i) {
         if (Trimmed(lines[i]).empty())
             continue;
+        const int lineNumber = int(i) + 1;
         const std::vector<std::string_view> fields = Fields(lines[i], separator);
-        const int point = nameColumn <= int(fields.size())
-                              ? FindPointByName(fields[nameColumn - 1], courseType)
-                              : 0;
+        const std::string_view name =
+            nameColumn <= int(fields.size()) ? fields[nameColumn - 1] : std::string_view();
+        // A line with more or fewer fields than the header would put its values in the wrong
+        // columns ("G1,12,5,3,25" with decimal commas): it is not guessed at.
+        const int count = FieldCount(fields, reading.file.headerFields);
+        if (count != reading.file.headerFields) {
+            reading.file.skipped.push_back(
+                {lineNumber, std::string(name), TSkipReason::FieldCount, count});
+            continue;
+        }
+        const int point = name.empty() ? 0 : FindPointByName(name, courseType);
         if (!point) {
-            ++reading.file.skippedLines;
-            reading.file.skippedNames.emplace_back(nameColumn <= int(fields.size())
-                                                       ? Trimmed(fields[nameColumn - 1])
-                                                       : std::string_view());
+            reading.file.skipped.push_back(
+                {lineNumber, std::string(name), TSkipReason::NoSuchPoint, count});
             continue;
         }
         TPointFileReadings &p = reading.file.points.emplace_back();
         p.point = point;
+        p.line = lineNumber;
         for (int r = 0; r < 3; ++r)
-            p.reading[r] = FieldValue(fields, layout.columns[r]);
+            p.reading[r] =
+                FieldValue(fields, layout.columns[r], layout.mode == hmGPS && r < 2, p, r + 1);
     }
     if (reading.file.points.empty())
         return Refused(TTextKey::PointFileNoPoint);
@@ -200,11 +265,101 @@ bool IsPointFileName(std::string_view fileName)
     return EndsWithNoCase(fileName, ".txt") || EndsWithNoCase(fileName, ".csv");
 }
 
-void ApplyPointFile(TSurveyElement &e, const TPointFile &file)
+std::vector<TDuplicatePoint> DuplicatePoints(const TPointFile &file)
 {
+    std::map<int, std::vector<int>> lines;
     for (const TPointFileReadings &p : file.points)
+        lines[p.point].push_back(p.line);
+    std::vector<TDuplicatePoint> duplicates;
+    for (auto &[point, numbers] : lines) {
+        if (numbers.size() > 1)
+            duplicates.push_back({point, std::move(numbers)});
+    }
+    return duplicates;
+}
+
+std::string DuplicatePointsText(const std::vector<TDuplicatePoint> &duplicates)
+{
+    std::string text;
+    for (const TDuplicatePoint &d : duplicates) {
+        if (!text.empty())
+            text += ", ";
+        text += std::string(PointLabel(d.point)) + " (lines " + JoinNumbers(d.lines) + ")";
+    }
+    return text;
+}
+
+TPointImport ApplyPointFile(TSurveyElement &e, const TPointFile &file, TDuplicateChoice choice)
+{
+    TPointImport import;
+    import.choice = choice;
+    import.duplicates = DuplicatePoints(file);
+    import.skipped = file.skipped;
+    import.headerFields = file.headerFields;
+    // The line of each point that is imported.
+    std::map<int, const TPointFileReadings *> chosen;
+    for (const TPointFileReadings &p : file.points) {
+        if (choice == TDuplicateChoice::Last || !chosen.contains(p.point))
+            chosen[p.point] = &p;
+    }
+    const bool sameKind = ReadingKind(e.mode) == ReadingKind(file.mode);
+    const auto forgetReadingMarks = [&e](int point) {
+        std::erase_if(e.cellMarks, [point](const TCellMark &m) {
+            return m.point == point && m.column >= 1 && m.column <= 3;
+        });
+    };
+    for (const int point : PointsOfCourse(e.courseType, false)) {
+        if (chosen.contains(point))
+            continue;
+        TPointData &p = e.points[point];
+        const bool hasReadings = std::any_of(p.reading.begin(), p.reading.end(), HasValue);
+        if (!hasReadings)
+            continue;
+        if (sameKind) {
+            import.unchanged.push_back(point);
+        } else {
+            p.reading = {NoValue, NoValue, NoValue};
+            forgetReadingMarks(point);
+            import.cleared.push_back(point);
+        }
+    }
+    for (const TPointFileReadings &p : file.points) {
+        if (chosen.at(p.point) != &p)
+            continue;
         e.points[p.point].reading = p.reading;
+        forgetReadingMarks(p.point);
+        e.cellMarks.insert(e.cellMarks.end(), p.unread.begin(), p.unread.end());
+        import.imported.push_back(p.point);
+    }
     e.mode = file.mode;
+    return import;
+}
+
+std::vector<TText> PointImportReport(const TPointImport &import)
+{
+    std::vector<TText> report;
+    report.push_back({TTextKey::PointImportImported,
+                      {std::to_string(import.imported.size()), JoinNames(import.imported)}});
+    if (!import.cleared.empty())
+        report.push_back({TTextKey::PointImportCleared, {JoinNames(import.cleared)}});
+    if (!import.unchanged.empty())
+        report.push_back({TTextKey::PointImportUnchanged, {JoinNames(import.unchanged)}});
+    for (const TDuplicatePoint &d : import.duplicates) {
+        const int taken =
+            import.choice == TDuplicateChoice::First ? d.lines.front() : d.lines.back();
+        report.push_back(
+            {TTextKey::PointImportDuplicate,
+             {std::string(PointLabel(d.point)), JoinNumbers(d.lines), std::to_string(taken)}});
+    }
+    for (const TSkippedPointLine &s : import.skipped) {
+        if (s.reason == TSkipReason::FieldCount)
+            report.push_back({TTextKey::PointImportFieldCount,
+                              {std::to_string(s.line), std::to_string(s.fields),
+                               std::to_string(import.headerFields)}});
+        else
+            report.push_back({TTextKey::PointImportNoPoint, {std::to_string(s.line), s.name}});
+    }
+    return report;
 }
 
 } // namespace zandavo

@@ -87,12 +87,8 @@ void CheckTemplate(TElementType kind, const TTextLines &lines)
     CheckFieldValues(form);
     TTextLines saved;
     form.Save(saved);
-    // A template with a notice line of its own is no template: the stored dossier splits there.
-    const bool splits = std::any_of(lines.begin(), lines.end(), [](const std::string &line) {
-        return BeginsNoCase(line, "Homologation notice");
-    });
-    if (!splits && int(saved.size()) >= form.Form().fewestLines)
-        CheckSettles(kind, saved);
+    // Whatever its lines, a template opens as its saved element reads back.
+    CheckSettles(kind, saved);
 }
 
 void CheckSiteCodes(std::string_view bytes)

@@ -58,7 +58,8 @@ TSurveyElement Synthetic(TCourseType course, THomoMode mode, TAngleUnit unit)
     return e;
 }
 
-// The element's readings as a point file with the given header and separator.
+// The element's readings as a point file with the given header and separator; every line has a
+// field per header column, the last one a code.
 std::string PointFile(const TSurveyElement &e, const std::string &header, char separator,
                       int readings)
 {
@@ -161,7 +162,7 @@ int main(int argc, char **argv)
 
         const std::string course1(1, char(c));
         Write(points / (base + "-3stations.csv"), course1,
-              PointFile(stations, "Name;Station 1;Station 2;Station 3", ';', 3));
+              PointFile(stations, "Name;Station 1;Station 2;Station 3;Code", ';', 3));
         Write(points / (base + "-polar.csv"), course1,
               PointFile(polar, "Name;Station1;Distance;Code", ';', 2));
         Write(points / (base + "-xy.csv"), course1, PointFile(xy, "Name,X,Y,Code", ',', 2));
@@ -172,7 +173,7 @@ int main(int argc, char **argv)
             }
         }
         Write(points / (base + "-gps.txt"), course1,
-              PointFile(gps, "Name;Latitude;Longitude;Altitude", ';', 3));
+              PointFile(gps, "Name;Latitude;Longitude;Altitude;Code", ';', 3));
         pointCount += 4;
     }
     surveyCount += CopyFixtures(fixtures / "survey", ".lines", surveys, true);

@@ -45,12 +45,12 @@ void CheckOfficialsFile(std::string_view text)
                                  return LowerCp1252(a) < LowerCp1252(b);
                              }),
               "suggestions not sorted");
+        // Chosen, a suggestion fills in the official it was made of, parentheses and all.
         for (const std::string &entry : all) {
-            // A name or country with parentheses of its own cannot be told from the suggestion.
-            if (std::count(entry.begin(), entry.end(), '(') != 1)
-                continue;
-            const TNameAndCountry key = SplitNameAndCountry(entry);
-            Check(list.Find(key.name, key.country) != nullptr, "a suggestion finds nobody", entry);
+            const TOfficial *found = list.FindByText(entry);
+            Check(found != nullptr, "a suggestion finds nobody", entry);
+            Check(EqualsNoCaseCp1252(found->SuggestionText(), entry),
+                  "a suggestion finds another official", entry);
         }
         if (!all.empty()) {
             const std::string prefix = LowerCp1252(all.front().substr(0, 3));

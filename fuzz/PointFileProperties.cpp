@@ -48,12 +48,27 @@ void CheckPointFileInput(std::string_view input)
     std::size_t nonEmpty = 0;
     for (const std::string &line : lines)
         nonEmpty += !Trimmed(line).empty();
-    Check(file.points.size() + std::size_t(file.skippedLines) + 1 == nonEmpty,
+    Check(file.points.size() + file.skipped.size() + 1 == nonEmpty,
           "a point file's lines are not all accounted for");
 
     TSurveyElement element(courseType);
-    ApplyPointFile(element, file);
+    const TPointImport import =
+        ApplyPointFile(element, file,
+                       input.size() % 2 ? TDuplicateChoice::First : TDuplicateChoice::Last);
     Check(element.mode == file.mode, "the point file's mode is not applied");
+    for (const TDuplicatePoint &d : DuplicatePoints(file))
+        Check(d.lines.size() > 1, "a point named once is reported as named twice");
+    Check(
+        import.imported.size() +
+                [&] {
+                    std::size_t repeated = 0;
+                    for (const TDuplicatePoint &d : import.duplicates)
+                        repeated += d.lines.size() - 1;
+                    return repeated;
+                }()
+            == file.points.size(),
+        "an import does not account for every line of a point");
+    Check(!PointImportReport(import).empty(), "an import says nothing");
     element.ApplyDefaultBuoyDiameters(); // as the editor does when it sets up the mode's columns
     CheckRecalculation(element);
 }

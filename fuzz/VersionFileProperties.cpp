@@ -4,6 +4,7 @@
 #include "PasswordScrambling.h"
 #include "VersionFile.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -81,8 +82,17 @@ void CheckVersionFileInput(std::string_view input)
     const std::string stored = ScramblePassword(password, kKey, random);
     Check(UnscramblePassword(stored, kKey) == password,
           "a password does not survive its stored form");
+    // Read as a stored form, every pair of key characters gives one byte; an odd number of them
+    // gives the unusable password, the one byte of code 1, however short the text.
     const std::string read = UnscramblePassword(input, kKey);
-    Check(read.size() <= input.size() / 2, "a stored password reads longer than it can be");
+    const auto carried = std::size_t(std::count_if(input.begin(), input.end(), [](char c) {
+        return kKey.find(c) != std::string_view::npos;
+    }));
+    if (carried % 2 != 0)
+        Check(read == "\x01", "an odd stored password does not read as the unusable one", read);
+    else
+        Check(read.size() == carried / 2, "a stored password does not read one byte per key pair",
+              read);
 }
 
 } // namespace zandavo::fuzz

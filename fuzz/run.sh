@@ -9,17 +9,27 @@
 # (over 10 s) or breaks a checked property is written to build-fuzz/findings/TARGET/ and the script
 # exits with 1. Copy a finding into tests/fixtures/fuzz/TARGET/ once it is fixed: the test suite
 # replays that folder.
+#
+#   fuzz/run.sh --from-seeds TARGET [SECONDS]
+#                                    CI's smoke run: starts from the committed seeds alone, in an
+#                                    emptied build-fuzz/smoke-corpus/TARGET, so that what it finds
+#                                    does not depend on earlier runs on the machine.
 set -euo pipefail
+corpora=corpus
+if [ "${1:-}" = --from-seeds ]; then
+    corpora=smoke-corpus
+    shift
+fi
 cd "$(dirname "$0")/.."
 
-usage() { echo "usage: fuzz/run.sh dossier|survey|points|theo|dossierform|version|officials|format|all [SECONDS]" >&2; exit 2; }
+usage() { echo "usage: fuzz/run.sh dossier|survey|points|theo|dossierform|version|officials|format|readings|all [SECONDS]" >&2; exit 2; }
 [ $# -ge 1 ] && [ $# -le 2 ] || usage
 target=$1
 seconds=${2:-60}
 [[ $seconds =~ ^[0-9]+$ ]] || usage
 case $target in
-    dossier|survey|points|theo|dossierform|version|officials|format) targets=("$target") ;;
-    all) targets=(dossier survey points theo dossierform version officials format) ;;
+    dossier|survey|points|theo|dossierform|version|officials|format|readings) targets=("$target") ;;
+    all) targets=(dossier survey points theo dossierform version officials format readings) ;;
     *) usage ;;
 esac
 
@@ -31,7 +41,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DCMAKE_CXX_COMPILER=clang++ -DZANDAVO_FUZZ=ON >/dev/null
 cmake --build "$build" --parallel "$(nproc)" \
       --target fuzz_dossier fuzz_survey fuzz_points fuzz_theo fuzz_dossierform fuzz_version \
-      fuzz_officials fuzz_format \
+      fuzz_officials fuzz_format fuzz_readings \
       fuzz_seeds
 rm -rf "$build/seeds"
 "$build/fuzz/fuzz_seeds" "$build/seeds" tests/fixtures >/dev/null
@@ -39,7 +49,8 @@ rm -rf "$build/seeds"
 status=0
 for t in "${targets[@]}"; do
     seeds=$build/seeds/$t
-    corpus=$build/corpus/$t
+    corpus=$build/$corpora/$t
+    [ "$corpora" = corpus ] || rm -rf "$corpus"
     findings=$build/findings/$t
     mkdir -p "$seeds" "$corpus" "$findings"
     case $t in
@@ -78,6 +89,7 @@ for t in "${targets[@]}"; do
                 printf "\\$(printf %o $k)CJ=SMITH;Anna;GBR;JN;E;Yes;No;;1;\r\nJudge1=a;b\r\n" >"$seeds/stored-$k"
             done
             max_len=8192 ;;
+        readings) max_len=8192 ;; # seeds: tests/fixtures/fuzz/readings
         format)
             # Width byte, then a format file.
             { printf '\010'; cat "data/Homo2003 fmt.txt"; } >"$seeds/shipped"
@@ -97,7 +109,7 @@ for t in "${targets[@]}"; do
         -print_final_stats=1 -artifact_prefix="$findings/" >"$log" 2>&1
     rc=$?
     set -e
-    last=$(grep -E '^#[0-9]+' "$log" | tail -1 || true)
+    last=$(grep -aE '^#[0-9]+' "$log" | tail -1 || true)
     execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
     speed=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")
     cov=$(sed -n 's/.* cov: \([0-9]*\) .*/\1/p' <<<"$last")
@@ -108,7 +120,7 @@ for t in "${targets[@]}"; do
              "coverage ${cov:-?} edges, ${ft:-?} features, corpus ${corp:-?}"
     else
         echo "fuzz_$t: FINDING after ${execs:-?} executions; see $log and $findings/"
-        grep -E 'PROPERTY BROKEN|ERROR: |runtime error|SUMMARY' "$log" | head -5 || true
+        grep -aE 'PROPERTY BROKEN|ERROR: |runtime error|SUMMARY' "$log" | head -5 || true
         status=1
     fi
 done

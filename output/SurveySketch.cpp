@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPolygonF>
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +13,7 @@
 #include <optional>
 
 #include "AngleUnits.h"
+#include "ExactPlaces.h"
 #include "HomologationPrint.h"
 #include "MesuresHomo.h"
 #include "NumberText.h"
@@ -19,6 +21,7 @@
 #include "PointsHomoNames.h"
 #include "SketchLabelPlacer.h"
 #include "SketchPlacementCodes.h"
+#include "SurveyCorrections.h"
 #include "SurveyEvaluation.h"
 #include "SurveyResults.h"
 #include "SurveyRules.h"
@@ -75,29 +78,10 @@ int MirrorPartner(int i)
     return 0;
 }
 
-int Sign(long double x) { return x > 0 ? 1 : (x < 0 ? -1 : 0); }
-
 int Round(long double x) { return static_cast<int>(std::nearbyint(x)); }
 
 bool HasPosition(const TPointData &p) { return HasValue(p.x) || HasValue(p.y); }
 bool HasBoth(const TPointData &p) { return HasValue(p.x) && HasValue(p.y); }
-
-// The fixed axis of the slalom types; the element's own axis for the others.
-std::pair<int, int> AxisXPoints(const TSurveyElement &e)
-{
-    switch (e.courseType) {
-    case ctClassicSlalom:
-    case ctDisabledSlalom:
-        return {kPointAxeMG1G2, kPointAxeMG3G4};
-    case ctClassicSlalom8:
-    case ctDisabledSlalom8:
-        return {kPointSlalom8Axe1, kPointSlalom8Axe4};
-    case ctAudioSlalom:
-        return {kPointAudioG1, kPointAudioG2};
-    default:
-        return {e.axisStart, e.axisEnd};
-    }
-}
 
 bool IsDrawnPoint(int index, TCourseType c)
 {
@@ -211,6 +195,28 @@ void PlaceTexts(std::vector<TSketchItem> &items, const QRect &area, const QFontM
     items.insert(items.end(), leaders.begin(), leaders.end());
 }
 
+// A line from the item's start to its anchor with a filled head at the anchor; thin: the pen of
+// a tenth of a millimetre.
+void DrawArrow(QPainter &painter, const TSketchItem &item, int thin)
+{
+    const int lineWidth = 3 * thin;
+    const QPointF from(item.at), to(item.anchor);
+    const QPointF along = to - from;
+    const qreal length = std::hypot(along.x(), along.y());
+    if (length <= 0)
+        return;
+    const QPointF unit = along / length;
+    const QPointF normal(-unit.y(), unit.x());
+    const qreal head = std::min<qreal>(0.6 * length, 15.0 * thin); // 1.5 mm at most
+    painter.setPen(QPen(item.colour, lineWidth, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(from, to - unit * head * 0.8);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(item.colour);
+    const QPointF base = to - unit * head;
+    painter.drawPolygon(QPolygonF{to, base + normal * head * 0.45, base - normal * head * 0.45});
+    painter.setBrush(Qt::NoBrush);
+}
+
 QRect Bounds(const std::vector<TSketchItem> &items)
 {
     QRect bounds;
@@ -257,55 +263,9 @@ long double TSurveySketch::SketchLabelY(int index) const
     return y;
 }
 
-int TSurveySketch::AxisSignX() const
-{
-    const auto [start, end] = AxisXPoints(m_element);
-    if (start <= 0 || end <= 0 || start >= kPointCount || end >= kPointCount)
-        return 1;
-    const TPointData &a = m_element.points[start];
-    const TPointData &b = m_element.points[end];
-    if (!HasValue(a.x) || !HasValue(b.x))
-        return 1;
-    const int sign =
-        Sign(b.x - a.x) * Sign(PointsHomo[end].theoreticalX - PointsHomo[start].theoreticalX);
-    return sign == 0 ? 1 : sign;
-}
+int TSurveySketch::AxisSignX() const { return CourseAxisSignX(m_element); }
 
-int TSurveySketch::AxisSignY() const
-{
-    int a = 0, b = 0;
-    switch (m_element.courseType) {
-    case ctClassicSlalom:
-    case ctDisabledSlalom:
-        a = kPointG1, b = kPointG2;
-        break;
-    case ctClassicSlalom8:
-    case ctDisabledSlalom8:
-        a = kPointSlalom8G1, b = kPointSlalom8G2;
-        break;
-    case ctClassicJump:
-    case ctSkiFlying:
-    case ctDisabledJump:
-        a = kPointJump15st, b = kPointJumpRamp;
-        break;
-    case ctBarefootJump:
-        a = kPointBarefootB, b = kPointBarefootRamp;
-        break;
-    case ctCableski:
-        a = kPointCableskiS1, b = kPointCableskiS2;
-        break;
-    case ctAudioSlalom:
-        return 1;
-    default:
-        return AxisSignX();
-    }
-    const TPointData &pa = m_element.points[a];
-    const TPointData &pb = m_element.points[b];
-    int sign = 0;
-    if (HasValue(pa.y) && HasValue(pb.y))
-        sign = Sign(pb.y - pa.y) * Sign(PointsHomo[b].theoreticalY - PointsHomo[a].theoreticalY);
-    return sign == 0 ? AxisSignX() : sign;
-}
+int TSurveySketch::AxisSignY() const { return CourseAxisSignY(m_element); }
 
 QColor TSurveySketch::PointColour(int index)
 {
@@ -478,28 +438,11 @@ void TSurveySketch::AddPointItems(const TPlanFrame &frame, const QFontMetrics &m
     const int th = frame.th;
     const int h2 = frame.h2;
 
-    // Where deviations count from: the slalom axis centred on its nominal length, else each
-    // point's sketch link.
+    // Deviations from the exact places (the slalom axis centred on its nominal length, else
+    // each point's sketch link), in the axes of the rule book.
     const int signX = AxisSignX();
     const int signY = AxisSignY();
-    bool commonOrigin = false;
-    bool originKnown = false;
-    long double xo = 0, yo = 0;
-    if (c <= ctAudioSlalom) {
-        commonOrigin = true;
-        const auto [start, end] = AxisXPoints(e);
-        const long double nominal = c == ctClassicSlalom8 || c == ctDisabledSlalom8
-                                        ? kSlalom8CourseLength
-                                        : kSlalomCourseLength;
-        const TPointData &a = e.points[start];
-        const TPointData &b = e.points[end];
-        if (HasBoth(a) && HasBoth(b)) {
-            const long double length = b.x - a.x;
-            xo = a.x + (std::fabs(length) - nominal) / 2 * signX;
-            yo = a.y;
-            originKnown = true;
-        }
-    }
+    std::vector<TSketchItem> arrows;
 
     for (int i = 0; i < kPointCount; ++i) {
         if (!IsDrawnPoint(i, c))
@@ -510,22 +453,20 @@ void TSurveySketch::AddPointItems(const TPlanFrame &frame, const QFontMetrics &m
         const long double y = frame.mirrored && InSetB(i) ? -SketchLabelY(i) : SketchLabelY(i);
         const QPoint t = frame.Spot(x, y);
         QPoint m = t;
-        if (h.sketchLink != 0 && HasPosition(p)) {
-            bool known = originKnown;
-            if (!commonOrigin) {
-                const TPointData &link = e.points[h.sketchLink];
-                known = HasBoth(link);
-                xo = link.x;
-                yo = link.y;
-            }
-            // Without an origin the deviation is unknown: the mark stays on its spot.
-            if (known && HasBoth(p)) {
-                const auto [tx, ty] = commonOrigin ? std::pair(h.theoreticalX, h.theoreticalY)
-                                                   : TheoreticalPlace(i, signY);
-                const long double dx = std::clamp(signX * (p.x - xo) - tx, -1.0L, 1.0L);
-                const long double dy = std::clamp(signY * (p.y - yo) - ty, -1.0L, 1.0L);
-                m = QPoint(Round(dx * frame.drawnPerMetre + t.x()),
-                           Round(dy * frame.drawnPerMetre + t.y()));
+        // Without an origin the deviation is unknown: the mark stays on its spot.
+        const std::optional<TPlanePoint> exact =
+            h.sketchLink != 0 ? ExactPlace(e, i) : std::optional<TPlanePoint>();
+        if (exact) {
+            const long double dx = std::clamp(signX * (p.x - exact->x), -1.0L, 1.0L);
+            const long double dy = std::clamp(signY * (p.y - exact->y), -1.0L, 1.0L);
+            m = QPoint(Round(dx * frame.drawnPerMetre + t.x()),
+                       Round(dy * frame.drawnPerMetre + t.y()));
+            // The move that brings the point to its place: from its mark to its cross.
+            if (m_arrows && m != t && std::hypot(p.x - exact->x, p.y - exact->y) >= kNoMove) {
+                TSketchItem arrow = Item(TSketchItem::skArrow, i, m, QRect(m, t).normalized());
+                arrow.anchor = t;
+                arrow.colour = QColor(200, 0, 0);
+                arrows.push_back(arrow);
             }
         }
         if (HasPosition(p)) {
@@ -552,6 +493,7 @@ void TSurveySketch::AddPointItems(const TPlanFrame &frame, const QFontMetrics &m
         text.anchor = m;
         items.push_back(text);
     }
+    items.insert(items.end(), arrows.begin(), arrows.end());
 }
 
 void TSurveySketch::AddMeasureItems(const TPlanFrame &frame, const QFontMetrics &metrics,
@@ -651,7 +593,12 @@ std::vector<TSketchItem> TSurveySketch::CourseItems(const QPaintDevice &device, 
     }
     // Marks keep a little room around them, so that no text touches a dot, and texts side by
     // side keep a little space between them.
-    PlaceTexts(items, area, metrics, DeviationNote(), std::max(2, metrics.height() / 8));
+    const QString note =
+        m_arrows ? DeviationNote() + QLatin1Char(' ')
+                       + QCoreApplication::translate("zandavo::TSurveySketch",
+                                                     "Arrows: the moves to the exact places.")
+                 : DeviationNote();
+    PlaceTexts(items, area, metrics, note, std::max(2, metrics.height() / 8));
     return items;
 }
 
@@ -672,46 +619,6 @@ QString TSurveySketch::DeviationNote()
         "zandavo::TSurveySketch",
         "Deviations from the theoretical places are drawn 10 times larger "
         "(1 m as 10 mm).");
-}
-
-std::pair<long double, long double> TSurveySketch::TheoreticalPlace(int index, int signY) const
-{
-    // The catalogue's place fits most courses. Where the course's own exact length from the
-    // sketch link says otherwise (a place measured from another point, or the place of another
-    // course of the family), the place comes from the course's exact length and offset, so that
-    // the drawn deviation is the one the measures find.
-    const TSurveyElement &e = m_element;
-    const TPointHomo &h = PointsHomo[index];
-    const int link = h.sketchLink;
-    long double tx = h.theoreticalX, ty = h.theoreticalY;
-    bool lengthFits = true;
-    for (const int n : MesuresOfCourse(e.courseType)) {
-        const TMesureHomo &m = MesuresHomo[n];
-        if (m.kind == mkLength && m.p1 == link && m.p2 == index && HasValue(m.exact)
-            && MeasureApplies(e, n) && std::fabs(std::fabs(tx) - m.exact) > 1e-6L) {
-            const int along = Sign(h.labelX - PointsHomo[link].labelX);
-            tx = (along == 0 ? 1 : along) * m.exact;
-            lengthFits = false;
-        }
-    }
-    if (lengthFits)
-        return {tx, ty};
-    for (const int n : MesuresOfCourse(e.courseType)) {
-        const TMesureHomo &m = MesuresHomo[n];
-        if (m.kind != mkOffset || m.p2 != index || !HasValue(m.exact) || !MeasureApplies(e, n))
-            continue;
-        const int from = m.p1;
-        int side = Sign(h.theoreticalY);
-        if (side == 0)
-            side = Sign(h.labelY - PointsHomo[from].labelY);
-        if (from == link) {
-            ty = side * m.exact;
-        } else if (HasValue(e.points[from].y) && HasValue(e.points[link].y)) {
-            // Offset from another point than the link: counted from that point's place.
-            ty = signY * (e.points[from].y - e.points[link].y) + side * m.exact;
-        }
-    }
-    return {tx, ty};
 }
 
 std::vector<TSketchItem> TSurveySketch::PositionItems(const QPaintDevice &device, const QFont &font,
@@ -804,6 +711,9 @@ void TSurveySketch::Paint(QPainter &painter, const std::vector<TSketchItem> &ite
             painter.setPen(QPen(QColor(96, 96, 96), lineWidth));
             painter.drawLine(item.at, item.anchor);
             break;
+        case TSketchItem::skArrow:
+            DrawArrow(painter, item, lineWidth);
+            break;
         case TSketchItem::skMark:
             DrawPointMark(painter, item.at.x(), item.at.y(), item.colour, item.radius);
             break;
@@ -824,8 +734,8 @@ void TSurveySketch::Paint(QPainter &painter, const std::vector<TSketchItem> &ite
     };
     // Point marks last: nothing drawn hides a point's dot.
     for (const TSketchItem::TKind pass :
-         {TSketchItem::skCross, TSketchItem::skLeader, TSketchItem::skMeasure, TSketchItem::skLabel,
-          TSketchItem::skNote, TSketchItem::skMark})
+         {TSketchItem::skCross, TSketchItem::skLeader, TSketchItem::skArrow, TSketchItem::skMeasure,
+          TSketchItem::skLabel, TSketchItem::skNote, TSketchItem::skMark})
         for (const TSketchItem &item : items)
             if (item.kind == pass)
                 draw(item);

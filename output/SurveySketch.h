@@ -22,8 +22,9 @@ class THomologationPrint;
 
 // One thing the sketch draws, in device pixels.
 struct TSketchItem {
-    // skNote: the legend line; skLeader: a thin line from a moved text back to its anchor.
-    enum TKind : std::uint8_t { skCross, skMark, skLabel, skMeasure, skNote, skLeader };
+    // skNote: the legend line; skLeader: a thin line from a moved text back to its anchor;
+    // skArrow: a point's correction, from its mark to its exact place (its cross).
+    enum TKind : std::uint8_t { skCross, skMark, skLabel, skMeasure, skNote, skLeader, skArrow };
     TKind kind = skLabel;
     int index = 0; // catalogue point (cross, mark, label) or measure number
     QPoint at;     // cross and mark: centre; texts: top-left corner; leader: its start
@@ -68,6 +69,10 @@ public:
     // A disc of the colour with a black ring and a black centre pixel.
     static void DrawPointMark(QPainter &painter, int x, int y, const QColor &colour, int radius);
 
+    // Draws each point's correction as an arrow from its mark to its exact place (off unless
+    // asked for).
+    void SetCorrectionArrows(bool on) { m_arrows = on; }
+
     // Jump courses drawn from the other side: the X of every point reversed.
     bool Mirrored() const;
     // Label position Y of a point, with the cableski clockwise and mirrored-layout exchanges.
@@ -93,12 +98,9 @@ private:
     void AddMeasureItems(const TPlanFrame &frame, const QFontMetrics &metrics, const QRect &area,
                          std::vector<TSketchItem> &items) const;
 
-    // Where the rules place a linked point, relative to its sketch link, in the frame of the
-    // axis signs.
-    std::pair<long double, long double> TheoreticalPlace(int index, int signY) const;
-
     const TSurveyElement &m_element;
     char m_decimal;
+    bool m_arrows = false;
 };
 
 // The landscape page with the element's sketch alone.

@@ -81,6 +81,10 @@ constexpr std::array<const char *, std::size_t(TTextKey::Count)> kSource = {
     QT_TRANSLATE_NOOP("TUserTexts", "Cannot save file \"%1\": %2"),
     QT_TRANSLATE_NOOP("TUserTexts", "Cannot save file \"%1\": the disk takes no more data"),
     QT_TRANSLATE_NOOP("TUserTexts", "No free name for a copy of \"%1\" in its folder."),
+    QT_TRANSLATE_NOOP("TUserTexts", "Cannot save file \"%1\": it is a link to \"%2\", which "
+                                    "does not exist"),
+    QT_TRANSLATE_NOOP("TUserTexts", "Cannot save file \"%1\": %2. The file as it was is kept in "
+                                    "\"%3\""),
     QT_TRANSLATE_NOOP("TUserTexts", "The file holds no text."),
     QT_TRANSLATE_NOOP("TUserTexts", "Its first line is no header of at least four column names "
                                     "separated by \";\" or \",\"."),
@@ -93,6 +97,20 @@ constexpr std::array<const char *, std::size_t(TTextKey::Count)> kSource = {
     QT_TRANSLATE_NOOP("TUserTexts", "Read as %1: the text before '%2' was ignored"),
     QT_TRANSLATE_NOOP("TUserTexts", "Read as %1: the text around '%2' was ignored"),
     QT_TRANSLATE_NOOP("TUserTexts", "'%1' is too large for a survey value: read as no value"),
+    QT_TRANSLATE_NOOP("TUserTexts", "Buoy diameter %1 cm: expected from %2 to %3 cm"),
+    QT_TRANSLATE_NOOP("TUserTexts", "Sight height %1 cm: expected from %2 to %3 cm"),
+    QT_TRANSLATE_NOOP("TUserTexts", "Height %1 m: expected from %2 to %3 m"),
+    QT_TRANSLATE_NOOP("TUserTexts", "Height of the camera or tower above the water, in metres"),
+    QT_TRANSLATE_NOOP("TUserTexts",
+                      "Every point lies more than 1 km from the instrument's position (%1; %2): "
+                      "the buoy radius is added away from it. Is the instrument's position "
+                      "missing?"),
+    QT_TRANSLATE_NOOP("TUserTexts", "%1 points imported: %2"),
+    QT_TRANSLATE_NOOP("TUserTexts", "Readings cleared, taken in another survey mode: %1"),
+    QT_TRANSLATE_NOOP("TUserTexts", "Not in the file, left unchanged: %1"),
+    QT_TRANSLATE_NOOP("TUserTexts", "%1 is named on lines %2: line %3 was imported"),
+    QT_TRANSLATE_NOOP("TUserTexts", "Line %1 skipped: no point of this course is named '%2'"),
+    QT_TRANSLATE_NOOP("TUserTexts", "Line %1 skipped: %2 fields where the header has %3"),
     QT_TRANSLATE_NOOP("TUserTexts", "The date must have the format dd/mm/yyyy."),
     QT_TRANSLATE_NOOP("TUserTexts", "This dossier has %1 lines, fewer than the %2 of a complete "
                                     "form: it is shown as stored and cannot be edited."),

@@ -23,4 +23,5 @@ dossier.png dossier2026-competition.png
 officials.png officials-suggestions.png
 serial-reading.png serial-reading.png
 start-assistant.png start-assistant.png
+import-readings.png import-readings.png
 LIST

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QPrinter;
 
@@ -32,9 +33,12 @@ public:
     virtual bool AskOkCancel(const QString &question) = 0;
     // Yes, No and Cancel.
     virtual TAnswer AskYesNoCancel(const QString &question) = 0;
-    // Recover (Yes, the default), Discard (No) and Later (Cancel), for unsaved changes kept by a
-    // program that ended without closing its document.
+    // Recover (Yes), Discard (No) and Later (Cancel, the default: a stray key keeps the copy), for
+    // unsaved changes kept by a program that ended without closing its document.
     virtual TAnswer AskRecoverDiscardLater(const QString &question) = 0;
+    // A question with buttons of its own (the first is the default); the index of the one chosen,
+    // -1 when the question was closed (Escape).
+    virtual int AskChoice(const QString &question, const QStringList &buttons) = 0;
     // The chosen file, or an empty text when the user cancelled. The open dialog accepts only an
     // existing file; the save dialog asks before replacing one.
     virtual QString AskOpenFileName(const TFileDialogOptions &options) = 0;

@@ -118,7 +118,7 @@ TDialogs::TAnswer TMessageBoxDialogs::AskRecoverDiscardLater(const QString &ques
     QPushButton *recover = box.addButton(tr("&Recover"), QMessageBox::AcceptRole);
     QPushButton *discard = box.addButton(tr("&Discard"), QMessageBox::DestructiveRole);
     QPushButton *later = box.addButton(tr("&Later"), QMessageBox::RejectRole);
-    box.setDefaultButton(recover);
+    box.setDefaultButton(later);
     box.setEscapeButton(later);
     box.exec();
     if (box.clickedButton() == recover)
@@ -126,6 +126,23 @@ TDialogs::TAnswer TMessageBoxDialogs::AskRecoverDiscardLater(const QString &ques
     if (box.clickedButton() == discard)
         return TAnswer::No;
     return TAnswer::Cancel;
+}
+
+int TMessageBoxDialogs::AskChoice(const QString &question, const QStringList &buttons)
+{
+    QApplication::beep();
+    QMessageBox box(QMessageBox::Question, Title(), ForDisplay(question), QMessageBox::NoButton,
+                    m_parent);
+    box.setTextFormat(Qt::PlainText);
+    QList<QPushButton *> made;
+    for (const QString &caption : buttons)
+        made << box.addButton(caption, QMessageBox::ActionRole);
+    QPushButton *cancel = box.addButton(QMessageBox::Cancel);
+    if (!made.isEmpty())
+        box.setDefaultButton(made.front());
+    box.setEscapeButton(cancel);
+    box.exec();
+    return int(made.indexOf(box.clickedButton()));
 }
 
 QString TMessageBoxDialogs::AskOpenFileName(const TFileDialogOptions &options)

@@ -25,6 +25,7 @@ public:
     bool AskOkCancel(const QString &question) override;
     TAnswer AskYesNoCancel(const QString &question) override;
     TAnswer AskRecoverDiscardLater(const QString &question) override;
+    int AskChoice(const QString &question, const QStringList &buttons) override;
     QString AskOpenFileName(const TFileDialogOptions &options) override;
     QString AskSaveFileName(const TFileDialogOptions &options) override;
     bool AskPrinter(QPrinter &printer) override;

@@ -34,9 +34,17 @@ std::optional<long double> ParseDecimalNumber(std::string_view text)
     return negative ? -value : value;
 }
 
-// D..DMMSS over 10^k (k >= 4 decimals, the last k - 4 of them tenths, hundredths... of seconds)
-// into decimal degrees; nothing when the factor is no such power or the minutes or seconds are 60
-// or more.
+std::string Number(long double x)
+{
+    if (!HasValue(x))
+        return {};
+    char text[64];
+    std::snprintf(text, sizeof text, "%.15Lg", x);
+    return text;
+}
+
+} // namespace
+
 std::optional<long double> DmsValue(long long raw, long double factor)
 {
     long long power = 1;
@@ -57,17 +65,6 @@ std::optional<long double> DmsValue(long long raw, long double factor)
                                 + (long double)(secondsScaled) / (long double)(secondsUnit) / 3600;
     return raw < 0 ? -degrees : degrees;
 }
-
-std::string Number(long double x)
-{
-    if (!HasValue(x))
-        return {};
-    char text[64];
-    std::snprintf(text, sizeof text, "%.15Lg", x);
-    return text;
-}
-
-} // namespace
 
 bool IsDescribed(const TTheoField &field)
 {

@@ -33,6 +33,11 @@ struct TTheoFieldRead {
     long double value = 0; // divided by the factor, when state is Value
 };
 
+// D..DMMSS over 10^k (k >= 4 decimals, the last k - 4 of them tenths, hundredths... of seconds)
+// into decimal degrees; nothing when the factor is no such power or the minutes or seconds are 60
+// or more. Shared by the profile fields and the words of recorded jobs.
+std::optional<long double> DmsValue(long long raw, long double factor);
+
 // Whether the profile says where the field stands.
 bool IsDescribed(const TTheoField &field);
 

@@ -57,6 +57,9 @@ _zandavo_cli()
         compopt -o filenames 2>/dev/null
         case $command in
         decode) COMPREPLY=($(compgen -f -X '!*.theo' -- "$cur") $(compgen -d -- "$cur")) ;;
+        # After the .hom file, the recorded job: any file.
+        import-readings) [ -n "$file" ] && COMPREPLY=($(compgen -f -- "$cur")) ||
+            COMPREPLY=($(compgen -f -X '!*.[hH][oO][mM]' -- "$cur") $(compgen -d -- "$cur")) ;;
         *) COMPREPLY=($(compgen -f -X '!*.[hH][oO][mM]' -- "$cur") $(compgen -d -- "$cur")) ;;
         esac
     fi

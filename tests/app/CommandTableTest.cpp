@@ -142,6 +142,8 @@ TEST_F(MainFormTest, CommandTableBuildsTheMenusToolBarsAndPopUps)
         "  Copy element",
         "  Paste element",
         "  |",
+        "  &Import readings...",
+        "  |",
         "  Print &element...",
         "  Print element to PDF...",
         "  |",

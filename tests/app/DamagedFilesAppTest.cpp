@@ -129,6 +129,7 @@ TEST_F(DamagedFilesApp, SavingOverAFileReadInPartKeepsTheOriginalOnRequest)
     // A copy that cannot be made (the original became a pipe) stops the save with a message.
     ASSERT_TRUE(QFile::rename(Path("site.hom"), Path("kept.hom")));
     ASSERT_EQ(::mkfifo(QFile::encodeName(Path("site.hom")).constData(), 0600), 0);
+    dialogs.QueueChoice(0); // the file changed on disk: overwrite
     dialogs.QueueAnswer(TAnswer::Yes);
     EXPECT_FALSE(form->Save());
     ASSERT_EQ(Errors().size(), 1);

@@ -140,8 +140,9 @@ TEST_F(MainWindowFlowTest, PrintEntriesOfTheMenusToolBarAndPopUp)
     const QStringList elementTexts = Texts(element->actions());
     const qsizetype at = elementTexts.indexOf("Print &element...");
     ASSERT_GE(at, 0);
-    EXPECT_EQ(elementTexts.mid(at - 2, 5), QStringList({"Paste element", "|", "Print &element...",
-                                                        "Print element to PDF...", "|"}));
+    EXPECT_EQ(elementTexts.mid(at - 4, 7),
+              QStringList({"Paste element", "|", "&Import readings...", "|", "Print &element...",
+                           "Print element to PDF...", "|"}));
 
     auto *popup = form->findChild<QMenu *>("PopupMenuElements");
     ASSERT_NE(popup, nullptr);

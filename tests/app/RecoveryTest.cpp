@@ -2,6 +2,7 @@
 #include "RecoveryChild.h"
 
 #include "TEditHistory.h"
+#include "TFileName.h"
 #include "TRecoveryStore.h"
 
 #include <QDir>
@@ -46,6 +47,7 @@ protected:
         EXPECT_TRUE(form->OpenFile(Path("lake.hom")));
         static_cast<TTestEditor *>(form->ShownEditor())->edit->setText("new|\u00E9t\u00E9");
         form->ShownEditor()->SetModified(true);
+        form->Recovery().WriteNow();
         EXPECT_TRUE(QTest::qWaitFor([this] { return !RecoveryFiles().isEmpty(); }));
         return Dossier().WriteText();
     }
@@ -207,13 +209,26 @@ TEST_F(RecoveryTest, UndoStepIsKeptWithoutWaitingForTheInterval)
 
 TEST(RecoveryStoreTest, FileFormKeepsNamesAndBytes)
 {
-    const TRecoveryStore::TSnapshot snapshot{"/lake/line\nbreak%.hom", "Homologation 2",
-                                             std::string("a\r\n\0\xE9\n", 6)};
-    const auto decoded = TRecoveryStore::Decode(TRecoveryStore::Encode(snapshot));
+    TRecoveryStore::TSnapshot snapshot{"/lake/line\nbreak%.hom", "Homologation 2",
+                                       std::string("a\r\n\0\xE9\n", 6), TFileIdentity{}, true};
+    snapshot.disk = TFileIdentity{7, 8, 9, -10, 0xfedcba9876543210ull};
+    const QByteArray encoded = TRecoveryStore::Encode(snapshot);
+    const auto decoded = TRecoveryStore::Decode(encoded);
     ASSERT_TRUE(decoded);
     EXPECT_EQ(decoded->fileName, snapshot.fileName);
     EXPECT_EQ(decoded->title, snapshot.title);
     EXPECT_EQ(decoded->text, snapshot.text);
+    EXPECT_EQ(decoded->disk, snapshot.disk);
+    EXPECT_TRUE(decoded->complete);
+    // Cut short, or one byte changed: read, but not complete.
+    EXPECT_FALSE(TRecoveryStore::Decode(encoded.chopped(1))->complete);
+    QByteArray changed = encoded;
+    changed[changed.size() - 1] = 'x';
+    EXPECT_FALSE(TRecoveryStore::Decode(changed)->complete);
+    // A name that is not UTF-8 keeps its bytes.
+    snapshot.fileName = TFileName::FromBytes("/lac\xE9.hom");
+    EXPECT_EQ(TRecoveryStore::Decode(TRecoveryStore::Encode(snapshot))->fileName,
+              snapshot.fileName);
     EXPECT_FALSE(TRecoveryStore::Decode("[Note]\r\nElement=etNote\r\n"));
     EXPECT_FALSE(TRecoveryStore::Decode("Zandavo recovery 1\nno end"));
 }

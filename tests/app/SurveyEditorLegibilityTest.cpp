@@ -269,9 +269,14 @@ TEST_F(SurveyEditorTest, BuoyColumnsSayTheirUnitAndShowNegativeValues)
     EXPECT_EQ(Points()->Cells(5, 0), "Sight Hght");
     EXPECT_EQ(Cell(5, "S1"), "-3.0");
     EXPECT_TRUE(model->CellBackground(5, Row("S1")).isValid());
-    // A camera's height is no sight height of a buoy: never coloured.
-    EXPECT_EQ(Cell(5, "Tr1"), "350.0");
+    // A camera's height is no sight height of a buoy: metres, coloured only below 1 m or above
+    // 30 m, as the row's and the column's hints say.
+    EXPECT_EQ(Cell(5, "Tr1"), "3.50");
     EXPECT_FALSE(model->CellBackground(5, Row("Tr1")).isValid());
+    EXPECT_TRUE(model->CellHint(5, Row("Tr1")).contains("in metres"));
+    EXPECT_TRUE(model->headerData(4, Qt::Horizontal, Qt::ToolTipRole)
+                    .toString()
+                    .contains("cameras and towers, their height above the water in metres"));
 }
 
 } // namespace

@@ -249,6 +249,54 @@ TEST_F(SurveyEditorTest, OptionsChangeAsTheirTableSays)
     EXPECT_TRUE(Survey().useBuoyRadius);
 }
 
+// Numbers are taken in the unit the row and the mode mean: a gate camera's height in metres, the
+// angle unit GPS is read in, the instrument's position from which X,Y adds the buoy radius.
+TEST_F(SurveyEditorTest, UnitsShownAsTheyAreRead)
+{
+    Open(etClassicSlalomCourse, {"Stations=123", "Unit=Grades"});
+    const int tr1 = Row("Tr1");
+    Type(kPointsColumnSight, tr1, "10");
+    EXPECT_EQ(Cell(kPointsColumnSight, "Tr1"), "10.00");
+    EXPECT_EQ(ValueText(Survey().points[Survey().FindPoint("Tr1")].sightHeight), "10");
+    const TStringGridModel *model = Points()->GridModel();
+    EXPECT_TRUE(model->CellHint(kPointsColumnSight, tr1).contains("metres"));
+    EXPECT_FALSE(model->CellBackground(kPointsColumnSight, tr1).isValid());
+    Type(kPointsColumnSight, tr1, "0,5"); // half a metre: no camera stands that low
+    EXPECT_TRUE(model->CellBackground(kPointsColumnSight, tr1).isValid());
+    EXPECT_TRUE(model->CellHint(kPointsColumnSight, tr1).contains("expected from 1 to 30 m"));
+
+    // GPS is read in decimal degrees: the list says so, and the other modes keep their unit.
+    auto *unit = Find<QComboBox>("AngleUnitBox");
+    Find<QComboBox>("ModeHomoBox")->setCurrentIndex(hmGPS);
+    EXPECT_EQ(unit->currentIndex(), int(auDecimalDegrees));
+    EXPECT_FALSE(unit->isEnabled());
+    Type(1, Row("G1"), "33.45S");
+    EXPECT_EQ(Cell(1, "G1"), "-33.450000000");
+    Find<QComboBox>("ModeHomoBox")->setCurrentIndex(hmPolar);
+    EXPECT_EQ(unit->currentIndex(), int(auGrades));
+    EXPECT_TRUE(unit->isEnabled());
+    EXPECT_EQ(Survey().unit, auGrades);
+
+    // X,Y with the buoy radius: the instrument's position, and a warning while it is missing.
+    Find<QComboBox>("ModeHomoBox")->setCurrentIndex(hmXY);
+    if (!Survey().useBuoyRadius)
+        Find<QCheckBox>("CheckBoxBuoyRadius")->click();
+    ASSERT_TRUE(Find<QWidget>("SectionInstrumentPosition")->isVisible());
+    Type(1, Row("B1"), "512345");
+    Type(2, Row("B1"), "5123456");
+    auto *radius = Find<QCheckBox>("CheckBoxBuoyRadius");
+    EXPECT_TRUE(radius->toolTip().contains("instrument's position"))
+        << radius->toolTip().toStdString();
+    TypeInto(Find<QLineEdit>("EditInstrumentX"), "512300");
+    TypeInto(Find<QLineEdit>("EditInstrumentY"), "5123400,5");
+    EXPECT_EQ(ValueText(Survey().instrumentPosition[1]), "5123400.5");
+    EXPECT_FALSE(radius->toolTip().contains("instrument's position"));
+    std::vector<std::string> lines;
+    editor->SaveToLines(lines);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "InstrumentPosition=512300.0000;5123400.5000"),
+              lines.end());
+}
+
 TEST_F(SurveyEditorTest, DirectionsAreStoredWithoutRecalculation)
 {
     Open(etClassicJumpCourse, FixtureLines("editor/classic-jump-polar.lines"));

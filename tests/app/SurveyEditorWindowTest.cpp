@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
+
 namespace zandavo::test {
 namespace {
 
@@ -58,8 +60,8 @@ TEST_F(SurveyWindowTest, DroppedPointFileSetsModeAndReadings)
     form->DropFiles({FixturePath("editor/classic-slalom-3stations.csv")});
     EXPECT_EQ(Errors(), QStringList());
     ASSERT_EQ(dialogs.Texts(TKind::Information).size(), 1);
-    EXPECT_TRUE(
-        dialogs.Texts(TKind::Information)[0].endsWith("33 points imported, 0 lines skipped."))
+    EXPECT_TRUE(dialogs.Texts(TKind::Information)[0].contains(
+        "\n\n33 points imported: Station 1, Station 2, "))
         << dialogs.Texts(TKind::Information)[0].toStdString();
     const TSurveyElement &e = editor->Survey();
     EXPECT_EQ(e.mode, hm3Stations);
@@ -80,7 +82,8 @@ TEST_F(SurveyWindowTest, UnimportableFilesSaySoAndChangeNothing)
     form->DropFiles({Path("named.txt")});
     ASSERT_EQ(dialogs.Texts(TKind::Information).size(), 1);
     EXPECT_TRUE(dialogs.Texts(TKind::Information)[0].endsWith(
-        "2 points imported, 1 lines skipped.\n\nNo point of this course is named: Nowhere"))
+        "\n\n2 points imported: B1, B2\n"
+        "Line 3 skipped: no point of this course is named 'Nowhere'"))
         << dialogs.Texts(TKind::Information)[0].toStdString();
     editor->findChild<QComboBox *>("ModeHomoBox")->setCurrentIndex(hmPolar);
     editor->SetModified(false);
@@ -93,6 +96,37 @@ TEST_F(SurveyWindowTest, UnimportableFilesSaySoAndChangeNothing)
     EXPECT_TRUE(Errors()[0].contains("cannot be imported"));
     EXPECT_EQ(editor->Survey().mode, hmPolar);
     EXPECT_FALSE(editor->GetModified());
+}
+
+// A point file names G1 twice and changes the mode: the editor asks which line to take (Yes for
+// the first), clears the polar reading the file does not replace, and reports all of it.
+TEST_F(SurveyWindowTest, DroppedPointFileAsksForDuplicatesAndReports)
+{
+    OpenCourse("etClassicSlalomCourse", "Stations=Polar\r\nG2=3.0000;4.0000;;;;\r\n");
+    WriteFile("points.csv", "Name,X,Y,Code\r\nG1,1,2,a\r\nG1,5,6,b\r\nB1,12,5,3,25,x\r\n");
+    dialogs.QueueAnswer(TDialogs::TAnswer::Cancel);
+    form->DropFiles({Path("points.csv")});
+    EXPECT_EQ(dialogs.Texts(TKind::Information).size(), 0);
+    EXPECT_EQ(editor->Survey().mode, hmPolar);
+    EXPECT_FALSE(editor->GetModified());
+
+    dialogs.QueueAnswer(TDialogs::TAnswer::Yes);
+    form->DropFiles({Path("points.csv")});
+    const QStringList questions = dialogs.Texts(TKind::YesNoCancel);
+    ASSERT_EQ(questions.size(), 2);
+    EXPECT_TRUE(questions[1].contains("G1 (lines 2, 3)")) << questions[1].toStdString();
+    ASSERT_EQ(dialogs.Texts(TKind::Information).size(), 1);
+    EXPECT_TRUE(dialogs.Texts(TKind::Information)[0].endsWith(
+        "\n\n1 points imported: G1\n"
+        "Readings cleared, taken in another survey mode: G2\n"
+        "G1 is named on lines 2, 3: line 2 was imported\n"
+        "Line 4 skipped: 6 fields where the header has 4"))
+        << dialogs.Texts(TKind::Information)[0].toStdString();
+    const TSurveyElement &e = editor->Survey();
+    EXPECT_EQ(e.mode, hmXY);
+    EXPECT_EQ(ValueText(e.points[e.FindPoint("G1")].reading[0]), "1");
+    EXPECT_EQ(editor->PointsGrid()->Cells(1, editor->RowOfPoint(e.FindPoint("G2"))), "");
+    EXPECT_TRUE(editor->GetModified());
 }
 
 TEST_F(SurveyWindowTest, MeterTablesKeepTheirMode)
@@ -223,7 +257,7 @@ TEST_F(SurveyWindowTest, AudioSlalomDialogChecksAndStoresWidths)
         ASSERT_TRUE(QTest::qWaitForWindowActive(form));
         TzqStringGrid *grid = form->Grid();
         EXPECT_EQ(grid->Cells(0, 1), " 1.825");
-        EXPECT_EQ(grid->Cells(1, 1), " 1.012");
+        EXPECT_EQ(grid->Cells(1, 1), "1.0123456");            // shown as typed
         EXPECT_FALSE(grid->GridModel()->CanUserChange(3, 1)); // "Exact"
         grid->setFocus();
         grid->SetCurrentCell(2, 2);
@@ -236,6 +270,15 @@ TEST_F(SurveyWindowTest, AudioSlalomDialogChecksAndStoresWidths)
         EXPECT_EQ(grid->Cells(2, 2), " 1.045");
         EXPECT_TRUE(grid->GridModel()->CellBackground(2, 2).isValid());
         EXPECT_FALSE(grid->GridModel()->CellBackground(1, 1).isValid());
+        // Below the minimum as typed, though 0.980 rounded: marked and kept as typed.
+        grid->setFocus();
+        grid->SetCurrentCell(1, 3);
+        QTest::keyClicks(grid, "0");
+        QTest::keyClicks(QApplication::focusWidget(), ",9796");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(grid->Cells(1, 3), "0.9796");
+        EXPECT_TRUE(grid->GridModel()->CellBackground(1, 3).isValid());
         grid->SetCurrentCell(2, 1);
         QTest::keyClick(grid, Qt::Key_Delete);
         EXPECT_TRUE(editor->GetModified());
@@ -243,9 +286,13 @@ TEST_F(SurveyWindowTest, AudioSlalomDialogChecksAndStoresWidths)
     });
     editor->findChild<QPushButton *>("ButtonAudioRopes")->click();
     const auto &widths = editor->Survey().audioRopeDeviations;
-    EXPECT_EQ(ValueText(widths[0][0]), "1.0123456"); // shown rounded, kept whole
+    EXPECT_EQ(ValueText(widths[0][0]), "1.0123456"); // kept whole
     EXPECT_EQ(ValueText(widths[0][1]), "none");
     EXPECT_EQ(ValueText(widths[1][1]), "1.045");
+    EXPECT_EQ(ValueText(widths[2][0]), "0.9796");
+    std::vector<std::string> lines;
+    editor->SaveToLines(lines);
+    EXPECT_EQ(lines.back(), "AudioSlalomRopeDeviations=1.0123456|;|1.045;0.9796|;|;|;|;|;|;|");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "RecoveryChild.h"
+#include "SecondInstanceChild.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -18,9 +19,11 @@ int main(int argc, char *argv[])
     // The program process that a recovery test kills works in the data folder of its parent.
     const bool recoveryChild =
         argc == 3 && qstrcmp(argv[1], zandavo::test::kRecoveryChildSwitch) == 0;
+    const bool secondInstance =
+        argc == 3 && qstrcmp(argv[1], zandavo::test::kSecondInstanceSwitch) == 0;
     // The per-user data folder (recovery files) of this run only.
     std::optional<QTemporaryDir> dataHome;
-    if (!recoveryChild) {
+    if (!recoveryChild && !secondInstance) {
         dataHome.emplace();
         qputenv("XDG_DATA_HOME", dataHome->path().toLocal8Bit());
     }
@@ -29,6 +32,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName("QuorvelTest");
     if (recoveryChild)
         return zandavo::test::RunRecoveryChild(QString::fromLocal8Bit(argv[2]));
+    if (secondInstance)
+        return zandavo::test::RunSecondInstance(QString::fromLocal8Bit(argv[2]));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

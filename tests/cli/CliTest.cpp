@@ -230,3 +230,41 @@ TEST_F(Cli, BestStationsRefusesAndWritesNothing)
         EXPECT_FALSE(fs::exists(output)) << r.name;
     }
 }
+
+// A name that is not UTF-8 (written on a system with another encoding) is kept byte for byte:
+// never turned into the name of another file.
+TEST_F(Cli, FileNamesThatAreNotUtf8KeepTheirBytes)
+{
+    const std::string input = Path("lac\xE9.hom");
+    const std::string output = Path("out\xE9.hom");
+    WriteAll(input, Fixture("written.hom"));
+    const TRun run = Run({"roundtrip", input, "-o", output});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(ReadAll(output), Fixture("written.expected.hom"));
+    EXPECT_FALSE(fs::exists(Path("out\xEF\xBF\xBD.hom")));
+
+    // Onto itself: the incomplete-file guard still knows it is the same file.
+    WriteAll(input, "[Note]\r\nElement=etNote\r\ncut");
+    const TRun over = Run({"roundtrip", input, "-o", input});
+    EXPECT_EQ(over.exitCode, 2);
+    EXPECT_EQ(ReadAll(input), "[Note]\r\nElement=etNote\r\ncut");
+
+    // A PDF is written through Qt, which cannot spell such a name: refused, nothing written.
+    const TRun pdf = Run({"pdf", Path("out\xE9.hom"), "-o", Path("p\xE9.pdf")});
+    EXPECT_EQ(pdf.exitCode, 2);
+    EXPECT_NE(pdf.err.find("not UTF-8"), std::string::npos) << pdf.err;
+    EXPECT_FALSE(fs::exists(Path("p\xE9.pdf")));
+}
+
+// A file with a second name (a hard link) is written in place: both names see the result.
+TEST_F(Cli, RoundtripOntoAHardLinkedFileKeepsTheLink)
+{
+    const std::string input = Path("linked.hom");
+    WriteAll(input, Fixture("line-ends.hom"));
+    fs::create_hard_link(input, Path("second-name.hom"));
+    const TRun run = Run({"roundtrip", input, "-o", input});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(ReadAll(input), Fixture("line-ends.expected.hom"));
+    EXPECT_EQ(ReadAll(Path("second-name.hom")), Fixture("line-ends.expected.hom"));
+    EXPECT_EQ(fs::hard_link_count(input), 2u);
+}

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
+#include "AngleUnits.h"
 #include "CourseLayouts.h"
 #include "MesuresHomo.h"
+#include "PointsHomo.h"
+#include "SurveyEditing.h"
 #include "SurveyEvaluation.h"
 #include "SurveyResults.h"
 #include "SyntheticSurvey.h"
@@ -154,6 +158,73 @@ TEST(CourseReadingModes, EveryTypeInEveryModeGivesTheMeasuresOfItsPlaces)
             }
         }
     }
+}
+
+// X,Y read by a prismless instrument in map coordinates: the buoy radius is added away from the
+// instrument's position, which the user gives, and every measure is that of the exact places.
+TEST(CourseReadingModes, XYBuoyRadiusFromTheInstrumentPosition)
+{
+    const test::TPlanePosition shift{512345.678L, 5123456.789L}; // a map frame
+    const test::TPlanePosition instrument{-40, -90};             // in the course's frame
+    const long double radius = 0.11L;
+    for (const test::TCourseCase &c : test::EveryCourseCase()) {
+        if (c.courseType == ctDirectMethodTables)
+            continue;
+        SCOPED_TRACE("course type " + std::to_string(c.courseType));
+        TSurveyElement reference = test::ElementAtLayout(c.courseType, c.variant, hlNormal);
+        Recalculate(reference);
+        TSurveyElement e = test::ElementAtLayout(c.courseType, c.variant, hlNormal, 0, shift);
+        e.useBuoyRadius = true;
+        e.instrumentPosition = {instrument.x + shift.x, instrument.y + shift.y};
+        // Each point read on the buoy's near side: its radius closer to the instrument.
+        for (const int index : PointsOfCourse(e.courseType, false)) {
+            TPointData &p = e.points[index];
+            p.buoyDiameter = 2 * radius;
+            p.sightHeight = NoValue;
+            if (!HasValue(p.reading[0]))
+                continue;
+            const long double dx = p.reading[0] - e.instrumentPosition[0];
+            const long double dy = p.reading[1] - e.instrumentPosition[1];
+            const long double d = std::hypot(dx, dy);
+            p.reading[0] -= radius * dx / d;
+            p.reading[1] -= radius * dy / d;
+        }
+        EXPECT_FALSE(InstrumentPositionWarning(e).has_value());
+        e.recalcNeeded = true;
+        Recalculate(e);
+        EXPECT_EQ(e.checkedCount, reference.checkedCount);
+        EXPECT_EQ(e.failedCount, 0);
+        for (int n = 1; n <= kMesureCount; ++n) {
+            if (!MeasureApplies(e, n) || MesuresHomo[n].kind == mkCaption)
+                continue;
+            EXPECT_NEAR(e.mesureResults[n].value, reference.mesureResults[n].value, 1e-6L)
+                << "measure " << n;
+        }
+        // Left at 0;0, the position is kilometres from every point: the user is warned.
+        e.instrumentPosition = {0, 0};
+        EXPECT_TRUE(InstrumentPositionWarning(e).has_value());
+    }
+}
+
+// A gate camera's height is typed in metres in "Sight Hght" and gives the camera's vertical
+// angle: 10 m at 50 m from the gate is 11.310 degrees.
+TEST(CourseReadingModes, GateCameraHeightInMetres)
+{
+    TSurveyElement e = test::ElementAtLayout(ctClassicSlalom, 0, hlNormal);
+    const int tr1 = e.FindPoint("Tr1");
+    const TPointData &axe1 = e.points[62];
+    Recalculate(e);
+    ASSERT_TRUE(HasValue(axe1.x));
+    // 50 m from the gate's midpoint.
+    e.points[tr1].reading = {axe1.x + 30, axe1.y - 40, NoValue};
+    EXPECT_EQ(EditPointCell(e, tr1, 5, "10").text, "10.00");
+    e.recalcNeeded = true;
+    Recalculate(e);
+    const TMesureResult &position = e.mesureResults[80]; // "Gate cam. positions", Tr1
+    EXPECT_NEAR(position.value, 50, 1e-9L);
+    EXPECT_NEAR(position.value2, 10, 1e-12L);
+    EXPECT_EQ(FormatFixed(0, 3, 0, position.value3), "11.310");
+    EXPECT_FALSE(PointCellHighlighted(e, tr1, 5));
 }
 
 } // namespace

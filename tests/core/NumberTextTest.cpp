@@ -73,6 +73,53 @@ TEST(NumberText, NeverNonFiniteAndOutOfRangeIsNoValue)
     }
 }
 
+// What is typed, pasted or imported: a minus written as U+2212, as an en dash or after the
+// number, and hemisphere letters of a GPS coordinate, read as the sign the user meant.
+TEST(NumberText, TypedSignsAsMeant)
+{
+    struct Case {
+        const char *text;
+        bool hemisphere;
+        const char *plain;
+        long double value;
+    };
+    const Case kCases[] = {
+        {"\xE2\x88\x92"
+         "12.5",
+         false, "-12.5", -12.5L}, // U+2212 in UTF-8
+        {"\xE2\x80\x93"
+         "12.5",
+         false, "-12.5", -12.5L}, // en dash in UTF-8
+        {"\x96"
+         "12.5",
+         false, "-12.5", -12.5L}, // en dash in Windows-1252
+        {"12.5-", false, "-12.5", -12.5L},
+        {" 12.5 - ", false, "-12.5", -12.5L},
+        {"-12.5-", false, "-12.5-", -12.5L}, // two signs: left for the mark
+        {"-", false, "-", 0},
+        {"33.45S", true, "-33.45", -33.45L},
+        {"70.66W", true, "-70.66", -70.66L},
+        {"70.66 w", true, "-70.66", -70.66L},
+        {"S 33.45", true, "-33.45", -33.45L},
+        {"-33.45S", true, "-33.45", -33.45L},
+        {"46.5N", true, "46.5", 46.5L},
+        {"6.6E", true, "6.6", 6.6L},
+        {"33.45S", false, "33.45S", 33.45L}, // no hemisphere outside a GPS coordinate
+        {"West", true, "West", 0},
+        {"\xE2\x80\x96"
+         "5",
+         false,
+         "\xE2\x80\x96"
+         "5",
+         5}, // a UTF-8 character that merely holds the en dash's byte
+    };
+    for (const Case &c : kCases) {
+        const std::string plain = TypedNumberText(c.text, c.hemisphere);
+        EXPECT_EQ(plain, c.plain) << c.text;
+        EXPECT_EQ(ParseNumberText(plain).value, c.value) << c.text;
+    }
+}
+
 TEST(NumberText, StoredFieldsAndBooleans)
 {
     EXPECT_EQ(ReadNumberField(""), NoValue);

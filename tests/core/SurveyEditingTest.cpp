@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "AudioSlalomRopes.h"
 #include "CableskiTables.h"
 #include "PointsHomo.h"
 #include "SurveyEditing.h"
+#include "SurveyPointsTable.h"
 
 namespace zandavo {
 namespace {
@@ -70,6 +72,72 @@ TEST(SurveyEditing, TypedCellIsReadStoredAndShownAgain)
             EXPECT_EQ(p.editCounters[c.column - 1], c.edits) << c.situation;
         }
     }
+}
+
+// A typed number is taken in the unit and with the sign the user meant: camera and tower heights
+// in metres, buoy sight heights in centimetres, minus signs written otherwise, hemisphere letters
+// of GPS coordinates; what is still not read whole is marked.
+TEST(SurveyEditing, TypedUnitsAndSignsAsMeant)
+{
+    struct TCase {
+        const char *point;
+        THomoMode mode;
+        int column;
+        const char *typed;
+        const char *shown;
+        const char *stored;
+        bool marked;
+    };
+    const TCase cases[] = {
+        {"Tr1", hm3Stations, 5, "10", "10.00", "10", false}, // a gate camera 10 m high
+        {"Tr1", hmPolar, 5, "7,5", "7.50", "7.5", false},
+        {"Cam1", hmXY, 5, "12", "12.00", "12", false},
+        {"B1", hm3Stations, 5, "12", "12.0", "0.12", false}, // a buoy: centimetres
+        {"B1", hmPolar, 1,
+         "\xE2\x88\x92"
+         "12.5",
+         "-12.5000", "-12.5", false},
+        {"B1", hmPolar, 1,
+         "\xE2\x80\x93"
+         "12.5",
+         "-12.5000", "-12.5", false},
+        {"B1", hmPolar, 2, "12.5-", "-12.5000", "-12.5", false},
+        {"B1", hmGPS, 1, "33.45S", "-33.450000000", "-33.45", false},
+        {"B1", hmGPS, 2, "70.66W", "-70.660000000", "-70.66", false},
+        {"B1", hmGPS, 1, "N 46.5", "46.500000000", "46.5", false},
+        {"B1", hmPolar, 1, "33.45S", "33.4500", "33.45", true}, // an angle has no hemisphere
+        {"B1", hmPolar, 2, "512,345.678", "512.3450", "512.345", true},
+        {"B1", hmPolar, 2, "1.5E+02", "1.5000", "1.5", true},
+    };
+    for (const TCase &c : cases) {
+        TSurveyElement e(ctClassicSlalom);
+        e.mode = c.mode;
+        const int point = e.FindPoint(c.point);
+        ASSERT_NE(point, 0) << c.point;
+        const TCellEdit edit = EditPointCell(e, point, c.column, c.typed);
+        const TPointData &p = e.points[point];
+        const long double stored = c.column <= 3 ? p.reading[c.column - 1] : p.sightHeight;
+        EXPECT_EQ(edit.text, c.shown) << c.point << " " << c.typed;
+        EXPECT_EQ(Value(stored), c.stored) << c.point << " " << c.typed;
+        EXPECT_EQ(FindCellMark(e, point, c.column) != nullptr, c.marked)
+            << c.point << " " << c.typed;
+    }
+
+    // A stored file keeps its reading (files rely on it): the camera height was always metres,
+    // and hemisphere letters or a trailing minus read as before, but marked.
+    TSurveyElement e(ctClassicSlalom);
+    e.LoadFromLines({"Stations=GPS", "Tr1=;;;10.0000;;", "G1=33.45S;70.66W;;;;", "G2=12.5-;1;;;;"});
+    const int tr1 = e.FindPoint("Tr1"), g1 = e.FindPoint("G1"), g2 = e.FindPoint("G2");
+    EXPECT_EQ(Value(e.points[tr1].sightHeight), "10");
+    EXPECT_EQ(SightCellText(tr1, e.points[tr1].sightHeight), "10.00");
+    EXPECT_EQ(Value(e.points[g1].reading[0]), "33.45");
+    EXPECT_EQ(Value(e.points[g1].reading[1]), "70.66");
+    EXPECT_EQ(Value(e.points[g2].reading[0]), "12.5");
+    EXPECT_NE(FindCellMark(e, g1, 1), nullptr);
+    EXPECT_NE(FindCellMark(e, g1, 2), nullptr);
+    EXPECT_NE(FindCellMark(e, g2, 1), nullptr);
+    const std::vector<std::string> saved = e.SaveToLines();
+    EXPECT_NE(std::find(saved.begin(), saved.end(), "Tr1=;;;10.0000;;"), saved.end());
 }
 
 // The tolerant reading stays (files rely on it), but a text it did not read whole is marked until
@@ -160,10 +228,15 @@ TEST(SurveyEditing, HighlightsOutOfRangeValues)
         {"S1", 5, -0.01L, true},
         {"S1", 7, 0.11L, true},
         {"S1", 7, 0.1L, false},
-        // A camera's or a tower's height is no sight height of a buoy.
+        // A camera's or a tower's height (metres) is no sight height of a buoy: 1 m to 30 m.
         {"B1", 5, 0.2L, true},
         {"Tr1", 5, 3.5L, false},
-        {"Tr1", 5, -0.5L, false},
+        {"Tr1", 5, 1, false},
+        {"Tr1", 5, 30, false},
+        {"Tr1", 5, 0.1L, true}, // 10 typed as centimetres
+        {"Tr1", 5, 30.01L, true},
+        {"Tr1", 5, -0.5L, true},
+        {"Tr1", 5, NoValue, false},
     };
     for (const TCase &c : cases) {
         TSurveyElement e(ctClassicSlalom);
@@ -284,14 +357,41 @@ TEST(AudioSlalomRopes, AcceptableWidths)
         bool acceptable;
     };
     const TCase cases[] = {
-        {"1,02", " 1.020", true}, {"1.02", " 1.020", true},   {"0.98", " 0.980", true},
-        {"1.04", " 1.040", true}, {"0.975", " 0.975", false}, {"1.045", " 1.045", false},
-        {"  ", "", true},         {"abc", " 0.000", false},
+        {"1,02", " 1.020", true},
+        {"1.02", " 1.020", true},
+        {"0.98", " 0.980", true},
+        {"1.04", " 1.040", true},
+        {"0.975", " 0.975", false},
+        {"1.045", " 1.045", false},
+        {"  ", "", true},
+        {"abc", " 0.000", false},
+        // Checked and shown as typed, not as rounded to three decimals.
+        {"0.9796", "0.9796", false},
+        {"1.0404", "1.0404", false},
+        {"0.98001", "0.98001", true},
+        {"\xE2\x88\x92"
+         "1.01",
+         "-1.010", false},
     };
     for (const TCase &c : cases) {
         EXPECT_EQ(AudioRopeText(ReadAudioWidth(c.typed)), c.shown) << c.typed;
         EXPECT_EQ(AudioWidthAcceptable(c.typed), c.acceptable) << c.typed;
+        EXPECT_EQ(AudioWidthAcceptable(AudioRopeText(ReadAudioWidth(c.typed))), c.acceptable)
+            << c.typed;
     }
+
+    // Stored as typed; three decimals as ever where the width has no more.
+    TSurveyElement e(ctAudioSlalom);
+    e.audioRopeDeviations[0] = {ReadAudioWidth("0.9796"), ReadAudioWidth("1.01")};
+    const std::vector<std::string> lines = e.SaveToLines();
+    const auto stored = std::find_if(lines.begin(), lines.end(), [](const std::string &line) {
+        return line.starts_with("AudioSlalomRopeDeviations=");
+    });
+    ASSERT_NE(stored, lines.end());
+    EXPECT_TRUE(stored->starts_with("AudioSlalomRopeDeviations=0.9796|1.010;")) << *stored;
+    TSurveyElement back(ctAudioSlalom);
+    back.LoadFromLines(lines);
+    EXPECT_EQ(back.audioRopeDeviations[0][0], e.audioRopeDeviations[0][0]);
 }
 
 } // namespace

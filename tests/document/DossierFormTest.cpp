@@ -634,6 +634,71 @@ TEST(DossierFormTest, AMemoWithoutItsMarkersIsNotWritten)
     EXPECT_EQ(form.DossierText()[std::size_t(scorer + 1)], "S. Scorer");
 }
 
+// Guards the alignment of a value on a line cut short before its span: it was left-aligned until
+// a field further right lengthened the line, right-aligned from then on, so that a dossier whose
+// notice lost the end of a ramp line changed when opened and saved again.
+TEST(DossierFormTest, ValuesOnAShortLineAlignTheSameWhateverIsWrittenFirst)
+{
+    TDossierForm form = NewDossier(etClassicDossier2026);
+    for (const auto &[name, value] : {std::pair{"EditRightHeight150", "12345"},
+                                      {"EditRightLength150", "1"},
+                                      {"EditLeftHeight150", "1.62"},
+                                      {"EditLeftLength150", "6.9"}})
+        ASSERT_TRUE(form.SetValue(Field(form, name), value)) << name;
+    TTextLines stored;
+    ASSERT_TRUE(form.Save(stored));
+    const int ratio = Field(form, "EditRightRatio150");
+    const std::size_t noticeLine =
+        form.DossierText().size() + std::size_t(form.Field(ratio).noticeLine) - 1;
+    stored[noticeLine].resize(10);
+
+    TTextLines saved;
+    for (int round = 0; round < 2; ++round) {
+        TDossierForm opened(DossierForm2026(), etClassicDossier2026);
+        opened.Load(round == 0 ? stored : saved, {});
+        TTextLines again;
+        opened.Save(again);
+        if (round == 1) {
+            EXPECT_EQ(again[noticeLine], saved[noticeLine]);
+        }
+        saved = again;
+    }
+}
+
+// Guards a user's templates that hide where the notice starts: the new dossier bound its fields
+// to the template's split, the reopened one to another, and the second save changed lines.
+TEST(DossierFormTest, TemplatesOpenAsTheirSavedElementReadsBack)
+{
+    const TDossierTexts shipped = ShippedTemplates(etClassicDossier2026)();
+    struct TCase {
+        const char *what;
+        TDossierTexts texts;
+    };
+    TCase noMarker{"the dossier's Homologator: only in the notice", shipped};
+    const int homologator = FindWholeLine(shipped.dossier, "Homologator:");
+    ASSERT_GT(homologator, 0);
+    noMarker.texts.dossier.erase(noMarker.texts.dossier.begin() + (homologator - 1));
+    noMarker.texts.notice.push_back("Homologator:");
+    TCase title{"a notice title in the dossier", shipped};
+    title.texts.dossier.insert(title.texts.dossier.begin() + 100, "Homologation notice");
+
+    for (const TCase &c : {noMarker, title}) {
+        TDossierForm form(DossierForm2026(), etClassicDossier2026);
+        form.SetCurrentYear(2026);
+        form.Load({}, [&] { return c.texts; });
+        TTextLines saved;
+        ASSERT_TRUE(form.Save(saved)) << c.what;
+        TDossierForm reopened(DossierForm2026(), etClassicDossier2026);
+        reopened.SetCurrentYear(2026);
+        reopened.Load(saved, {});
+        // Both are the saved lines' beginning: the same size is the same split.
+        EXPECT_EQ(reopened.DossierText().size(), form.DossierText().size()) << c.what;
+        TTextLines again;
+        reopened.Save(again);
+        EXPECT_EQ(again, saved) << c.what;
+    }
+}
+
 TEST(DossierFormTest, NoticeOfATextWithoutTheFormsEndStartsAtItsTitle)
 {
     TTextLines lines = NewDossier(etClassicDossier2026).DossierText();

@@ -248,6 +248,21 @@ TEST(OfficialRows, ChoosingAnOfficialFillsTheRow)
     EXPECT_EQ(QualificationChoices(9).size(), 5u);
 }
 
+// Guards a chosen suggestion whose name or country holds a parenthesis: it filled nobody, or the
+// official its first "(" named, and left the whole suggestion in the family-name cell.
+TEST(OfficialRows, ChosenSuggestionFindsItsOfficialDespiteParentheses)
+{
+    TOfficialList list;
+    list.ReadText("SMITH;;JR;J1\r\nSMITH (JR);Anna;GBR;J1\r\nHOLLOWAY;Grant;AU);J1\r\n");
+    const TOfficialRow judge = RowOfGroup(ovWaterski, 8);
+    for (const TOfficial &official : list.Officials()) {
+        const std::string chosen = official.SuggestionText();
+        EXPECT_EQ(OfficialForNameCell(list, judge, ocFamilyName, chosen), &official) << chosen;
+    }
+    // A typed text that is no suggestion is still split at its first parenthesis.
+    EXPECT_EQ(OfficialForNameCell(list, judge, ocFamilyName, "smith (jr) x"), &list.Officials()[0]);
+}
+
 // The shipped officials files: every row of every list whose position takes a qualification is
 // offered someone, lines of one person merge, and aliases and accented names read.
 TEST(OfficialList, ShippedFilesSuggestInEveryQualifiedRow)

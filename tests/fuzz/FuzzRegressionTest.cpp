@@ -15,6 +15,7 @@
 #include "LineText.h"
 #include "OfficialsProperties.h"
 #include "PointFileProperties.h"
+#include "ReadingsImportProperties.h"
 #include "SurveyProperties.h"
 #include "TheoProperties.h"
 #include "UnitHomo.h"
@@ -257,6 +258,23 @@ TEST_F(FuzzRegression, OfficialsAndFormatFileReadersKeepTheirProperties)
             fuzz::CheckFormatFileInput(input);
         } catch (const TPropertyBroken &e) {
             ADD_FAILURE() << name << ": " << e.what();
+        }
+    }
+}
+
+TEST_F(FuzzRegression, RecordedJobsImportIntoEveryMode)
+{
+    const auto files = Files({"fuzz/readings"});
+    ASSERT_GE(files.size(), 5u);
+    for (const fs::path &file : files) {
+        const std::string job = ReadAll(file).substr(2);
+        // Polar and the station modes, in gon, degrees and D.MMSS, each repeat choice.
+        for (const int selector : {0, 1, 4, 6, 12, 27, 48}) {
+            try {
+                fuzz::CheckReadingsImportInput(std::string(1, char(selector)) + '\0' + job);
+            } catch (const TPropertyBroken &e) {
+                ADD_FAILURE() << file.filename() << " selector " << selector << ": " << e.what();
+            }
         }
     }
 }

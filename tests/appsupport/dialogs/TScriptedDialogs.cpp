@@ -57,6 +57,12 @@ TDialogs::TAnswer TScriptedDialogs::AskRecoverDiscardLater(const QString &questi
     return NextAnswer();
 }
 
+int TScriptedDialogs::AskChoice(const QString &question, const QStringList &)
+{
+    m_shown.append({TKind::Choice, question, {}});
+    return m_choices.isEmpty() ? -1 : m_choices.dequeue();
+}
+
 QString TScriptedDialogs::AskOpenFileName(const TFileDialogOptions &options)
 {
     m_shown.append({TKind::OpenFile, options.initialPath, options});

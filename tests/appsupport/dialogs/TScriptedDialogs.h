@@ -23,7 +23,8 @@ public:
         Print,
         PrinterSetup,
         Warning,
-        Recovery
+        Recovery,
+        Choice
     };
 
     struct TShown {
@@ -34,12 +35,17 @@ public:
 
     void QueueAnswer(TAnswer answer) { m_answers.enqueue(answer); }
     void QueueFileName(const QString &fileName) { m_fileNames.enqueue(fileName); }
+    // The index of the button AskChoice answers with; -1 (closed) when none is queued.
+    void QueueChoice(int index) { m_choices.enqueue(index); }
 
     const QList<TShown> &Shown() const { return m_shown; }
     // The texts of one kind, in order.
     QStringList Texts(TKind kind) const;
     void ClearShown() { m_shown.clear(); }
-    int PendingAnswers() const { return int(m_answers.size() + m_fileNames.size()); }
+    int PendingAnswers() const
+    {
+        return int(m_answers.size() + m_fileNames.size() + m_choices.size());
+    }
 
     void ShowError(const QString &message) override;
     void ShowInformation(const QString &message) override;
@@ -47,6 +53,7 @@ public:
     bool AskOkCancel(const QString &question) override;
     TAnswer AskYesNoCancel(const QString &question) override;
     TAnswer AskRecoverDiscardLater(const QString &question) override;
+    int AskChoice(const QString &question, const QStringList &buttons) override;
     QString AskOpenFileName(const TFileDialogOptions &options) override;
     QString AskSaveFileName(const TFileDialogOptions &options) override;
     // The printer dialogs take a queued answer (Ok or Cancel) and leave the printer as it is.
@@ -60,6 +67,7 @@ private:
     QList<TShown> m_shown;
     QQueue<TAnswer> m_answers;
     QQueue<QString> m_fileNames;
+    QQueue<int> m_choices;
 };
 
 } // namespace zandavo
