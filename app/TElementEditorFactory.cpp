@@ -53,11 +53,11 @@ void TElementEditorFactory::RegisterBuiltInEditors()
                              return new TFormDossier(e, pane);
                          return new TFormDossier2026(e, pane);
                      });
-    for (int kind = etClassicSlalomCourse; kind <= etIndirectMethodTables; ++kind) {
-        const TCourseType courseType = *CourseTypeOf(TElementType(kind));
-        Register(TElementType(kind), [courseType](THomologationElement *e, QWidget *pane) {
-            return new TFormH(e, pane, courseType);
-        });
+    for (int kind = 0; kind < kElementTypeCount; ++kind) {
+        if (const auto courseType = CourseTypeOf(TElementType(kind)))
+            Register(TElementType(kind), [courseType](THomologationElement *e, QWidget *pane) {
+                return new TFormH(e, pane, *courseType);
+            });
     }
 }
 
@@ -90,51 +90,6 @@ TFormElement *TElementEditorFactory::Create(THomologationElement *element, QWidg
             editor->SetCourseType(*courseType);
     }
     return editor;
-}
-
-std::optional<TCourseType> TElementEditorFactory::CourseTypeOf(TElementType kind)
-{
-    switch (kind) {
-    case etClassicSlalomCourse:
-        return ctClassicSlalom;
-    case etClassicSlalomCourse8:
-        return ctClassicSlalom8;
-    case etDisabledSlalomCourse:
-        return ctDisabledSlalom;
-    case etDisabledSlalomCourse8:
-        return ctDisabledSlalom8;
-    case etAudioSlalomCourse:
-        return ctAudioSlalom;
-    case etClassicJumpCourse:
-        return ctClassicJump;
-    case etSkiFlyingCourse:
-        return ctSkiFlying;
-    case etDisabledJumpCourse:
-        return ctDisabledJump;
-    case etClassicTrickCourse:
-        return ctClassicTrick;
-    case etBarefootJumpCourse:
-        return ctBarefootJump;
-    case etCableskiCourse:
-        return ctCableski;
-    case etCableskiCourse4:
-        return ctCableski4;
-    case etVideoJump:
-        return ctVideoJump;
-    case etBarefootVideoJump:
-        return ctBarefootVideoJump;
-    case etDirectMethodTables:
-        return ctDirectMethodTables;
-    case etIndirectMethodTables:
-        return ctIndirectMethodTables;
-    default:
-        return std::nullopt;
-    }
-}
-
-bool TElementEditorFactory::IsDuplicable(TElementType kind)
-{
-    return (kind >= etClassicSlalomCourse && kind <= etIndirectMethodTables) || kind == etNote;
 }
 
 } // namespace zandavo

@@ -1,10 +1,8 @@
 #pragma once
 
 #include "ElementType.h"
-#include "UnitHomo.h"
 
 #include <functional>
-#include <optional>
 
 class QWidget;
 
@@ -29,12 +27,6 @@ public:
     static void Register(TElementType kind, TCreate create);
     // The function installed for a kind (empty when none), so that it can be put back.
     static TCreate Creator(TElementType kind);
-
-    // The course type a survey kind's editor works on; nothing for the other kinds.
-    static std::optional<TCourseType> CourseTypeOf(TElementType kind);
-
-    // Kinds that may be duplicated, copied and pasted: the courses, the meter tables and notes.
-    static bool IsDuplicable(TElementType kind);
 
 private:
     static void RegisterBuiltInEditors();

@@ -3,6 +3,7 @@
 
 #include "AngleUnits.h"
 #include "AppSettingsKeys.h"
+#include "DesignedSizes.h"
 #include "IniHomologation.h"
 #include "MesuresHomo.h"
 #include "PointFileImport.h"
@@ -524,7 +525,8 @@ void TFormH::SaveSettings()
 void TFormH::ResetPanelSizes(int pixelsPerInch)
 {
     // The designed width is the least; the columns may want more.
-    m_pointsWidth = std::max(Rounded((long double)(kResetPointsGridWidth)*pixelsPerInch / 96),
+    m_pointsWidth = std::max(Rounded((long double)(kDesignedPointsGridWidth)*pixelsPerInch
+                                     / kLogicalDotsPerInch),
                              Rounded(PointsGridWantedWidth() / Zoom()));
     ApplyPointsWidth();
 }

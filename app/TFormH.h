@@ -40,8 +40,6 @@ class TFormH : public TFormElement
     Q_OBJECT
 
 public:
-    static constexpr int kResetPointsGridWidth = 320;
-
     TFormH(THomologationElement *element, QWidget *pane, TCourseType courseType);
     ~TFormH() override;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DesignedSizes.h"
 #include "ElementType.h"
 #include "PrintSettings.h"
 #include "TDocumentController.h"
@@ -9,8 +10,6 @@
 #include <QPointer>
 #include <QStringList>
 
-#include <array>
-#include <bitset>
 #include <functional>
 #include <memory>
 #include <string>
@@ -28,9 +27,12 @@ namespace zandavo {
 
 struct TDossierSnapshot;
 class TAssistantCommands;
+class TCommandTable;
 class TDialogs;
 class TEditHistory;
+class TElementCommands;
 class TElementListModel;
+class TElementListPanel;
 class TElementListView;
 class THomologationDossier;
 class THomologationElement;
@@ -104,10 +106,9 @@ public:
     void ShowElement(THomologationElement *element);
     void StoreShownEditor() override;
     void CloseShownEditor();
+    // Makes the row of the element list current and selected, and shows its element.
+    void FocusRow(int row);
 
-    // Whether clipboard text is one or more elements that may be pasted (its first lines
-    // decide).
-    static bool IsPasteAcceptable(const QString &text);
     // Where the window opens when no place is stored (first run), on a screen whose free area
     // is `area`: room for the element list and a survey editor with its grids whole.
     static QRect FirstRunPlace(const QRect &area);
@@ -129,6 +130,8 @@ public:
     TSerialReadingWindow &SerialReading() const { return *m_serialReading; }
     // The selected printer and the survey defaults of printing from stored lines, for this run.
     TPrintSettings &PrintSettings() { return m_printSettings; }
+    // The program settings (survey defaults, data folders).
+    TIniHomologation &Ini() const { return m_ini; }
     // The assistants, the update check and the mail commands.
     TAssistantCommands &Assistants() const { return *m_assistants; }
     // The save question for the modified open file.
@@ -136,7 +139,10 @@ public:
     // A command by its object name ("ActionSaveDossier"), for tests.
     QAction *Action(const QString &name) const;
     // The File "Open..." command, which the start assistant offers too.
-    QAction *OpenAction() const { return m_actionOpenDossier; }
+    QAction *OpenAction() const;
+    // Whether Copy and Paste work on elements: the keyboard is in the element list, which is not
+    // editing a name.
+    bool ListTakesClipboardKeys() const;
 
     // Refreshes the enabled state of every command and the status panels (also done on a timer).
     void UpdateActions();
@@ -154,22 +160,8 @@ protected:
 
 private:
     // Building the window.
-    void CreateActions();
-    void CreateFileActions();
-    void CreatePrintActions();
-    void CreateEditActions();
-    void CreateElementActions();
-    void CreateSurveyActions();
-    void CreateViewActions();
-    void CreateHelpActions();
-    void CreateMenus();
-    void CreateToolBars();
     void CreateWidgets();
-    QAction *MakeAction(const char *name, const QString &caption, const QString &hint,
-                        const std::function<void()> &run);
-    QMenu *MakeNewElementMenu(const QString &title, bool popupCaptions);
-    // The print commands in their menu order (the File menu's sub-menu, the tool bar's drop-down).
-    QMenu *MakePrintMenu();
+    void CreateCommands();
 
     // What the file flows ask of the window (TDocumentView).
     void OpenStarting() override;
@@ -182,8 +174,6 @@ private:
     // Answers another instance's "Switch to that window".
     void ListenForOtherInstances();
 
-    void RenameElementTo(THomologationElement *element, const QString &typed);
-    void SendStandardRequest(const char *request);
     bool ListHasFocus() const;
 
     void ListCurrentChanged(const QModelIndex &current, const QModelIndex &previous);
@@ -191,11 +181,7 @@ private:
     int FillList();
     // An undo step puts the element list back.
     void RestoreList(const TDossierSnapshot &snapshot, const std::string &shownName);
-    // Makes the row current and selected, and shows its element.
-    void FocusRow(int row);
     THomologationElement *FocusedElement() const;
-    // Notes the element kinds the document holds, which the New element commands depend on.
-    void CountKinds();
     void ApplyViewStyle(int style);
     void ShowListPanel(bool show);
     // Gives the keyboard to the shown editor's first control; false when it has none.
@@ -231,60 +217,19 @@ private:
     // line, shows once the window has painted: the window appears without waiting for them.
     bool m_startingUp = false;
     std::function<void()> m_afterFirstPaint;
-    int m_panelWidth = 196;
+    int m_panelWidth = kDesignedListPanelWidth;
     // A close asked while a command runs (from a dialog's event loop: the system, or a quit) waits
     // for the command to end: the command still holds the document's elements and list items.
     int m_runningCommands = 0;
     bool m_closeWaiting = false;
-    // Decided when the clipboard changes, never on the periodic update.
-    bool m_clipboardHoldsElements = false;
 
-    // The commands, created once by CreateActions; their object names ("ActionSaveDossier") are
-    // keys for tests only. A new command: a member here, its MakeAction in CreateActions, its
-    // places in CreateMenus and CreateToolBars, its state in UpdateActions.
-    QAction *m_actionNewDossier = nullptr;
-    QAction *m_actionOpenDossier = nullptr;
-    QAction *m_actionCloseDossier = nullptr;
-    QAction *m_actionSaveDossier = nullptr;
-    QAction *m_actionSaveDossierAs = nullptr;
-    QAction *m_actionPrintFile = nullptr;
-    QAction *m_actionPrintFileToPdf = nullptr;
-    QAction *m_actionPrintElement = nullptr;    // with the print dialog
-    QAction *m_actionPrintElementNow = nullptr; // without it (list pop-up)
-    QAction *m_actionPrintElementToPdf = nullptr;
-    QAction *m_actionPrintSketch = nullptr;
-    QAction *m_actionPrintSketchToPdf = nullptr;
-    QAction *m_actionPrinterSetup = nullptr;
-    QAction *m_actionQuit = nullptr;
-    QAction *m_actionUndo = nullptr;
-    QAction *m_actionRedo = nullptr;
-    QAction *m_actionCut = nullptr;
-    QAction *m_actionCopy = nullptr;
-    QAction *m_actionPaste = nullptr;
-    QAction *m_actionRenameElement = nullptr;
-    std::array<QAction *, kElementTypeCount> m_actionNewElement{}; // by kind; null for kinds no
-                                                                   // command creates
-    QAction *m_actionDuplicateElement = nullptr;
-    QAction *m_actionCopyElement = nullptr;
-    QAction *m_actionPasteElement = nullptr;
-    QAction *m_actionDeleteElement = nullptr;
-    QAction *m_actionImportReadings = nullptr;
-    QAction *m_actionDisplaySketch = nullptr;
-    QAction *m_actionCalcBestStations = nullptr;
-    QAction *m_actionSerialReading = nullptr; // "Rs232c"
-    QAction *m_actionZoomIn = nullptr;
-    QAction *m_actionZoomOut = nullptr;
-    QAction *m_actionZoom100 = nullptr;
-    QAction *m_actionDisplayResetWindow = nullptr;
-    QAction *m_actionDisplayNormalIcons = nullptr;
-    QAction *m_actionDisplaySmallIcons = nullptr;
-    QAction *m_actionUserGuide = nullptr;
-    QAction *m_actionAbout = nullptr;
+    // The commands, built from the command table (TMainCommands.cpp); their object names
+    // ("ActionSaveDossier") are keys for tests only.
+    std::unique_ptr<TCommandTable> m_commands;
 
     QSplitter *m_splitter = nullptr;
-    QWidget *m_listPanel = nullptr;
-    QLabel *m_listHeader = nullptr;
-    QToolButton *m_listOptions = nullptr;
+    TElementListPanel *m_listPanel = nullptr;
+    std::unique_ptr<TElementCommands> m_elementCommands;
     TElementListModel *m_elements = nullptr;
     TElementListView *m_list = nullptr;
     QWidget *m_pane = nullptr;
@@ -295,9 +240,7 @@ private:
     QLabel *m_numPanel = nullptr;
     QMenu *m_recentMenu = nullptr;
     QMenu *m_listPopup = nullptr;
-    QActionGroup *m_viewStyleGroup = nullptr;
     QTimer *m_idleTimer = nullptr;
-    std::bitset<kElementTypeCount> m_kinds; // the kinds present in the document
 };
 
 } // namespace zandavo

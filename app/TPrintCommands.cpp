@@ -2,16 +2,16 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QItemSelectionModel>
-#include <QPersistentModelIndex>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 #include "HomoDossier.h"
+#include "IniHomologation.h"
 #include "PrintCommands.h"
 #include "TBusyCursor.h"
-#include "TElementListModel.h"
 #include "TElementListView.h"
 #include "TFileText.h"
 #include "TFormElement.h"
@@ -20,27 +20,6 @@
 #include "dialogs/TDialogs.h"
 
 namespace zandavo {
-
-namespace {
-
-// Repainting of the window is held while the print walks through the elements.
-class TFrozenWindow
-{
-public:
-    explicit TFrozenWindow(QWidget &window) : m_window(window), m_was(window.updatesEnabled())
-    {
-        m_window.setUpdatesEnabled(false);
-    }
-    ~TFrozenWindow() { m_window.setUpdatesEnabled(m_was); }
-    TFrozenWindow(const TFrozenWindow &) = delete;
-    TFrozenWindow &operator=(const TFrozenWindow &) = delete;
-
-private:
-    QWidget &m_window;
-    bool m_was;
-};
-
-} // namespace
 
 QString TPrintCommands::AskPdfFileName()
 {
@@ -108,44 +87,23 @@ void TPrintCommands::PrintFile(TPrintTarget target)
 
 void TPrintCommands::PrintFileTo(TPrintTarget target, const QString &pdfFileName)
 {
-    TElementListView *list = m_form.ElementList();
-    TElementListModel *model = m_form.ElementModel();
-    QItemSelectionModel *selection = list->selectionModel();
-    const int selected = int(list->SelectedRows().size());
-    // Puts the list back as it was, also when printing fails.
-    struct TRestore {
-        TElementListView *list;
-        QPersistentModelIndex focused;
-        bool deselect;
-        ~TRestore()
-        {
-            if (focused.isValid())
-                list->selectionModel()->setCurrentIndex(focused, QItemSelectionModel::Select);
-            if (deselect)
-                list->clearSelection();
-        }
-    } restore{list, list->currentIndex(), selected < 2};
-    TFrozenWindow frozen(m_form);
+    const THomologationDossier *dossier = m_form.Dossier();
+    // Every element prints from its data, as the command-line tool prints it: the shown editor's
+    // changes go into its element first.
+    m_form.StoreShownEditor();
+    QList<int> rows = m_form.ElementList()->SelectedRows();
+    std::vector<int> indices;
+    if (rows.size() >= 2) {
+        std::sort(rows.begin(), rows.end());
+        indices.assign(rows.begin(), rows.end());
+    } else {
+        for (int i = 0; i < dossier->Count(); ++i)
+            indices.push_back(i);
+    }
+    TPrintSettings &settings = m_form.PrintSettings();
+    settings.surveyDefaults = m_form.Ini().SurveyDefaults();
     TBusyCursor busy;
-
-    THomologationPrint page(target, pdfFileName, &m_form.PrintSettings().Printer());
-    page.SetTitle(TFileText::ToDisplay(m_form.Dossier()->FileTitleName()));
-    // Drawn twice (the first time to count the pages): the editors are shown for both.
-    PrintDocument(page, [&](THomologationPrint &p) {
-        for (int row = 0; row < model->rowCount(); ++row) {
-            const QModelIndex index = model->index(row);
-            if (selected >= 2 && !selection->isSelected(index))
-                continue;
-            THomologationElement *element = model->ElementAt(index);
-            selection->setCurrentIndex(index, QItemSelectionModel::Select);
-            if (m_form.ShownElement() != element)
-                m_form.ShowElement(element);
-            if (TFormElement *editor = m_form.ShownEditor())
-                editor->PrintTo(p);
-            else if (element)
-                PrintElementTo(p, *element, m_form.PrintSettings());
-        }
-    });
+    PrintFileDocument({target, pdfFileName, &settings.Printer()}, *dossier, indices, settings);
 }
 
 void TPrintCommands::PrintElement(TPrintTarget target, bool askPrinter)

@@ -38,7 +38,8 @@ public:
     }
 
 private:
-    // The document of the whole file, drawn by the shown editor of every printed element.
+    // The document of the whole file (or of the selected elements when there are several), from
+    // the elements' data as the command-line tool prints it.
     void PrintFileTo(TPrintTarget target, const QString &pdfFileName);
     void AskPrinter();
     void ReportSaved(const QString &pdfFileName);

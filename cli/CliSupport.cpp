@@ -220,7 +220,7 @@ TSurveyToChange ReadSurveyToChange(THomologationDossier &dossier, const QString 
     const int index =
         SelectElements(
             dossier, source, {name},
-            [](const THomologationElement &e) { return CourseTypeOfElementOrdinal(e.Kind()) >= 0; },
+            [](const THomologationElement &e) { return CourseTypeOf(e.Kind()).has_value(); },
             QStringLiteral("a course survey"))
             .front();
     TSurveyToChange change;

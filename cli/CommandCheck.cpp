@@ -313,7 +313,7 @@ int CommandCheck(const QStringList &arguments)
     // The elements to check, in file order; a name that is not a survey element is an error.
     const std::vector<int> chosen = SelectElements(
         *dossier, fileName, commandLine.ElementNames(),
-        [](const THomologationElement &e) { return CourseTypeOfElementOrdinal(e.Kind()) >= 0; },
+        [](const THomologationElement &e) { return CourseTypeOf(e.Kind()).has_value(); },
         QStringLiteral("a survey element"));
     const TSurveyDefaults defaults = ProgramSurveyDefaults();
     std::vector<TCheckedElement> checked;

@@ -79,8 +79,8 @@ int CommandImportPoints(const QStringList &arguments)
     const int index = SelectElements(
                           *dossier, source, names,
                           [](const THomologationElement &e) {
-                              const int c = CourseTypeOfElementOrdinal(e.Kind());
-                              return c >= 0 && c != ctDirectMethodTables;
+                              const auto c = CourseTypeOf(e.Kind());
+                              return c && *c != ctDirectMethodTables;
                           },
                           QStringLiteral("a course survey (meter tables take no point file)"))
                           .front();

@@ -17,7 +17,7 @@ TNamedSurvey LoadNamedSurvey(const THomologationDossier &dossier, const QString 
     const int index =
         SelectElements(
             dossier, source, QStringList{name},
-            [](const THomologationElement &e) { return CourseTypeOfElementOrdinal(e.Kind()) >= 0; },
+            [](const THomologationElement &e) { return CourseTypeOf(e.Kind()).has_value(); },
             QStringLiteral("a survey element"))
             .front();
     const THomologationElement &element = dossier.Element(index);

@@ -128,7 +128,4 @@ struct TSurveyDefaults {
 // The stored and shown text of a station set: "12", "13" or "23"; empty for any other set.
 std::string_view StationSetText(TStationSet stations);
 
-// Course type of the element kinds 16 to 31 (their ordinals); -1 for any other ordinal.
-int CourseTypeOfElementOrdinal(int elementOrdinal);
-
 } // namespace zandavo

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "AsciiText.h"
+#include "ElementSection.h"
 
 namespace zandavo {
 
@@ -97,18 +98,6 @@ namespace {
 bool IsPageBreakMark(std::string_view line)
 {
     return line.size() >= kPageBreakHyphens && line.find_first_not_of('-') >= kPageBreakHyphens;
-}
-
-bool IsSectionHeader(std::string_view line)
-{
-    return line.size() >= 2 && line.front() == '[' && line.back() == ']';
-}
-
-bool IsKindLine(std::string_view line)
-{
-    const std::size_t equals = line.find('=');
-    return equals != std::string_view::npos
-           && EqualsNoCase(Trimmed(line.substr(0, equals)), "Element");
 }
 
 } // namespace

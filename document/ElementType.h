@@ -1,9 +1,13 @@
 #pragma once
 
+#include <bitset>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace zandavo {
+
+enum TCourseType : std::uint8_t; // the survey's course types (core/UnitHomo.h)
 
 // The kinds of element a homologation file holds. A file stores a kind by its name ("etNote"); the
 // ordinal is used only in memory (it is also the element list's icon index).
@@ -58,6 +62,20 @@ std::string_view DefaultElementName(TElementType kind);
 
 // Whether adding a second element of the kind by command is refused.
 bool IsOnePerFile(TElementType kind);
+
+// Kinds that may be duplicated, copied and pasted: the courses, the meter tables and notes.
+bool IsCopyable(TElementType kind);
+
+// The course type a survey kind works on; nothing for the other kinds.
+std::optional<TCourseType> CourseTypeOf(TElementType kind);
+
+// A set of kinds, one bit per ordinal (the kinds a document holds).
+using TElementKinds = std::bitset<kElementTypeCount>;
+
+// Whether the command that adds an element of the kind is offered while the document holds the
+// present kinds. It may be offered where adding is then refused (THomologationDossier::CanAdd):
+// a 2026 dossier beside one of 2026.
+bool IsNewOffered(TElementType kind, const TElementKinds &present);
 
 // Where the kind's sections are written: 1 dossiers, 2 officials, 3 courses and tables, 4 notes;
 // 0 for etUnknown, which is never written.

@@ -6,6 +6,7 @@
 
 #include "AsciiText.h"
 #include "AtomicFileWriter.h"
+#include "ElementSection.h"
 #include "FileBytes.h"
 #include "LineText.h"
 #include "ProductInfo.h"
@@ -36,20 +37,16 @@ public:
 
     void operator()(std::string_view line)
     {
-        if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
+        if (IsSectionHeader(line)) {
             Header(Trimmed(line.substr(1, line.size() - 2)));
             return;
         }
         if (current_) {
             // Once the section's kind is set, a line keyed "Element" is content like any other
             // (a note may hold "Element = 3").
-            if (current_->Kind() == etUnknown && MayBeKindLine(line)) {
-                const std::size_t equals = line.find('=');
-                if (equals != std::string_view::npos
-                    && EqualsNoCase(Trimmed(line.substr(0, equals)), "Element")) {
-                    KindLine(Trimmed(line.substr(equals + 1)));
-                    return;
-                }
+            if (current_->Kind() == etUnknown && MayBeKindLine(line) && IsKindLine(line)) {
+                KindLine(Trimmed(line.substr(line.find('=') + 1)));
+                return;
             }
             Content(line);
             return;
@@ -73,7 +70,7 @@ private:
     void Header(std::string_view name)
     {
         FinishElement();
-        if (EqualsNoCase(name, "Options") || EqualsNoCase(name, "Software")) {
+        if (IsReservedSectionName(name)) {
             current_ = nullptr;
             return;
         }
@@ -366,9 +363,14 @@ bool THomologationDossier::HasKind(TElementType kind) const
     return false;
 }
 
+bool THomologationDossier::CanAdd(TElementType kind) const
+{
+    return !IsOnePerFile(kind) || !HasKind(kind);
+}
+
 THomologationElement *THomologationDossier::AddElement(const std::string &name, TElementType kind)
 {
-    if (IsOnePerFile(kind) && HasKind(kind))
+    if (!CanAdd(kind))
         return nullptr;
     THomologationElement *element =
         elements_.Add(std::make_unique<THomologationElement>(this, name));

@@ -69,8 +69,10 @@ public:
     // none.
     int IndexOfName(std::string_view name) const;
     bool HasKind(TElementType kind) const;
-    // Appends a new element, or returns nullptr (adding nothing) when the kind is one per file and
-    // the document already holds one.
+    // Whether an element of the kind may be added: not when the kind is one per file and the
+    // document already holds one.
+    bool CanAdd(TElementType kind) const;
+    // Appends a new element, or returns nullptr (adding nothing) when it may not be added.
     THomologationElement *AddElement(const std::string &name, TElementType kind);
     void DeleteElement(int index);
     // The proposed name, or its base with the next free number; the kind's default name when empty.

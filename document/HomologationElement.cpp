@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "AsciiText.h"
+#include "ElementSection.h"
 #include "HomologationDossier.h"
 #include "LineText.h"
 
@@ -13,18 +14,13 @@ namespace {
 
 bool IsLineBreakOrNul(char c) { return c == '\r' || c == '\n' || c == '\0'; }
 
-bool LooksLikeHeader(std::string_view line)
-{
-    return line.size() >= 2 && line.front() == '[' && line.back() == ']';
-}
-
 // A content line as it must be written so that it reads back as the same content line: a NUL would
 // end the file's text and a line break would split the line, so both become blanks; a line that
 // would read back as a section header gets one trailing blank (else it would split the element and
 // hand what follows it to a new section).
 bool NeedsMending(std::string_view line)
 {
-    if (LooksLikeHeader(line))
+    if (IsSectionHeader(line))
         return true;
     // Eight bytes at a time: this check runs over every byte of every saved file.
     constexpr std::uint64_t kOnes = 0x0101010101010101u;
@@ -53,7 +49,7 @@ std::string Mended(std::string_view line)
         if (IsLineBreakOrNul(c))
             c = ' ';
     }
-    if (LooksLikeHeader(out))
+    if (IsSectionHeader(out))
         out += ' ';
     return out;
 }

@@ -9,10 +9,10 @@ std::unique_ptr<TSurveyElement> ReadSurveyElement(const THomologationElement &el
                                                   const TSurveyDefaults &defaults,
                                                   std::vector<std::string> *warnings)
 {
-    const int courseType = CourseTypeOfElementOrdinal(element.Kind());
-    if (courseType < 0)
+    const std::optional<TCourseType> courseType = CourseTypeOf(element.Kind());
+    if (!courseType)
         return nullptr;
-    auto survey = std::make_unique<TSurveyElement>(TCourseType(courseType), defaults);
+    auto survey = std::make_unique<TSurveyElement>(*courseType, defaults);
     const std::vector<TText> remarks = survey->LoadFromLines(element.Lines());
     if (warnings) {
         for (const TText &remark : remarks)

@@ -19,7 +19,7 @@ namespace zandavo {
 
 namespace {
 
-bool IsSurveyKind(TElementType kind) { return CourseTypeOfElementOrdinal(kind) >= 0; }
+bool IsSurveyKind(TElementType kind) { return CourseTypeOf(kind).has_value(); }
 
 void PrintSurveyElement(THomologationPrint &page, const THomologationElement &element,
                         const TSurveyDefaults &defaults)

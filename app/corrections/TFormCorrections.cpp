@@ -197,8 +197,7 @@ void TFormCorrections::FillOtherSurveys()
         return;
     for (int i = 0; i < m_document->Count(); ++i) {
         const THomologationElement &element = m_document->Element(i);
-        if (CourseTypeOfElementOrdinal(element.Kind()) != int(m_survey.courseType)
-            || &element == m_self)
+        if (CourseTypeOf(element.Kind()) != m_survey.courseType || &element == m_self)
             continue;
         m_otherElements.push_back(i);
         m_otherBox->addItem(TFileText::ToDisplay(element.Name()));

@@ -215,28 +215,6 @@ TEST_F(MainFormTest, PasteTakesOnlyCopyableSectionsAndIgnoresOptionLines)
     EXPECT_EQ(Dossier().ActiveElement(), "Waterski Dossier");
 }
 
-TEST(MainFormPaste, AcceptanceTest)
-{
-    struct Case {
-        const char *text;
-        bool accepted;
-    };
-    const Case cases[] = {
-        {"[Note]\r\nElement=etNote\r\n", true},
-        {"[Course]\nelement=etDirectMethodTables", true},
-        {"[Note]\r\nElement = etNote\r\n", false}, // blanks around "=" are refused here
-        {"[Note]\r\nElement=etNote \r\n", false},
-        {"[Dossier]\r\nElement=etClassicDossier2026\r\n", false},
-        {"[Officials]\r\nElement=etOfficials\r\n", false},
-        {"[]\r\nElement=etNote\r\n", false},
-        {"[Note]", false},
-        {"Note\r\nElement=etNote\r\n", false},
-        {"", false},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(TMainForm::IsPasteAcceptable(QString::fromLatin1(c.text)), c.accepted) << c.text;
-}
-
 TEST_F(MainFormTest, DeletingAsksAndTheLastOneClearsTheActiveElement)
 {
     UseTestEditorFor(etNote);

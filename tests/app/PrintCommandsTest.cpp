@@ -1,11 +1,14 @@
 #include "MainFormFixture.h"
 #include "SurveyEditorFixture.h"
 
+#include "DossierPrint.h"
 #include "TFormDraw.h"
 #include "TFormH.h"
 #include "TPrintCommands.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -83,7 +86,8 @@ TEST_F(PrintCommandsTest, FileToPdfPrintsEveryOrTheSelectedElements)
                            "courses.hom - Cableski"}));
     // The editors print twice (first to count the pages): every page knows the total.
     EXPECT_TRUE(NumberedOfTheTotal(Path("all.pdf")));
-    EXPECT_TRUE(form->ElementList()->SelectedRows().isEmpty());
+    // Printing prints from the elements' data: the list and the shown editor stay as they were.
+    EXPECT_EQ(form->ElementList()->SelectedRows(), QList<int>({3}));
     EXPECT_EQ(CurrentRow(), 3);
     EXPECT_EQ(form->ShownElement(), &Dossier().Element(3));
 
@@ -234,6 +238,62 @@ TEST_F(PrintCommandsTest, CableskiDialogPrintsToPdf)
     EXPECT_TRUE(page.contains(QRegularExpression("Height B :\\s+6.200"))) << page.toStdString();
     EXPECT_TRUE(page.contains(QRegularExpression("Slalom Axe1-Axe2\\s+259.000")));
     EXPECT_TRUE(page.contains(QRegularExpression("58\\s+16.08\\s+15.94\\s+16.22")));
+}
+
+// The text of a PDF, the print time of its page heads read as a fixed word.
+QString PdfText(const QString &pdf)
+{
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    text.waitForFinished(60000);
+    static const QRegularExpression time(
+        QStringLiteral("[0-9]{1,2} [^ ]+ [0-9]{4} - [0-9]{2}:[0-9]{2}:[0-9]{2}"));
+    return QString::fromUtf8(text.readAllStandardOutput()).replace(time, QStringLiteral("TIME"));
+}
+
+// "Print file to PDF..." and `zandavo-cli pdf` print the same pages from the same element data,
+// for every fixture.
+TEST_F(PrintCommandsTest, FileToPdfPrintsAsTheCommandLineToolForEveryFixture)
+{
+    RegisterDossierPrinters(form->PrintSettings(), ini->DataFolders());
+    QStringList fixtures;
+    QDirIterator found(QStringLiteral(ZANDAVO_TEST_FIXTURES), {QStringLiteral("*.hom")},
+                       QDir::Files, QDirIterator::Subdirectories);
+    while (found.hasNext())
+        fixtures << found.next();
+    fixtures.sort();
+    ASSERT_GE(fixtures.size(), 20);
+
+    // The command-line tool, one process per fixture at once, with settings of its own (none).
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), Path(QStringLiteral("no-config")));
+    environment.insert(QStringLiteral("PAPERSIZE"), QStringLiteral("a4"));
+    std::vector<std::unique_ptr<QProcess>> tools;
+    for (qsizetype i = 0; i < fixtures.size(); ++i) {
+        auto &cli = tools.emplace_back(std::make_unique<QProcess>());
+        cli->setProcessEnvironment(environment);
+        cli->start(QStringLiteral(ZANDAVO_CLI),
+                   {QStringLiteral("pdf"), fixtures[i], QStringLiteral("-o"),
+                    Path(QStringLiteral("cli%1.pdf").arg(i))});
+    }
+    for (qsizetype i = 0; i < fixtures.size(); ++i) {
+        const QString name =
+            QDir(QStringLiteral(ZANDAVO_TEST_FIXTURES)).relativeFilePath(fixtures[i]);
+        const QString gui = Path(QStringLiteral("gui%1.pdf").arg(i));
+        if (form->OpenFile(fixtures[i])) {
+            dialogs.QueueFileName(gui);
+            Action("ActionPrintFileToPdf")->trigger();
+        }
+        ASSERT_TRUE(tools[i]->waitForFinished(60000)) << name.toStdString();
+        const QString cli = Path(QStringLiteral("cli%1.pdf").arg(i));
+        ASSERT_TRUE(QFile::exists(gui)) << name.toStdString();
+        // A file without any printable element: the tool writes nothing, the window a blank page.
+        if (!QFile::exists(cli)) {
+            EXPECT_EQ(PdfText(gui).trimmed().toStdString(), "") << name.toStdString();
+            continue;
+        }
+        EXPECT_EQ(PdfText(gui).toStdString(), PdfText(cli).toStdString()) << name.toStdString();
+    }
 }
 
 } // namespace

@@ -142,7 +142,7 @@ TEST_F(CliPdf, WholeFileHoldsEverySurvey)
         }
 
         const THomologationElement &element = dossier.Element(dossier.IndexOfName(e.name));
-        TSurveyElement survey(TCourseType(CourseTypeOfElementOrdinal(element.Kind())));
+        TSurveyElement survey(CourseTypeOf(element.Kind()).value());
         survey.LoadFromLines(element.Lines());
         survey.recalcNeeded = true;
         Recalculate(survey);

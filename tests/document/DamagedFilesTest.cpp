@@ -183,7 +183,7 @@ TEST_F(DamagedFiles, AbsurdSurveyNumbersStayFinite)
 {
     THomologationDossier dossier(Damaged("absurd-numbers.hom"));
     const auto reading = [&](int element, const char *point) {
-        TSurveyElement e(TCourseType(CourseTypeOfElementOrdinal(dossier.Element(element).Kind())));
+        TSurveyElement e(CourseTypeOf(dossier.Element(element).Kind()).value());
         e.LoadFromLines(dossier.Element(element).Lines());
         return e.points[e.FindPoint(point)];
     };
@@ -209,7 +209,7 @@ TEST_F(DamagedFiles, AbsurdSurveyNumbersStayFinite)
 
     for (int i = 0; i < dossier.Count(); ++i) {
         THomologationElement &element = dossier.Element(i);
-        TSurveyElement e(TCourseType(CourseTypeOfElementOrdinal(element.Kind())));
+        TSurveyElement e(CourseTypeOf(element.Kind()).value());
         e.LoadFromLines(element.Lines());
         Recalculate(e);
         for (const TPointData &p : e.points) {

@@ -93,11 +93,11 @@ TEST_F(FuzzRegression, SurveyElementsSettleAndStayFinite)
         THomologationDossier dossier;
         dossier.ReadText(ReadAll(file));
         for (int i = 0; i < dossier.Count(); ++i) {
-            const int course = CourseTypeOfElementOrdinal(dossier.Element(i).Kind());
-            if (course >= 0)
+            const auto course = CourseTypeOf(dossier.Element(i).Kind());
+            if (course)
                 inputs.emplace_back(file.filename().string() + " [" + dossier.Element(i).Name()
                                         + "]",
-                                    SurveyInput(course, dossier.Element(i).Lines()));
+                                    SurveyInput(*course, dossier.Element(i).Lines()));
         }
     }
     for (const fs::path &file : Files({"survey"})) {
