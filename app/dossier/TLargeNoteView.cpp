@@ -13,7 +13,9 @@ namespace zandavo {
 
 bool TLargeNoteView::IsLarge(const THomologationElement &element)
 {
-    return element.Kind() == etNote && element.SectionSizeHint() > kEditableBytes;
+    // Any kind: a dossier form's memos take a text apart as a note does, and no editor answers
+    // quickly on a text this large.
+    return element.SectionSizeHint() > kEditableBytes;
 }
 
 TLargeNoteView::TLargeNoteView(THomologationElement *element, QWidget *pane)
@@ -24,8 +26,8 @@ TLargeNoteView::TLargeNoteView(THomologationElement *element, QWidget *pane)
     m_notice->setTextFormat(Qt::PlainText);
     m_notice->setWordWrap(true);
     m_notice->setText(
-        tr("%1 holds %2, more than the note editor takes (%3): it is shown read-only, its first "
-           "%4. It is saved and printed whole.")
+        tr("%1 holds %2, more than an editor takes (%3): it is shown read-only as stored, its "
+           "first %4. It is saved and printed whole.")
             .arg(TFileText::ToDisplay(element->Name()),
                  locale.formattedDataSize(qint64(element->SectionSizeHint())),
                  locale.formattedDataSize(qint64(kEditableBytes)),

@@ -7,15 +7,16 @@ class QPlainTextEdit;
 
 namespace zandavo {
 
-// What the window shows of a note too large to edit: a notice and its beginning, read-only. The
-// element keeps its lines as read (they are never taken apart into an editor), so it is saved and
-// printed whole, and the window stays responsive however large the note is.
+// What the window shows of an element too large to edit (a note, or a dossier form with a huge
+// memo): a notice and its beginning, read-only. The element keeps its lines as read (they are never
+// taken apart into an editor), so it is saved and printed whole, and the window stays responsive
+// however large the text is.
 class TLargeNoteView : public TFormElement
 {
     Q_OBJECT
 
 public:
-    // Larger notes are shown here rather than in the note editor.
+    // Larger elements are shown here rather than in their editor.
     static constexpr std::size_t kEditableBytes = 8 * 1024 * 1024;
     // How much of the note is shown.
     static constexpr std::size_t kShownBytes = 256 * 1024;

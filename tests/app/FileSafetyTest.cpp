@@ -62,6 +62,8 @@ protected:
         editor->SetModified(true);
     }
     QStringList Choices(const TScriptedDialogs &from) const { return from.Texts(TKind::Choice); }
+    void CheckHugeElementOpensReadOnlyAndIsSavedWhole(const std::string &section,
+                                                      const QString &name);
     QStringList RecoveryFiles() const
     {
         return QDir(TRecoveryStore::DefaultFolder()).entryList({"*.rec"}, QDir::Files);
@@ -445,16 +447,27 @@ TEST_F(FileSafetyTest, SavesKeepTheFileWhatItWas)
     fs::remove(folder / latin1Name); // which the temporary folder's own clean-up cannot name
 }
 
-// A note far past what the editor takes opens at once, read-only with a notice, and is saved
-// whole; the window goes on answering.
+// A note, or a dossier form with a memo, far past what an editor takes opens at once, read-only
+// with a notice, and is saved whole; the window goes on answering.
 TEST_F(FileSafetyTest, HugeNoteOpensReadOnlyAndIsSavedWhole)
 {
-    std::string bytes = "[Note]\r\nElement=etNote\r\n";
+    for (const char *section :
+         {"[Note]\r\nElement=etNote\r\n", "[Dossier 2026]\r\nElement=etClassicDossier2026\r\n"}) {
+        SCOPED_TRACE(section);
+        CheckHugeElementOpensReadOnlyAndIsSavedWhole(section, section[1] == 'N' ? "huge-note.hom"
+                                                                                : "huge-form.hom");
+    }
+}
+
+void FileSafetyTest::CheckHugeElementOpensReadOnlyAndIsSavedWhole(const std::string &section,
+                                                                  const QString &name)
+{
+    std::string bytes = section;
     const std::string line = std::string(98, 'x') + "\r\n";
     while (bytes.size() <= TLargeNoteView::kEditableBytes + 1024 * 1024)
         bytes += line;
-    WriteFile("huge.hom", QByteArray::fromStdString(bytes));
-    ASSERT_TRUE(form->OpenFile(Path("huge.hom")));
+    WriteFile(name, QByteArray::fromStdString(bytes));
+    ASSERT_TRUE(form->OpenFile(Path(name)));
     auto *view = qobject_cast<TLargeNoteView *>(form->ShownEditor());
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(view->Text()->isReadOnly());
@@ -470,7 +483,7 @@ TEST_F(FileSafetyTest, HugeNoteOpensReadOnlyAndIsSavedWhole)
     EXPECT_EQ(CurrentRow(), 0);
     EXPECT_NE(qobject_cast<TLargeNoteView *>(form->ShownEditor()), nullptr);
     ASSERT_TRUE(form->Save());
-    const QByteArray saved = ReadFile("huge.hom");
+    const QByteArray saved = ReadFile(name);
     EXPECT_TRUE(saved.startsWith(QByteArray::fromStdString(bytes)));
     EXPECT_GT(saved.size(), qsizetype(bytes.size()));
 }
