@@ -123,6 +123,22 @@ std::pair<long double, long double> TheoreticalOffset(const TSurveyElement &e, i
     return {tx, ty};
 }
 
+std::optional<TPlanePoint> SlalomOrigin(const TSurveyElement &e)
+{
+    const TCourseType c = e.courseType;
+    if (c > ctAudioSlalom)
+        return std::nullopt;
+    const auto [start, end] = PlaceAxisPoints(e);
+    const TPointData &a = e.points[start];
+    const TPointData &b = e.points[end];
+    if (!HasBoth(a) || !HasBoth(b))
+        return std::nullopt;
+    const long double nominal = c == ctClassicSlalom8 || c == ctDisabledSlalom8
+                                    ? kSlalom8CourseLength
+                                    : kSlalomCourseLength;
+    return TPlanePoint{a.x + (std::fabs(b.x - a.x) - nominal) / 2 * CourseAxisSignX(e), a.y};
+}
+
 std::optional<TPlanePoint> ExactPlace(const TSurveyElement &e, int index)
 {
     if (index <= 0 || index >= kPointCount || !PointBelongsToCourse(index, e.courseType))
@@ -134,17 +150,10 @@ std::optional<TPlanePoint> ExactPlace(const TSurveyElement &e, int index)
     const int signY = CourseAxisSignY(e);
     const TCourseType c = e.courseType;
     if (c <= ctAudioSlalom) {
-        // The slalom axis centred on its nominal length: both end gates share its surplus.
-        const auto [start, end] = PlaceAxisPoints(e);
-        const TPointData &a = e.points[start];
-        const TPointData &b = e.points[end];
-        if (!HasBoth(a) || !HasBoth(b))
+        const std::optional<TPlanePoint> origin = SlalomOrigin(e);
+        if (!origin)
             return std::nullopt;
-        const long double nominal = c == ctClassicSlalom8 || c == ctDisabledSlalom8
-                                        ? kSlalom8CourseLength
-                                        : kSlalomCourseLength;
-        const long double xo = a.x + (std::fabs(b.x - a.x) - nominal) / 2 * signX;
-        return TPlanePoint{xo + signX * h.theoreticalX, a.y + signY * h.theoreticalY};
+        return TPlanePoint{origin->x + signX * h.theoreticalX, origin->y + signY * h.theoreticalY};
     }
     const TPointData &link = e.points[h.sketchLink];
     if (!HasBoth(link))

@@ -26,6 +26,11 @@ int CourseAxisSignY(const TSurveyElement &element);
 std::pair<long double, long double> TheoreticalOffset(const TSurveyElement &element, int index,
                                                       int signY);
 
+// The origin of a slalom course's exact places in the course frame: the start of its gate axis
+// moved so that the axis is centred on its nominal length (both end gates share the surplus).
+// None for the other types or while an axis point has no position.
+std::optional<TPlanePoint> SlalomOrigin(const TSurveyElement &element);
+
 // The exact place of a point of the course in the course frame: counted from the slalom axis
 // centred on its nominal length, or from the point's sketch link for the other types. None for a
 // point without a sketch link or without a position, or while the origin has no position.

@@ -33,17 +33,8 @@ int CommonLink(TCourseType c)
 std::optional<TPlanePoint> Reference(const TSurveyElement &e)
 {
     const TCourseType c = e.courseType;
-    if (c <= ctAudioSlalom) {
-        const auto [start, end] = PlaceAxisPoints(e);
-        const TPointData &a = e.points[start];
-        const TPointData &b = e.points[end];
-        if (!HasBoth(a) || !HasBoth(b))
-            return std::nullopt;
-        const long double nominal = c == ctClassicSlalom8 || c == ctDisabledSlalom8
-                                        ? kSlalom8CourseLength
-                                        : kSlalomCourseLength;
-        return TPlanePoint{a.x + (std::fabs(b.x - a.x) - nominal) / 2 * CourseAxisSignX(e), a.y};
-    }
+    if (c <= ctAudioSlalom)
+        return SlalomOrigin(e);
     int from = CommonLink(c);
     if (from == 0)
         from = e.axisStart;
