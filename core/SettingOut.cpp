@@ -59,6 +59,23 @@ int ReferenceOf(int station, const std::array<bool, 3> &present)
     return 0;
 }
 
+// The stations that have a place, each with the station it takes its zero from.
+void AddStations(TSettingOut &sheet, const std::array<std::optional<TPlanePoint>, 3> &at)
+{
+    std::array<bool, 3> present{};
+    for (int k = 0; k < 3; ++k)
+        present[std::size_t(k)] = at[std::size_t(k)].has_value();
+    for (int k = 0; k < 3; ++k) {
+        if (!present[std::size_t(k)])
+            continue;
+        TSettingOutStation s;
+        s.station = k + 1;
+        s.at = *at[std::size_t(k)];
+        s.reference = ReferenceOf(k + 1, present);
+        sheet.stations.push_back(s);
+    }
+}
+
 } // namespace
 
 TSettingOut SettingOutFromSurvey(const TSurveyElement &e)
@@ -86,24 +103,20 @@ TSettingOut SettingOutFromSurvey(const TSurveyElement &e)
         Sight(sheet, {e.courseRotation, 0, 0});
         return sheet;
     }
-    std::array<bool, 3> present{};
+    std::array<std::optional<TPlanePoint>, 3> placed;
     for (int k = 0; k < 3; ++k) {
         const TPointData &p = e.points[std::size_t(k + 1)];
-        present[std::size_t(k)] = e.stationsPlaced[std::size_t(k)] && HasValue(p.x) && HasValue(p.y)
-                                  && HasValue(e.stationOrientations[std::size_t(k)]);
+        if (e.stationsPlaced[std::size_t(k)] && HasValue(p.x) && HasValue(p.y)
+            && HasValue(e.stationOrientations[std::size_t(k)]))
+            placed[std::size_t(k)] = TPlanePoint{p.x, p.y};
     }
+    AddStations(sheet, placed);
     // Stations and places are in the course frame; a station reads a course-frame direction plus
     // the turn of the course frame plus its own orientation.
     std::array<long double, 3> orientation{};
-    for (int k = 0; k < 3; ++k) {
-        if (!present[std::size_t(k)])
-            continue;
-        TSettingOutStation s;
-        s.station = k + 1;
-        s.at = {e.points[std::size_t(k + 1)].x, e.points[std::size_t(k + 1)].y};
-        s.reference = ReferenceOf(k + 1, present);
-        orientation[std::size_t(k)] = e.stationOrientations[std::size_t(k)] + e.courseRotation;
-        sheet.stations.push_back(s);
+    for (const TSettingOutStation &s : sheet.stations) {
+        const std::size_t k = std::size_t(s.station - 1);
+        orientation[k] = e.stationOrientations[k] + e.courseRotation;
     }
     // The solution works with lines, so an orientation may be half a turn from the instrument's
     // zero; the station's own reading towards its reference station says which way it looks.
@@ -132,22 +145,13 @@ TSettingOut SettingOutFromStations(TCourseType courseType, TAngleUnit unit,
             sheet.places.push_back(*place);
         }
     }
-    std::array<bool, 3> present{};
-    for (int k = 0; k < 3; ++k)
-        present[std::size_t(k)] = stations[std::size_t(k)].has_value();
+    AddStations(sheet, stations);
+    // Zero towards the reference station.
     std::array<long double, 3> orientation{};
-    for (int k = 0; k < 3; ++k) {
-        if (!present[std::size_t(k)])
-            continue;
-        TSettingOutStation s;
-        s.station = k + 1;
-        s.at = *stations[std::size_t(k)];
-        s.reference = ReferenceOf(k + 1, present);
-        // Zero towards the reference station.
+    for (const TSettingOutStation &s : sheet.stations)
         if (s.reference)
-            orientation[std::size_t(k)] = -Direction(s.at, *stations[std::size_t(s.reference - 1)]);
-        sheet.stations.push_back(s);
-    }
+            orientation[std::size_t(s.station - 1)] =
+                -Direction(s.at, *stations[std::size_t(s.reference - 1)]);
     Sight(sheet, orientation);
     return sheet;
 }
