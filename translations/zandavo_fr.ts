@@ -1127,6 +1127,10 @@
 Please replace it.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The text</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>THomologationPrint</name>
@@ -1174,6 +1178,14 @@ Please replace it.</source>
         <source>No page is open to draw on</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>page %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>page %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TMailSender</name>
@@ -1215,6 +1227,29 @@ Please replace it.</source>
         <source>%1
 
 File saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TProgramArguments</name>
+    <message>
+        <source>Surveys and homologates water-ski tournament sites.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the version and ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens the newest recent file when no file is named.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The homologation file to open (.hom).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1523,6 +1558,74 @@ File saved.</source>
         <source>X-Axis:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Cannot save file &quot;%1&quot;: it is a link to &quot;%2&quot;, which does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot save file &quot;%1&quot;: %2. The file as it was is kept in &quot;%3&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read as %1: the text after &apos;%2&apos; was ignored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read as %1: the text before &apos;%2&apos; was ignored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read as %1: the text around &apos;%2&apos; was ignored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is too large for a survey value: read as no value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buoy diameter %1 cm: expected from %2 to %3 cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sight height %1 cm: expected from %2 to %3 cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height %1 m: expected from %2 to %3 m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height of the camera or tower above the water, in metres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every point lies more than 1 km from the instrument&apos;s position (%1; %2): the buoy radius is added away from it. Is the instrument&apos;s position missing?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 points imported: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Readings cleared, taken in another survey mode: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not in the file, left unchanged: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is named on lines %2: line %3 was imported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 skipped: no point of this course is named &apos;%2&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 skipped: %2 fields where the header has %3</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>zandavo::OfficialsPrint</name>
@@ -1576,6 +1679,10 @@ File saved.</source>
     </message>
     <message>
         <source>Signature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Region</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1720,6 +1827,134 @@ File saved.</source>
     </message>
     <message>
         <source>Homologation Dossier %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zandavo::TCorrectionsModel</name>
+    <message>
+        <source>Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Along (m)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Across (m)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance (m)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bearing (°)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixes measures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What to do</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zandavo::TDocumentController</name>
+    <message>
+        <source>%1<byte value="xd"/>
+<byte value="xd"/>
+File not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is open in another window of this program (process %2).<byte value="xd"/>
+<byte value="xd"/>
+Changes saved from two windows overwrite each other.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Switch to that window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open &amp;read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open &amp;anyway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That window does not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (recovered).hom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recovered copy was not written completely: part of your changes may be missing.<byte value="xd"/>
+<byte value="xd"/>
+Saving over %1 will ask whether to keep a copy of it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+The file was not read completely: saving over it will ask whether to keep a copy of the original.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; has been modified.<byte value="xd"/>
+<byte value="xd"/>
+Do you want to save the modifications ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since you opened it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save &amp;as...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was not read completely. Saving will replace it with what was read. Keep a copy of the original?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The original was kept as %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is open in another window of this program too.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Homologation Files (*.hom)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since you opened it. Reload it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Keep this version</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1933,6 +2168,101 @@ You have to allow Zandavo to access internet.</source>
     </message>
 </context>
 <context>
+    <name>zandavo::TFormCorrections</name>
+    <message>
+        <source>Fixing the course</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corrections</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setting-out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save pages as PDF...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save pages as PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moves in metres that bring each point to its exact place: along the axis towards its end, across towards the boat path. Coloured rows are needed for a failing measure.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Earlier survey:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setting-out angles need a survey from stations or a polar survey.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>St%1: sight St%2 and set %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>St%1 angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>St%1 distance (m)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angles in %1 to the exact places. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point / measure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dX (m)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dY (m)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance (m)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>zandavo::TFormDossier2026</name>
     <message>
         <source>&amp;Competition</source>
@@ -2085,11 +2415,11 @@ If checked and all according to rules put OK. Not applicable is NA.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Some lines of the text read like the dossier&apos;s own marks (&quot;Homologator:&quot;, &quot;Homologation notice&quot; and the like). A blank was added to them so that they stay in the text when the dossier is opened again.</source>
+        <source>The remarks</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>dd/mm/yyyy</source>
+        <source>The dossier</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2199,10 +2529,6 @@ If checked and all according to rules put OK. Not applicable is NA.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sight height: where the beam meets the buoy above the water, %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1
 
 Points cannot be imported into meter tables.</source>
@@ -2221,21 +2547,7 @@ The points of this file cannot be imported. %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1
-
-%2 points imported, %3 lines skipped.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(no name)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>A comment line is too long to edit here: it is shown cut and kept unchanged.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The character &quot;%1&quot; cannot be kept in a homologation file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2243,13 +2555,63 @@ The points of this file cannot be imported. %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>
-
-No point of this course is named: %1</source>
+        <source>Homologation</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Homologation</source>
+        <source>Fixing the course...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instrument position (m)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where the instrument stood, in the frame of the coordinates: the buoy radius is added away from it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sight height: where the beam meets the buoy above the water, %1; on the rows of cameras and towers, their height above the water in metres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+
+These points are named on more than one line: %2.
+
+Yes imports the first line of each, No the last one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The points table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds a reading already. Replace it with the reading received?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 cell was not read whole: it is marked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cells were not read whole: they are marked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pasted text is wider than the columns shown: some of its values would go into hidden columns (%1). Paste anyway?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2273,6 +2635,10 @@ No point of this course is named: %1</source>
     </message>
     <message>
         <source>Official list - Barefoot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The officials list</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2385,6 +2751,33 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
         <source>Do you want to close the communication with the theodolite ?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Next row after each reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After a reading, the next one goes to the row below</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) ignored</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: not placed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 -&gt; %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The received data</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>zandavo::TFormStart</name>
@@ -2469,6 +2862,10 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
     </message>
     <message>
         <source>Jump C3-C4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ropes and speeds</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2621,8 +3018,153 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
         <source>Zandavo - User guide</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>zandavo::THttpClient</name>
     <message>
-        <source>The user guide is not installed.</source>
+        <source>The update address %1 is refused: only https:// addresses are used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zandavo::TImportReadingsDialog</name>
+    <message>
+        <source>Import readings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2, set-ups: %3, sightings: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set-ups of the file and the station each one was:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point ids that name no point of the course:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First sighting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last sighting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean (angles averaged on the circle)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point sighted more than once:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Readings to write</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replaces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lines not used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set-up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sightings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(not named)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not imported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instrument</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Station %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Id in the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From station %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Readings to write: %1, from %2 sightings. Lines of the file not used: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zandavo::TLargeNoteView</name>
+    <message>
+        <source>%1 holds %2, more than an editor takes (%3): it is shown read-only as stored, its first %4. It is saved and printed whole.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3109,36 +3651,6 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1<byte value="xd"/>
-<byte value="xd"/>
-File not found.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>
-<byte value="xd"/>
-The file was not read completely: saving over it will ask whether to keep a copy of the original.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File &apos;%1&apos; has been modified.<byte value="xd"/>
-<byte value="xd"/>
-Do you want to save the modifications ?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 was not read completely. Saving will replace it with what was read. Keep a copy of the original?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The original was kept as %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Only one %1 is allowed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3214,6 +3726,26 @@ Do you want to save the modifications ?</source>
         <source>The name of an element cannot be empty.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;Import readings...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import the readings of a job recorded in the instrument</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recovery is off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is open in another window and was opened read-only: your changes can be saved to another file with Save as...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is read-only: your changes can be saved to another file with Save as...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>zandavo::TOfficialsModel</name>
@@ -3277,11 +3809,53 @@ Do you want to save the modifications ?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The recovery file %1 cannot be written: %2</source>
+        <source>Recover unsaved changes of %1 from %2?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Recover unsaved changes of %1 from %2?</source>
+        <source>No copy of your changes can be written: the recovery folder %1 may not be written to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No copy of your changes can be written in the recovery folder %1 (is the disk full?).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No copy of your changes can be written: %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These recovery files cannot be read (they were written by another version of the program, or are damaged):<byte value="xd"/>
+<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+Delete them, or keep them aside (they are not offered again)?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Keep aside</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+The file was last saved %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+The file was changed since this copy was made: the copy opens as a separate unsaved document, and the file stays as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+This copy was not written completely: part of your changes may be missing.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3297,9 +3871,28 @@ Do you want to save the modifications ?</source>
     </message>
 </context>
 <context>
+    <name>zandavo::TSurveyDateTimeEdit</name>
+    <message>
+        <source>%1 or %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no date: type it as %2. The previous date is kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the date as %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>zandavo::TSurveySketch</name>
     <message>
         <source>Deviations from the theoretical places are drawn 10 times larger (1 m as 10 mm).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrows: the moves to the exact places.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3318,7 +3911,7 @@ Do you want to save the modifications ?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The connection with port &apos;%1&apos; was lost: %2</source>
+        <source>The connection to %1 was lost.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3343,6 +3936,25 @@ Please download the full latest version to update.</source>
     </message>
     <message>
         <source>The downloaded update does not match its published checksum.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The update is larger than %1 MB: the download was stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zandavo::TVersionRequest</name>
+    <message>
+        <source>The update server&apos;s answer could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The secure connection to the update server was refused: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The update server answered %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
