@@ -5,923 +5,923 @@
     <name>DossierField</name>
     <message>
         <source>Code of competition :</source>
-        <translation type="unfinished"></translation>
+        <translation>Code de la compétition :</translation>
     </message>
     <message>
         <source>Site code :</source>
-        <translation type="unfinished"></translation>
+        <translation>Code du site :</translation>
     </message>
     <message>
         <source>Name of competition:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la compétition :</translation>
     </message>
     <message>
         <source>Date: From : (dd/mm/yyyy)</source>
-        <translation type="unfinished"></translation>
+        <translation>Date : du : (jj/mm/aaaa)</translation>
     </message>
     <message>
         <source>To :</source>
-        <translation type="unfinished"></translation>
+        <translation>Au :</translation>
     </message>
     <message>
         <source>Venue:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lieu :</translation>
     </message>
     <message>
         <source>Organizing Country:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pays organisateur :</translation>
     </message>
     <message>
         <source>GPS Location of site (ex Dubna: 56 44 03.28 N 37 07 41.54 E) :</source>
-        <translation type="unfinished"></translation>
+        <translation>Position GPS du site (ex. Dubna : 56 44 03.28 N 37 07 41.54 E) :</translation>
     </message>
     <message>
         <source>Type of competition:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de compétition :</translation>
     </message>
     <message>
         <source>Were cash prizes or merchandise awarded (Yes/No)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prix en espèces ou en nature attribués (Oui/Non)</translation>
     </message>
     <message>
         <source>Amount :</source>
-        <translation type="unfinished"></translation>
+        <translation>Montant :</translation>
     </message>
     <message>
         <source>1. Boats and equipment (W 5.01)</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Bateaux et équipement (W 5.01)</translation>
     </message>
     <message>
         <source>Manufacturer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fabricant :</translation>
     </message>
     <message>
         <source>Software Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Version du logiciel :</translation>
     </message>
     <message>
         <source>Slalom</source>
-        <translation type="unfinished"></translation>
+        <translation>Slalom</translation>
     </message>
     <message>
         <source>Tricks</source>
-        <translation type="unfinished"></translation>
+        <translation>Figures</translation>
     </message>
     <message>
         <source>Jump</source>
-        <translation type="unfinished"></translation>
+        <translation>Saut</translation>
     </message>
     <message>
         <source>3. Arrangement for checking skis (W 5.08)</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Dispositif de contrôle des skis (W 5.08)</translation>
     </message>
     <message>
         <source>Handles</source>
-        <translation type="unfinished"></translation>
+        <translation>Palonniers</translation>
     </message>
     <message>
         <source>5. Arrangement for checking of skier supplied handles (W 5.11)</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Dispositif de contrôle des palonniers fournis par les skieurs (W 5.11)</translation>
     </message>
     <message>
         <source>7. Homologation notice posted before start</source>
-        <translation type="unfinished"></translation>
+        <translation>7. Avis d&apos;homologation affiché avant le départ</translation>
     </message>
     <message>
         <source>8. Automatic timing-jump( W 10.05)</source>
-        <translation type="unfinished"></translation>
+        <translation>8. Chronométrage automatique-saut (W 10.05)</translation>
     </message>
     <message>
         <source>9. Jump distance indication (W 10.12)</source>
-        <translation type="unfinished"></translation>
+        <translation>9. Affichage de la distance de saut (W 10.12)</translation>
     </message>
     <message>
         <source>10. Video Jump Distance measurement (W 10.12)</source>
-        <translation type="unfinished"></translation>
+        <translation>10. Mesure vidéo de la distance de saut (W 10.12)</translation>
     </message>
     <message>
         <source>Backup video tape</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement vidéo de secours</translation>
     </message>
     <message>
         <source>11. Automatic timing-slalom (W 8.05)</source>
-        <translation type="unfinished"></translation>
+        <translation>11. Chronométrage automatique-slalom (W 8.05)</translation>
     </message>
     <message>
         <source>12. Position and height of slalom towers (W 8.06 and W diagram 6)</source>
-        <translation type="unfinished"></translation>
+        <translation>12. Position et hauteur des tours de slalom (W 8.06 et W schéma 6)</translation>
     </message>
     <message>
         <source>12a. Slalom Officials (W 8.13) :</source>
-        <translation type="unfinished"></translation>
+        <translation>12a. Officiels de slalom (W 8.13) :</translation>
     </message>
     <message>
         <source>13. Slalom buoys (W 8.07)</source>
-        <translation type="unfinished"></translation>
+        <translation>13. Bouées de slalom (W 8.07)</translation>
     </message>
     <message>
         <source>14.  Slalom Boat Path Monitoring System (BPMS) (W 8.15)</source>
-        <translation type="unfinished"></translation>
+        <translation>14.  Système de contrôle de la trajectoire du bateau en slalom (BPMS) (W 8.15)</translation>
     </message>
     <message>
         <source>14a. Video Screen Width Ratio of Far Gates (minimum 20%)</source>
-        <translation type="unfinished"></translation>
+        <translation>14a. Rapport de largeur à l&apos;écran vidéo des portes éloignées (minimum 20%)</translation>
     </message>
     <message>
         <source>14b. Video recording is minimum 704x480 pixels @ minimum 25fps (30fps if NTSC)</source>
-        <translation type="unfinished"></translation>
+        <translation>14b. Enregistrement vidéo d&apos;au moins 704x480 pixels à 25fps minimum (30fps en NTSC)</translation>
     </message>
     <message>
         <source>14c. Boat Path Monitoring System Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>14c. Système de contrôle de trajectoire utilisé :</translation>
     </message>
     <message>
         <source>(i)  Self-Check using BPMS</source>
-        <translation type="unfinished"></translation>
+        <translation>(i)  Autocontrôle par le BPMS</translation>
     </message>
     <message>
         <source>(ii) Comparing to Official Survey</source>
-        <translation type="unfinished"></translation>
+        <translation>(ii) Comparaison avec le relevé officiel</translation>
     </message>
     <message>
         <source>Centerline (Axe) - S1: (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Axe - S1 : (m)</translation>
     </message>
     <message>
         <source>Centerline (Axe) - S6: (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Axe - S6 : (m)</translation>
     </message>
     <message>
         <source>14e. Video of required passes or BPMS Data forwarded to Confederation</source>
-        <translation type="unfinished"></translation>
+        <translation>14e. Vidéo des passages requis ou données BPMS transmises à la confédération</translation>
     </message>
     <message>
         <source>Filename or Method Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du fichier ou méthode utilisée :</translation>
     </message>
     <message>
         <source>15. Trick course checked (W diagram 3)</source>
-        <translation type="unfinished"></translation>
+        <translation>15. Parcours de figures contrôlé (W schéma 3)</translation>
     </message>
     <message>
         <source>16. Position and height of trick towers (W 9.11)</source>
-        <translation type="unfinished"></translation>
+        <translation>16. Position et hauteur des tours de figures (W 9.11)</translation>
     </message>
     <message>
         <source>5 Judges</source>
-        <translation type="unfinished"></translation>
+        <translation>5 juges</translation>
     </message>
     <message>
         <source>1 set  of 3 Judges with immediate Video replay</source>
-        <translation type="unfinished"></translation>
+        <translation>1 jury  de 3 juges avec relecture vidéo immédiate</translation>
     </message>
     <message>
         <source>2 sets  of 3 Judges with immediate Video replay</source>
-        <translation type="unfinished"></translation>
+        <translation>2 jurys  de 3 juges avec relecture vidéo immédiate</translation>
     </message>
     <message>
         <source>17a. Video trick timing (W 9.14)</source>
-        <translation type="unfinished"></translation>
+        <translation>17a. Chronométrage vidéo des figures (W 9.14)</translation>
     </message>
     <message>
         <source>operator: Additional Judge</source>
-        <translation type="unfinished"></translation>
+        <translation>opérateur : juge supplémentaire</translation>
     </message>
     <message>
         <source>or Chief Judge</source>
-        <translation type="unfinished"></translation>
+        <translation>ou juge principal</translation>
     </message>
     <message>
         <source>18. VHS video/digital tricks (W 9.17)</source>
-        <translation type="unfinished"></translation>
+        <translation>18. Vidéo VHS/numérique des figures (W 9.17)</translation>
     </message>
     <message>
         <source>19. Manufacturer of Video Tricks Timing system:</source>
-        <translation type="unfinished"></translation>
+        <translation>19. Fabricant du système de chronométrage vidéo des figures :</translation>
     </message>
     <message>
         <source>20. Slalom course type :</source>
-        <translation type="unfinished"></translation>
+        <translation>20. Type de parcours de slalom :</translation>
     </message>
     <message>
         <source>20a. Boat course straightness checked visually</source>
-        <translation type="unfinished"></translation>
+        <translation>20a. Rectitude du parcours du bateau contrôlée visuellement</translation>
     </message>
     <message>
         <source>21. Jump Boat Path Monitoring (W 8.15)</source>
-        <translation type="unfinished"></translation>
+        <translation>21. Contrôle de la trajectoire du bateau en saut (W 8.15)</translation>
     </message>
     <message>
         <source>21. ASSG for Disabled V skiers :</source>
-        <translation type="unfinished"></translation>
+        <translation>21. ASSG pour skieurs handisport V :</translation>
     </message>
     <message>
         <source>21a. Video recording is minimum 704x480 pixels @ minimum 25fps (30fps if NTSC)</source>
-        <translation type="unfinished"></translation>
+        <translation>21a. Enregistrement vidéo d&apos;au moins 704x480 pixels à 25fps minimum (30fps en NTSC)</translation>
     </message>
     <message>
         <source>21b. Boat Path Monitoring System Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>21b. Système de contrôle de trajectoire utilisé :</translation>
     </message>
     <message>
         <source>Centerline (Axe) - 180m: (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Axe - 180m : (m)</translation>
     </message>
     <message>
         <source>21d. Video of required passes or BPMS Data forwarded to Confederation</source>
-        <translation type="unfinished"></translation>
+        <translation>21d. Vidéo des passages requis ou données BPMS transmises à la confédération</translation>
     </message>
     <message>
         <source>22. The ramp surface is a flat plane (W10.02f)</source>
-        <translation type="unfinished"></translation>
+        <translation>22. La surface du tremplin est plane (W10.02f)</translation>
     </message>
     <message>
         <source>Width (W 10.02a) at top (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur (W 10.02a) en haut (m)</translation>
     </message>
     <message>
         <source>at bottom (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>en bas (m)</translation>
     </message>
     <message>
         <source>Top edge to 6.50m line (W 10.02b,h), left side (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bord supérieur à la ligne 6.50m (W 10.02b,h), côté gauche (m)</translation>
     </message>
     <message>
         <source>Right side (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Côté droit (m)</translation>
     </message>
     <message>
         <source>Top edge to 7,00m line (W 10.02b,h), left side (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bord supérieur à la ligne 7,00m (W 10.02b,h), côté gauche (m)</translation>
     </message>
     <message>
         <source>Top edge to water line (W 10.02b,h), left side (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bord supérieur à la ligne d&apos;eau (W 10.02b,h), côté gauche (m)</translation>
     </message>
     <message>
         <source>Length underwater from 7.00m line (W 10.02c)   (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur immergée depuis la ligne 7.00m (W 10.02c)   (m)</translation>
     </message>
     <message>
         <source>Diagonal measurement (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure en diagonale (cm)</translation>
     </message>
     <message>
         <source>Center measurement (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure au centre (cm)</translation>
     </message>
     <message>
         <source>Max deviation point from top of jump (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Point d&apos;écart max. depuis le haut du tremplin (m)</translation>
     </message>
     <message>
         <source>Apron under water (W 10.02g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablier sous l&apos;eau (W 10.02g)</translation>
     </message>
     <message>
         <source>Apron full length (W 10.02g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablier sur toute la longueur (W 10.02g)</translation>
     </message>
     <message>
         <source>Sighting line (W 10.02i)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne de visée (W 10.02i)</translation>
     </message>
     <message>
         <source>Secure anchoring (W 10.02i)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancrage sûr (W 10.02i)</translation>
     </message>
     <message>
         <source>Apron Angle  (W 10.02k) Jump height (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle du tablier  (W 10.02k) Hauteur du tremplin (m)</translation>
     </message>
     <message>
         <source>Length of edge of apron from top corner to water (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur du bord du tablier, du coin supérieur à l&apos;eau (m)</translation>
     </message>
     <message>
         <source>ratio of Length/height (min:0.5, max:0.883)</source>
-        <translation type="unfinished"></translation>
+        <translation>rapport longueur/hauteur (min:0.5, max:0.883)</translation>
     </message>
     <message>
         <source>40 m buoy, survey X</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouée 40 m, relevé X</translation>
     </message>
     <message>
         <source>40 m buoy, survey Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouée 40 m, relevé Y</translation>
     </message>
     <message>
         <source>40 m buoy, video X</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouée 40 m, vidéo X</translation>
     </message>
     <message>
         <source>40 m buoy, video Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouée 40 m, vidéo Y</translation>
     </message>
     <message>
         <source>Third buoy, survey X</source>
-        <translation type="unfinished"></translation>
+        <translation>Troisième bouée, relevé X</translation>
     </message>
     <message>
         <source>Third buoy, survey Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Troisième bouée, relevé Y</translation>
     </message>
     <message>
         <source>Third buoy, video X</source>
-        <translation type="unfinished"></translation>
+        <translation>Troisième bouée, vidéo X</translation>
     </message>
     <message>
         <source>Third buoy, video Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Troisième bouée, vidéo Y</translation>
     </message>
     <message>
         <source>60 m buoy, survey X</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouée 60 m, relevé X</translation>
     </message>
     <message>
         <source>60 m buoy, survey Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouée 60 m, relevé Y</translation>
     </message>
     <message>
         <source>60 m buoy, video X</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouée 60 m, vidéo X</translation>
     </message>
     <message>
         <source>60 m buoy, video Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouée 60 m, vidéo Y</translation>
     </message>
     <message>
         <source>Jump system manufacturer :</source>
-        <translation type="unfinished"></translation>
+        <translation>Fabricant du système de saut :</translation>
     </message>
     <message>
         <source>Speed control mode for tricks (if applicable):</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de régulation de vitesse en figures (le cas échéant) :</translation>
     </message>
     <message>
         <source>From :</source>
-        <translation type="unfinished"></translation>
+        <translation>Du :</translation>
     </message>
     <message>
         <source>Site name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du site :</translation>
     </message>
     <message>
         <source>1. Boats and equipment (Rule 5)</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Bateaux et équipement (règle 5)</translation>
     </message>
     <message>
         <source>2. Speed Control (Rule 5)</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Régulateur de vitesse (règle 5)</translation>
     </message>
     <message>
         <source>3. Jump default Power Factor :</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Facteur de puissance par défaut en saut :</translation>
     </message>
     <message>
         <source>1. Slalom course type :</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Type de parcours de slalom :</translation>
     </message>
     <message>
         <source>2. Slalom course survey attached (8.17, 25.02): Survey date: :</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Relevé du parcours de slalom joint (8.17, 25.02) : date du relevé : :</translation>
     </message>
     <message>
         <source>3. Slalom buoy diameter/height checked (8.07, 25.02) :</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Diamètre/hauteur des bouées de slalom contrôlés (8.07, 25.02) :</translation>
     </message>
     <message>
         <source>4. All buoys are clearly visible (8.07, 25.02) :</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Toutes les bouées sont bien visibles (8.07, 25.02) :</translation>
     </message>
     <message>
         <source>5. Boat guides visually checked for straightness (25.02) :</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Alignement des bouées de guidage contrôlé visuellement (25.02) :</translation>
     </message>
     <message>
         <source>6. Gate Camera position and height (8.13/8.19) :</source>
-        <translation type="unfinished"></translation>
+        <translation>6. Position et hauteur des caméras de porte (8.13/8.19) :</translation>
     </message>
     <message>
         <source>7. Gate Video Camera View and Recording (8.13, 25.06) :</source>
-        <translation type="unfinished"></translation>
+        <translation>7. Champ et enregistrement des caméras vidéo de porte (8.13, 25.06) :</translation>
     </message>
     <message>
         <source>8. Position and height of slalom tower (8.06, 8.13) :</source>
-        <translation type="unfinished"></translation>
+        <translation>8. Position et hauteur de la tour de slalom (8.06, 8.13) :</translation>
     </message>
     <message>
         <source>9. Slalom Shore Official Configuration (8.13) :</source>
-        <translation type="unfinished"></translation>
+        <translation>9. Disposition des officiels de rive en slalom (8.13) :</translation>
     </message>
     <message>
         <source>10. Measure/Inspect tournament supplied slalom lines/handles (5.09) :</source>
-        <translation type="unfinished"></translation>
+        <translation>10. Mesure/contrôle des cordes/palonniers de slalom fournis par l&apos;organisation (5.09) :</translation>
     </message>
     <message>
         <source>11. Arrangement for checking of skier supplied slalom handles (5.11) :</source>
-        <translation type="unfinished"></translation>
+        <translation>11. Dispositif de contrôle des palonniers de slalom fournis par les skieurs (5.11) :</translation>
     </message>
     <message>
         <source>12. Speed control mapped (5.03, 5.04, 5.07) :</source>
-        <translation type="unfinished"></translation>
+        <translation>12. Régulateur de vitesse cartographié (5.03, 5.04, 5.07) :</translation>
     </message>
     <message>
         <source>13. Boat Path Monitoring System Used (25.08) :</source>
-        <translation type="unfinished"></translation>
+        <translation>13. Système de contrôle de trajectoire utilisé (25.08) :</translation>
     </message>
     <message>
         <source>14. If RTK-GPS Boat Path Measurement System is used (BPMS) : Verification method used (25.02) : (i)  Self-Check using BPMS</source>
-        <translation type="unfinished"></translation>
+        <translation>14. Si un système RTK-GPS de mesure de trajectoire du bateau est utilisé (BPMS) : méthode de vérification utilisée (25.02) : (i)  Autocontrôle par le BPMS</translation>
     </message>
     <message>
         <source>or (ii) Comparing to Official Survey</source>
-        <translation type="unfinished"></translation>
+        <translation>ou (ii) Comparaison avec le relevé officiel</translation>
     </message>
     <message>
         <source>15. If video base BPMS used, system verified (25.06, 25.08) :</source>
-        <translation type="unfinished"></translation>
+        <translation>15. Si un BPMS vidéo est utilisé, système vérifié (25.06, 25.08) :</translation>
     </message>
     <message>
         <source>16. Boat camera and video recording (Class R) :</source>
-        <translation type="unfinished"></translation>
+        <translation>16. Caméra du bateau et enregistrement vidéo (classe R) :</translation>
     </message>
     <message>
         <source>17. If BPMS not used, EC Video Data forwarded to federation or confederation :</source>
-        <translation type="unfinished"></translation>
+        <translation>17. Sans BPMS, données vidéo EC transmises à la fédération ou à la confédération :</translation>
     </message>
     <message>
         <source>Uploaded filename (25.02) :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du fichier téléversé (25.02) :</translation>
     </message>
     <message>
         <source>18. ASSG for Disabled V skiers :</source>
-        <translation type="unfinished"></translation>
+        <translation>18. ASSG pour skieurs handisport V :</translation>
     </message>
     <message>
         <source>1. Trick course checked (9.01/9.24) :</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Parcours de figures contrôlé (9.01/9.24) :</translation>
     </message>
     <message>
         <source>2. Arrangement for checking rope release (9.13) :</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Dispositif de contrôle du largueur (9.13) :</translation>
     </message>
     <message>
         <source>3. Additional weight available (9.14) :</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Lest supplémentaire disponible (9.14) :</translation>
     </message>
     <message>
         <source>4. Tricks Officials (9.12) :</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Officiels de figures (9.12) :</translation>
     </message>
     <message>
         <source>5. Video Tricks Timing system manufacturer :</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Fabricant du système de chronométrage vidéo des figures :</translation>
     </message>
     <message>
         <source>6. Video Trick Timing System verified (25.03) :</source>
-        <translation type="unfinished"></translation>
+        <translation>6. Système de chronométrage vidéo des figures vérifié (25.03) :</translation>
     </message>
     <message>
         <source>7. Video Trick view/review speed :</source>
-        <translation type="unfinished"></translation>
+        <translation>7. Vitesse de visionnage/relecture vidéo des figures :</translation>
     </message>
     <message>
         <source>1. Jump course type :</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Type de parcours de saut :</translation>
     </message>
     <message>
         <source>2. Jump course survey attached (10.16, 25.04). Survey date :</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Relevé du parcours de saut joint (10.16, 25.04). Date du relevé :</translation>
     </message>
     <message>
         <source>3. Jump buoy diameter/height per rule (8.07, 25.04) :</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Diamètre/hauteur des bouées de saut conformes (8.07, 25.04) :</translation>
     </message>
     <message>
         <source>4. All buoys are clearly visible (8.07, 25.04) :</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Toutes les bouées sont bien visibles (8.07, 25.04) :</translation>
     </message>
     <message>
         <source>5. Boat guides visually checked for straightness (25.04) :</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Alignement des bouées de guidage contrôlé visuellement (25.04) :</translation>
     </message>
     <message>
         <source>6. Ramp ratio verified and recorded (below) (10.02) :</source>
-        <translation type="unfinished"></translation>
+        <translation>6. Rapport du tremplin vérifié et consigné (ci-dessous) (10.02) :</translation>
     </message>
     <message>
         <source>7. Ramp markings are clearly identified (6.50m &amp; 7.00m) (10.02) :</source>
-        <translation type="unfinished"></translation>
+        <translation>7. Les marquages du tremplin sont bien identifiés (6.50m &amp; 7.00m) (10.02) :</translation>
     </message>
     <message>
         <source>8. Ramp surface deviation verified and recorded (below) (10.02) :</source>
-        <translation type="unfinished"></translation>
+        <translation>8. Écart de surface du tremplin vérifié et consigné (ci-dessous) (10.02) :</translation>
     </message>
     <message>
         <source>9. Ramp width at top and bottom is between 3.7m and 4.3m (10.02) :</source>
-        <translation type="unfinished"></translation>
+        <translation>9. Largeur du tremplin en haut et en bas entre 3.7m et 4.3m (10.02) :</translation>
     </message>
     <message>
         <source>10. Ramp as minimum 50cm under water (10.02) :</source>
-        <translation type="unfinished"></translation>
+        <translation>10. Tremplin immergé de 50cm au minimum (10.02) :</translation>
     </message>
     <message>
         <source>11. Minimum side curtain depth under water with ramp set at 1.80M is 20cm (10.02) :</source>
-        <translation type="unfinished"></translation>
+        <translation>11. Profondeur minimale des jupes latérales sous l&apos;eau, tremplin réglé à 1.80M : 20cm (10.02) :</translation>
     </message>
     <message>
         <source>12. Side curtain layout; minimum angle 28° and max 60° (10.02) :</source>
-        <translation type="unfinished"></translation>
+        <translation>12. Disposition des jupes latérales ; angle minimum 28° et maximum 60° (10.02) :</translation>
     </message>
     <message>
         <source>13. Ramp surface inspected (25.04) :</source>
-        <translation type="unfinished"></translation>
+        <translation>13. Surface du tremplin inspectée (25.04) :</translation>
     </message>
     <message>
         <source>14. Ramp inspected to ensure secured (25.04) :</source>
-        <translation type="unfinished"></translation>
+        <translation>14. Fixation du tremplin inspectée (25.04) :</translation>
     </message>
     <message>
         <source>15. Measure/Inspect competition supplied line/handles (5.09) :</source>
-        <translation type="unfinished"></translation>
+        <translation>15. Mesure/contrôle des cordes/palonniers fournis par la compétition (5.09) :</translation>
     </message>
     <message>
         <source>16. Arrangement for checking skier’s supplied line/handles (5.11, 25.04) :</source>
-        <translation type="unfinished"></translation>
+        <translation>16. Dispositif de contrôle des cordes/palonniers fournis par les skieurs (5.11, 25.04) :</translation>
     </message>
     <message>
         <source>17. Manufacturer of Video Jump Measurement System (25.07) :</source>
-        <translation type="unfinished"></translation>
+        <translation>17. Fabricant du système vidéo de mesure des sauts (25.07) :</translation>
     </message>
     <message>
         <source>18. Video Jump Measurement System – verify setup and homologation level (25.04) :</source>
-        <translation type="unfinished"></translation>
+        <translation>18. Système vidéo de mesure des sauts – vérifier l&apos;installation et le niveau d&apos;homologation (25.04) :</translation>
     </message>
     <message>
         <source>19. Speed Control mapped (5.03, 5.04, 5.07) :</source>
-        <translation type="unfinished"></translation>
+        <translation>19. Régulateur de vitesse cartographié (5.03, 5.04, 5.07) :</translation>
     </message>
     <message>
         <source>20. Boat Path Monitoring System Used (25.08) :</source>
-        <translation type="unfinished"></translation>
+        <translation>20. Système de contrôle de trajectoire utilisé (25.08) :</translation>
     </message>
     <message>
         <source>21. If RTK-GPS Boat Path Measurement System is used (BPMS) (25.08) : Verification method used (25.02) : (i)  Self-Check using BPMS</source>
-        <translation type="unfinished"></translation>
+        <translation>21. Si un système RTK-GPS de mesure de trajectoire du bateau est utilisé (BPMS) (25.08) : méthode de vérification utilisée (25.02) : (i)  Autocontrôle par le BPMS</translation>
     </message>
     <message>
         <source>22. If Video Base BPMS used, system verified (25.06, 25.08) :</source>
-        <translation type="unfinished"></translation>
+        <translation>22. Si un BPMS vidéo est utilisé, système vérifié (25.06, 25.08) :</translation>
     </message>
     <message>
         <source>23. If BPMS not used, EC Video Data forwarded to federation or confederation :</source>
-        <translation type="unfinished"></translation>
+        <translation>23. Sans BPMS, données vidéo EC transmises à la fédération ou à la confédération :</translation>
     </message>
     <message>
         <source>Uploaded filename :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du fichier téléversé :</translation>
     </message>
     <message>
         <source>Maximum deviation from plane (10.02f) : (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart maximal par rapport au plan (10.02f) : (cm)</translation>
     </message>
     <message>
         <source>Max deviation point from top of jump (10.02f) : (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Point d&apos;écart max. depuis le haut du tremplin (10.02f) : (m)</translation>
     </message>
     <message>
         <source>2. Slalom course survey attached (8.17, 25.02):         Survey date :</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Relevé du parcours de slalom joint (8.17, 25.02) :         Date du relevé :</translation>
     </message>
     <message>
         <source>Average Width - Centerline to B1 - B11 :</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur moyenne - axe à B1 - B11 :</translation>
     </message>
     <message>
         <source>Average Width - Centerline to B2 - B12  :</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur moyenne - axe à B2 - B12  :</translation>
     </message>
     <message>
         <source>14. RTK-GPS Boat Path Measurement Verified w/Self Check :</source>
-        <translation type="unfinished"></translation>
+        <translation>14. Mesure RTK-GPS de la trajectoire du bateau vérifiée par autocontrôle :</translation>
     </message>
     <message>
         <source>Width – Centerline Axis to G1/G2 :</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur – axe à G1/G2 :</translation>
     </message>
     <message>
         <source>Width – Centerline Axis to G3/G4 :</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur – axe à G3/G4 :</translation>
     </message>
     <message>
         <source>Average Width (S1, S3, S5) to Centerline :</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur moyenne (S1, S3, S5) à l&apos;axe :</translation>
     </message>
     <message>
         <source>Average Width (S2, S4, S6) to Centerline :</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur moyenne (S2, S4, S6) à l&apos;axe :</translation>
     </message>
     <message>
         <source>7. Video Trick initial review speed :</source>
-        <translation type="unfinished"></translation>
+        <translation>7. Vitesse du premier visionnage vidéo des figures :</translation>
     </message>
     <message>
         <source>8. Video Trick second review speed :</source>
-        <translation type="unfinished"></translation>
+        <translation>8. Vitesse du second visionnage vidéo des figures :</translation>
     </message>
     <message>
         <source>2. Jump course survey attached (10.16, 25.04).        Survey date :</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Relevé du parcours de saut joint (10.16, 25.04).        Date du relevé :</translation>
     </message>
     <message>
         <source>6. Measure/Inspect competition supplied line/handles (5.09) :</source>
-        <translation type="unfinished"></translation>
+        <translation>6. Mesure/contrôle des cordes/palonniers fournis par la compétition (5.09) :</translation>
     </message>
     <message>
         <source>7. Arrangement for checking skier’s supplied line/handles (5.11, 25.04) :</source>
-        <translation type="unfinished"></translation>
+        <translation>7. Dispositif de contrôle des cordes/palonniers fournis par les skieurs (5.11, 25.04) :</translation>
     </message>
     <message>
         <source>8. Manufacturer of Video Jump Measurement System (25.07) :</source>
-        <translation type="unfinished"></translation>
+        <translation>8. Fabricant du système vidéo de mesure des sauts (25.07) :</translation>
     </message>
     <message>
         <source>9. Video Jump Measurement System – verify setup and homologation level (25.04) :</source>
-        <translation type="unfinished"></translation>
+        <translation>9. Système vidéo de mesure des sauts – vérifier l&apos;installation et le niveau d&apos;homologation (25.04) :</translation>
     </message>
     <message>
         <source>10. Speed Control mapped (5.03, 5.04, 5.07) :</source>
-        <translation type="unfinished"></translation>
+        <translation>10. Régulateur de vitesse cartographié (5.03, 5.04, 5.07) :</translation>
     </message>
     <message>
         <source>11. Boat Path Monitoring System Used (25.08) :</source>
-        <translation type="unfinished"></translation>
+        <translation>11. Système de contrôle de trajectoire utilisé (25.08) :</translation>
     </message>
     <message>
         <source>12. RTK-GPS Boat Path Measurement verified w/self check :</source>
-        <translation type="unfinished"></translation>
+        <translation>12. Mesure RTK-GPS de la trajectoire du bateau vérifiée par autocontrôle :</translation>
     </message>
     <message>
         <source>13. If Video Base BPMS used, system verified (25.06, 25.08) :</source>
-        <translation type="unfinished"></translation>
+        <translation>13. Si un BPMS vidéo est utilisé, système vérifié (25.06, 25.08) :</translation>
     </message>
     <message>
         <source>14. If BPMS not used, EC Video Data forwarded to federation or confederation :</source>
-        <translation type="unfinished"></translation>
+        <translation>14. Sans BPMS, données vidéo EC transmises à la fédération ou à la confédération :</translation>
     </message>
     <message>
         <source>Width – 15ST to 19ST   (4m +/-10cm) :</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur – 15ST à 19ST   (4m +/-10cm) :</translation>
     </message>
     <message>
         <source>Width – 15MT to 19MT   (4m +/-10cm) :</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur – 15MT à 19MT   (4m +/-10cm) :</translation>
     </message>
     <message>
         <source>Width – 15ET to 19ET   (4m +/-10cm) :</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur – 15ET à 19ET   (4m +/-10cm) :</translation>
     </message>
     <message>
         <source>Width – Ramp Centerline to X Axis (15m+/-15cm) :</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur – axe du tremplin à l&apos;axe X (15m+/-15cm) :</translation>
     </message>
     <message>
         <source>1.  Ramp width at top and botom is between 3.70m and 4.30m (W 10.02a) :</source>
-        <translation type="unfinished"></translation>
+        <translation>1.  Largeur du tremplin en haut et en bas entre 3.70m et 4.30m (W 10.02a) :</translation>
     </message>
     <message>
         <source>Ramp width at top (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur du tremplin en haut (m)</translation>
     </message>
     <message>
         <source>Ramp width at bottom (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur du tremplin en bas (m)</translation>
     </message>
     <message>
         <source>2.  Ramp markings are clearly identified (6.50m &amp; 7.00m) (10.02) :</source>
-        <translation type="unfinished"></translation>
+        <translation>2.  Les marquages du tremplin sont bien identifiés (6.50m &amp; 7.00m) (10.02) :</translation>
     </message>
     <message>
         <source>Top edge to 6.50m line (W 10.02b,h), right side (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bord supérieur à la ligne 6.50m (W 10.02b,h), côté droit (m)</translation>
     </message>
     <message>
         <source>Top edge to 7,00m line (W 10.02b,h), right side (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bord supérieur à la ligne 7,00m (W 10.02b,h), côté droit (m)</translation>
     </message>
     <message>
         <source>3.  Length underwater minimum 50cm (W 10.02c)   (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>3.  Longueur immergée de 50cm au minimum (W 10.02c)   (m)</translation>
     </message>
     <message>
         <source>4.  Ramp surface deviation verified (10.02) :</source>
-        <translation type="unfinished"></translation>
+        <translation>4.  Écart de surface du tremplin vérifié (10.02) :</translation>
     </message>
     <message>
         <source>Max deviation point from top of jump (10.02f) :</source>
-        <translation type="unfinished"></translation>
+        <translation>Point d&apos;écart max. depuis le haut du tremplin (10.02f) :</translation>
     </message>
     <message>
         <source>5.  Minimum side curtain depth under water with ramp set at 1.80M is 20cm (10.02) :</source>
-        <translation type="unfinished"></translation>
+        <translation>5.  Profondeur minimale des jupes latérales sous l&apos;eau, tremplin réglé à 1.80M : 20cm (10.02) :</translation>
     </message>
     <message>
         <source>6.  Apron Angle (Min 28 deg / Max 60 deg) :</source>
-        <translation type="unfinished"></translation>
+        <translation>6.  Angle du tablier (min 28 deg / max 60 deg) :</translation>
     </message>
     <message>
         <source>Measured at Ramp Height (m) :</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesuré à la hauteur du tremplin (m) :</translation>
     </message>
     <message>
         <source>Length of edge of apron from top corner to water (m) :</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur du bord du tablier, du coin supérieur à l&apos;eau (m) :</translation>
     </message>
     <message>
         <source>Ratio of Length/height (min 0.5, max 0.883) :</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport longueur/hauteur (min 0.5, max 0.883) :</translation>
     </message>
     <message>
         <source>7.  Ramp surface inspected (25.04) :</source>
-        <translation type="unfinished"></translation>
+        <translation>7.  Surface du tremplin inspectée (25.04) :</translation>
     </message>
     <message>
         <source>8.  Ramp secure anchoring (25.04) :</source>
-        <translation type="unfinished"></translation>
+        <translation>8.  Ancrage sûr du tremplin (25.04) :</translation>
     </message>
     <message>
         <source>9.  Ramp ratio verified and recorded  (10.02) :</source>
-        <translation type="unfinished"></translation>
+        <translation>9.  Rapport du tremplin vérifié et consigné  (10.02) :</translation>
     </message>
     <message>
         <source>8. Inspect and/or calibrate jump switches. Tolerance 52kgf – 62kgf (25.c.16) :</source>
-        <translation type="unfinished"></translation>
+        <translation>8. Contrôler et/ou étalonner les contacteurs de saut. Tolérance 52kgf – 62kgf (25.c.16) :</translation>
     </message>
     <message>
         <source>9. Manufacturer of Video Jump Measurement System (25.07) :</source>
-        <translation type="unfinished"></translation>
+        <translation>9. Fabricant du système vidéo de mesure des sauts (25.07) :</translation>
     </message>
     <message>
         <source>10. Video Jump Measurement System – verify setup and homologation level (25.04) :</source>
-        <translation type="unfinished"></translation>
+        <translation>10. Système vidéo de mesure des sauts – vérifier l&apos;installation et le niveau d&apos;homologation (25.04) :</translation>
     </message>
     <message>
         <source>11. Speed Control mapped (5.03, 5.04, 5.07) :</source>
-        <translation type="unfinished"></translation>
+        <translation>11. Régulateur de vitesse cartographié (5.03, 5.04, 5.07) :</translation>
     </message>
     <message>
         <source>12. Boat Path Monitoring System Used (25.08) :</source>
-        <translation type="unfinished"></translation>
+        <translation>12. Système de contrôle de trajectoire utilisé (25.08) :</translation>
     </message>
     <message>
         <source>13. RTK-GPS Boat Path Measurement verified w/self check :</source>
-        <translation type="unfinished"></translation>
+        <translation>13. Mesure RTK-GPS de la trajectoire du bateau vérifiée par autocontrôle :</translation>
     </message>
     <message>
         <source>14. If Video Base BPMS used, system verified (25.06, 25.08) :</source>
-        <translation type="unfinished"></translation>
+        <translation>14. Si un BPMS vidéo est utilisé, système vérifié (25.06, 25.08) :</translation>
     </message>
     <message>
         <source>15. If BPMS not used, EC Video Data forwarded to federation or confederation :</source>
-        <translation type="unfinished"></translation>
+        <translation>15. Sans BPMS, données vidéo EC transmises à la fédération ou à la confédération :</translation>
     </message>
     <message>
         <source>6.  Video Grid Check Buoys (between 23m and 35m from the 15MT–15ET line) (25.07.f)</source>
-        <translation type="unfinished"></translation>
+        <translation>6.  Bouées de contrôle de la grille vidéo (entre 23m et 35m de la ligne 15MT–15ET) (25.07.f)</translation>
     </message>
     <message>
         <source>7. Measure/Inspect competition supplied line/handles (5.09) :</source>
-        <translation type="unfinished"></translation>
+        <translation>7. Mesure/contrôle des cordes/palonniers fournis par la compétition (5.09) :</translation>
     </message>
     <message>
         <source>8. Arrangement for checking skier’s supplied line/handles (5.11, 25.04) :</source>
-        <translation type="unfinished"></translation>
+        <translation>8. Dispositif de contrôle des cordes/palonniers fournis par les skieurs (5.11, 25.04) :</translation>
     </message>
     <message>
         <source>9. Inspect and/or calibrate jump switches. Tolerance 52kgf – 62kgf (25.c.16) :</source>
-        <translation type="unfinished"></translation>
+        <translation>9. Contrôler et/ou étalonner les contacteurs de saut. Tolérance 52kgf – 62kgf (25.c.16) :</translation>
     </message>
     <message>
         <source>10. Manufacturer of Video Jump Measurement System (25.07) :</source>
-        <translation type="unfinished"></translation>
+        <translation>10. Fabricant du système vidéo de mesure des sauts (25.07) :</translation>
     </message>
     <message>
         <source>11. Video Jump Measurement System – verify setup and homologation level (25.04) :</source>
-        <translation type="unfinished"></translation>
+        <translation>11. Système vidéo de mesure des sauts – vérifier l&apos;installation et le niveau d&apos;homologation (25.04) :</translation>
     </message>
     <message>
         <source>12. Speed Control mapped (5.03, 5.04, 5.07) :</source>
-        <translation type="unfinished"></translation>
+        <translation>12. Régulateur de vitesse cartographié (5.03, 5.04, 5.07) :</translation>
     </message>
     <message>
         <source>14. RTK-GPS Boat Path Measurement verified w/self check :</source>
-        <translation type="unfinished"></translation>
+        <translation>14. Mesure RTK-GPS de la trajectoire du bateau vérifiée par autocontrôle :</translation>
     </message>
     <message>
         <source>15. If Video Base BPMS used, system verified (25.06, 25.08) :</source>
-        <translation type="unfinished"></translation>
+        <translation>15. Si un BPMS vidéo est utilisé, système vérifié (25.06, 25.08) :</translation>
     </message>
     <message>
         <source>16. If BPMS not used, EC Video Data forwarded to federation or confederation :</source>
-        <translation type="unfinished"></translation>
+        <translation>16. Sans BPMS, données vidéo EC transmises à la fédération ou à la confédération :</translation>
     </message>
     <message>
         <source>1. Cable Installation (CTR 8)</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Installation du câble (CTR 8)</translation>
     </message>
     <message>
         <source>2. Speed Control (CTR 9)</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Régulateur de vitesse (CTR 9)</translation>
     </message>
     <message>
         <source>3. Backup timing devices (CTR 9)</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Chronométrage de secours (CTR 9)</translation>
     </message>
     <message>
         <source>5. Homologation notice posted before official training</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Avis d&apos;homologation affiché avant l&apos;entraînement officiel</translation>
     </message>
     <message>
         <source>9. Jump distance indication (CTR 11.7)</source>
-        <translation type="unfinished"></translation>
+        <translation>9. Affichage de la distance de saut (CTR 11.7)</translation>
     </message>
     <message>
         <source>10.Video Jump Distance measurement (CTR 11.12)</source>
-        <translation type="unfinished"></translation>
+        <translation>10.Mesure vidéo de la distance de saut (CTR 11.12)</translation>
     </message>
     <message>
         <source>12.Position and height of slalom towers (CTR 12.9)</source>
-        <translation type="unfinished"></translation>
+        <translation>12.Position et hauteur des tours de slalom (CTR 12.9)</translation>
     </message>
     <message>
         <source>12a. Slalom Officials (CTR 15.2) :</source>
-        <translation type="unfinished"></translation>
+        <translation>12a. Officiels de slalom (CTR 15.2) :</translation>
     </message>
     <message>
         <source>13.Slalom buoys (CTR 12.4)</source>
-        <translation type="unfinished"></translation>
+        <translation>13.Bouées de slalom (CTR 12.4)</translation>
     </message>
     <message>
         <source>15.Trick course checked (CTR diagram 11)</source>
-        <translation type="unfinished"></translation>
+        <translation>15.Parcours de figures contrôlé (CTR schéma 11)</translation>
     </message>
     <message>
         <source>16. Tricks Judges (CTR 15.2) :</source>
-        <translation type="unfinished"></translation>
+        <translation>16. Juges de figures (CTR 15.2) :</translation>
     </message>
     <message>
         <source>18. Video Tricks Timing</source>
-        <translation type="unfinished"></translation>
+        <translation>18. Chronométrage vidéo des figures</translation>
     </message>
     <message>
         <source>19. Digital video tricks recording</source>
-        <translation type="unfinished"></translation>
+        <translation>19. Enregistrement vidéo numérique des figures</translation>
     </message>
     <message>
         <source>20.Manufacturer of Video Tricks Timing system:</source>
-        <translation type="unfinished"></translation>
+        <translation>20.Fabricant du système de chronométrage vidéo des figures :</translation>
     </message>
     <message>
         <source>Width (CTR 11.4a) at top (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur (CTR 11.4a) en haut (m)</translation>
     </message>
     <message>
         <source>Top edge to 6.50m line (CTR 11.4b,h), left side (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bord supérieur à la ligne 6.50m (CTR 11.4b,h), côté gauche (m)</translation>
     </message>
     <message>
         <source>Top edge to 7.00m line (CTR 11.4b,h), left side (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bord supérieur à la ligne 7.00m (CTR 11.4b,h), côté gauche (m)</translation>
     </message>
     <message>
         <source>Top edge to water line (CTR 11.4b,h), left side (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bord supérieur à la ligne d&apos;eau (CTR 11.4b,h), côté gauche (m)</translation>
     </message>
     <message>
         <source>Length underwater from 7.00m line (CTR 11.4c)   (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur immergée depuis la ligne 7.00m (CTR 11.4c)   (m)</translation>
     </message>
     <message>
         <source>Apron under water (CTR 11.4g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablier sous l&apos;eau (CTR 11.4g)</translation>
     </message>
     <message>
         <source>Apron full length (CTR 11.4g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablier sur toute la longueur (CTR 11.4g)</translation>
     </message>
     <message>
         <source>Sighting line (CTR 11.4i)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne de visée (CTR 11.4i)</translation>
     </message>
     <message>
         <source>Secure anchoring (CTR 11.4i)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancrage sûr (CTR 11.4i)</translation>
     </message>
     <message>
         <source>Apron Angle  (CTR 11.4k) Jump height (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle du tablier  (CTR 11.4k) Hauteur du tremplin (m)</translation>
     </message>
 </context>
 <context>
