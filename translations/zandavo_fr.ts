@@ -928,195 +928,195 @@
     <name>SurveyGrid</name>
     <message>
         <source>Station 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Station 1</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance</translation>
     </message>
     <message>
         <source>Station 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Station 3</translation>
     </message>
     <message>
         <source>Ø Buoy</source>
-        <translation type="unfinished"></translation>
+        <translation>Ø Bouée</translation>
     </message>
     <message>
         <source>Sight Hght</source>
-        <translation type="unfinished"></translation>
+        <translation>H. visée</translation>
     </message>
     <message>
         <source>Sts</source>
-        <translation type="unfinished"></translation>
+        <translation>Sts</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Cercle</translation>
     </message>
     <message>
         <source>Station 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Station 2</translation>
     </message>
     <message>
         <source>  X</source>
-        <translation type="unfinished"></translation>
+        <translation>  X</translation>
     </message>
     <message>
         <source>  Y</source>
-        <translation type="unfinished"></translation>
+        <translation>  Y</translation>
     </message>
     <message>
         <source>Latitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Latitude</translation>
     </message>
     <message>
         <source>Longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitude</translation>
     </message>
     <message>
         <source>Altitude (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Altitude (m)</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bas</translation>
     </message>
     <message>
         <source>Mesures</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesures</translation>
     </message>
     <message>
         <source>Exact</source>
-        <translation type="unfinished"></translation>
+        <translation>Exact</translation>
     </message>
     <message>
         <source>Tol Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Tol. min</translation>
     </message>
     <message>
         <source>Tol Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Tol. max</translation>
     </message>
     <message>
         <source>Dist ramp</source>
-        <translation type="unfinished"></translation>
+        <translation>Dist. tremplin</translation>
     </message>
     <message>
         <source>Lengthes</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueurs</translation>
     </message>
     <message>
         <source>Diagonals</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagonales</translation>
     </message>
     <message>
         <source>Widths</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeurs</translation>
     </message>
     <message>
         <source> Average %1:s - %2:s</source>
-        <translation type="unfinished"></translation>
+        <translation> Moyenne %1:s - %2:s</translation>
     </message>
     <message>
         <source> Average %0:s - %1:s</source>
-        <translation type="unfinished"></translation>
+        <translation> Moyenne %0:s - %1:s</translation>
     </message>
     <message>
         <source>Gate camera angles</source>
-        <translation type="unfinished"></translation>
+        <translation>Angles des caméras de porte</translation>
     </message>
     <message>
         <source>Gate cam. positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Positions caméras porte</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur</translation>
     </message>
     <message>
         <source>Vert.angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle vert.</translation>
     </message>
     <message>
         <source>End course cameras</source>
-        <translation type="unfinished"></translation>
+        <translation>Caméras de fin de parcours</translation>
     </message>
     <message>
         <source> %1:s - Y-Axis</source>
-        <translation type="unfinished"></translation>
+        <translation> %1:s - axe Y</translation>
     </message>
     <message>
         <source> %1:s - X-Axis</source>
-        <translation type="unfinished"></translation>
+        <translation> %1:s - axe X</translation>
     </message>
     <message>
         <source>Avg:</source>
-        <translation type="unfinished"></translation>
+        <translation>Moy. :</translation>
     </message>
     <message>
         <source>Distances</source>
-        <translation type="unfinished"></translation>
+        <translation>Distances</translation>
     </message>
     <message>
         <source>Ramp angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle du tremplin</translation>
     </message>
     <message>
         <source>Jump course</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcours de saut</translation>
     </message>
     <message>
         <source>Coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordonnées</translation>
     </message>
     <message>
         <source>Tricks course</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcours de figures</translation>
     </message>
     <message>
         <source>Carriers distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance des chariots</translation>
     </message>
     <message>
         <source>Angles</source>
-        <translation type="unfinished"></translation>
+        <translation>Angles</translation>
     </message>
     <message>
         <source>Triangles</source>
-        <translation type="unfinished"></translation>
+        <translation>Triangles</translation>
     </message>
     <message>
         <source>Ropes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cordes</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>Speeds</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesses</translation>
     </message>
     <message>
         <source>Slalom Axe1-Axe2</source>
-        <translation type="unfinished"></translation>
+        <translation>Slalom Axe1-Axe2</translation>
     </message>
     <message>
         <source>Jump C1-C2</source>
-        <translation type="unfinished"></translation>
+        <translation>Saut C1-C2</translation>
     </message>
     <message>
         <source>Jump C3-C4</source>
-        <translation type="unfinished"></translation>
+        <translation>Saut C3-C4</translation>
     </message>
 </context>
 <context>
@@ -1125,506 +1125,510 @@
         <source>%1 contains the character &quot;%2&quot;, which a homologation file cannot store (its texts use the Windows-1252 character set).<byte value="xd"/>
 <byte value="xd"/>
 Please replace it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contient le caractère « %2 », qu&apos;un fichier d&apos;homologation ne peut pas enregistrer (ses textes utilisent le jeu de caractères Windows-1252).<byte value="xd"/>
+<byte value="xd"/>
+Veuillez le remplacer.</translation>
     </message>
     <message>
         <source>The text</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte</translation>
     </message>
 </context>
 <context>
     <name>THomologationPrint</name>
     <message>
         <source>Printing in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Impression en cours</translation>
     </message>
     <message>
         <source>There is no default printer currently selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune imprimante par défaut n&apos;est sélectionnée</translation>
     </message>
     <message>
         <source>Printer selected is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;imprimante sélectionnée n&apos;est pas valide</translation>
     </message>
     <message>
         <source>No PDF file name was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun nom de fichier PDF n&apos;a été donné.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier « %1 » est en lecture seule.</translation>
     </message>
     <message>
         <source>Cannot create the file &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le fichier « %1 » : %2</translation>
     </message>
     <message>
         <source>Printer is not currently printing</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;imprimante n&apos;est pas en train d&apos;imprimer</translation>
     </message>
     <message>
         <source>Cannot write the file &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le fichier « %1 » : %2</translation>
     </message>
     <message>
         <source>Printing on &quot;%1&quot; failed</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;impression sur « %1 » a échoué</translation>
     </message>
     <message>
         <source>Cannot write the file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le fichier « %1 »</translation>
     </message>
     <message>
         <source>No page is open to draw on</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune page n&apos;est ouverte pour le dessin</translation>
     </message>
     <message>
         <source>page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>page %1 sur %2</translation>
     </message>
     <message>
         <source>page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>page %1</translation>
     </message>
 </context>
 <context>
     <name>TMailSender</name>
     <message>
         <source>Error sending mail (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l&apos;envoi du courriel (%1).</translation>
     </message>
 </context>
 <context>
     <name>TMessageBoxDialogs</name>
     <message>
         <source>&amp;Recover</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Récupérer</translation>
     </message>
     <message>
         <source>&amp;Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abandonner</translation>
     </message>
     <message>
         <source>&amp;Later</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plus tard</translation>
     </message>
 </context>
 <context>
     <name>TPrintCommands</name>
     <message>
         <source>Print to PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer en PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers PDF (*.pdf)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » est en lecture seule.</translation>
     </message>
     <message>
         <source>%1
 
 File saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Fichier enregistré.</translation>
     </message>
 </context>
 <context>
     <name>TProgramArguments</name>
     <message>
         <source>Surveys and homologates water-ski tournament sites.</source>
-        <translation type="unfinished"></translation>
+        <translation>Relève et homologue les sites de compétition de ski nautique.</translation>
     </message>
     <message>
         <source>Shows this help and ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche cette aide et se termine.</translation>
     </message>
     <message>
         <source>Shows the version and ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche la version et se termine.</translation>
     </message>
     <message>
         <source>Opens the newest recent file when no file is named.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre le dernier fichier utilisé quand aucun fichier n&apos;est indiqué.</translation>
     </message>
     <message>
         <source>The homologation file to open (.hom).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d&apos;homologation à ouvrir (.hom).</translation>
     </message>
 </context>
 <context>
     <name>TUpdateInstaller</name>
     <message>
         <source>The downloaded update is not signed by a trusted publisher.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mise à jour téléchargée n&apos;est pas signée par un éditeur de confiance.</translation>
     </message>
     <message>
         <source>The downloaded update is not signed by its publisher.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mise à jour téléchargée n&apos;est pas signée par son éditeur.</translation>
     </message>
 </context>
 <context>
     <name>TUserTexts</name>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Ranking List &amp; record</source>
-        <translation type="unfinished"></translation>
+        <translation>Ranking List et record</translation>
     </message>
     <message>
         <source>Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>Classique</translation>
     </message>
     <message>
         <source>Barefoot</source>
-        <translation type="unfinished"></translation>
+        <translation>Pieds nus</translation>
     </message>
     <message>
         <source>Polar</source>
-        <translation type="unfinished"></translation>
+        <translation>Polaire</translation>
     </message>
     <message>
         <source>3 stations</source>
-        <translation type="unfinished"></translation>
+        <translation>3 stations</translation>
     </message>
     <message>
         <source>Stations 1,2</source>
-        <translation type="unfinished"></translation>
+        <translation>Stations 1,2</translation>
     </message>
     <message>
         <source>Stations 1,3</source>
-        <translation type="unfinished"></translation>
+        <translation>Stations 1,3</translation>
     </message>
     <message>
         <source>Stations 2,3</source>
-        <translation type="unfinished"></translation>
+        <translation>Stations 2,3</translation>
     </message>
     <message>
         <source>X,Y coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordonnées X,Y</translation>
     </message>
     <message>
         <source>GPS coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordonnées GPS</translation>
     </message>
     <message>
         <source>Grades</source>
-        <translation type="unfinished"></translation>
+        <translation>Grades</translation>
     </message>
     <message>
         <source>Decimal degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Degrés décimaux</translation>
     </message>
     <message>
         <source>Min sec degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Degrés min sec</translation>
     </message>
     <message>
         <source>Radians</source>
-        <translation type="unfinished"></translation>
+        <translation>Radians</translation>
     </message>
     <message>
         <source>&lt;---- Right to left</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;---- De droite à gauche</translation>
     </message>
     <message>
         <source>----&gt; Left to right</source>
-        <translation type="unfinished"></translation>
+        <translation>----&gt; De gauche à droite</translation>
     </message>
     <message>
         <source>Counterclockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Sens antihoraire</translation>
     </message>
     <message>
         <source>Clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Sens horaire</translation>
     </message>
     <message>
         <source>Cam1 - Cam2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cam1 - Cam2</translation>
     </message>
     <message>
         <source>Cam1 - Cam3</source>
-        <translation type="unfinished"></translation>
+        <translation>Cam1 - Cam3</translation>
     </message>
     <message>
         <source>Cam2 - Cam3</source>
-        <translation type="unfinished"></translation>
+        <translation>Cam2 - Cam3</translation>
     </message>
     <message>
         <source>15st - 15mt</source>
-        <translation type="unfinished"></translation>
+        <translation>15st - 15mt</translation>
     </message>
     <message>
         <source>jcB - jcE</source>
-        <translation type="unfinished"></translation>
+        <translation>jcB - jcE</translation>
     </message>
     <message>
         <source>Ramp perpendicular</source>
-        <translation type="unfinished"></translation>
+        <translation>Perpendiculaire au tremplin</translation>
     </message>
     <message>
         <source>8 buoys outer center line</source>
-        <translation type="unfinished"></translation>
+        <translation>8 bouées, axe extérieur</translation>
     </message>
     <message>
         <source>6 buoys Left to Right --&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>6 bouées de gauche à droite --&gt;</translation>
     </message>
     <message>
         <source>6 buoys Right to Left &lt;--</source>
-        <translation type="unfinished"></translation>
+        <translation>6 bouées de droite à gauche &lt;--</translation>
     </message>
     <message>
         <source>Axis reading missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture de l&apos;axe manquante</translation>
     </message>
     <message>
         <source>Axis reading ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture de l&apos;axe correcte</translation>
     </message>
     <message>
         <source>%1 is below the limits of level %2: %3 to %4 (exact %5)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est sous les limites du niveau %2 : %3 à %4 (exact %5)</translation>
     </message>
     <message>
         <source>%1 is within the limits of level %2: %3 to %4 (exact %5)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est dans les limites du niveau %2 : %3 à %4 (exact %5)</translation>
     </message>
     <message>
         <source>%1 is above the limits of level %2: %3 to %4 (exact %5)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est au-dessus des limites du niveau %2 : %3 à %4 (exact %5)</translation>
     </message>
     <message>
         <source>Ranking: the lines %1 and %2 of the guide buoys lie %3 out of symmetry about %4, allowed %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Ranking : les lignes %1 et %2 des bouées de guidage sont à %3 de la symétrie autour de %4, admis %5</translation>
     </message>
     <message>
         <source>Ranking: %1 from the line %2 of the guide buoys, allowed %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Ranking : %1 de la ligne %2 des bouées de guidage, admis %3</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est pas une date et heure valide</translation>
     </message>
     <message>
         <source>The text</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte</translation>
     </message>
     <message>
         <source>%1 holds a NUL byte at offset %2; the %3 bytes from there on were ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contient un octet NUL à la position %2 ; les %3 octets à partir de là ont été ignorés.</translation>
     </message>
     <message>
         <source>%1 does not end with a line end: it may have been cut short.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne se termine pas par une fin de ligne : il a peut-être été tronqué.</translation>
     </message>
     <message>
         <source>Ramp</source>
-        <translation type="unfinished"></translation>
+        <translation>Tremplin</translation>
     </message>
     <message>
         <source>Cameras</source>
-        <translation type="unfinished"></translation>
+        <translation>Caméras</translation>
     </message>
     <message>
         <source>Towers</source>
-        <translation type="unfinished"></translation>
+        <translation>Tours</translation>
     </message>
     <message>
         <source>Guide buoys</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouées de guidage</translation>
     </message>
     <message>
         <source>Gate buoys</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouées de porte</translation>
     </message>
     <message>
         <source>Skier buoys</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouées skieur</translation>
     </message>
     <message>
         <source>Jump box buoys</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouées du couloir de saut</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;: it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier « %1 » : c&apos;est un répertoire</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;: it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier « %1 » : ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;: it cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier « %1 » : il ne peut pas être ouvert</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier « %1 » : %2</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;: read error</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier « %1 » : erreur de lecture</translation>
     </message>
     <message>
         <source>Cannot save file &quot;%1&quot;: no file name given</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer le fichier « %1 » : aucun nom de fichier donné</translation>
     </message>
     <message>
         <source>Cannot save file &quot;%1&quot;: the folder &quot;%2&quot; does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer le fichier « %1 » : le répertoire « %2 » n&apos;existe pas</translation>
     </message>
     <message>
         <source>Cannot save file &quot;%1&quot;: &quot;%2&quot; is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer le fichier « %1 » : « %2 » n&apos;est pas un répertoire</translation>
     </message>
     <message>
         <source>Cannot save file &quot;%1&quot;: it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer le fichier « %1 » : c&apos;est un répertoire</translation>
     </message>
     <message>
         <source>Cannot save file &quot;%1&quot;: it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer le fichier « %1 » : ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>Cannot save file &quot;%1&quot;: the file is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer le fichier « %1 » : le fichier est en lecture seule</translation>
     </message>
     <message>
         <source>Cannot save file &quot;%1&quot;: cannot create a temporary file in &quot;%2&quot;: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer le fichier « %1 » : impossible de créer un fichier temporaire dans « %2 » : %3</translation>
     </message>
     <message>
         <source>Cannot save file &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer le fichier « %1 » : %2</translation>
     </message>
     <message>
         <source>Cannot save file &quot;%1&quot;: the disk takes no more data</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer le fichier « %1 » : le disque est plein</translation>
     </message>
     <message>
         <source>No free name for a copy of &quot;%1&quot; in its folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun nom libre pour une copie de « %1 » dans son répertoire.</translation>
     </message>
     <message>
         <source>The file holds no text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne contient aucun texte.</translation>
     </message>
     <message>
         <source>Its first line is no header of at least four column names separated by &quot;;&quot; or &quot;,&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sa première ligne n&apos;est pas un en-tête d&apos;au moins quatre noms de colonnes séparés par &quot;;&quot; ou &quot;,&quot;.</translation>
     </message>
     <message>
         <source>Its header has no &quot;Name&quot; or &quot;Buoy&quot; column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Son en-tête n&apos;a pas de colonne &quot;Name&quot; ni &quot;Buoy&quot;.</translation>
     </message>
     <message>
         <source>Its header names no readings: &quot;Station1&quot; to &quot;Station3&quot;, &quot;Distance&quot;, &quot;X&quot; and &quot;Y&quot;, or &quot;Latitude&quot; and &quot;Longitude&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Son en-tête ne nomme aucune lecture : &quot;Station1&quot; à &quot;Station3&quot;, &quot;Distance&quot;, &quot;X&quot; et &quot;Y&quot;, ou &quot;Latitude&quot; et &quot;Longitude&quot;.</translation>
     </message>
     <message>
         <source>None of its lines names a point of this course.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune de ses lignes ne nomme un point de ce parcours.</translation>
     </message>
     <message>
         <source>The date must have the format dd/mm/yyyy.</source>
-        <translation type="unfinished"></translation>
+        <translation>La date doit avoir le format jj/mm/aaaa.</translation>
     </message>
     <message>
         <source>This dossier has %1 lines, fewer than the %2 of a complete form: it is shown as stored and cannot be edited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce dossier a %1 lignes, moins que les %2 d&apos;un formulaire complet : il est affiché tel qu&apos;enregistré et ne peut pas être modifié.</translation>
     </message>
     <message>
         <source>Homologation level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau d&apos;homologation</translation>
     </message>
     <message>
         <source>Calcul mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de calcul</translation>
     </message>
     <message>
         <source>Homologation mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Méthode de relevé</translation>
     </message>
     <message>
         <source>Angle unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité d&apos;angle</translation>
     </message>
     <message>
         <source>X-Axis:</source>
-        <translation type="unfinished"></translation>
+        <translation>Axe X :</translation>
     </message>
     <message>
         <source>Cannot save file &quot;%1&quot;: it is a link to &quot;%2&quot;, which does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer le fichier « %1 » : c&apos;est un lien vers « %2 », qui n&apos;existe pas</translation>
     </message>
     <message>
         <source>Cannot save file &quot;%1&quot;: %2. The file as it was is kept in &quot;%3&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer le fichier « %1 » : %2. Le fichier tel qu&apos;il était est conservé dans « %3 »</translation>
     </message>
     <message>
         <source>Read as %1: the text after &apos;%2&apos; was ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>Lu comme %1 : le texte après « %2 » a été ignoré</translation>
     </message>
     <message>
         <source>Read as %1: the text before &apos;%2&apos; was ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>Lu comme %1 : le texte avant « %2 » a été ignoré</translation>
     </message>
     <message>
         <source>Read as %1: the text around &apos;%2&apos; was ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>Lu comme %1 : le texte autour de « %2 » a été ignoré</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is too large for a survey value: read as no value</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » est trop grand pour une valeur de relevé : lu comme valeur vide</translation>
     </message>
     <message>
         <source>Buoy diameter %1 cm: expected from %2 to %3 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>Diamètre de bouée %1 cm : attendu de %2 à %3 cm</translation>
     </message>
     <message>
         <source>Sight height %1 cm: expected from %2 to %3 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur de visée %1 cm : attendue de %2 à %3 cm</translation>
     </message>
     <message>
         <source>Height %1 m: expected from %2 to %3 m</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur %1 m : attendue de %2 à %3 m</translation>
     </message>
     <message>
         <source>Height of the camera or tower above the water, in metres</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur de la caméra ou de la tour au-dessus de l&apos;eau, en mètres</translation>
     </message>
     <message>
         <source>Every point lies more than 1 km from the instrument&apos;s position (%1; %2): the buoy radius is added away from it. Is the instrument&apos;s position missing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les points sont à plus de 1 km de la position de l&apos;instrument (%1 ; %2) : le rayon de bouée est ajouté à l&apos;opposé de l&apos;instrument. La position de l&apos;instrument manque-t-elle ?</translation>
     </message>
     <message>
         <source>%1 points imported: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 points importés : %2</translation>
     </message>
     <message>
         <source>Readings cleared, taken in another survey mode: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lectures effacées, prises dans une autre méthode de relevé : %1</translation>
     </message>
     <message>
         <source>Not in the file, left unchanged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Absents du fichier, laissés inchangés : %1</translation>
     </message>
     <message>
         <source>%1 is named on lines %2: line %3 was imported</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est nommé aux lignes %2 : la ligne %3 a été importée</translation>
     </message>
     <message>
         <source>Line %1 skipped: no point of this course is named &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1 ignorée : aucun point de ce parcours ne s&apos;appelle « %2 »</translation>
     </message>
     <message>
         <source>Line %1 skipped: %2 fields where the header has %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1 ignorée : %2 champs alors que l&apos;en-tête en a %3</translation>
     </message>
 </context>
 <context>
