@@ -1635,234 +1635,234 @@ Fichier enregistré.</translation>
     <name>zandavo::OfficialsPrint</name>
     <message>
         <source>CHIEF JUDGE and OFFICIALS REPORT</source>
-        <translation type="unfinished"></translation>
+        <translation>RAPPORT DU JUGE PRINCIPAL ET DES OFFICIELS</translation>
     </message>
     <message>
         <source>Chief Judge and panel Officials to subscribe:</source>
-        <translation type="unfinished"></translation>
+        <translation>Signatures du juge principal et des officiels du jury :</translation>
     </message>
     <message>
         <source>&quot;I certify compliance with all IWWF and E&amp;A Rules governing the competition.</source>
-        <translation type="unfinished"></translation>
+        <translation>« Je certifie le respect de toutes les règles IWWF et E&amp;A régissant la compétition.</translation>
     </message>
     <message>
         <source>I am satisfied with the conduct of the event.&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Je suis satisfait du déroulement de l&apos;épreuve. »</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonction</translation>
     </message>
     <message>
         <source>Official name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de l&apos;officiel</translation>
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Pays</translation>
     </message>
     <message>
         <source>Qual.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qual.</translation>
     </message>
     <message>
         <source>License/Id</source>
-        <translation type="unfinished"></translation>
+        <translation>Licence/Id</translation>
     </message>
     <message>
         <source>Slalom</source>
-        <translation type="unfinished"></translation>
+        <translation>Slalom</translation>
     </message>
     <message>
         <source>Tricks</source>
-        <translation type="unfinished"></translation>
+        <translation>Figures</translation>
     </message>
     <message>
         <source>Jump</source>
-        <translation type="unfinished"></translation>
+        <translation>Saut</translation>
     </message>
     <message>
         <source>Signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Signature</translation>
     </message>
     <message>
         <source>Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Région</translation>
     </message>
 </context>
 <context>
     <name>zandavo::RopeTablesPrint</name>
     <message>
         <source>Rope deviations</source>
-        <translation type="unfinished"></translation>
+        <translation>Écarts des cordes</translation>
     </message>
     <message>
         <source>Ropes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cordes</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Gauche</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Droite</translation>
     </message>
     <message>
         <source>Exact</source>
-        <translation type="unfinished"></translation>
+        <translation>Exact</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>Height A :</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur A :</translation>
     </message>
     <message>
         <source>Height B :</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur B :</translation>
     </message>
     <message>
         <source>Height C :</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur C :</translation>
     </message>
 </context>
 <context>
     <name>zandavo::SurveyPrint</name>
     <message>
         <source>Survey date &amp; time</source>
-        <translation type="unfinished"></translation>
+        <translation>Date et heure du relevé</translation>
     </message>
     <message>
         <source>Distances</source>
-        <translation type="unfinished"></translation>
+        <translation>Distances</translation>
     </message>
 </context>
 <context>
     <name>zandavo::TAboutBox</name>
     <message>
         <source>A propos...</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos...</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Copyright © Vantrel. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © Vantrel. Tous droits réservés.</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
 </context>
 <context>
     <name>zandavo::TAssistantCommands</name>
     <message>
         <source>S&amp;tart assistant...</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistant de &amp;démarrage...</translation>
     </message>
     <message>
         <source>Show the start assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l&apos;assistant de démarrage</translation>
     </message>
     <message>
         <source>&amp;New file assistant...</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistant &amp;nouveau fichier...</translation>
     </message>
     <message>
         <source>Create a new homologation file with the assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un nouveau fichier d&apos;homologation avec l&apos;assistant</translation>
     </message>
     <message>
         <source>Check for update...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher une mise à jour...</translation>
     </message>
     <message>
         <source>Check online if an update is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier en ligne si une mise à jour est disponible</translation>
     </message>
     <message>
         <source>&amp;Mail to ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer &amp;à ...</translation>
     </message>
     <message>
         <source>Mail this file to someone</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer ce fichier par courriel à un destinataire</translation>
     </message>
     <message>
         <source>Mail to &amp;IWWF ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer à l&apos;&amp;IWWF ...</translation>
     </message>
     <message>
         <source>Mail this file to IWWF</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer ce fichier à l&apos;IWWF</translation>
     </message>
     <message>
         <source>Mail to &amp;E&amp;&amp;A ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer à &amp;E&amp;&amp;A ...</translation>
     </message>
     <message>
         <source>Mail this file to E&amp;A conf. ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer ce fichier à la conf. E&amp;A ...</translation>
     </message>
     <message>
         <source>Mail to IWWF &amp;and E&amp;&amp;A ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer à l&apos;IWWF e&amp;t E&amp;&amp;A ...</translation>
     </message>
     <message>
         <source>Mail this file to both IWWF and E&amp;A</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer ce fichier à l&apos;IWWF et à E&amp;A</translation>
     </message>
     <message>
         <source>&amp;Mail this file to</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer par &amp;courriel</translation>
     </message>
     <message>
         <source>This file has never been saved. Save it before mailing it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier n&apos;a jamais été enregistré. Enregistrez-le avant de l&apos;envoyer.</translation>
     </message>
     <message>
         <source>Homologation Dossier %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier d&apos;homologation %1</translation>
     </message>
 </context>
 <context>
     <name>zandavo::TCorrectionsModel</name>
     <message>
         <source>Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Point</translation>
     </message>
     <message>
         <source>Along (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Axial (m)</translation>
     </message>
     <message>
         <source>Across (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Transv. (m)</translation>
     </message>
     <message>
         <source>Distance (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance (m)</translation>
     </message>
     <message>
         <source>Bearing (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gisement (°)</translation>
     </message>
     <message>
         <source>Fixes measures</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrige les mesures</translation>
     </message>
     <message>
         <source>What to do</source>
-        <translation type="unfinished"></translation>
+        <translation>À faire</translation>
     </message>
 </context>
 <context>
@@ -1871,720 +1871,739 @@ Fichier enregistré.</translation>
         <source>%1<byte value="xd"/>
 <byte value="xd"/>
 File not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1<byte value="xd"/>
+<byte value="xd"/>
+Fichier introuvable.</translation>
     </message>
     <message>
         <source>%1 is open in another window of this program (process %2).<byte value="xd"/>
 <byte value="xd"/>
 Changes saved from two windows overwrite each other.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est ouvert dans une autre fenêtre de ce programme (processus %2).<byte value="xd"/>
+<byte value="xd"/>
+Les modifications enregistrées depuis deux fenêtres s&apos;écrasent mutuellement.</translation>
     </message>
     <message>
         <source>&amp;Switch to that window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aller à cette fenêtre</translation>
     </message>
     <message>
         <source>Open &amp;read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir en &amp;lecture seule</translation>
     </message>
     <message>
         <source>Open &amp;anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir &amp;quand même</translation>
     </message>
     <message>
         <source>That window does not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette fenêtre ne répond pas.</translation>
     </message>
     <message>
         <source> (recovered).hom</source>
-        <translation type="unfinished"></translation>
+        <translation> (récupéré).hom</translation>
     </message>
     <message>
         <source>The recovered copy was not written completely: part of your changes may be missing.<byte value="xd"/>
 <byte value="xd"/>
 Saving over %1 will ask whether to keep a copy of it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copie récupérée n&apos;a pas été écrite entièrement : une partie de vos modifications peut manquer.<byte value="xd"/>
+<byte value="xd"/>
+En enregistrant par-dessus %1, il vous sera demandé s&apos;il faut en garder une copie.</translation>
     </message>
     <message>
         <source><byte value="xd"/>
 <byte value="xd"/>
 The file was not read completely: saving over it will ask whether to keep a copy of the original.</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+Le fichier n&apos;a pas été lu entièrement : en l&apos;enregistrant par-dessus, il vous sera demandé s&apos;il faut garder une copie de l&apos;original.</translation>
     </message>
     <message>
         <source>File &apos;%1&apos; has been modified.<byte value="xd"/>
 <byte value="xd"/>
 Do you want to save the modifications ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier « %1 » a été modifié.<byte value="xd"/>
+<byte value="xd"/>
+Voulez-vous enregistrer les modifications ?</translation>
     </message>
     <message>
         <source>%1 was changed by another program since you opened it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été modifié par un autre programme depuis que vous l&apos;avez ouvert.</translation>
     </message>
     <message>
         <source>&amp;Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Écraser</translation>
     </message>
     <message>
         <source>Save &amp;as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer &amp;sous...</translation>
     </message>
     <message>
         <source>%1 was not read completely. Saving will replace it with what was read. Keep a copy of the original?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas été lu entièrement. L&apos;enregistrement le remplacera par ce qui a été lu. Garder une copie de l&apos;original ?</translation>
     </message>
     <message>
         <source>The original was kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;original a été conservé sous %1.</translation>
     </message>
     <message>
         <source>%1 is open in another window of this program too.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est aussi ouvert dans une autre fenêtre de ce programme.</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous</translation>
     </message>
     <message>
         <source>Homologation Files (*.hom)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers d&apos;homologation (*.hom)</translation>
     </message>
     <message>
         <source>%1 was changed by another program since you opened it. Reload it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été modifié par un autre programme depuis que vous l&apos;avez ouvert. Le recharger ?</translation>
     </message>
     <message>
         <source>&amp;Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recharger</translation>
     </message>
     <message>
         <source>&amp;Keep this version</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Garder cette version</translation>
     </message>
 </context>
 <context>
     <name>zandavo::TEditHistory</name>
     <message>
         <source>Edit &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier « %1 »</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler %1</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir %1</translation>
     </message>
 </context>
 <context>
     <name>zandavo::TFormAudioSlalomRopes</name>
     <message>
         <source>Audi Slalom Ropes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cordes du slalom audio</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Audio slalom rope deviations</source>
-        <translation type="unfinished"></translation>
+        <translation>Écarts des cordes du slalom audio</translation>
     </message>
     <message>
         <source>maximum 1,04 m</source>
-        <translation type="unfinished"></translation>
+        <translation>maximum 1,04 m</translation>
     </message>
     <message>
         <source>exact 1,01 m</source>
-        <translation type="unfinished"></translation>
+        <translation>exact 1,01 m</translation>
     </message>
     <message>
         <source>minimum 0,98 m</source>
-        <translation type="unfinished"></translation>
+        <translation>minimum 0,98 m</translation>
     </message>
     <message>
         <source>rope length 1,825 m</source>
-        <translation type="unfinished"></translation>
+        <translation>longueur de corde 1,825 m</translation>
     </message>
     <message>
         <source>Ropes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cordes</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Gauche</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Droite</translation>
     </message>
     <message>
         <source>Exact</source>
-        <translation type="unfinished"></translation>
+        <translation>Exact</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
 </context>
 <context>
     <name>zandavo::TFormBuoyDiam</name>
     <message>
         <source>Buoy diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Diamètre de bouée</translation>
     </message>
     <message>
         <source> Shape </source>
-        <translation type="unfinished"></translation>
+        <translation> Forme </translation>
     </message>
     <message>
         <source>Spherical buoy</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouée sphérique</translation>
     </message>
     <message>
         <source>Cylindrical buoy</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouée cylindrique</translation>
     </message>
     <message>
         <source>Diameter :</source>
-        <translation type="unfinished"></translation>
+        <translation>Diamètre :</translation>
     </message>
     <message>
         <source>Sighting height :</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur de visée :</translation>
     </message>
     <message>
         <source>(above water)</source>
-        <translation type="unfinished"></translation>
+        <translation>(au-dessus de l&apos;eau)</translation>
     </message>
     <message>
         <source>Radius at sighting height :</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon à la hauteur de visée :</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>zandavo::TFormCheckUpdate</name>
     <message>
         <source>Check for update...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher une mise à jour...</translation>
     </message>
     <message>
         <source>Check online if an update is available.
 You have to allow Zandavo to access internet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier en ligne si une mise à jour est disponible.
+Vous devez autoriser Zandavo à accéder à internet.</translation>
     </message>
     <message>
         <source>check for update on programm start</source>
-        <translation type="unfinished"></translation>
+        <translation>rechercher une mise à jour au démarrage du programme</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>inconnue</translation>
     </message>
     <message>
         <source>What&apos;s new...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveautés...</translation>
     </message>
     <message>
         <source>Zandavo download page...</source>
-        <translation type="unfinished"></translation>
+        <translation>Page de téléchargement de Zandavo...</translation>
     </message>
     <message>
         <source>Your version :</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre version :</translation>
     </message>
     <message>
         <source>Latest version :</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière version :</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Check for update</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher une mise à jour</translation>
     </message>
     <message>
         <source>Download update...</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger la mise à jour...</translation>
     </message>
     <message>
         <source>Install update...</source>
-        <translation type="unfinished"></translation>
+        <translation>Installer la mise à jour...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>A new version is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une nouvelle version est disponible.</translation>
     </message>
     <message>
         <source>You already have the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez déjà la dernière version.</translation>
     </message>
     <message>
         <source>The update server gives an installer name that cannot be used: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de mise à jour donne un nom d&apos;installateur inutilisable : %1</translation>
     </message>
     <message>
         <source>downloading update %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>téléchargement de la mise à jour %1 ...</translation>
     </message>
     <message>
         <source>Connection aborted on request</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion interrompue à la demande</translation>
     </message>
     <message>
         <source>Download finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement terminé.</translation>
     </message>
     <message>
         <source>Do you want to exit Zandavo and install update %1 ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous quitter Zandavo et installer la mise à jour %1 ?</translation>
     </message>
     <message>
         <source>Error: version information not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur : informations de version non disponibles.</translation>
     </message>
 </context>
 <context>
     <name>zandavo::TFormCorrections</name>
     <message>
         <source>Fixing the course</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction du parcours</translation>
     </message>
     <message>
         <source>Corrections</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrections</translation>
     </message>
     <message>
         <source>Setting-out</source>
-        <translation type="unfinished"></translation>
+        <translation>Implantation</translation>
     </message>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison</translation>
     </message>
     <message>
         <source>Save pages as PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les pages en PDF...</translation>
     </message>
     <message>
         <source>Save pages as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les pages en PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Moves in metres that bring each point to its exact place: along the axis towards its end, across towards the boat path. Coloured rows are needed for a failing measure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacements en mètres qui amènent chaque point à sa place exacte : le long de l&apos;axe vers son extrémité, en travers vers la trajectoire du bateau. Les lignes colorées sont nécessaires pour une mesure hors tolérance.</translation>
     </message>
     <message>
         <source>Earlier survey:</source>
-        <translation type="unfinished"></translation>
+        <translation>Relevé précédent :</translation>
     </message>
     <message>
         <source>Setting-out angles need a survey from stations or a polar survey.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les angles d&apos;implantation exigent un relevé depuis des stations ou un relevé polaire.</translation>
     </message>
     <message>
         <source>Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Point</translation>
     </message>
     <message>
         <source>St%1: sight St%2 and set %3</source>
-        <translation type="unfinished"></translation>
+        <translation>St%1 : viser St%2 et régler %3</translation>
     </message>
     <message>
         <source>St%1 angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle St%1</translation>
     </message>
     <message>
         <source>St%1 distance (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance St%1 (m)</translation>
     </message>
     <message>
         <source>Angles in %1 to the exact places. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Angles en %1 vers les places exactes. %2</translation>
     </message>
     <message>
         <source>Point / measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Point / mesure</translation>
     </message>
     <message>
         <source>dX (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>dX (m)</translation>
     </message>
     <message>
         <source>dY (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>dY (m)</translation>
     </message>
     <message>
         <source>Distance (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance (m)</translation>
     </message>
     <message>
         <source>Verdict</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdict</translation>
     </message>
     <message>
         <source>not checked</source>
-        <translation type="unfinished"></translation>
+        <translation>non vérifié</translation>
     </message>
     <message>
         <source>ok</source>
-        <translation type="unfinished"></translation>
+        <translation>ok</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>échec</translation>
     </message>
 </context>
 <context>
     <name>zandavo::TFormDossier2026</name>
     <message>
         <source>&amp;Competition</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Compétition</translation>
     </message>
     <message>
         <source>&amp;Boat checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôles &amp;bateau</translation>
     </message>
     <message>
         <source>&amp;Slalom checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôles &amp;slalom</translation>
     </message>
     <message>
         <source>&amp;Tricks checkList</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôles &amp;figures</translation>
     </message>
     <message>
         <source>&amp;Jump checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôles sa&amp;ut</translation>
     </message>
     <message>
         <source>Jump setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage du saut</translation>
     </message>
     <message>
         <source>Checklist &amp;1</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôles &amp;1</translation>
     </message>
     <message>
         <source>Checklist &amp;2</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôles &amp;2</translation>
     </message>
     <message>
         <source>Checklist &amp;3</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôles &amp;3</translation>
     </message>
     <message>
         <source>Chec&amp;klist</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrô&amp;les</translation>
     </message>
     <message>
         <source>&amp;Jump</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Saut</translation>
     </message>
     <message>
         <source>&amp;Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mesures</translation>
     </message>
     <message>
         <source>&amp;Ramp setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage du &amp;tremplin</translation>
     </message>
     <message>
         <source>&amp;Remarks</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Remarques</translation>
     </message>
     <message>
         <source>&amp;Notice</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avis</translation>
     </message>
     <message>
         <source>&amp;Dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dossier</translation>
     </message>
     <message>
         <source>&amp;&lt; Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;&lt; Précédent</translation>
     </message>
     <message>
         <source>Next &amp;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant &amp;&gt;</translation>
     </message>
     <message>
         <source>If checked and any variation to the rules put an X and explain in &quot;Remarks&quot; section.
 If checked and all according to rules put OK. Not applicable is NA.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si contrôlé et écart aux règles, mettre un X et expliquer dans la section « Remarques ».
+Si contrôlé et tout conforme aux règles, mettre OK. Non applicable : NA.</translation>
     </message>
     <message>
         <source>Jump ramp measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure du tremplin</translation>
     </message>
     <message>
         <source>Video Jump measurement setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Installation de la mesure vidéo du saut</translation>
     </message>
     <message>
         <source>Ramp setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage du tremplin</translation>
     </message>
     <message>
         <source>Homologator&apos;s and Chief Judge recommendation to Tournament Council</source>
-        <translation type="unfinished"></translation>
+        <translation>Recommandation de l&apos;homologateur et du juge principal au conseil de compétition</translation>
     </message>
     <message>
         <source>Round %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Manche %1</translation>
     </message>
     <message>
         <source>R-Record,  L-Ranking List,  M-Limited Ranking List,  N-Normal (Not list capable),  F-Federal,  G-Regional,  X-Not homologated</source>
-        <translation type="unfinished"></translation>
+        <translation>R-Record,  L-Ranking List,  M-Ranking List limitée,  N-Normal (hors liste),  F-Fédéral,  G-Régional,  X-Non homologué</translation>
     </message>
     <message>
         <source>R-Record,  L-Ranking List,  N-Normal (Not list capable),  F-Federal,  G-Regional,  X-Not homologated</source>
-        <translation type="unfinished"></translation>
+        <translation>R-Record,  L-Ranking List,  N-Normal (hors liste),  F-Fédéral,  G-Régional,  X-Non homologué</translation>
     </message>
     <message>
         <source>Ramp Setting Right side</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage du tremplin côté droit</translation>
     </message>
     <message>
         <source>Ramp Setting Left side</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage du tremplin côté gauche</translation>
     </message>
     <message>
         <source>HOMOLOGATOR&apos;S REMARKS</source>
-        <translation type="unfinished"></translation>
+        <translation>REMARQUES DE L&apos;HOMOLOGATEUR</translation>
     </message>
     <message>
         <source>Remarks :</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarques :</translation>
     </message>
     <message>
         <source>Print notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer l&apos;avis</translation>
     </message>
     <message>
         <source>Export notice to PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter l&apos;avis en PDF...</translation>
     </message>
     <message>
         <source>Font...</source>
-        <translation type="unfinished"></translation>
+        <translation>Police...</translation>
     </message>
     <message>
         <source>Export notice to PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter l&apos;avis en PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers PDF (*.pdf)</translation>
     </message>
     <message>
         <source>File Reading error: Invalid format
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de lecture du fichier : format non valide
+%1</translation>
     </message>
     <message>
         <source>%1 - Homologation notice</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Avis d&apos;homologation</translation>
     </message>
     <message>
         <source>The remarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Les remarques</translation>
     </message>
     <message>
         <source>The dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier</translation>
     </message>
 </context>
 <context>
     <name>zandavo::TFormDraw</name>
     <message>
         <source>%1 - Schema</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Croquis</translation>
     </message>
 </context>
 <context>
     <name>zandavo::TFormH</name>
     <message>
         <source>Next flagged measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure signalée suivante</translation>
     </message>
     <message>
         <source>Previous flagged measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure signalée précédente</translation>
     </message>
     <message>
         <source>Homologation level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau d&apos;homologation</translation>
     </message>
     <message>
         <source>Calcul mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de calcul</translation>
     </message>
     <message>
         <source>Homologation mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Méthode de relevé</translation>
     </message>
     <message>
         <source>Angle unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité d&apos;angle</translation>
     </message>
     <message>
         <source>X-Axis:</source>
-        <translation type="unfinished"></translation>
+        <translation>Axe X :</translation>
     </message>
     <message>
         <source>Jump direction :</source>
-        <translation type="unfinished"></translation>
+        <translation>Sens du saut :</translation>
     </message>
     <message>
         <source>Cable direction :</source>
-        <translation type="unfinished"></translation>
+        <translation>Sens du câble :</translation>
     </message>
     <message>
         <source>Ropes/speeds...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cordes/vitesses...</translation>
     </message>
     <message>
         <source>Ropes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cordes...</translation>
     </message>
     <message>
         <source>Distances</source>
-        <translation type="unfinished"></translation>
+        <translation>Distances</translation>
     </message>
     <message>
         <source>Calc</source>
-        <translation type="unfinished"></translation>
+        <translation>Calc.</translation>
     </message>
     <message>
         <source>Add buoy radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter le rayon de bouée</translation>
     </message>
     <message>
         <source>check for prismless theodolite</source>
-        <translation type="unfinished"></translation>
+        <translation>à cocher pour un théodolite sans prisme</translation>
     </message>
     <message>
         <source>to polar distance</source>
-        <translation type="unfinished"></translation>
+        <translation>à la distance polaire</translation>
     </message>
     <message>
         <source>Guide buoy diameter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ø bouées de guidage...</translation>
     </message>
     <message>
         <source>Slalom buoy diameter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ø bouées de slalom...</translation>
     </message>
     <message>
         <source>Jump box buoy diameter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ø bouées couloir de saut...</translation>
     </message>
     <message>
         <source>Gate buoy diameter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ø bouées de porte...</translation>
     </message>
     <message>
         <source>Survey date &amp; time</source>
-        <translation type="unfinished"></translation>
+        <translation>Date et heure du relevé</translation>
     </message>
     <message>
         <source>Survey comments</source>
-        <translation type="unfinished"></translation>
+        <translation>Commentaires du relevé</translation>
     </message>
     <message>
         <source>in centimetres; a value below 1 is taken as metres (0.22 is 22 cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>en centimètres ; une valeur inférieure à 1 est prise en mètres (0.22 vaut 22 cm)</translation>
     </message>
     <message>
         <source>Buoy diameter, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diamètre de bouée, %1</translation>
     </message>
     <message>
         <source>%1
 
 Points cannot be imported into meter tables.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Les points ne peuvent pas être importés dans les tables métriques.</translation>
     </message>
     <message>
         <source>%1
 
 The file cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Le fichier ne peut pas être lu : %2</translation>
     </message>
     <message>
         <source>%1
 
 The points of this file cannot be imported. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Les points de ce fichier ne peuvent pas être importés. %2</translation>
     </message>
     <message>
         <source>A comment line is too long to edit here: it is shown cut and kept unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une ligne de commentaire est trop longue pour être modifiée ici : elle est affichée tronquée et conservée telle quelle.</translation>
     </message>
     <message>
         <source>The survey comments</source>
-        <translation type="unfinished"></translation>
+        <translation>Les commentaires du relevé</translation>
     </message>
     <message>
         <source>Homologation</source>
-        <translation type="unfinished"></translation>
+        <translation>Homologation</translation>
     </message>
     <message>
         <source>Fixing the course...</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction du parcours...</translation>
     </message>
     <message>
         <source>Instrument position (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Position de l&apos;instrument (m)</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>Where the instrument stood, in the frame of the coordinates: the buoy radius is added away from it</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement de l&apos;instrument, dans le repère des coordonnées : le rayon de bouée est ajouté à l&apos;opposé de l&apos;instrument</translation>
     </message>
     <message>
         <source>Sight height: where the beam meets the buoy above the water, %1; on the rows of cameras and towers, their height above the water in metres</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur de visée : là où le faisceau touche la bouée au-dessus de l&apos;eau, %1 ; sur les lignes des caméras et des tours, leur hauteur au-dessus de l&apos;eau en mètres</translation>
     </message>
     <message>
         <source>%1
@@ -2592,31 +2611,35 @@ The points of this file cannot be imported. %2</source>
 These points are named on more than one line: %2.
 
 Yes imports the first line of each, No the last one.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Ces points sont nommés sur plus d&apos;une ligne : %2.
+
+Oui importe la première ligne de chacun, Non la dernière.</translation>
     </message>
     <message>
         <source>The points table</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tableau des points</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 holds a reading already. Replace it with the reading received?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contient déjà une lecture. La remplacer par la lecture reçue ?</translation>
     </message>
     <message>
         <source>1 cell was not read whole: it is marked.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 cellule n&apos;a pas été lue entièrement : elle est marquée.</translation>
     </message>
     <message>
         <source>%1 cells were not read whole: they are marked.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cellules n&apos;ont pas été lues entièrement : elles sont marquées.</translation>
     </message>
     <message>
         <source>The pasted text is wider than the columns shown: some of its values would go into hidden columns (%1). Paste anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte collé est plus large que les colonnes affichées : certaines de ses valeurs iraient dans des colonnes masquées (%1). Coller quand même ?</translation>
     </message>
 </context>
 <context>
