@@ -2646,34 +2646,34 @@ Oui importe la première ligne de chacun, Non la dernière.</translation>
     <name>zandavo::TFormJury</name>
     <message>
         <source>Search officials in world wide database</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des officiels dans la base mondiale</translation>
     </message>
     <message>
         <source>Official list - Waterski</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des officiels - Ski nautique</translation>
     </message>
     <message>
         <source>Official list - Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des officiels - Handiski</translation>
     </message>
     <message>
         <source>Official list - Cableski</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des officiels - Téléski</translation>
     </message>
     <message>
         <source>Official list - Barefoot</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des officiels - Pieds nus</translation>
     </message>
     <message>
         <source>The officials list</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des officiels</translation>
     </message>
 </context>
 <context>
     <name>zandavo::TFormNote</name>
     <message>
         <source>The note</source>
-        <translation type="unfinished"></translation>
+        <translation>La note</translation>
     </message>
 </context>
 <context>
@@ -2684,515 +2684,519 @@ Leave this window open, and click on the line (or cell)
 where you want the reading to be.
 
 Press &apos;send&apos; on your theodolite to send reading on the selected line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur Démarrer pour lire les angles du théodolite.
+Laissez cette fenêtre ouverte et cliquez sur la ligne (ou la cellule) 
+où la lecture doit aller.
+
+Appuyez sur « send » sur votre théodolite pour envoyer la lecture sur la ligne sélectionnée.</translation>
     </message>
     <message>
         <source>Serial port reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture par port série</translation>
     </message>
     <message>
         <source>Edit .theo file</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le fichier .theo</translation>
     </message>
     <message>
         <source>Refresh COM port list</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser la liste des ports COM</translation>
     </message>
     <message>
         <source>Open in Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir dans l&apos;explorateur</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesurer</translation>
     </message>
     <message>
         <source>Save received data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les données reçues...</translation>
     </message>
     <message>
         <source>Theodolite :</source>
-        <translation type="unfinished"></translation>
+        <translation>Théodolite :</translation>
     </message>
     <message>
         <source>Port :</source>
-        <translation type="unfinished"></translation>
+        <translation>Port :</translation>
     </message>
     <message>
         <source>Received data :</source>
-        <translation type="unfinished"></translation>
+        <translation>Données reçues :</translation>
     </message>
     <message>
         <source>No theodolite selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun théodolite sélectionné.</translation>
     </message>
     <message>
         <source>Theodolite configuration file not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de configuration du théodolite introuvable.</translation>
     </message>
     <message>
         <source>The theodolite configuration gives neither an end text (End) nor a record length (Length) in its [Data] section, so no reading can be cut from the data received.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuration du théodolite ne donne ni texte de fin (End) ni longueur d&apos;enregistrement (Length) dans sa section [Data] : aucune lecture ne peut être extraite des données reçues.</translation>
     </message>
     <message>
         <source>Receiving data from &apos;%1&apos; at %2 bps :</source>
-        <translation type="unfinished"></translation>
+        <translation>Réception des données de « %1 » à %2 bps :</translation>
     </message>
     <message>
         <source>No response from theodolite</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de réponse du théodolite</translation>
     </message>
     <message>
         <source>The theodolite configuration file &apos;%1&apos; cannot be copied to &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de configuration du théodolite « %1 » ne peut pas être copié vers « %2 ».</translation>
     </message>
     <message>
         <source>Cannot open &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir « %1 ».</translation>
     </message>
     <message>
         <source>Save received data</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les données reçues</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers texte (*.txt)</translation>
     </message>
     <message>
         <source>Cannot save &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer « %1 » : %2</translation>
     </message>
     <message>
         <source>File saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier enregistré.</translation>
     </message>
     <message>
         <source>Do you want to close the communication with the theodolite ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous fermer la communication avec le théodolite ?</translation>
     </message>
     <message>
         <source>Next row after each reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne suivante après chaque lecture</translation>
     </message>
     <message>
         <source>After a reading, the next one goes to the row below</source>
-        <translation type="unfinished"></translation>
+        <translation>Après une lecture, la suivante va à la ligne du dessous</translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) ignored</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n enregistrement ignoré</numerusform>
+            <numerusform>%n enregistrements ignorés</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: not placed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : non placé</translation>
     </message>
     <message>
         <source>%1 -&gt; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 -&gt; %2</translation>
     </message>
     <message>
         <source>The received data</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données reçues</translation>
     </message>
 </context>
 <context>
     <name>zandavo::TFormStart</name>
     <message>
         <source>&lt;a href=&quot;#&quot;&gt;What&apos;s new...&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;#&quot;&gt;Nouveautés...&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Close window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer la fenêtre</translation>
     </message>
     <message>
         <source>Files recently used</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers récents</translation>
     </message>
     <message>
         <source>or create a new homologation file</source>
-        <translation type="unfinished"></translation>
+        <translation>ou créer un nouveau fichier d&apos;homologation</translation>
     </message>
     <message>
         <source>Checking for updates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche de mises à jour...</translation>
     </message>
     <message>
         <source>Your version is up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre version est à jour.</translation>
     </message>
     <message>
         <source>New version %1 is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>La nouvelle version %1 est disponible.</translation>
     </message>
     <message>
         <source>Download...</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger...</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
 </context>
 <context>
     <name>zandavo::TFormTsk</name>
     <message>
         <source>Distances :</source>
-        <translation type="unfinished"></translation>
+        <translation>Distances :</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <source>PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF...</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Height A :</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur A :</translation>
     </message>
     <message>
         <source>Height B :</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur B :</translation>
     </message>
     <message>
         <source>Height C :</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur C :</translation>
     </message>
     <message>
         <source>Slalom Axe1-Axe2</source>
-        <translation type="unfinished"></translation>
+        <translation>Slalom Axe1-Axe2</translation>
     </message>
     <message>
         <source>Jump C1-C2</source>
-        <translation type="unfinished"></translation>
+        <translation>Saut C1-C2</translation>
     </message>
     <message>
         <source>Jump C3-C4</source>
-        <translation type="unfinished"></translation>
+        <translation>Saut C3-C4</translation>
     </message>
     <message>
         <source>The ropes and speeds</source>
-        <translation type="unfinished"></translation>
+        <translation>Les cordes et vitesses</translation>
     </message>
 </context>
 <context>
     <name>zandavo::TFormWizard</name>
     <message>
         <source>New homologation file assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistant nouveau fichier d&apos;homologation</translation>
     </message>
     <message>
         <source>Add buoy radius to polar distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter le rayon de bouée à la distance polaire</translation>
     </message>
     <message>
         <source>check it for prismless theodolite</source>
-        <translation type="unfinished"></translation>
+        <translation>à cocher pour un théodolite sans prisme</translation>
     </message>
     <message>
         <source>Homologation mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Méthode de relevé</translation>
     </message>
     <message>
         <source>Angle unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité d&apos;angle</translation>
     </message>
     <message>
         <source>Homologation level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau d&apos;homologation</translation>
     </message>
     <message>
         <source>Disciplines</source>
-        <translation type="unfinished"></translation>
+        <translation>Disciplines</translation>
     </message>
     <message>
         <source>Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenu</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>&lt; Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Précédent</translation>
     </message>
     <message>
         <source>Next &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant &gt;</translation>
     </message>
     <message>
         <source>Create file</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer le fichier</translation>
     </message>
     <message>
         <source>4 buoys slalom course</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcours de slalom 4 bouées</translation>
     </message>
     <message>
         <source>8 buoys slalom course</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcours de slalom 8 bouées</translation>
     </message>
     <message>
         <source>Waterski classic</source>
-        <translation type="unfinished"></translation>
+        <translation>Ski nautique classique</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Handiski</translation>
     </message>
     <message>
         <source>Cableski</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléski</translation>
     </message>
     <message>
         <source>Barefoot</source>
-        <translation type="unfinished"></translation>
+        <translation>Pieds nus</translation>
     </message>
     <message>
         <source>Homologation dossier &amp;&amp; official list</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier d&apos;homologation &amp;&amp; liste des officiels</translation>
     </message>
     <message>
         <source>Slalom course</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcours de slalom</translation>
     </message>
     <message>
         <source>Trick course</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcours de figures</translation>
     </message>
     <message>
         <source>Jump course</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcours de saut</translation>
     </message>
     <message>
         <source>Polar</source>
-        <translation type="unfinished"></translation>
+        <translation>Polaire</translation>
     </message>
     <message>
         <source>3 stations</source>
-        <translation type="unfinished"></translation>
+        <translation>3 stations</translation>
     </message>
     <message>
         <source>Stations 1,2</source>
-        <translation type="unfinished"></translation>
+        <translation>Stations 1,2</translation>
     </message>
     <message>
         <source>Stations 1,3</source>
-        <translation type="unfinished"></translation>
+        <translation>Stations 1,3</translation>
     </message>
     <message>
         <source>Stations 2,3</source>
-        <translation type="unfinished"></translation>
+        <translation>Stations 2,3</translation>
     </message>
     <message>
         <source>X,Y coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordonnées X,Y</translation>
     </message>
     <message>
         <source>GPS coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordonnées GPS</translation>
     </message>
     <message>
         <source>Grades</source>
-        <translation type="unfinished"></translation>
+        <translation>Grades</translation>
     </message>
     <message>
         <source>Decimal Degres</source>
-        <translation type="unfinished"></translation>
+        <translation>Degrés décimaux</translation>
     </message>
     <message>
         <source>Min sec degres</source>
-        <translation type="unfinished"></translation>
+        <translation>Degrés min sec</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Ranking List</source>
-        <translation type="unfinished"></translation>
+        <translation>Ranking List</translation>
     </message>
 </context>
 <context>
     <name>zandavo::THelpWindow</name>
     <message>
         <source>Zandavo - User guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Zandavo - Guide de l&apos;utilisateur</translation>
     </message>
 </context>
 <context>
     <name>zandavo::THttpClient</name>
     <message>
         <source>The update address %1 is refused: only https:// addresses are used.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;adresse de mise à jour %1 est refusée : seules les adresses https:// sont utilisées.</translation>
     </message>
 </context>
 <context>
     <name>zandavo::TImportReadingsDialog</name>
     <message>
         <source>Import readings</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des lectures</translation>
     </message>
     <message>
         <source>%1: %2, set-ups: %3, sightings: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2, mises en station : %3, visées : %4</translation>
     </message>
     <message>
         <source>Set-ups of the file and the station each one was:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mises en station du fichier et station de chacune :</translation>
     </message>
     <message>
         <source>Point ids that name no point of the course:</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiants ne désignant aucun point du parcours :</translation>
     </message>
     <message>
         <source>First sighting</source>
-        <translation type="unfinished"></translation>
+        <translation>Première visée</translation>
     </message>
     <message>
         <source>Last sighting</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière visée</translation>
     </message>
     <message>
         <source>Mean (angles averaged on the circle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne (angles moyennés sur le cercle)</translation>
     </message>
     <message>
         <source>Point sighted more than once:</source>
-        <translation type="unfinished"></translation>
+        <translation>Point visé plusieurs fois :</translation>
     </message>
     <message>
         <source>Readings to write</source>
-        <translation type="unfinished"></translation>
+        <translation>Lectures à écrire</translation>
     </message>
     <message>
         <source>Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Point</translation>
     </message>
     <message>
         <source>Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur</translation>
     </message>
     <message>
         <source>Replaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplace</translation>
     </message>
     <message>
         <source>Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes</translation>
     </message>
     <message>
         <source>Lines not used</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes non utilisées</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne</translation>
     </message>
     <message>
         <source>Reason</source>
-        <translation type="unfinished"></translation>
+        <translation>Raison</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <source>Set-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise en station</translation>
     </message>
     <message>
         <source>Sightings</source>
-        <translation type="unfinished"></translation>
+        <translation>Visées</translation>
     </message>
     <message>
         <source>Station</source>
-        <translation type="unfinished"></translation>
+        <translation>Station</translation>
     </message>
     <message>
         <source>(not named)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sans nom)</translation>
     </message>
     <message>
         <source>Not imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Non importée</translation>
     </message>
     <message>
         <source>Instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument</translation>
     </message>
     <message>
         <source>Station %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Station %1</translation>
     </message>
     <message>
         <source>Id in the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Id dans le fichier</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer</translation>
     </message>
     <message>
         <source>Distance %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance %1</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance</translation>
     </message>
     <message>
         <source>From station %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuis la station %1</translation>
     </message>
     <message>
         <source>Readings to write: %1, from %2 sightings. Lines of the file not used: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lectures à écrire : %1, issues de %2 visées. Lignes du fichier non utilisées : %3.</translation>
     </message>
 </context>
 <context>
     <name>zandavo::TLargeNoteView</name>
     <message>
         <source>%1 holds %2, more than an editor takes (%3): it is shown read-only as stored, its first %4. It is saved and printed whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contient %2, plus que ce qu&apos;un éditeur accepte (%3) : il est affiché en lecture seule tel qu&apos;enregistré, limité à ses premiers %4. Il est enregistré et imprimé en entier.</translation>
     </message>
 </context>
 <context>
@@ -3778,78 +3782,78 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
     <name>zandavo::TOfficialsModel</name>
     <message>
         <source>Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Pos</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonction</translation>
     </message>
     <message>
         <source>Last (family) name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom (de famille)</translation>
     </message>
     <message>
         <source>First name (surname)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prénom</translation>
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Pays</translation>
     </message>
     <message>
         <source>Official ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID officiel</translation>
     </message>
     <message>
         <source>Qualification</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualification</translation>
     </message>
     <message>
         <source>Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Région</translation>
     </message>
     <message>
         <source>Slalom</source>
-        <translation type="unfinished"></translation>
+        <translation>Slalom</translation>
     </message>
     <message>
         <source>Tricks</source>
-        <translation type="unfinished"></translation>
+        <translation>Figures</translation>
     </message>
     <message>
         <source>Jump</source>
-        <translation type="unfinished"></translation>
+        <translation>Saut</translation>
     </message>
 </context>
 <context>
     <name>zandavo::TRecoveryStore</name>
     <message>
         <source>The recovery folder %1 cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le répertoire de récupération %1 ne peut pas être créé.</translation>
     </message>
     <message>
         <source>No free recovery file name in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun nom de fichier de récupération libre dans %1.</translation>
     </message>
     <message>
         <source>Recover unsaved changes of %1 from %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupérer les modifications non enregistrées de %1 datant du %2 ?</translation>
     </message>
     <message>
         <source>No copy of your changes can be written: the recovery folder %1 may not be written to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune copie de vos modifications ne peut être écrite : le répertoire de récupération %1 n&apos;est pas accessible en écriture.</translation>
     </message>
     <message>
         <source>No copy of your changes can be written in the recovery folder %1 (is the disk full?).</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune copie de vos modifications ne peut être écrite dans le répertoire de récupération %1 (le disque est-il plein ?).</translation>
     </message>
     <message>
         <source>No copy of your changes can be written: %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune copie de vos modifications ne peut être écrite : %1 : %2</translation>
     </message>
     <message>
         <source>These recovery files cannot be read (they were written by another version of the program, or are damaged):<byte value="xd"/>
@@ -3857,89 +3861,99 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
 %1<byte value="xd"/>
 <byte value="xd"/>
 Delete them, or keep them aside (they are not offered again)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces fichiers de récupération ne peuvent pas être lus (ils ont été écrits par une autre version du programme, ou sont endommagés) :<byte value="xd"/>
+<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+Les supprimer, ou les mettre de côté (ils ne seront plus proposés) ?</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <source>&amp;Keep aside</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mettre de côté</translation>
     </message>
     <message>
         <source><byte value="xd"/>
 <byte value="xd"/>
 The file was last saved %1.</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+Le fichier a été enregistré pour la dernière fois le %1.</translation>
     </message>
     <message>
         <source><byte value="xd"/>
 <byte value="xd"/>
 The file was changed since this copy was made: the copy opens as a separate unsaved document, and the file stays as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+Le fichier a été modifié depuis cette copie : la copie s&apos;ouvre comme un document séparé non enregistré, et le fichier reste tel quel.</translation>
     </message>
     <message>
         <source><byte value="xd"/>
 <byte value="xd"/>
 This copy was not written completely: part of your changes may be missing.</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+Cette copie n&apos;a pas été écrite entièrement : une partie de vos modifications peut manquer.</translation>
     </message>
 </context>
 <context>
     <name>zandavo::TSiteCodeBox</name>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code</translation>
     </message>
     <message>
         <source>Venue</source>
-        <translation type="unfinished"></translation>
+        <translation>Lieu</translation>
     </message>
 </context>
 <context>
     <name>zandavo::TSurveyDateTimeEdit</name>
     <message>
         <source>%1 or %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ou %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no date: type it as %2. The previous date is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est pas une date : saisissez-la sous la forme %2. La date précédente est conservée.</translation>
     </message>
     <message>
         <source>Type the date as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez la date sous la forme %1.</translation>
     </message>
 </context>
 <context>
     <name>zandavo::TSurveySketch</name>
     <message>
         <source>Deviations from the theoretical places are drawn 10 times larger (1 m as 10 mm).</source>
-        <translation type="unfinished"></translation>
+        <translation>Les écarts par rapport aux places théoriques sont dessinés 10 fois plus grands (1 m pour 10 mm).</translation>
     </message>
     <message>
         <source>Arrows: the moves to the exact places.</source>
-        <translation type="unfinished"></translation>
+        <translation>Flèches : les déplacements vers les places exactes.</translation>
     </message>
 </context>
 <context>
     <name>zandavo::TTheodoliteCommunication2</name>
     <message>
         <source>Cannot read the theodolite configuration file &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier de configuration du théodolite « %1 » : %2</translation>
     </message>
     <message>
         <source>1.5 stop bits are not supported on this system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les 1,5 bits de stop ne sont pas pris en charge sur ce système.</translation>
     </message>
     <message>
         <source>Cannot open port &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le port « %1 » : %2</translation>
     </message>
     <message>
         <source>The connection to %1 was lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion à %1 a été perdue.</translation>
     </message>
 </context>
 <context>
@@ -3947,42 +3961,43 @@ This copy was not written completely: part of your changes may be missing.</sour
     <message>
         <source>Update is not available.<byte value="xd"/>
 Please download the full latest version to update.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mise à jour n&apos;est pas disponible.<byte value="xd"/>
+Veuillez télécharger la dernière version complète pour mettre à jour.</translation>
     </message>
     <message>
         <source>Cannot create directory %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le répertoire %1</translation>
     </message>
     <message>
         <source>Error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur %1</translation>
     </message>
     <message>
         <source>The update was not downloaded completely.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mise à jour n&apos;a pas été téléchargée entièrement.</translation>
     </message>
     <message>
         <source>The downloaded update does not match its published checksum.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mise à jour téléchargée ne correspond pas à sa somme de contrôle publiée.</translation>
     </message>
     <message>
         <source>The update is larger than %1 MB: the download was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mise à jour dépasse %1 Mo : le téléchargement a été arrêté.</translation>
     </message>
 </context>
 <context>
     <name>zandavo::TVersionRequest</name>
     <message>
         <source>The update server&apos;s answer could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>La réponse du serveur de mise à jour est illisible.</translation>
     </message>
     <message>
         <source>The secure connection to the update server was refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion sécurisée au serveur de mise à jour a été refusée : %1</translation>
     </message>
     <message>
         <source>The update server answered %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de mise à jour a répondu %1.</translation>
     </message>
 </context>
 </TS>
