@@ -3203,579 +3203,579 @@ Appuyez sur « send » sur votre théodolite pour envoyer la lecture sur la lign
     <name>zandavo::TMainForm</name>
     <message>
         <source>Waterski &amp;homologation dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dossier d&apos;homologation ski nautique</translation>
     </message>
     <message>
         <source>Add a new waterski classic dossier to the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter au fichier un nouveau dossier ski nautique classique</translation>
     </message>
     <message>
         <source>Disabled homologation dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier d&apos;homologation handiski</translation>
     </message>
     <message>
         <source>Add a new disabled dossier to the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter au fichier un nouveau dossier handiski</translation>
     </message>
     <message>
         <source>Cableski homologation dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier d&apos;homologation téléski</translation>
     </message>
     <message>
         <source>Add a new cableski dossier to the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter au fichier un nouveau dossier téléski</translation>
     </message>
     <message>
         <source>&amp;Official List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des &amp;officiels</translation>
     </message>
     <message>
         <source>Add a waterski classic official list to the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter au fichier une liste des officiels ski nautique classique</translation>
     </message>
     <message>
         <source>Add a disabled official list to the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter au fichier une liste des officiels handiski</translation>
     </message>
     <message>
         <source>Add a cableski official list to the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter au fichier une liste des officiels téléski</translation>
     </message>
     <message>
         <source>Add a barefoot official list to the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter au fichier une liste des officiels pieds nus</translation>
     </message>
     <message>
         <source>Waterski &amp;slalom course</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcours de &amp;slalom ski nautique</translation>
     </message>
     <message>
         <source>Add a new waterski classic slalom course to the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter au fichier un nouveau parcours de slalom ski nautique classique</translation>
     </message>
     <message>
         <source>&amp;8 buoys waterski slalom course</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcours de slalom &amp;8 bouées ski nautique</translation>
     </message>
     <message>
         <source>Add a new 8 buoys waterski classic slalom course</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un nouveau parcours de slalom ski nautique classique 8 bouées</translation>
     </message>
     <message>
         <source>&amp;Disabled slalom course</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcours de slalom &amp;handiski</translation>
     </message>
     <message>
         <source>Add a new disabled slalom course</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un nouveau parcours de slalom handiski</translation>
     </message>
     <message>
         <source>8 buoys disabled slalom course</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcours de slalom handiski 8 bouées</translation>
     </message>
     <message>
         <source>Add a new 8 buoys disabled slalom course</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un nouveau parcours de slalom handiski 8 bouées</translation>
     </message>
     <message>
         <source>&amp;Audio slalom course</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcours de slalom &amp;audio</translation>
     </message>
     <message>
         <source>Add a new audio slalom course</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un nouveau parcours de slalom audio</translation>
     </message>
     <message>
         <source>Waterski &amp;jump course</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcours de sa&amp;ut ski nautique</translation>
     </message>
     <message>
         <source>Add a new waterski classic jump course to the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter au fichier un nouveau parcours de saut ski nautique classique</translation>
     </message>
     <message>
         <source>Ski &amp;flying course</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcours de s&amp;ki flying</translation>
     </message>
     <message>
         <source>Add a new ski flying course to the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter au fichier un nouveau parcours de ski flying</translation>
     </message>
     <message>
         <source>Disabled jump course</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcours de saut handiski</translation>
     </message>
     <message>
         <source>Add a new disabled jump course</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un nouveau parcours de saut handiski</translation>
     </message>
     <message>
         <source>Waterski &amp;trick course</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcours de &amp;figures ski nautique</translation>
     </message>
     <message>
         <source>Add a new waterski classic tricks course to the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter au fichier un nouveau parcours de figures ski nautique classique</translation>
     </message>
     <message>
         <source>&amp;Barefoot jump course</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcours de saut &amp;pieds nus</translation>
     </message>
     <message>
         <source>Add a new barefoot jump course to the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter au fichier un nouveau parcours de saut pieds nus</translation>
     </message>
     <message>
         <source>&amp;Cableski course</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcours &amp;téléski</translation>
     </message>
     <message>
         <source>Add a new cableski course to the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter au fichier un nouveau parcours téléski</translation>
     </message>
     <message>
         <source>&amp;4 buoys cableski course</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcours téléski &amp;4 bouées</translation>
     </message>
     <message>
         <source>Add a new 4 buoys cableski course to the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter au fichier un nouveau parcours téléski 4 bouées</translation>
     </message>
     <message>
         <source>&amp;Video jump buoys</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouées de saut &amp;vidéo</translation>
     </message>
     <message>
         <source>Add a new video jump buoys set to the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter au fichier un nouveau jeu de bouées de saut vidéo</translation>
     </message>
     <message>
         <source>Barefoot video jump buoys</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouées de saut vidéo pieds nus</translation>
     </message>
     <message>
         <source>&amp;Note</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Note</translation>
     </message>
     <message>
         <source>Add a note to the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une note au fichier</translation>
     </message>
     <message>
         <source>Display options of the element list</source>
-        <translation type="unfinished"></translation>
+        <translation>Options d&apos;affichage de la liste des éléments</translation>
     </message>
     <message>
         <source>Click to show an element</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquer pour afficher un élément</translation>
     </message>
     <message>
         <source>New &amp;empty file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau fichier &amp;vide...</translation>
     </message>
     <message>
         <source>Create a new homologation file</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un nouveau fichier d&apos;homologation</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir...</translation>
     </message>
     <message>
         <source>Open a homologation file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier d&apos;homologation</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>Close the current homologation file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer le fichier d&apos;homologation courant</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <source>Save current homologation file</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le fichier d&apos;homologation courant</translation>
     </message>
     <message>
         <source>Save &amp;as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer &amp;sous...</translation>
     </message>
     <message>
         <source>Save current homologation file to another datafile</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le fichier d&apos;homologation courant sous un autre nom</translation>
     </message>
     <message>
         <source>&amp;Print file...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer le fichier...</translation>
     </message>
     <message>
         <source>Print the complete homologation file</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le fichier d&apos;homologation complet</translation>
     </message>
     <message>
         <source>Print file to PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le fichier en PDF...</translation>
     </message>
     <message>
         <source>Print &amp;element...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer l&apos;&amp;élément...</translation>
     </message>
     <message>
         <source>Print current element</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer l&apos;élément courant</translation>
     </message>
     <message>
         <source>Print &amp;element</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer l&apos;&amp;élément</translation>
     </message>
     <message>
         <source>Print element to PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer l&apos;élément en PDF...</translation>
     </message>
     <message>
         <source>Print s&amp;ketch...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le &amp;croquis...</translation>
     </message>
     <message>
         <source>Print sketch only</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le croquis seul</translation>
     </message>
     <message>
         <source>Print sketch to PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le croquis en PDF...</translation>
     </message>
     <message>
         <source>Printer config&amp;uration...</source>
-        <translation type="unfinished"></translation>
+        <translation>Config&amp;uration de l&apos;imprimante...</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;uper</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper</translation>
     </message>
     <message>
         <source>C&amp;opy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;oller</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller</translation>
     </message>
     <message>
         <source>&amp;Rename element</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Renommer l&apos;élément</translation>
     </message>
     <message>
         <source>Rename current element</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer l&apos;élément courant</translation>
     </message>
     <message>
         <source>Dupli&amp;cate element...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupli&amp;quer l&apos;élément...</translation>
     </message>
     <message>
         <source>Duplicate an element</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupliquer un élément</translation>
     </message>
     <message>
         <source>Copy element</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier l&apos;élément</translation>
     </message>
     <message>
         <source>Paste element</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller l&apos;élément</translation>
     </message>
     <message>
         <source>&amp;Delete element...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer l&apos;élément...</translation>
     </message>
     <message>
         <source>Delete current element</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;élément courant</translation>
     </message>
     <message>
         <source>&amp;Sketch</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Croquis</translation>
     </message>
     <message>
         <source>Display sketch</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le croquis</translation>
     </message>
     <message>
         <source>Stations</source>
-        <translation type="unfinished"></translation>
+        <translation>Stations</translation>
     </message>
     <message>
         <source>Display best stations|Determine and display the best stations when the inscribe circle is more than 10cm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les meilleures stations|Déterminer et afficher les meilleures stations quand le cercle inscrit dépasse 10cm.</translation>
     </message>
     <message>
         <source>Rs232c</source>
-        <translation type="unfinished"></translation>
+        <translation>RS-232C</translation>
     </message>
     <message>
         <source>Read data with serial port</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire les données par le port série</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom avant</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom arrière</translation>
     </message>
     <message>
         <source>Zoom 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom 100%</translation>
     </message>
     <message>
         <source>Reset window panel sizes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser la taille des panneaux...</translation>
     </message>
     <message>
         <source>Normal icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Icônes normales</translation>
     </message>
     <message>
         <source>Display normal icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher des icônes normales</translation>
     </message>
     <message>
         <source>Small icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Petites icônes</translation>
     </message>
     <message>
         <source>Display small icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher de petites icônes</translation>
     </message>
     <message>
         <source>&amp;User guide</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guide de l&apos;utilisateur</translation>
     </message>
     <message>
         <source>Open the user guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le guide de l&apos;utilisateur</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;À propos...</translation>
     </message>
     <message>
         <source>Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>Classique</translation>
     </message>
     <message>
         <source>&amp;Waterski</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ski nautique</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Handiski</translation>
     </message>
     <message>
         <source>&amp;Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Handiski</translation>
     </message>
     <message>
         <source>Cableski</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléski</translation>
     </message>
     <message>
         <source>&amp;Cableski</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Téléski</translation>
     </message>
     <message>
         <source>Barefoot</source>
-        <translation type="unfinished"></translation>
+        <translation>Pieds nus</translation>
     </message>
     <message>
         <source>&amp;Barefoot</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pieds nus</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>Open recent file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier récent</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Édition</translation>
     </message>
     <message>
         <source>E&amp;lement</source>
-        <translation type="unfinished"></translation>
+        <translation>Élé&amp;ment</translation>
     </message>
     <message>
         <source>&amp;New element</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouvel élément</translation>
     </message>
     <message>
         <source>&amp;Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Affic&amp;hage</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>New element</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvel élément</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Print element</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer l&apos;élément</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Édition</translation>
     </message>
     <message>
         <source>Dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier</translation>
     </message>
     <message>
         <source>Create a new element for this dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un nouvel élément pour ce dossier</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Homologation Files (*.hom)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers d&apos;homologation (*.hom)</translation>
     </message>
     <message>
         <source>Only one %1 is allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un seul élément « %1 » est permis.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; cannot be the name of an element: the homologation file uses it for its own settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » ne peut pas être le nom d&apos;un élément : le fichier d&apos;homologation l&apos;utilise pour ses propres réglages.</translation>
     </message>
     <message>
         <source>The name</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom</translation>
     </message>
     <message>
         <source>Do you want to duplicate &apos;%1&apos; ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous dupliquer « %1 » ?</translation>
     </message>
     <message>
         <source>The pasted element</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;élément collé</translation>
     </message>
     <message>
         <source>Do you want to remove &apos;%1&apos; from the dossier ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous retirer « %1 » du dossier ?</translation>
     </message>
     <message>
         <source>Do you want to remove %1 elements from the dossier ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous retirer %1 éléments du dossier ?</translation>
     </message>
     <message>
         <source>Do you want to reset the panel size ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous réinitialiser la taille des panneaux ?</translation>
     </message>
     <message>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifié</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>Undo the last change</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler la dernière modification</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <source>Redo the change undone last</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir la dernière modification annulée</translation>
     </message>
     <message>
         <source>Rename element</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer l&apos;élément</translation>
     </message>
     <message>
         <source>Duplicate element</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupliquer l&apos;élément</translation>
     </message>
     <message>
         <source>Delete element</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;élément</translation>
     </message>
     <message>
         <source>Element list display</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage de la liste des éléments</translation>
     </message>
     <message>
         <source>The name of an element cannot contain a line break.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom d&apos;un élément ne peut pas contenir de saut de ligne.</translation>
     </message>
     <message>
         <source>The name of an element cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom d&apos;un élément ne peut pas être vide.</translation>
     </message>
     <message>
         <source>&amp;Import readings...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer des lectures...</translation>
     </message>
     <message>
         <source>Import the readings of a job recorded in the instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer les lectures d&apos;un travail enregistré dans l&apos;instrument</translation>
     </message>
     <message>
         <source>Recovery is off</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupération désactivée</translation>
     </message>
     <message>
         <source>%1 is open in another window and was opened read-only: your changes can be saved to another file with Save as...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est ouvert dans une autre fenêtre et a été ouvert en lecture seule : vos modifications peuvent être enregistrées dans un autre fichier avec Enregistrer sous...</translation>
     </message>
     <message>
         <source>%1 is read-only: your changes can be saved to another file with Save as...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est en lecture seule : vos modifications peuvent être enregistrées dans un autre fichier avec Enregistrer sous...</translation>
     </message>
 </context>
 <context>
