@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Were cash prizes or merchandise awarded (Yes/No)</source>
-        <translation>Prix en espèces ou en nature attribués (Oui/Non)</translation>
+        <translation>Prix en espèces ou en nature attribués (Yes/No)</translation>
     </message>
     <message>
         <source>Amount :</source>
