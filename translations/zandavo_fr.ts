@@ -1858,7 +1858,7 @@ Fichier enregistré.</translation>
     </message>
     <message>
         <source>Fixes measures</source>
-        <translation>Corrige les mesures</translation>
+        <translation>Mesures corrigées</translation>
     </message>
     <message>
         <source>What to do</source>
