@@ -1125,7 +1125,7 @@
         <source>%1 contains the character &quot;%2&quot;, which a homologation file cannot store (its texts use the Windows-1252 character set).<byte value="xd"/>
 <byte value="xd"/>
 Please replace it.</source>
-        <translation>%1 contient le caractère « %2 », qu&apos;un fichier d&apos;homologation ne peut pas enregistrer (ses textes utilisent le jeu de caractères Windows-1252).<byte value="xd"/>
+        <translation>%1 : le caractère « %2 » ne peut pas être enregistré dans un fichier d&apos;homologation (ses textes utilisent le jeu de caractères Windows-1252).<byte value="xd"/>
 <byte value="xd"/>
 Veuillez le remplacer.</translation>
     </message>
