@@ -1028,7 +1028,7 @@
     </message>
     <message>
         <source>Gate camera angles</source>
-        <translation>Angles des caméras de porte</translation>
+        <translation>Angles caméras porte</translation>
     </message>
     <message>
         <source>Gate cam. positions</source>
@@ -1044,7 +1044,7 @@
     </message>
     <message>
         <source>End course cameras</source>
-        <translation>Caméras de fin de parcours</translation>
+        <translation>Caméras fin de parcours</translation>
     </message>
     <message>
         <source> %1:s - Y-Axis</source>
