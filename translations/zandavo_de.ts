@@ -2646,34 +2646,34 @@ Ja importiert jeweils die erste Zeile, Nein die letzte.</translation>
     <name>zandavo::TFormJury</name>
     <message>
         <source>Search officials in world wide database</source>
-        <translation type="unfinished"></translation>
+        <translation>Offizielle in der weltweiten Datenbank suchen</translation>
     </message>
     <message>
         <source>Official list - Waterski</source>
-        <translation type="unfinished"></translation>
+        <translation>Offiziellenliste - Wasserski</translation>
     </message>
     <message>
         <source>Official list - Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Offiziellenliste - Behinderte</translation>
     </message>
     <message>
         <source>Official list - Cableski</source>
-        <translation type="unfinished"></translation>
+        <translation>Offiziellenliste - Seilbahn</translation>
     </message>
     <message>
         <source>Official list - Barefoot</source>
-        <translation type="unfinished"></translation>
+        <translation>Offiziellenliste - Barfuß</translation>
     </message>
     <message>
         <source>The officials list</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Offiziellenliste</translation>
     </message>
 </context>
 <context>
     <name>zandavo::TFormNote</name>
     <message>
         <source>The note</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Notiz</translation>
     </message>
 </context>
 <context>
@@ -2684,1172 +2684,1176 @@ Leave this window open, and click on the line (or cell)
 where you want the reading to be.
 
 Press &apos;send&apos; on your theodolite to send reading on the selected line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücken Sie auf Start, um Winkel vom Theodolit zu lesen.
+Lassen Sie dieses Fenster offen und klicken Sie auf die Zeile (oder Zelle), 
+in die der Messwert kommen soll.
+
+Drücken Sie „send“ am Theodolit, um den Messwert in die gewählte Zeile zu senden.</translation>
     </message>
     <message>
         <source>Serial port reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen über serielle Schnittstelle</translation>
     </message>
     <message>
         <source>Edit .theo file</source>
-        <translation type="unfinished"></translation>
+        <translation>.theo-Datei bearbeiten</translation>
     </message>
     <message>
         <source>Refresh COM port list</source>
-        <translation type="unfinished"></translation>
+        <translation>COM-Port-Liste aktualisieren</translation>
     </message>
     <message>
         <source>Open in Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Explorer öffnen</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Messung</translation>
     </message>
     <message>
         <source>Save received data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfangene Daten speichern...</translation>
     </message>
     <message>
         <source>Theodolite :</source>
-        <translation type="unfinished"></translation>
+        <translation>Theodolit :</translation>
     </message>
     <message>
         <source>Port :</source>
-        <translation type="unfinished"></translation>
+        <translation>Port :</translation>
     </message>
     <message>
         <source>Received data :</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfangene Daten :</translation>
     </message>
     <message>
         <source>No theodolite selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Theodolit ausgewählt.</translation>
     </message>
     <message>
         <source>Theodolite configuration file not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Theodolit-Konfigurationsdatei nicht gefunden.</translation>
     </message>
     <message>
         <source>The theodolite configuration gives neither an end text (End) nor a record length (Length) in its [Data] section, so no reading can be cut from the data received.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Theodolit-Konfiguration gibt in ihrem Abschnitt [Data] weder einen Endtext (End) noch eine Datensatzlänge (Length) an, daher kann aus den empfangenen Daten kein Messwert herausgelöst werden.</translation>
     </message>
     <message>
         <source>Receiving data from &apos;%1&apos; at %2 bps :</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfange Daten von „%1“ mit %2 bps :</translation>
     </message>
     <message>
         <source>No response from theodolite</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Antwort vom Theodolit</translation>
     </message>
     <message>
         <source>The theodolite configuration file &apos;%1&apos; cannot be copied to &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Theodolit-Konfigurationsdatei „%1“ kann nicht nach „%2“ kopiert werden.</translation>
     </message>
     <message>
         <source>Cannot open &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>Save received data</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfangene Daten speichern</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textdateien (*.txt)</translation>
     </message>
     <message>
         <source>Cannot save &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht gespeichert werden: %2</translation>
     </message>
     <message>
         <source>File saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei gespeichert.</translation>
     </message>
     <message>
         <source>Do you want to close the communication with the theodolite ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Verbindung zum Theodolit schließen?</translation>
     </message>
     <message>
         <source>Next row after each reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach jedem Messwert nächste Zeile</translation>
     </message>
     <message>
         <source>After a reading, the next one goes to the row below</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach einem Messwert kommt der nächste in die Zeile darunter</translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) ignored</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Datensatz ignoriert</numerusform>
+            <numerusform>%n Datensätze ignoriert</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: not placed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nicht zugeordnet</translation>
     </message>
     <message>
         <source>%1 -&gt; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 -&gt; %2</translation>
     </message>
     <message>
         <source>The received data</source>
-        <translation type="unfinished"></translation>
+        <translation>Die empfangenen Daten</translation>
     </message>
 </context>
 <context>
     <name>zandavo::TFormStart</name>
     <message>
         <source>&lt;a href=&quot;#&quot;&gt;What&apos;s new...&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;#&quot;&gt;Neuigkeiten...&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Close window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster schließen</translation>
     </message>
     <message>
         <source>Files recently used</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt verwendete Dateien</translation>
     </message>
     <message>
         <source>or create a new homologation file</source>
-        <translation type="unfinished"></translation>
+        <translation>oder eine neue Homologationsdatei anlegen</translation>
     </message>
     <message>
         <source>Checking for updates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche nach Updates...</translation>
     </message>
     <message>
         <source>Your version is up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Version ist aktuell.</translation>
     </message>
     <message>
         <source>New version %1 is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Version %1 ist verfügbar.</translation>
     </message>
     <message>
         <source>Download...</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterladen...</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
 </context>
 <context>
     <name>zandavo::TFormTsk</name>
     <message>
         <source>Distances :</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanzen :</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF...</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dateien (*.pdf)</translation>
     </message>
     <message>
         <source>Height A :</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe A :</translation>
     </message>
     <message>
         <source>Height B :</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe B :</translation>
     </message>
     <message>
         <source>Height C :</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe C :</translation>
     </message>
     <message>
         <source>Slalom Axe1-Axe2</source>
-        <translation type="unfinished"></translation>
+        <translation>Slalom Achse1-Achse2</translation>
     </message>
     <message>
         <source>Jump C1-C2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprung C1-C2</translation>
     </message>
     <message>
         <source>Jump C3-C4</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprung C3-C4</translation>
     </message>
     <message>
         <source>The ropes and speeds</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Leinen und Geschwindigkeiten</translation>
     </message>
 </context>
 <context>
     <name>zandavo::TFormWizard</name>
     <message>
         <source>New homologation file assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistent für neue Homologationsdatei</translation>
     </message>
     <message>
         <source>Add buoy radius to polar distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Bojenradius zur Polardistanz addieren</translation>
     </message>
     <message>
         <source>check it for prismless theodolite</source>
-        <translation type="unfinished"></translation>
+        <translation>bei Theodolit ohne Prisma ankreuzen</translation>
     </message>
     <message>
         <source>Homologation mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Homologationsmodus</translation>
     </message>
     <message>
         <source>Angle unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkeleinheit</translation>
     </message>
     <message>
         <source>Homologation level</source>
-        <translation type="unfinished"></translation>
+        <translation>Homologationsstufe</translation>
     </message>
     <message>
         <source>Disciplines</source>
-        <translation type="unfinished"></translation>
+        <translation>Disziplinen</translation>
     </message>
     <message>
         <source>Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Messung</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>&lt; Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Zurück</translation>
     </message>
     <message>
         <source>Next &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter &gt;</translation>
     </message>
     <message>
         <source>Create file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei anlegen</translation>
     </message>
     <message>
         <source>4 buoys slalom course</source>
-        <translation type="unfinished"></translation>
+        <translation>Slalomstrecke mit 4 Bojen</translation>
     </message>
     <message>
         <source>8 buoys slalom course</source>
-        <translation type="unfinished"></translation>
+        <translation>Slalomstrecke mit 8 Bojen</translation>
     </message>
     <message>
         <source>Waterski classic</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasserski Classic</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Behinderte</translation>
     </message>
     <message>
         <source>Cableski</source>
-        <translation type="unfinished"></translation>
+        <translation>Seilbahn</translation>
     </message>
     <message>
         <source>Barefoot</source>
-        <translation type="unfinished"></translation>
+        <translation>Barfuß</translation>
     </message>
     <message>
         <source>Homologation dossier &amp;&amp; official list</source>
-        <translation type="unfinished"></translation>
+        <translation>Homologationsdossier &amp;&amp; Offiziellenliste</translation>
     </message>
     <message>
         <source>Slalom course</source>
-        <translation type="unfinished"></translation>
+        <translation>Slalomstrecke</translation>
     </message>
     <message>
         <source>Trick course</source>
-        <translation type="unfinished"></translation>
+        <translation>Figurenstrecke</translation>
     </message>
     <message>
         <source>Jump course</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprungstrecke</translation>
     </message>
     <message>
         <source>Polar</source>
-        <translation type="unfinished"></translation>
+        <translation>Polar</translation>
     </message>
     <message>
         <source>3 stations</source>
-        <translation type="unfinished"></translation>
+        <translation>3 Stationen</translation>
     </message>
     <message>
         <source>Stations 1,2</source>
-        <translation type="unfinished"></translation>
+        <translation>Stationen 1,2</translation>
     </message>
     <message>
         <source>Stations 1,3</source>
-        <translation type="unfinished"></translation>
+        <translation>Stationen 1,3</translation>
     </message>
     <message>
         <source>Stations 2,3</source>
-        <translation type="unfinished"></translation>
+        <translation>Stationen 2,3</translation>
     </message>
     <message>
         <source>X,Y coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>X,Y-Koordinaten</translation>
     </message>
     <message>
         <source>GPS coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS-Koordinaten</translation>
     </message>
     <message>
         <source>Grades</source>
-        <translation type="unfinished"></translation>
+        <translation>Gon</translation>
     </message>
     <message>
         <source>Decimal Degres</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezimalgrad</translation>
     </message>
     <message>
         <source>Min sec degres</source>
-        <translation type="unfinished"></translation>
+        <translation>Grad Min Sek</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Ranking List</source>
-        <translation type="unfinished"></translation>
+        <translation>Rangliste</translation>
     </message>
 </context>
 <context>
     <name>zandavo::THelpWindow</name>
     <message>
         <source>Zandavo - User guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Zandavo - Benutzerhandbuch</translation>
     </message>
 </context>
 <context>
     <name>zandavo::THttpClient</name>
     <message>
         <source>The update address %1 is refused: only https:// addresses are used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Update-Adresse %1 wird abgelehnt: Es werden nur https://-Adressen verwendet.</translation>
     </message>
 </context>
 <context>
     <name>zandavo::TImportReadingsDialog</name>
     <message>
         <source>Import readings</source>
-        <translation type="unfinished"></translation>
+        <translation>Messwerte importieren</translation>
     </message>
     <message>
         <source>%1: %2, set-ups: %3, sightings: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, Aufstellungen: %3, Anzielungen: %4</translation>
     </message>
     <message>
         <source>Set-ups of the file and the station each one was:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufstellungen der Datei und die jeweilige Station:</translation>
     </message>
     <message>
         <source>Point ids that name no point of the course:</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt-IDs, die keinen Punkt der Strecke bezeichnen:</translation>
     </message>
     <message>
         <source>First sighting</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Anzielung</translation>
     </message>
     <message>
         <source>Last sighting</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Anzielung</translation>
     </message>
     <message>
         <source>Mean (angles averaged on the circle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelwert (Winkel auf dem Kreis gemittelt)</translation>
     </message>
     <message>
         <source>Point sighted more than once:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrfach angezielter Punkt:</translation>
     </message>
     <message>
         <source>Readings to write</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu schreibende Messwerte</translation>
     </message>
     <message>
         <source>Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt</translation>
     </message>
     <message>
         <source>Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Messwert</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <source>Replaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzt</translation>
     </message>
     <message>
         <source>Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen</translation>
     </message>
     <message>
         <source>Lines not used</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verwendete Zeilen</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile</translation>
     </message>
     <message>
         <source>Reason</source>
-        <translation type="unfinished"></translation>
+        <translation>Grund</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <source>Set-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufstellung</translation>
     </message>
     <message>
         <source>Sightings</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzielungen</translation>
     </message>
     <message>
         <source>Station</source>
-        <translation type="unfinished"></translation>
+        <translation>Station</translation>
     </message>
     <message>
         <source>(not named)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ohne Namen)</translation>
     </message>
     <message>
         <source>Not imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht importiert</translation>
     </message>
     <message>
         <source>Instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument</translation>
     </message>
     <message>
         <source>Station %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Station %1</translation>
     </message>
     <message>
         <source>Id in the file</source>
-        <translation type="unfinished"></translation>
+        <translation>ID in der Datei</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Überspringen</translation>
     </message>
     <message>
         <source>Distance %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanz %1</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkel</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanz</translation>
     </message>
     <message>
         <source>From station %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Von Station %1</translation>
     </message>
     <message>
         <source>Readings to write: %1, from %2 sightings. Lines of the file not used: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu schreibende Messwerte: %1, aus %2 Anzielungen. Nicht verwendete Zeilen der Datei: %3.</translation>
     </message>
 </context>
 <context>
     <name>zandavo::TLargeNoteView</name>
     <message>
         <source>%1 holds %2, more than an editor takes (%3): it is shown read-only as stored, its first %4. It is saved and printed whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 umfasst %2, mehr als ein Editor aufnimmt (%3): Es wird schreibgeschützt wie gespeichert angezeigt, davon die ersten %4. Es wird vollständig gespeichert und gedruckt.</translation>
     </message>
 </context>
 <context>
     <name>zandavo::TMainForm</name>
     <message>
         <source>Waterski &amp;homologation dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Homologationsdossier Wasserski</translation>
     </message>
     <message>
         <source>Add a new waterski classic dossier to the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein neues Wasserski-Classic-Dossier zur Datei hinzufügen</translation>
     </message>
     <message>
         <source>Disabled homologation dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Homologationsdossier Behinderte</translation>
     </message>
     <message>
         <source>Add a new disabled dossier to the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein neues Behinderten-Dossier zur Datei hinzufügen</translation>
     </message>
     <message>
         <source>Cableski homologation dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Homologationsdossier Seilbahn</translation>
     </message>
     <message>
         <source>Add a new cableski dossier to the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein neues Seilbahn-Dossier zur Datei hinzufügen</translation>
     </message>
     <message>
         <source>&amp;Official List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Offiziellenliste</translation>
     </message>
     <message>
         <source>Add a waterski classic official list to the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Wasserski-Classic-Offiziellenliste zur Datei hinzufügen</translation>
     </message>
     <message>
         <source>Add a disabled official list to the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Behinderten-Offiziellenliste zur Datei hinzufügen</translation>
     </message>
     <message>
         <source>Add a cableski official list to the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Seilbahn-Offiziellenliste zur Datei hinzufügen</translation>
     </message>
     <message>
         <source>Add a barefoot official list to the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Barfuß-Offiziellenliste zur Datei hinzufügen</translation>
     </message>
     <message>
         <source>Waterski &amp;slalom course</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasserski-&amp;Slalomstrecke</translation>
     </message>
     <message>
         <source>Add a new waterski classic slalom course to the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neue Wasserski-Classic-Slalomstrecke zur Datei hinzufügen</translation>
     </message>
     <message>
         <source>&amp;8 buoys waterski slalom course</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasserski-Slalomstrecke mit &amp;8 Bojen</translation>
     </message>
     <message>
         <source>Add a new 8 buoys waterski classic slalom course</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neue Wasserski-Classic-Slalomstrecke mit 8 Bojen hinzufügen</translation>
     </message>
     <message>
         <source>&amp;Disabled slalom course</source>
-        <translation type="unfinished"></translation>
+        <translation>Behinderten-&amp;Slalomstrecke</translation>
     </message>
     <message>
         <source>Add a new disabled slalom course</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neue Behinderten-Slalomstrecke hinzufügen</translation>
     </message>
     <message>
         <source>8 buoys disabled slalom course</source>
-        <translation type="unfinished"></translation>
+        <translation>Behinderten-Slalomstrecke mit 8 Bojen</translation>
     </message>
     <message>
         <source>Add a new 8 buoys disabled slalom course</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neue Behinderten-Slalomstrecke mit 8 Bojen hinzufügen</translation>
     </message>
     <message>
         <source>&amp;Audio slalom course</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Audio-Slalomstrecke</translation>
     </message>
     <message>
         <source>Add a new audio slalom course</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neue Audio-Slalomstrecke hinzufügen</translation>
     </message>
     <message>
         <source>Waterski &amp;jump course</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasserski-S&amp;prungstrecke</translation>
     </message>
     <message>
         <source>Add a new waterski classic jump course to the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neue Wasserski-Classic-Sprungstrecke zur Datei hinzufügen</translation>
     </message>
     <message>
         <source>Ski &amp;flying course</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;kiflug-Strecke</translation>
     </message>
     <message>
         <source>Add a new ski flying course to the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neue Skiflug-Strecke zur Datei hinzufügen</translation>
     </message>
     <message>
         <source>Disabled jump course</source>
-        <translation type="unfinished"></translation>
+        <translation>Behinderten-Sprungstrecke</translation>
     </message>
     <message>
         <source>Add a new disabled jump course</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neue Behinderten-Sprungstrecke hinzufügen</translation>
     </message>
     <message>
         <source>Waterski &amp;trick course</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasserski-&amp;Figurenstrecke</translation>
     </message>
     <message>
         <source>Add a new waterski classic tricks course to the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neue Wasserski-Classic-Figurenstrecke zur Datei hinzufügen</translation>
     </message>
     <message>
         <source>&amp;Barefoot jump course</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Barfuß-Sprungstrecke</translation>
     </message>
     <message>
         <source>Add a new barefoot jump course to the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neue Barfuß-Sprungstrecke zur Datei hinzufügen</translation>
     </message>
     <message>
         <source>&amp;Cableski course</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Seilbahnstrecke</translation>
     </message>
     <message>
         <source>Add a new cableski course to the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neue Seilbahnstrecke zur Datei hinzufügen</translation>
     </message>
     <message>
         <source>&amp;4 buoys cableski course</source>
-        <translation type="unfinished"></translation>
+        <translation>Seilbahnstrecke mit &amp;4 Bojen</translation>
     </message>
     <message>
         <source>Add a new 4 buoys cableski course to the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neue Seilbahnstrecke mit 4 Bojen zur Datei hinzufügen</translation>
     </message>
     <message>
         <source>&amp;Video jump buoys</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Videosprung-Bojen</translation>
     </message>
     <message>
         <source>Add a new video jump buoys set to the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen neuen Satz Videosprung-Bojen zur Datei hinzufügen</translation>
     </message>
     <message>
         <source>Barefoot video jump buoys</source>
-        <translation type="unfinished"></translation>
+        <translation>Barfuß-Videosprung-Bojen</translation>
     </message>
     <message>
         <source>&amp;Note</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Notiz</translation>
     </message>
     <message>
         <source>Add a note to the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Notiz zur Datei hinzufügen</translation>
     </message>
     <message>
         <source>Display options of the element list</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigeoptionen der Elementliste</translation>
     </message>
     <message>
         <source>Click to show an element</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken, um ein Element anzuzeigen</translation>
     </message>
     <message>
         <source>New &amp;empty file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue &amp;leere Datei...</translation>
     </message>
     <message>
         <source>Create a new homologation file</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neue Homologationsdatei anlegen</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Öffnen...</translation>
     </message>
     <message>
         <source>Open a homologation file</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Homologationsdatei öffnen</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schl&amp;ießen</translation>
     </message>
     <message>
         <source>Close the current homologation file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuelle Homologationsdatei schließen</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>Save current homologation file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuelle Homologationsdatei speichern</translation>
     </message>
     <message>
         <source>Save &amp;as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern &amp;unter...</translation>
     </message>
     <message>
         <source>Save current homologation file to another datafile</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuelle Homologationsdatei in eine andere Datei speichern</translation>
     </message>
     <message>
         <source>&amp;Print file...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei drucken...</translation>
     </message>
     <message>
         <source>Print the complete homologation file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gesamte Homologationsdatei drucken</translation>
     </message>
     <message>
         <source>Print file to PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei als PDF drucken...</translation>
     </message>
     <message>
         <source>Print &amp;element...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Element drucken...</translation>
     </message>
     <message>
         <source>Print current element</source>
-        <translation type="unfinished"></translation>
+        <translation>Das aktuelle Element drucken</translation>
     </message>
     <message>
         <source>Print &amp;element</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Element drucken</translation>
     </message>
     <message>
         <source>Print element to PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Element als PDF drucken...</translation>
     </message>
     <message>
         <source>Print s&amp;ketch...</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;kizze drucken...</translation>
     </message>
     <message>
         <source>Print sketch only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur die Skizze drucken</translation>
     </message>
     <message>
         <source>Print sketch to PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Skizze als PDF drucken...</translation>
     </message>
     <message>
         <source>Printer config&amp;uration...</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckerein&amp;richtung...</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ausschneiden</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschneiden</translation>
     </message>
     <message>
         <source>C&amp;opy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;infügen</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>&amp;Rename element</source>
-        <translation type="unfinished"></translation>
+        <translation>Element &amp;umbenennen</translation>
     </message>
     <message>
         <source>Rename current element</source>
-        <translation type="unfinished"></translation>
+        <translation>Das aktuelle Element umbenennen</translation>
     </message>
     <message>
         <source>Dupli&amp;cate element...</source>
-        <translation type="unfinished"></translation>
+        <translation>Element &amp;duplizieren...</translation>
     </message>
     <message>
         <source>Duplicate an element</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Element duplizieren</translation>
     </message>
     <message>
         <source>Copy element</source>
-        <translation type="unfinished"></translation>
+        <translation>Element kopieren</translation>
     </message>
     <message>
         <source>Paste element</source>
-        <translation type="unfinished"></translation>
+        <translation>Element einfügen</translation>
     </message>
     <message>
         <source>&amp;Delete element...</source>
-        <translation type="unfinished"></translation>
+        <translation>Element &amp;löschen...</translation>
     </message>
     <message>
         <source>Delete current element</source>
-        <translation type="unfinished"></translation>
+        <translation>Das aktuelle Element löschen</translation>
     </message>
     <message>
         <source>&amp;Sketch</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Skizze</translation>
     </message>
     <message>
         <source>Display sketch</source>
-        <translation type="unfinished"></translation>
+        <translation>Skizze anzeigen</translation>
     </message>
     <message>
         <source>Stations</source>
-        <translation type="unfinished"></translation>
+        <translation>Stationen</translation>
     </message>
     <message>
         <source>Display best stations|Determine and display the best stations when the inscribe circle is more than 10cm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste Stationen anzeigen|Die besten Stationen bestimmen und anzeigen, wenn der Inkreis des Fehlerdreiecks größer als 10cm ist.</translation>
     </message>
     <message>
         <source>Rs232c</source>
-        <translation type="unfinished"></translation>
+        <translation>RS-232C</translation>
     </message>
     <message>
         <source>Read data with serial port</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten über die serielle Schnittstelle lesen</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößern</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinern</translation>
     </message>
     <message>
         <source>Zoom 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom 100%</translation>
     </message>
     <message>
         <source>Reset window panel sizes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fensterbereiche zurücksetzen...</translation>
     </message>
     <message>
         <source>Normal icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale Symbole</translation>
     </message>
     <message>
         <source>Display normal icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale Symbole anzeigen</translation>
     </message>
     <message>
         <source>Small icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleine Symbole</translation>
     </message>
     <message>
         <source>Display small icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleine Symbole anzeigen</translation>
     </message>
     <message>
         <source>&amp;User guide</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Benutzerhandbuch</translation>
     </message>
     <message>
         <source>Open the user guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Benutzerhandbuch öffnen</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Über...</translation>
     </message>
     <message>
         <source>Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>Classic</translation>
     </message>
     <message>
         <source>&amp;Waterski</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wasserski</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Behinderte</translation>
     </message>
     <message>
         <source>&amp;Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Be&amp;hinderte</translation>
     </message>
     <message>
         <source>Cableski</source>
-        <translation type="unfinished"></translation>
+        <translation>Seilbahn</translation>
     </message>
     <message>
         <source>&amp;Cableski</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Seilbahn</translation>
     </message>
     <message>
         <source>Barefoot</source>
-        <translation type="unfinished"></translation>
+        <translation>Barfuß</translation>
     </message>
     <message>
         <source>&amp;Barefoot</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Barfuß</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>Open recent file</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt geöffnete Dateien</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>E&amp;lement</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Element</translation>
     </message>
     <message>
         <source>&amp;New element</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neues Element</translation>
     </message>
     <message>
         <source>&amp;Display</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anzeige</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>New element</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Element</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Print element</source>
-        <translation type="unfinished"></translation>
+        <translation>Element drucken</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier</translation>
     </message>
     <message>
         <source>Create a new element for this dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein neues Element für dieses Dossier anlegen</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Homologation Files (*.hom)</source>
-        <translation type="unfinished"></translation>
+        <translation>Homologationsdateien (*.hom)</translation>
     </message>
     <message>
         <source>Only one %1 is allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nur einmal erlaubt.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; cannot be the name of an element: the homologation file uses it for its own settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht der Name eines Elements sein: Die Homologationsdatei verwendet ihn für ihre eigenen Einstellungen.</translation>
     </message>
     <message>
         <source>The name</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name</translation>
     </message>
     <message>
         <source>Do you want to duplicate &apos;%1&apos; ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie „%1“ duplizieren?</translation>
     </message>
     <message>
         <source>The pasted element</source>
-        <translation type="unfinished"></translation>
+        <translation>Das eingefügte Element</translation>
     </message>
     <message>
         <source>Do you want to remove &apos;%1&apos; from the dossier ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie „%1“ aus dem Dossier entfernen?</translation>
     </message>
     <message>
         <source>Do you want to remove %1 elements from the dossier ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie %1 Elemente aus dem Dossier entfernen?</translation>
     </message>
     <message>
         <source>Do you want to reset the panel size ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Fensterbereiche zurücksetzen?</translation>
     </message>
     <message>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Geändert</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>Undo the last change</source>
-        <translation type="unfinished"></translation>
+        <translation>Die letzte Änderung rückgängig machen</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
         <source>Redo the change undone last</source>
-        <translation type="unfinished"></translation>
+        <translation>Die zuletzt rückgängig gemachte Änderung wiederherstellen</translation>
     </message>
     <message>
         <source>Rename element</source>
-        <translation type="unfinished"></translation>
+        <translation>Element umbenennen</translation>
     </message>
     <message>
         <source>Duplicate element</source>
-        <translation type="unfinished"></translation>
+        <translation>Element duplizieren</translation>
     </message>
     <message>
         <source>Delete element</source>
-        <translation type="unfinished"></translation>
+        <translation>Element löschen</translation>
     </message>
     <message>
         <source>Element list display</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige der Elementliste</translation>
     </message>
     <message>
         <source>The name of an element cannot contain a line break.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name eines Elements darf keinen Zeilenumbruch enthalten.</translation>
     </message>
     <message>
         <source>The name of an element cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name eines Elements darf nicht leer sein.</translation>
     </message>
     <message>
         <source>&amp;Import readings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Messwerte &amp;importieren...</translation>
     </message>
     <message>
         <source>Import the readings of a job recorded in the instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Messwerte eines im Instrument aufgezeichneten Jobs importieren</translation>
     </message>
     <message>
         <source>Recovery is off</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellung aus</translation>
     </message>
     <message>
         <source>%1 is open in another window and was opened read-only: your changes can be saved to another file with Save as...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist in einem anderen Fenster geöffnet und wurde schreibgeschützt geöffnet: Speichern Sie Ihre Änderungen in eine andere Datei mit Speichern unter...</translation>
     </message>
     <message>
         <source>%1 is read-only: your changes can be saved to another file with Save as...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist schreibgeschützt: Speichern Sie Ihre Änderungen in eine andere Datei mit Speichern unter...</translation>
     </message>
 </context>
 <context>
     <name>zandavo::TOfficialsModel</name>
     <message>
         <source>Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Pos.</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktion</translation>
     </message>
     <message>
         <source>Last (family) name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachname</translation>
     </message>
     <message>
         <source>First name (surname)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorname</translation>
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Land</translation>
     </message>
     <message>
         <source>Official ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Offiziellen-ID</translation>
     </message>
     <message>
         <source>Qualification</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualifikation</translation>
     </message>
     <message>
         <source>Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Region</translation>
     </message>
     <message>
         <source>Slalom</source>
-        <translation type="unfinished"></translation>
+        <translation>Slalom</translation>
     </message>
     <message>
         <source>Tricks</source>
-        <translation type="unfinished"></translation>
+        <translation>Figuren</translation>
     </message>
     <message>
         <source>Jump</source>
-        <translation type="unfinished"></translation>
+        <translation>Springen</translation>
     </message>
 </context>
 <context>
     <name>zandavo::TRecoveryStore</name>
     <message>
         <source>The recovery folder %1 cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wiederherstellungsordner %1 kann nicht angelegt werden.</translation>
     </message>
     <message>
         <source>No free recovery file name in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein freier Name für eine Wiederherstellungsdatei in %1.</translation>
     </message>
     <message>
         <source>Recover unsaved changes of %1 from %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gespeicherte Änderungen an %1 aus %2 wiederherstellen?</translation>
     </message>
     <message>
         <source>No copy of your changes can be written: the recovery folder %1 may not be written to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es kann keine Kopie Ihrer Änderungen geschrieben werden: In den Wiederherstellungsordner %1 darf nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>No copy of your changes can be written in the recovery folder %1 (is the disk full?).</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Wiederherstellungsordner %1 kann keine Kopie Ihrer Änderungen geschrieben werden (ist der Datenträger voll?).</translation>
     </message>
     <message>
         <source>No copy of your changes can be written: %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Es kann keine Kopie Ihrer Änderungen geschrieben werden: %1: %2</translation>
     </message>
     <message>
         <source>These recovery files cannot be read (they were written by another version of the program, or are damaged):<byte value="xd"/>
@@ -3857,89 +3861,99 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
 %1<byte value="xd"/>
 <byte value="xd"/>
 Delete them, or keep them aside (they are not offered again)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Wiederherstellungsdateien können nicht gelesen werden (sie wurden von einer anderen Programmversion geschrieben oder sind beschädigt):<byte value="xd"/>
+<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+Löschen oder beiseitelegen (sie werden nicht erneut angeboten)?</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source>&amp;Keep aside</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beiseitelegen</translation>
     </message>
     <message>
         <source><byte value="xd"/>
 <byte value="xd"/>
 The file was last saved %1.</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+Die Datei wurde zuletzt am %1 gespeichert.</translation>
     </message>
     <message>
         <source><byte value="xd"/>
 <byte value="xd"/>
 The file was changed since this copy was made: the copy opens as a separate unsaved document, and the file stays as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+Die Datei wurde geändert, seit diese Kopie erstellt wurde: Die Kopie wird als eigenes, nicht gespeichertes Dokument geöffnet, und die Datei bleibt unverändert.</translation>
     </message>
     <message>
         <source><byte value="xd"/>
 <byte value="xd"/>
 This copy was not written completely: part of your changes may be missing.</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+Diese Kopie wurde nicht vollständig geschrieben: Ein Teil Ihrer Änderungen fehlt möglicherweise.</translation>
     </message>
 </context>
 <context>
     <name>zandavo::TSiteCodeBox</name>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code</translation>
     </message>
     <message>
         <source>Venue</source>
-        <translation type="unfinished"></translation>
+        <translation>Ort</translation>
     </message>
 </context>
 <context>
     <name>zandavo::TSurveyDateTimeEdit</name>
     <message>
         <source>%1 or %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 oder %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no date: type it as %2. The previous date is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein Datum: Geben Sie es als %2 ein. Das bisherige Datum bleibt erhalten.</translation>
     </message>
     <message>
         <source>Type the date as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie das Datum als %1 ein.</translation>
     </message>
 </context>
 <context>
     <name>zandavo::TSurveySketch</name>
     <message>
         <source>Deviations from the theoretical places are drawn 10 times larger (1 m as 10 mm).</source>
-        <translation type="unfinished"></translation>
+        <translation>Abweichungen von den theoretischen Positionen sind 10-fach vergrößert gezeichnet (1 m als 10 mm).</translation>
     </message>
     <message>
         <source>Arrows: the moves to the exact places.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfeile: die Verschiebungen zu den Sollpositionen.</translation>
     </message>
 </context>
 <context>
     <name>zandavo::TTheodoliteCommunication2</name>
     <message>
         <source>Cannot read the theodolite configuration file &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Theodolit-Konfigurationsdatei „%1“ kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>1.5 stop bits are not supported on this system.</source>
-        <translation type="unfinished"></translation>
+        <translation>1,5 Stoppbits werden auf diesem System nicht unterstützt.</translation>
     </message>
     <message>
         <source>Cannot open port &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Port „%1“ kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>The connection to %1 was lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zu %1 wurde unterbrochen.</translation>
     </message>
 </context>
 <context>
@@ -3947,42 +3961,43 @@ This copy was not written completely: part of your changes may be missing.</sour
     <message>
         <source>Update is not available.<byte value="xd"/>
 Please download the full latest version to update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Update ist nicht verfügbar.<byte value="xd"/>
+Bitte laden Sie zum Aktualisieren die vollständige neueste Version herunter.</translation>
     </message>
     <message>
         <source>Cannot create directory %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzeichnis %1 kann nicht angelegt werden</translation>
     </message>
     <message>
         <source>Error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler %1</translation>
     </message>
     <message>
         <source>The update was not downloaded completely.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Update wurde nicht vollständig heruntergeladen.</translation>
     </message>
     <message>
         <source>The downloaded update does not match its published checksum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das heruntergeladene Update stimmt nicht mit seiner veröffentlichten Prüfsumme überein.</translation>
     </message>
     <message>
         <source>The update is larger than %1 MB: the download was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Update ist größer als %1 MB: Der Download wurde abgebrochen.</translation>
     </message>
 </context>
 <context>
     <name>zandavo::TVersionRequest</name>
     <message>
         <source>The update server&apos;s answer could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort des Update-Servers konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <source>The secure connection to the update server was refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die sichere Verbindung zum Update-Server wurde abgelehnt: %1</translation>
     </message>
     <message>
         <source>The update server answered %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Update-Server antwortete %1.</translation>
     </message>
 </context>
 </TS>
