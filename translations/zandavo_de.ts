@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Were cash prizes or merchandise awarded (Yes/No)</source>
-        <translation>Wurden Geld- oder Sachpreise vergeben (Ja/Nein)</translation>
+        <translation>Wurden Geld- oder Sachpreise vergeben (Yes/No)</translation>
     </message>
     <message>
         <source>Amount :</source>
