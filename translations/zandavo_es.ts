@@ -5,923 +5,923 @@
     <name>DossierField</name>
     <message>
         <source>Code of competition :</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de la competición :</translation>
     </message>
     <message>
         <source>Site code :</source>
-        <translation type="unfinished"></translation>
+        <translation>Código del sitio :</translation>
     </message>
     <message>
         <source>Name of competition:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la competición:</translation>
     </message>
     <message>
         <source>Date: From : (dd/mm/yyyy)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha: Desde : (dd/mm/aaaa)</translation>
     </message>
     <message>
         <source>To :</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta :</translation>
     </message>
     <message>
         <source>Venue:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sede:</translation>
     </message>
     <message>
         <source>Organizing Country:</source>
-        <translation type="unfinished"></translation>
+        <translation>País organizador:</translation>
     </message>
     <message>
         <source>GPS Location of site (ex Dubna: 56 44 03.28 N 37 07 41.54 E) :</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación GPS del sitio (ej. Dubna: 56 44 03.28 N 37 07 41.54 E) :</translation>
     </message>
     <message>
         <source>Type of competition:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de competición:</translation>
     </message>
     <message>
         <source>Were cash prizes or merchandise awarded (Yes/No)</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Se entregaron premios en metálico o en especie? (Sí/No)</translation>
     </message>
     <message>
         <source>Amount :</source>
-        <translation type="unfinished"></translation>
+        <translation>Importe :</translation>
     </message>
     <message>
         <source>1. Boats and equipment (W 5.01)</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Lanchas y equipamiento (W 5.01)</translation>
     </message>
     <message>
         <source>Manufacturer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fabricante:</translation>
     </message>
     <message>
         <source>Software Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión del software:</translation>
     </message>
     <message>
         <source>Slalom</source>
-        <translation type="unfinished"></translation>
+        <translation>Slalom</translation>
     </message>
     <message>
         <source>Tricks</source>
-        <translation type="unfinished"></translation>
+        <translation>Figuras</translation>
     </message>
     <message>
         <source>Jump</source>
-        <translation type="unfinished"></translation>
+        <translation>Salto</translation>
     </message>
     <message>
         <source>3. Arrangement for checking skis (W 5.08)</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Medios para el control de los esquís (W 5.08)</translation>
     </message>
     <message>
         <source>Handles</source>
-        <translation type="unfinished"></translation>
+        <translation>Palonniers</translation>
     </message>
     <message>
         <source>5. Arrangement for checking of skier supplied handles (W 5.11)</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Medios para el control de los palonieres aportados por el esquiador (W 5.11)</translation>
     </message>
     <message>
         <source>7. Homologation notice posted before start</source>
-        <translation type="unfinished"></translation>
+        <translation>7. Aviso de homologación publicado antes de la salida</translation>
     </message>
     <message>
         <source>8. Automatic timing-jump( W 10.05)</source>
-        <translation type="unfinished"></translation>
+        <translation>8. Cronometraje automático - salto (W 10.05)</translation>
     </message>
     <message>
         <source>9. Jump distance indication (W 10.12)</source>
-        <translation type="unfinished"></translation>
+        <translation>9. Indicación de la distancia de salto (W 10.12)</translation>
     </message>
     <message>
         <source>10. Video Jump Distance measurement (W 10.12)</source>
-        <translation type="unfinished"></translation>
+        <translation>10. Medición de la distancia de salto por vídeo (W 10.12)</translation>
     </message>
     <message>
         <source>Backup video tape</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabación de vídeo de respaldo</translation>
     </message>
     <message>
         <source>11. Automatic timing-slalom (W 8.05)</source>
-        <translation type="unfinished"></translation>
+        <translation>11. Cronometraje automático - slalom (W 8.05)</translation>
     </message>
     <message>
         <source>12. Position and height of slalom towers (W 8.06 and W diagram 6)</source>
-        <translation type="unfinished"></translation>
+        <translation>12. Posición y altura de las torres de slalom (W 8.06 y W diagrama 6)</translation>
     </message>
     <message>
         <source>12a. Slalom Officials (W 8.13) :</source>
-        <translation type="unfinished"></translation>
+        <translation>12a. Oficiales de slalom (W 8.13) :</translation>
     </message>
     <message>
         <source>13. Slalom buoys (W 8.07)</source>
-        <translation type="unfinished"></translation>
+        <translation>13. Boyas de slalom (W 8.07)</translation>
     </message>
     <message>
         <source>14.  Slalom Boat Path Monitoring System (BPMS) (W 8.15)</source>
-        <translation type="unfinished"></translation>
+        <translation>14.  Sistema de control de la trayectoria de la lancha en slalom (BPMS) (W 8.15)</translation>
     </message>
     <message>
         <source>14a. Video Screen Width Ratio of Far Gates (minimum 20%)</source>
-        <translation type="unfinished"></translation>
+        <translation>14a. Proporción del ancho de pantalla de vídeo de las puertas lejanas (mínimo 20%)</translation>
     </message>
     <message>
         <source>14b. Video recording is minimum 704x480 pixels @ minimum 25fps (30fps if NTSC)</source>
-        <translation type="unfinished"></translation>
+        <translation>14b. Grabación de vídeo de mínimo 704x480 píxeles a mínimo 25 fps (30 fps si NTSC)</translation>
     </message>
     <message>
         <source>14c. Boat Path Monitoring System Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>14c. Sistema de control de la trayectoria de la lancha utilizado:</translation>
     </message>
     <message>
         <source>(i)  Self-Check using BPMS</source>
-        <translation type="unfinished"></translation>
+        <translation>(i)  Autocontrol con el BPMS</translation>
     </message>
     <message>
         <source>(ii) Comparing to Official Survey</source>
-        <translation type="unfinished"></translation>
+        <translation>(ii) Comparación con el levantamiento oficial</translation>
     </message>
     <message>
         <source>Centerline (Axe) - S1: (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje central (Axe) - S1: (m)</translation>
     </message>
     <message>
         <source>Centerline (Axe) - S6: (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje central (Axe) - S6: (m)</translation>
     </message>
     <message>
         <source>14e. Video of required passes or BPMS Data forwarded to Confederation</source>
-        <translation type="unfinished"></translation>
+        <translation>14e. Vídeo de las pasadas requeridas o datos del BPMS enviados a la Confederación</translation>
     </message>
     <message>
         <source>Filename or Method Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de archivo o método utilizado:</translation>
     </message>
     <message>
         <source>15. Trick course checked (W diagram 3)</source>
-        <translation type="unfinished"></translation>
+        <translation>15. Campo de figuras comprobado (W diagrama 3)</translation>
     </message>
     <message>
         <source>16. Position and height of trick towers (W 9.11)</source>
-        <translation type="unfinished"></translation>
+        <translation>16. Posición y altura de las torres de figuras (W 9.11)</translation>
     </message>
     <message>
         <source>5 Judges</source>
-        <translation type="unfinished"></translation>
+        <translation>5 jueces</translation>
     </message>
     <message>
         <source>1 set  of 3 Judges with immediate Video replay</source>
-        <translation type="unfinished"></translation>
+        <translation>1 grupo de 3 jueces con repetición de vídeo inmediata</translation>
     </message>
     <message>
         <source>2 sets  of 3 Judges with immediate Video replay</source>
-        <translation type="unfinished"></translation>
+        <translation>2 grupos de 3 jueces con repetición de vídeo inmediata</translation>
     </message>
     <message>
         <source>17a. Video trick timing (W 9.14)</source>
-        <translation type="unfinished"></translation>
+        <translation>17a. Cronometraje de figuras por vídeo (W 9.14)</translation>
     </message>
     <message>
         <source>operator: Additional Judge</source>
-        <translation type="unfinished"></translation>
+        <translation>operador: juez adicional</translation>
     </message>
     <message>
         <source>or Chief Judge</source>
-        <translation type="unfinished"></translation>
+        <translation>o juez principal</translation>
     </message>
     <message>
         <source>18. VHS video/digital tricks (W 9.17)</source>
-        <translation type="unfinished"></translation>
+        <translation>18. Vídeo VHS/digital de figuras (W 9.17)</translation>
     </message>
     <message>
         <source>19. Manufacturer of Video Tricks Timing system:</source>
-        <translation type="unfinished"></translation>
+        <translation>19. Fabricante del sistema de cronometraje de figuras por vídeo:</translation>
     </message>
     <message>
         <source>20. Slalom course type :</source>
-        <translation type="unfinished"></translation>
+        <translation>20. Tipo de campo de slalom :</translation>
     </message>
     <message>
         <source>20a. Boat course straightness checked visually</source>
-        <translation type="unfinished"></translation>
+        <translation>20a. Rectitud del recorrido de la lancha comprobada visualmente</translation>
     </message>
     <message>
         <source>21. Jump Boat Path Monitoring (W 8.15)</source>
-        <translation type="unfinished"></translation>
+        <translation>21. Control de la trayectoria de la lancha en salto (W 8.15)</translation>
     </message>
     <message>
         <source>21. ASSG for Disabled V skiers :</source>
-        <translation type="unfinished"></translation>
+        <translation>21. ASSG para esquiadores con discapacidad visual (V) :</translation>
     </message>
     <message>
         <source>21a. Video recording is minimum 704x480 pixels @ minimum 25fps (30fps if NTSC)</source>
-        <translation type="unfinished"></translation>
+        <translation>21a. Grabación de vídeo de mínimo 704x480 píxeles a mínimo 25 fps (30 fps si NTSC)</translation>
     </message>
     <message>
         <source>21b. Boat Path Monitoring System Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>21b. Sistema de control de la trayectoria de la lancha utilizado:</translation>
     </message>
     <message>
         <source>Centerline (Axe) - 180m: (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje central (Axe) - 180m: (m)</translation>
     </message>
     <message>
         <source>21d. Video of required passes or BPMS Data forwarded to Confederation</source>
-        <translation type="unfinished"></translation>
+        <translation>21d. Vídeo de las pasadas requeridas o datos del BPMS enviados a la Confederación</translation>
     </message>
     <message>
         <source>22. The ramp surface is a flat plane (W10.02f)</source>
-        <translation type="unfinished"></translation>
+        <translation>22. La superficie de la rampa es un plano (W10.02f)</translation>
     </message>
     <message>
         <source>Width (W 10.02a) at top (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anchura (W 10.02a) arriba (m)</translation>
     </message>
     <message>
         <source>at bottom (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>abajo (m)</translation>
     </message>
     <message>
         <source>Top edge to 6.50m line (W 10.02b,h), left side (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Borde superior a la línea de 6.50m (W 10.02b,h), lado izquierdo (m)</translation>
     </message>
     <message>
         <source>Right side (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lado derecho (m)</translation>
     </message>
     <message>
         <source>Top edge to 7,00m line (W 10.02b,h), left side (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Borde superior a la línea de 7,00m (W 10.02b,h), lado izquierdo (m)</translation>
     </message>
     <message>
         <source>Top edge to water line (W 10.02b,h), left side (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Borde superior a la línea de flotación (W 10.02b,h), lado izquierdo (m)</translation>
     </message>
     <message>
         <source>Length underwater from 7.00m line (W 10.02c)   (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud sumergida desde la línea de 7.00m (W 10.02c)   (m)</translation>
     </message>
     <message>
         <source>Diagonal measurement (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Medida en diagonal (cm)</translation>
     </message>
     <message>
         <source>Center measurement (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Medida en el centro (cm)</translation>
     </message>
     <message>
         <source>Max deviation point from top of jump (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de máxima desviación desde lo alto de la rampa (m)</translation>
     </message>
     <message>
         <source>Apron under water (W 10.02g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Faldón bajo el agua (W 10.02g)</translation>
     </message>
     <message>
         <source>Apron full length (W 10.02g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Faldón en toda su longitud (W 10.02g)</translation>
     </message>
     <message>
         <source>Sighting line (W 10.02i)</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de mira (W 10.02i)</translation>
     </message>
     <message>
         <source>Secure anchoring (W 10.02i)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anclaje seguro (W 10.02i)</translation>
     </message>
     <message>
         <source>Apron Angle  (W 10.02k) Jump height (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo del faldón  (W 10.02k) Altura de la rampa (m)</translation>
     </message>
     <message>
         <source>Length of edge of apron from top corner to water (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud del borde del faldón desde la esquina superior hasta el agua (m)</translation>
     </message>
     <message>
         <source>ratio of Length/height (min:0.5, max:0.883)</source>
-        <translation type="unfinished"></translation>
+        <translation>relación longitud/altura (mín:0.5, máx:0.883)</translation>
     </message>
     <message>
         <source>40 m buoy, survey X</source>
-        <translation type="unfinished"></translation>
+        <translation>Boya de 40 m, levantamiento X</translation>
     </message>
     <message>
         <source>40 m buoy, survey Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Boya de 40 m, levantamiento Y</translation>
     </message>
     <message>
         <source>40 m buoy, video X</source>
-        <translation type="unfinished"></translation>
+        <translation>Boya de 40 m, vídeo X</translation>
     </message>
     <message>
         <source>40 m buoy, video Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Boya de 40 m, vídeo Y</translation>
     </message>
     <message>
         <source>Third buoy, survey X</source>
-        <translation type="unfinished"></translation>
+        <translation>Tercera boya, levantamiento X</translation>
     </message>
     <message>
         <source>Third buoy, survey Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Tercera boya, levantamiento Y</translation>
     </message>
     <message>
         <source>Third buoy, video X</source>
-        <translation type="unfinished"></translation>
+        <translation>Tercera boya, vídeo X</translation>
     </message>
     <message>
         <source>Third buoy, video Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Tercera boya, vídeo Y</translation>
     </message>
     <message>
         <source>60 m buoy, survey X</source>
-        <translation type="unfinished"></translation>
+        <translation>Boya de 60 m, levantamiento X</translation>
     </message>
     <message>
         <source>60 m buoy, survey Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Boya de 60 m, levantamiento Y</translation>
     </message>
     <message>
         <source>60 m buoy, video X</source>
-        <translation type="unfinished"></translation>
+        <translation>Boya de 60 m, vídeo X</translation>
     </message>
     <message>
         <source>60 m buoy, video Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Boya de 60 m, vídeo Y</translation>
     </message>
     <message>
         <source>Jump system manufacturer :</source>
-        <translation type="unfinished"></translation>
+        <translation>Fabricante del sistema de salto :</translation>
     </message>
     <message>
         <source>Speed control mode for tricks (if applicable):</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de control de velocidad en figuras (si procede):</translation>
     </message>
     <message>
         <source>From :</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde :</translation>
     </message>
     <message>
         <source>Site name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del sitio :</translation>
     </message>
     <message>
         <source>1. Boats and equipment (Rule 5)</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Lanchas y equipamiento (Regla 5)</translation>
     </message>
     <message>
         <source>2. Speed Control (Rule 5)</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Control de velocidad (Regla 5)</translation>
     </message>
     <message>
         <source>3. Jump default Power Factor :</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Factor de potencia de salto por defecto :</translation>
     </message>
     <message>
         <source>1. Slalom course type :</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Tipo de campo de slalom :</translation>
     </message>
     <message>
         <source>2. Slalom course survey attached (8.17, 25.02): Survey date: :</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Levantamiento del campo de slalom adjunto (8.17, 25.02): Fecha del levantamiento: :</translation>
     </message>
     <message>
         <source>3. Slalom buoy diameter/height checked (8.07, 25.02) :</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Diámetro/altura de las boyas de slalom comprobados (8.07, 25.02) :</translation>
     </message>
     <message>
         <source>4. All buoys are clearly visible (8.07, 25.02) :</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Todas las boyas son claramente visibles (8.07, 25.02) :</translation>
     </message>
     <message>
         <source>5. Boat guides visually checked for straightness (25.02) :</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Rectitud de las boyas guía comprobada visualmente (25.02) :</translation>
     </message>
     <message>
         <source>6. Gate Camera position and height (8.13/8.19) :</source>
-        <translation type="unfinished"></translation>
+        <translation>6. Posición y altura de la cámara de puerta (8.13/8.19) :</translation>
     </message>
     <message>
         <source>7. Gate Video Camera View and Recording (8.13, 25.06) :</source>
-        <translation type="unfinished"></translation>
+        <translation>7. Vista y grabación de la cámara de vídeo de puerta (8.13, 25.06) :</translation>
     </message>
     <message>
         <source>8. Position and height of slalom tower (8.06, 8.13) :</source>
-        <translation type="unfinished"></translation>
+        <translation>8. Posición y altura de la torre de slalom (8.06, 8.13) :</translation>
     </message>
     <message>
         <source>9. Slalom Shore Official Configuration (8.13) :</source>
-        <translation type="unfinished"></translation>
+        <translation>9. Disposición de los oficiales de orilla de slalom (8.13) :</translation>
     </message>
     <message>
         <source>10. Measure/Inspect tournament supplied slalom lines/handles (5.09) :</source>
-        <translation type="unfinished"></translation>
+        <translation>10. Medir/inspeccionar cuerdas/palonieres de slalom aportados por el torneo (5.09) :</translation>
     </message>
     <message>
         <source>11. Arrangement for checking of skier supplied slalom handles (5.11) :</source>
-        <translation type="unfinished"></translation>
+        <translation>11. Medios para el control de los palonieres de slalom aportados por el esquiador (5.11) :</translation>
     </message>
     <message>
         <source>12. Speed control mapped (5.03, 5.04, 5.07) :</source>
-        <translation type="unfinished"></translation>
+        <translation>12. Control de velocidad cartografiado (5.03, 5.04, 5.07) :</translation>
     </message>
     <message>
         <source>13. Boat Path Monitoring System Used (25.08) :</source>
-        <translation type="unfinished"></translation>
+        <translation>13. Sistema de control de la trayectoria de la lancha utilizado (25.08) :</translation>
     </message>
     <message>
         <source>14. If RTK-GPS Boat Path Measurement System is used (BPMS) : Verification method used (25.02) : (i)  Self-Check using BPMS</source>
-        <translation type="unfinished"></translation>
+        <translation>14. Si se utiliza un sistema de medición de la trayectoria de la lancha RTK-GPS (BPMS) : Método de verificación utilizado (25.02) : (i)  Autocontrol con el BPMS</translation>
     </message>
     <message>
         <source>or (ii) Comparing to Official Survey</source>
-        <translation type="unfinished"></translation>
+        <translation>o (ii) Comparación con el levantamiento oficial</translation>
     </message>
     <message>
         <source>15. If video base BPMS used, system verified (25.06, 25.08) :</source>
-        <translation type="unfinished"></translation>
+        <translation>15. Si se utiliza un BPMS por vídeo, sistema verificado (25.06, 25.08) :</translation>
     </message>
     <message>
         <source>16. Boat camera and video recording (Class R) :</source>
-        <translation type="unfinished"></translation>
+        <translation>16. Cámara de la lancha y grabación de vídeo (Clase R) :</translation>
     </message>
     <message>
         <source>17. If BPMS not used, EC Video Data forwarded to federation or confederation :</source>
-        <translation type="unfinished"></translation>
+        <translation>17. Si no se utiliza BPMS, datos de vídeo EC enviados a la federación o confederación :</translation>
     </message>
     <message>
         <source>Uploaded filename (25.02) :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del archivo subido (25.02) :</translation>
     </message>
     <message>
         <source>18. ASSG for Disabled V skiers :</source>
-        <translation type="unfinished"></translation>
+        <translation>18. ASSG para esquiadores con discapacidad visual (V) :</translation>
     </message>
     <message>
         <source>1. Trick course checked (9.01/9.24) :</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Campo de figuras comprobado (9.01/9.24) :</translation>
     </message>
     <message>
         <source>2. Arrangement for checking rope release (9.13) :</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Medios para el control de la suelta de la cuerda (9.13) :</translation>
     </message>
     <message>
         <source>3. Additional weight available (9.14) :</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Peso adicional disponible (9.14) :</translation>
     </message>
     <message>
         <source>4. Tricks Officials (9.12) :</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Oficiales de figuras (9.12) :</translation>
     </message>
     <message>
         <source>5. Video Tricks Timing system manufacturer :</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Fabricante del sistema de cronometraje de figuras por vídeo :</translation>
     </message>
     <message>
         <source>6. Video Trick Timing System verified (25.03) :</source>
-        <translation type="unfinished"></translation>
+        <translation>6. Sistema de cronometraje de figuras por vídeo verificado (25.03) :</translation>
     </message>
     <message>
         <source>7. Video Trick view/review speed :</source>
-        <translation type="unfinished"></translation>
+        <translation>7. Velocidad de visionado/revisión del vídeo de figuras :</translation>
     </message>
     <message>
         <source>1. Jump course type :</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Tipo de campo de salto :</translation>
     </message>
     <message>
         <source>2. Jump course survey attached (10.16, 25.04). Survey date :</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Levantamiento del campo de salto adjunto (10.16, 25.04). Fecha del levantamiento :</translation>
     </message>
     <message>
         <source>3. Jump buoy diameter/height per rule (8.07, 25.04) :</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Diámetro/altura de las boyas de salto según la regla (8.07, 25.04) :</translation>
     </message>
     <message>
         <source>4. All buoys are clearly visible (8.07, 25.04) :</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Todas las boyas son claramente visibles (8.07, 25.04) :</translation>
     </message>
     <message>
         <source>5. Boat guides visually checked for straightness (25.04) :</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Rectitud de las boyas guía comprobada visualmente (25.04) :</translation>
     </message>
     <message>
         <source>6. Ramp ratio verified and recorded (below) (10.02) :</source>
-        <translation type="unfinished"></translation>
+        <translation>6. Relación de la rampa verificada y anotada (abajo) (10.02) :</translation>
     </message>
     <message>
         <source>7. Ramp markings are clearly identified (6.50m &amp; 7.00m) (10.02) :</source>
-        <translation type="unfinished"></translation>
+        <translation>7. Marcas de la rampa claramente identificadas (6.50m y 7.00m) (10.02) :</translation>
     </message>
     <message>
         <source>8. Ramp surface deviation verified and recorded (below) (10.02) :</source>
-        <translation type="unfinished"></translation>
+        <translation>8. Desviación de la superficie de la rampa verificada y anotada (abajo) (10.02) :</translation>
     </message>
     <message>
         <source>9. Ramp width at top and bottom is between 3.7m and 4.3m (10.02) :</source>
-        <translation type="unfinished"></translation>
+        <translation>9. Anchura de la rampa arriba y abajo entre 3.7m y 4.3m (10.02) :</translation>
     </message>
     <message>
         <source>10. Ramp as minimum 50cm under water (10.02) :</source>
-        <translation type="unfinished"></translation>
+        <translation>10. Rampa sumergida como mínimo 50cm (10.02) :</translation>
     </message>
     <message>
         <source>11. Minimum side curtain depth under water with ramp set at 1.80M is 20cm (10.02) :</source>
-        <translation type="unfinished"></translation>
+        <translation>11. Profundidad mínima sumergida de la cortina lateral con la rampa a 1.80M: 20cm (10.02) :</translation>
     </message>
     <message>
         <source>12. Side curtain layout; minimum angle 28° and max 60° (10.02) :</source>
-        <translation type="unfinished"></translation>
+        <translation>12. Disposición de la cortina lateral; ángulo mínimo 28° y máximo 60° (10.02) :</translation>
     </message>
     <message>
         <source>13. Ramp surface inspected (25.04) :</source>
-        <translation type="unfinished"></translation>
+        <translation>13. Superficie de la rampa inspeccionada (25.04) :</translation>
     </message>
     <message>
         <source>14. Ramp inspected to ensure secured (25.04) :</source>
-        <translation type="unfinished"></translation>
+        <translation>14. Rampa inspeccionada para asegurar su fijación (25.04) :</translation>
     </message>
     <message>
         <source>15. Measure/Inspect competition supplied line/handles (5.09) :</source>
-        <translation type="unfinished"></translation>
+        <translation>15. Medir/inspeccionar cuerdas/palonieres aportados por la competición (5.09) :</translation>
     </message>
     <message>
         <source>16. Arrangement for checking skier’s supplied line/handles (5.11, 25.04) :</source>
-        <translation type="unfinished"></translation>
+        <translation>16. Medios para el control de cuerdas/palonieres aportados por el esquiador (5.11, 25.04) :</translation>
     </message>
     <message>
         <source>17. Manufacturer of Video Jump Measurement System (25.07) :</source>
-        <translation type="unfinished"></translation>
+        <translation>17. Fabricante del sistema de medición de salto por vídeo (25.07) :</translation>
     </message>
     <message>
         <source>18. Video Jump Measurement System – verify setup and homologation level (25.04) :</source>
-        <translation type="unfinished"></translation>
+        <translation>18. Sistema de medición de salto por vídeo – verificar instalación y nivel de homologación (25.04) :</translation>
     </message>
     <message>
         <source>19. Speed Control mapped (5.03, 5.04, 5.07) :</source>
-        <translation type="unfinished"></translation>
+        <translation>19. Control de velocidad cartografiado (5.03, 5.04, 5.07) :</translation>
     </message>
     <message>
         <source>20. Boat Path Monitoring System Used (25.08) :</source>
-        <translation type="unfinished"></translation>
+        <translation>20. Sistema de control de la trayectoria de la lancha utilizado (25.08) :</translation>
     </message>
     <message>
         <source>21. If RTK-GPS Boat Path Measurement System is used (BPMS) (25.08) : Verification method used (25.02) : (i)  Self-Check using BPMS</source>
-        <translation type="unfinished"></translation>
+        <translation>21. Si se utiliza un sistema de medición de la trayectoria de la lancha RTK-GPS (BPMS) (25.08) : Método de verificación utilizado (25.02) : (i)  Autocontrol con el BPMS</translation>
     </message>
     <message>
         <source>22. If Video Base BPMS used, system verified (25.06, 25.08) :</source>
-        <translation type="unfinished"></translation>
+        <translation>22. Si se utiliza un BPMS por vídeo, sistema verificado (25.06, 25.08) :</translation>
     </message>
     <message>
         <source>23. If BPMS not used, EC Video Data forwarded to federation or confederation :</source>
-        <translation type="unfinished"></translation>
+        <translation>23. Si no se utiliza BPMS, datos de vídeo EC enviados a la federación o confederación :</translation>
     </message>
     <message>
         <source>Uploaded filename :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del archivo subido :</translation>
     </message>
     <message>
         <source>Maximum deviation from plane (10.02f) : (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Desviación máxima respecto al plano (10.02f) : (cm)</translation>
     </message>
     <message>
         <source>Max deviation point from top of jump (10.02f) : (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de máxima desviación desde lo alto de la rampa (10.02f) : (m)</translation>
     </message>
     <message>
         <source>2. Slalom course survey attached (8.17, 25.02):         Survey date :</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Levantamiento del campo de slalom adjunto (8.17, 25.02):         Fecha del levantamiento :</translation>
     </message>
     <message>
         <source>Average Width - Centerline to B1 - B11 :</source>
-        <translation type="unfinished"></translation>
+        <translation>Anchura media - eje central a B1 - B11 :</translation>
     </message>
     <message>
         <source>Average Width - Centerline to B2 - B12  :</source>
-        <translation type="unfinished"></translation>
+        <translation>Anchura media - eje central a B2 - B12  :</translation>
     </message>
     <message>
         <source>14. RTK-GPS Boat Path Measurement Verified w/Self Check :</source>
-        <translation type="unfinished"></translation>
+        <translation>14. Medición de la trayectoria de la lancha RTK-GPS verificada con autocontrol :</translation>
     </message>
     <message>
         <source>Width – Centerline Axis to G1/G2 :</source>
-        <translation type="unfinished"></translation>
+        <translation>Anchura – eje central a G1/G2 :</translation>
     </message>
     <message>
         <source>Width – Centerline Axis to G3/G4 :</source>
-        <translation type="unfinished"></translation>
+        <translation>Anchura – eje central a G3/G4 :</translation>
     </message>
     <message>
         <source>Average Width (S1, S3, S5) to Centerline :</source>
-        <translation type="unfinished"></translation>
+        <translation>Anchura media (S1, S3, S5) al eje central :</translation>
     </message>
     <message>
         <source>Average Width (S2, S4, S6) to Centerline :</source>
-        <translation type="unfinished"></translation>
+        <translation>Anchura media (S2, S4, S6) al eje central :</translation>
     </message>
     <message>
         <source>7. Video Trick initial review speed :</source>
-        <translation type="unfinished"></translation>
+        <translation>7. Velocidad de la primera revisión del vídeo de figuras :</translation>
     </message>
     <message>
         <source>8. Video Trick second review speed :</source>
-        <translation type="unfinished"></translation>
+        <translation>8. Velocidad de la segunda revisión del vídeo de figuras :</translation>
     </message>
     <message>
         <source>2. Jump course survey attached (10.16, 25.04).        Survey date :</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Levantamiento del campo de salto adjunto (10.16, 25.04).        Fecha del levantamiento :</translation>
     </message>
     <message>
         <source>6. Measure/Inspect competition supplied line/handles (5.09) :</source>
-        <translation type="unfinished"></translation>
+        <translation>6. Medir/inspeccionar cuerdas/palonieres aportados por la competición (5.09) :</translation>
     </message>
     <message>
         <source>7. Arrangement for checking skier’s supplied line/handles (5.11, 25.04) :</source>
-        <translation type="unfinished"></translation>
+        <translation>7. Medios para el control de cuerdas/palonieres aportados por el esquiador (5.11, 25.04) :</translation>
     </message>
     <message>
         <source>8. Manufacturer of Video Jump Measurement System (25.07) :</source>
-        <translation type="unfinished"></translation>
+        <translation>8. Fabricante del sistema de medición de salto por vídeo (25.07) :</translation>
     </message>
     <message>
         <source>9. Video Jump Measurement System – verify setup and homologation level (25.04) :</source>
-        <translation type="unfinished"></translation>
+        <translation>9. Sistema de medición de salto por vídeo – verificar instalación y nivel de homologación (25.04) :</translation>
     </message>
     <message>
         <source>10. Speed Control mapped (5.03, 5.04, 5.07) :</source>
-        <translation type="unfinished"></translation>
+        <translation>10. Control de velocidad cartografiado (5.03, 5.04, 5.07) :</translation>
     </message>
     <message>
         <source>11. Boat Path Monitoring System Used (25.08) :</source>
-        <translation type="unfinished"></translation>
+        <translation>11. Sistema de control de la trayectoria de la lancha utilizado (25.08) :</translation>
     </message>
     <message>
         <source>12. RTK-GPS Boat Path Measurement verified w/self check :</source>
-        <translation type="unfinished"></translation>
+        <translation>12. Medición de la trayectoria de la lancha RTK-GPS verificada con autocontrol :</translation>
     </message>
     <message>
         <source>13. If Video Base BPMS used, system verified (25.06, 25.08) :</source>
-        <translation type="unfinished"></translation>
+        <translation>13. Si se utiliza un BPMS por vídeo, sistema verificado (25.06, 25.08) :</translation>
     </message>
     <message>
         <source>14. If BPMS not used, EC Video Data forwarded to federation or confederation :</source>
-        <translation type="unfinished"></translation>
+        <translation>14. Si no se utiliza BPMS, datos de vídeo EC enviados a la federación o confederación :</translation>
     </message>
     <message>
         <source>Width – 15ST to 19ST   (4m +/-10cm) :</source>
-        <translation type="unfinished"></translation>
+        <translation>Anchura – 15ST a 19ST   (4m +/-10cm) :</translation>
     </message>
     <message>
         <source>Width – 15MT to 19MT   (4m +/-10cm) :</source>
-        <translation type="unfinished"></translation>
+        <translation>Anchura – 15MT a 19MT   (4m +/-10cm) :</translation>
     </message>
     <message>
         <source>Width – 15ET to 19ET   (4m +/-10cm) :</source>
-        <translation type="unfinished"></translation>
+        <translation>Anchura – 15ET a 19ET   (4m +/-10cm) :</translation>
     </message>
     <message>
         <source>Width – Ramp Centerline to X Axis (15m+/-15cm) :</source>
-        <translation type="unfinished"></translation>
+        <translation>Anchura – eje central de la rampa al eje X (15m+/-15cm) :</translation>
     </message>
     <message>
         <source>1.  Ramp width at top and botom is between 3.70m and 4.30m (W 10.02a) :</source>
-        <translation type="unfinished"></translation>
+        <translation>1.  Anchura de la rampa arriba y abajo entre 3.70m y 4.30m (W 10.02a) :</translation>
     </message>
     <message>
         <source>Ramp width at top (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anchura de la rampa arriba (m)</translation>
     </message>
     <message>
         <source>Ramp width at bottom (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anchura de la rampa abajo (m)</translation>
     </message>
     <message>
         <source>2.  Ramp markings are clearly identified (6.50m &amp; 7.00m) (10.02) :</source>
-        <translation type="unfinished"></translation>
+        <translation>2.  Marcas de la rampa claramente identificadas (6.50m y 7.00m) (10.02) :</translation>
     </message>
     <message>
         <source>Top edge to 6.50m line (W 10.02b,h), right side (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Borde superior a la línea de 6.50m (W 10.02b,h), lado derecho (m)</translation>
     </message>
     <message>
         <source>Top edge to 7,00m line (W 10.02b,h), right side (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Borde superior a la línea de 7,00m (W 10.02b,h), lado derecho (m)</translation>
     </message>
     <message>
         <source>3.  Length underwater minimum 50cm (W 10.02c)   (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>3.  Longitud sumergida mínimo 50cm (W 10.02c)   (m)</translation>
     </message>
     <message>
         <source>4.  Ramp surface deviation verified (10.02) :</source>
-        <translation type="unfinished"></translation>
+        <translation>4.  Desviación de la superficie de la rampa verificada (10.02) :</translation>
     </message>
     <message>
         <source>Max deviation point from top of jump (10.02f) :</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de máxima desviación desde lo alto de la rampa (10.02f) :</translation>
     </message>
     <message>
         <source>5.  Minimum side curtain depth under water with ramp set at 1.80M is 20cm (10.02) :</source>
-        <translation type="unfinished"></translation>
+        <translation>5.  Profundidad mínima sumergida de la cortina lateral con la rampa a 1.80M: 20cm (10.02) :</translation>
     </message>
     <message>
         <source>6.  Apron Angle (Min 28 deg / Max 60 deg) :</source>
-        <translation type="unfinished"></translation>
+        <translation>6.  Ángulo del faldón (mín. 28 grados / máx. 60 grados) :</translation>
     </message>
     <message>
         <source>Measured at Ramp Height (m) :</source>
-        <translation type="unfinished"></translation>
+        <translation>Medido a la altura de la rampa (m) :</translation>
     </message>
     <message>
         <source>Length of edge of apron from top corner to water (m) :</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud del borde del faldón desde la esquina superior hasta el agua (m) :</translation>
     </message>
     <message>
         <source>Ratio of Length/height (min 0.5, max 0.883) :</source>
-        <translation type="unfinished"></translation>
+        <translation>Relación longitud/altura (mín 0.5, máx 0.883) :</translation>
     </message>
     <message>
         <source>7.  Ramp surface inspected (25.04) :</source>
-        <translation type="unfinished"></translation>
+        <translation>7.  Superficie de la rampa inspeccionada (25.04) :</translation>
     </message>
     <message>
         <source>8.  Ramp secure anchoring (25.04) :</source>
-        <translation type="unfinished"></translation>
+        <translation>8.  Anclaje seguro de la rampa (25.04) :</translation>
     </message>
     <message>
         <source>9.  Ramp ratio verified and recorded  (10.02) :</source>
-        <translation type="unfinished"></translation>
+        <translation>9.  Relación de la rampa verificada y anotada  (10.02) :</translation>
     </message>
     <message>
         <source>8. Inspect and/or calibrate jump switches. Tolerance 52kgf – 62kgf (25.c.16) :</source>
-        <translation type="unfinished"></translation>
+        <translation>8. Inspeccionar y/o calibrar los interruptores de salto. Tolerancia 52kgf – 62kgf (25.c.16) :</translation>
     </message>
     <message>
         <source>9. Manufacturer of Video Jump Measurement System (25.07) :</source>
-        <translation type="unfinished"></translation>
+        <translation>9. Fabricante del sistema de medición de salto por vídeo (25.07) :</translation>
     </message>
     <message>
         <source>10. Video Jump Measurement System – verify setup and homologation level (25.04) :</source>
-        <translation type="unfinished"></translation>
+        <translation>10. Sistema de medición de salto por vídeo – verificar instalación y nivel de homologación (25.04) :</translation>
     </message>
     <message>
         <source>11. Speed Control mapped (5.03, 5.04, 5.07) :</source>
-        <translation type="unfinished"></translation>
+        <translation>11. Control de velocidad cartografiado (5.03, 5.04, 5.07) :</translation>
     </message>
     <message>
         <source>12. Boat Path Monitoring System Used (25.08) :</source>
-        <translation type="unfinished"></translation>
+        <translation>12. Sistema de control de la trayectoria de la lancha utilizado (25.08) :</translation>
     </message>
     <message>
         <source>13. RTK-GPS Boat Path Measurement verified w/self check :</source>
-        <translation type="unfinished"></translation>
+        <translation>13. Medición de la trayectoria de la lancha RTK-GPS verificada con autocontrol :</translation>
     </message>
     <message>
         <source>14. If Video Base BPMS used, system verified (25.06, 25.08) :</source>
-        <translation type="unfinished"></translation>
+        <translation>14. Si se utiliza un BPMS por vídeo, sistema verificado (25.06, 25.08) :</translation>
     </message>
     <message>
         <source>15. If BPMS not used, EC Video Data forwarded to federation or confederation :</source>
-        <translation type="unfinished"></translation>
+        <translation>15. Si no se utiliza BPMS, datos de vídeo EC enviados a la federación o confederación :</translation>
     </message>
     <message>
         <source>6.  Video Grid Check Buoys (between 23m and 35m from the 15MT–15ET line) (25.07.f)</source>
-        <translation type="unfinished"></translation>
+        <translation>6.  Boyas de control de la cuadrícula de vídeo (entre 23m y 35m de la línea 15MT–15ET) (25.07.f)</translation>
     </message>
     <message>
         <source>7. Measure/Inspect competition supplied line/handles (5.09) :</source>
-        <translation type="unfinished"></translation>
+        <translation>7. Medir/inspeccionar cuerdas/palonieres aportados por la competición (5.09) :</translation>
     </message>
     <message>
         <source>8. Arrangement for checking skier’s supplied line/handles (5.11, 25.04) :</source>
-        <translation type="unfinished"></translation>
+        <translation>8. Medios para el control de cuerdas/palonieres aportados por el esquiador (5.11, 25.04) :</translation>
     </message>
     <message>
         <source>9. Inspect and/or calibrate jump switches. Tolerance 52kgf – 62kgf (25.c.16) :</source>
-        <translation type="unfinished"></translation>
+        <translation>9. Inspeccionar y/o calibrar los interruptores de salto. Tolerancia 52kgf – 62kgf (25.c.16) :</translation>
     </message>
     <message>
         <source>10. Manufacturer of Video Jump Measurement System (25.07) :</source>
-        <translation type="unfinished"></translation>
+        <translation>10. Fabricante del sistema de medición de salto por vídeo (25.07) :</translation>
     </message>
     <message>
         <source>11. Video Jump Measurement System – verify setup and homologation level (25.04) :</source>
-        <translation type="unfinished"></translation>
+        <translation>11. Sistema de medición de salto por vídeo – verificar instalación y nivel de homologación (25.04) :</translation>
     </message>
     <message>
         <source>12. Speed Control mapped (5.03, 5.04, 5.07) :</source>
-        <translation type="unfinished"></translation>
+        <translation>12. Control de velocidad cartografiado (5.03, 5.04, 5.07) :</translation>
     </message>
     <message>
         <source>14. RTK-GPS Boat Path Measurement verified w/self check :</source>
-        <translation type="unfinished"></translation>
+        <translation>14. Medición de la trayectoria de la lancha RTK-GPS verificada con autocontrol :</translation>
     </message>
     <message>
         <source>15. If Video Base BPMS used, system verified (25.06, 25.08) :</source>
-        <translation type="unfinished"></translation>
+        <translation>15. Si se utiliza un BPMS por vídeo, sistema verificado (25.06, 25.08) :</translation>
     </message>
     <message>
         <source>16. If BPMS not used, EC Video Data forwarded to federation or confederation :</source>
-        <translation type="unfinished"></translation>
+        <translation>16. Si no se utiliza BPMS, datos de vídeo EC enviados a la federación o confederación :</translation>
     </message>
     <message>
         <source>1. Cable Installation (CTR 8)</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Instalación del cable (CTR 8)</translation>
     </message>
     <message>
         <source>2. Speed Control (CTR 9)</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Control de velocidad (CTR 9)</translation>
     </message>
     <message>
         <source>3. Backup timing devices (CTR 9)</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Dispositivos de cronometraje de respaldo (CTR 9)</translation>
     </message>
     <message>
         <source>5. Homologation notice posted before official training</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Aviso de homologación publicado antes del entrenamiento oficial</translation>
     </message>
     <message>
         <source>9. Jump distance indication (CTR 11.7)</source>
-        <translation type="unfinished"></translation>
+        <translation>9. Indicación de la distancia de salto (CTR 11.7)</translation>
     </message>
     <message>
         <source>10.Video Jump Distance measurement (CTR 11.12)</source>
-        <translation type="unfinished"></translation>
+        <translation>10.Medición de la distancia de salto por vídeo (CTR 11.12)</translation>
     </message>
     <message>
         <source>12.Position and height of slalom towers (CTR 12.9)</source>
-        <translation type="unfinished"></translation>
+        <translation>12.Posición y altura de las torres de slalom (CTR 12.9)</translation>
     </message>
     <message>
         <source>12a. Slalom Officials (CTR 15.2) :</source>
-        <translation type="unfinished"></translation>
+        <translation>12a. Oficiales de slalom (CTR 15.2) :</translation>
     </message>
     <message>
         <source>13.Slalom buoys (CTR 12.4)</source>
-        <translation type="unfinished"></translation>
+        <translation>13.Boyas de slalom (CTR 12.4)</translation>
     </message>
     <message>
         <source>15.Trick course checked (CTR diagram 11)</source>
-        <translation type="unfinished"></translation>
+        <translation>15.Campo de figuras comprobado (CTR diagrama 11)</translation>
     </message>
     <message>
         <source>16. Tricks Judges (CTR 15.2) :</source>
-        <translation type="unfinished"></translation>
+        <translation>16. Jueces de figuras (CTR 15.2) :</translation>
     </message>
     <message>
         <source>18. Video Tricks Timing</source>
-        <translation type="unfinished"></translation>
+        <translation>18. Cronometraje de figuras por vídeo</translation>
     </message>
     <message>
         <source>19. Digital video tricks recording</source>
-        <translation type="unfinished"></translation>
+        <translation>19. Grabación de vídeo digital de figuras</translation>
     </message>
     <message>
         <source>20.Manufacturer of Video Tricks Timing system:</source>
-        <translation type="unfinished"></translation>
+        <translation>20.Fabricante del sistema de cronometraje de figuras por vídeo:</translation>
     </message>
     <message>
         <source>Width (CTR 11.4a) at top (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anchura (CTR 11.4a) arriba (m)</translation>
     </message>
     <message>
         <source>Top edge to 6.50m line (CTR 11.4b,h), left side (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Borde superior a la línea de 6.50m (CTR 11.4b,h), lado izquierdo (m)</translation>
     </message>
     <message>
         <source>Top edge to 7.00m line (CTR 11.4b,h), left side (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Borde superior a la línea de 7.00m (CTR 11.4b,h), lado izquierdo (m)</translation>
     </message>
     <message>
         <source>Top edge to water line (CTR 11.4b,h), left side (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Borde superior a la línea de flotación (CTR 11.4b,h), lado izquierdo (m)</translation>
     </message>
     <message>
         <source>Length underwater from 7.00m line (CTR 11.4c)   (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud sumergida desde la línea de 7.00m (CTR 11.4c)   (m)</translation>
     </message>
     <message>
         <source>Apron under water (CTR 11.4g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Faldón bajo el agua (CTR 11.4g)</translation>
     </message>
     <message>
         <source>Apron full length (CTR 11.4g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Faldón en toda su longitud (CTR 11.4g)</translation>
     </message>
     <message>
         <source>Sighting line (CTR 11.4i)</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de mira (CTR 11.4i)</translation>
     </message>
     <message>
         <source>Secure anchoring (CTR 11.4i)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anclaje seguro (CTR 11.4i)</translation>
     </message>
     <message>
         <source>Apron Angle  (CTR 11.4k) Jump height (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo del faldón  (CTR 11.4k) Altura de la rampa (m)</translation>
     </message>
 </context>
 <context>
@@ -1655,15 +1655,15 @@ File saved.</source>
     </message>
     <message>
         <source>Slalom</source>
-        <translation type="unfinished"></translation>
+        <translation>Slalom</translation>
     </message>
     <message>
         <source>Tricks</source>
-        <translation type="unfinished"></translation>
+        <translation>Figuras</translation>
     </message>
     <message>
         <source>Jump</source>
-        <translation type="unfinished"></translation>
+        <translation>Salto</translation>
     </message>
     <message>
         <source>Signature</source>
@@ -3787,15 +3787,15 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
     </message>
     <message>
         <source>Slalom</source>
-        <translation type="unfinished"></translation>
+        <translation>Slalom</translation>
     </message>
     <message>
         <source>Tricks</source>
-        <translation type="unfinished"></translation>
+        <translation>Figuras</translation>
     </message>
     <message>
         <source>Jump</source>
-        <translation type="unfinished"></translation>
+        <translation>Salto</translation>
     </message>
 </context>
 <context>

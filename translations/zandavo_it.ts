@@ -5,923 +5,923 @@
     <name>DossierField</name>
     <message>
         <source>Code of competition :</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice della gara :</translation>
     </message>
     <message>
         <source>Site code :</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice del sito :</translation>
     </message>
     <message>
         <source>Name of competition:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome della gara:</translation>
     </message>
     <message>
         <source>Date: From : (dd/mm/yyyy)</source>
-        <translation type="unfinished"></translation>
+        <translation>Data: Dal : (gg/mm/aaaa)</translation>
     </message>
     <message>
         <source>To :</source>
-        <translation type="unfinished"></translation>
+        <translation>Al :</translation>
     </message>
     <message>
         <source>Venue:</source>
-        <translation type="unfinished"></translation>
+        <translation>Località:</translation>
     </message>
     <message>
         <source>Organizing Country:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazione organizzatrice:</translation>
     </message>
     <message>
         <source>GPS Location of site (ex Dubna: 56 44 03.28 N 37 07 41.54 E) :</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione GPS del sito (es. Dubna: 56 44 03.28 N 37 07 41.54 E) :</translation>
     </message>
     <message>
         <source>Type of competition:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di gara:</translation>
     </message>
     <message>
         <source>Were cash prizes or merchandise awarded (Yes/No)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sono stati assegnati premi in denaro o in natura? (Sì/No)</translation>
     </message>
     <message>
         <source>Amount :</source>
-        <translation type="unfinished"></translation>
+        <translation>Importo :</translation>
     </message>
     <message>
         <source>1. Boats and equipment (W 5.01)</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Barche e attrezzature (W 5.01)</translation>
     </message>
     <message>
         <source>Manufacturer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Costruttore:</translation>
     </message>
     <message>
         <source>Software Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione del software:</translation>
     </message>
     <message>
         <source>Slalom</source>
-        <translation type="unfinished"></translation>
+        <translation>Slalom</translation>
     </message>
     <message>
         <source>Tricks</source>
-        <translation type="unfinished"></translation>
+        <translation>Figure</translation>
     </message>
     <message>
         <source>Jump</source>
-        <translation type="unfinished"></translation>
+        <translation>Salto</translation>
     </message>
     <message>
         <source>3. Arrangement for checking skis (W 5.08)</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Predisposizioni per il controllo degli sci (W 5.08)</translation>
     </message>
     <message>
         <source>Handles</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilancini</translation>
     </message>
     <message>
         <source>5. Arrangement for checking of skier supplied handles (W 5.11)</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Predisposizioni per il controllo dei bilancini forniti dallo sciatore (W 5.11)</translation>
     </message>
     <message>
         <source>7. Homologation notice posted before start</source>
-        <translation type="unfinished"></translation>
+        <translation>7. Avviso di omologazione esposto prima della partenza</translation>
     </message>
     <message>
         <source>8. Automatic timing-jump( W 10.05)</source>
-        <translation type="unfinished"></translation>
+        <translation>8. Cronometraggio automatico - salto (W 10.05)</translation>
     </message>
     <message>
         <source>9. Jump distance indication (W 10.12)</source>
-        <translation type="unfinished"></translation>
+        <translation>9. Indicazione della distanza di salto (W 10.12)</translation>
     </message>
     <message>
         <source>10. Video Jump Distance measurement (W 10.12)</source>
-        <translation type="unfinished"></translation>
+        <translation>10. Misurazione video della distanza di salto (W 10.12)</translation>
     </message>
     <message>
         <source>Backup video tape</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione video di riserva</translation>
     </message>
     <message>
         <source>11. Automatic timing-slalom (W 8.05)</source>
-        <translation type="unfinished"></translation>
+        <translation>11. Cronometraggio automatico - slalom (W 8.05)</translation>
     </message>
     <message>
         <source>12. Position and height of slalom towers (W 8.06 and W diagram 6)</source>
-        <translation type="unfinished"></translation>
+        <translation>12. Posizione e altezza delle torrette di slalom (W 8.06 e W diagramma 6)</translation>
     </message>
     <message>
         <source>12a. Slalom Officials (W 8.13) :</source>
-        <translation type="unfinished"></translation>
+        <translation>12a. Ufficiali di gara slalom (W 8.13) :</translation>
     </message>
     <message>
         <source>13. Slalom buoys (W 8.07)</source>
-        <translation type="unfinished"></translation>
+        <translation>13. Boe di slalom (W 8.07)</translation>
     </message>
     <message>
         <source>14.  Slalom Boat Path Monitoring System (BPMS) (W 8.15)</source>
-        <translation type="unfinished"></translation>
+        <translation>14.  Sistema di controllo della traiettoria della barca nello slalom (BPMS) (W 8.15)</translation>
     </message>
     <message>
         <source>14a. Video Screen Width Ratio of Far Gates (minimum 20%)</source>
-        <translation type="unfinished"></translation>
+        <translation>14a. Rapporto di larghezza dello schermo video delle porte lontane (minimo 20%)</translation>
     </message>
     <message>
         <source>14b. Video recording is minimum 704x480 pixels @ minimum 25fps (30fps if NTSC)</source>
-        <translation type="unfinished"></translation>
+        <translation>14b. Registrazione video minimo 704x480 pixel a minimo 25 fps (30 fps se NTSC)</translation>
     </message>
     <message>
         <source>14c. Boat Path Monitoring System Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>14c. Sistema di controllo della traiettoria della barca utilizzato:</translation>
     </message>
     <message>
         <source>(i)  Self-Check using BPMS</source>
-        <translation type="unfinished"></translation>
+        <translation>(i)  Autoverifica con il BPMS</translation>
     </message>
     <message>
         <source>(ii) Comparing to Official Survey</source>
-        <translation type="unfinished"></translation>
+        <translation>(ii) Confronto con il rilievo ufficiale</translation>
     </message>
     <message>
         <source>Centerline (Axe) - S1: (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Asse centrale (Axe) - S1: (m)</translation>
     </message>
     <message>
         <source>Centerline (Axe) - S6: (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Asse centrale (Axe) - S6: (m)</translation>
     </message>
     <message>
         <source>14e. Video of required passes or BPMS Data forwarded to Confederation</source>
-        <translation type="unfinished"></translation>
+        <translation>14e. Video dei passaggi richiesti o dati BPMS inviati alla Confederazione</translation>
     </message>
     <message>
         <source>Filename or Method Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome del file o metodo utilizzato:</translation>
     </message>
     <message>
         <source>15. Trick course checked (W diagram 3)</source>
-        <translation type="unfinished"></translation>
+        <translation>15. Campo di figure verificato (W diagramma 3)</translation>
     </message>
     <message>
         <source>16. Position and height of trick towers (W 9.11)</source>
-        <translation type="unfinished"></translation>
+        <translation>16. Posizione e altezza delle torrette di figure (W 9.11)</translation>
     </message>
     <message>
         <source>5 Judges</source>
-        <translation type="unfinished"></translation>
+        <translation>5 giudici</translation>
     </message>
     <message>
         <source>1 set  of 3 Judges with immediate Video replay</source>
-        <translation type="unfinished"></translation>
+        <translation>1 gruppo di 3 giudici con replay video immediato</translation>
     </message>
     <message>
         <source>2 sets  of 3 Judges with immediate Video replay</source>
-        <translation type="unfinished"></translation>
+        <translation>2 gruppi di 3 giudici con replay video immediato</translation>
     </message>
     <message>
         <source>17a. Video trick timing (W 9.14)</source>
-        <translation type="unfinished"></translation>
+        <translation>17a. Cronometraggio video delle figure (W 9.14)</translation>
     </message>
     <message>
         <source>operator: Additional Judge</source>
-        <translation type="unfinished"></translation>
+        <translation>operatore: giudice aggiuntivo</translation>
     </message>
     <message>
         <source>or Chief Judge</source>
-        <translation type="unfinished"></translation>
+        <translation>o giudice capo</translation>
     </message>
     <message>
         <source>18. VHS video/digital tricks (W 9.17)</source>
-        <translation type="unfinished"></translation>
+        <translation>18. Video VHS/digitale delle figure (W 9.17)</translation>
     </message>
     <message>
         <source>19. Manufacturer of Video Tricks Timing system:</source>
-        <translation type="unfinished"></translation>
+        <translation>19. Costruttore del sistema di cronometraggio video delle figure:</translation>
     </message>
     <message>
         <source>20. Slalom course type :</source>
-        <translation type="unfinished"></translation>
+        <translation>20. Tipo di campo di slalom :</translation>
     </message>
     <message>
         <source>20a. Boat course straightness checked visually</source>
-        <translation type="unfinished"></translation>
+        <translation>20a. Rettilineità del percorso della barca verificata a vista</translation>
     </message>
     <message>
         <source>21. Jump Boat Path Monitoring (W 8.15)</source>
-        <translation type="unfinished"></translation>
+        <translation>21. Controllo della traiettoria della barca nel salto (W 8.15)</translation>
     </message>
     <message>
         <source>21. ASSG for Disabled V skiers :</source>
-        <translation type="unfinished"></translation>
+        <translation>21. ASSG per sciatori disabili visivi (V) :</translation>
     </message>
     <message>
         <source>21a. Video recording is minimum 704x480 pixels @ minimum 25fps (30fps if NTSC)</source>
-        <translation type="unfinished"></translation>
+        <translation>21a. Registrazione video minimo 704x480 pixel a minimo 25 fps (30 fps se NTSC)</translation>
     </message>
     <message>
         <source>21b. Boat Path Monitoring System Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>21b. Sistema di controllo della traiettoria della barca utilizzato:</translation>
     </message>
     <message>
         <source>Centerline (Axe) - 180m: (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Asse centrale (Axe) - 180m: (m)</translation>
     </message>
     <message>
         <source>21d. Video of required passes or BPMS Data forwarded to Confederation</source>
-        <translation type="unfinished"></translation>
+        <translation>21d. Video dei passaggi richiesti o dati BPMS inviati alla Confederazione</translation>
     </message>
     <message>
         <source>22. The ramp surface is a flat plane (W10.02f)</source>
-        <translation type="unfinished"></translation>
+        <translation>22. La superficie del trampolino è piana (W10.02f)</translation>
     </message>
     <message>
         <source>Width (W 10.02a) at top (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza (W 10.02a) in alto (m)</translation>
     </message>
     <message>
         <source>at bottom (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>in basso (m)</translation>
     </message>
     <message>
         <source>Top edge to 6.50m line (W 10.02b,h), left side (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordo superiore - linea 6.50m (W 10.02b,h), lato sinistro (m)</translation>
     </message>
     <message>
         <source>Right side (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lato destro (m)</translation>
     </message>
     <message>
         <source>Top edge to 7,00m line (W 10.02b,h), left side (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordo superiore - linea 7,00m (W 10.02b,h), lato sinistro (m)</translation>
     </message>
     <message>
         <source>Top edge to water line (W 10.02b,h), left side (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordo superiore - linea di galleggiamento (W 10.02b,h), lato sinistro (m)</translation>
     </message>
     <message>
         <source>Length underwater from 7.00m line (W 10.02c)   (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunghezza sommersa dalla linea 7.00m (W 10.02c)   (m)</translation>
     </message>
     <message>
         <source>Diagonal measurement (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura diagonale (cm)</translation>
     </message>
     <message>
         <source>Center measurement (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura al centro (cm)</translation>
     </message>
     <message>
         <source>Max deviation point from top of jump (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto di massima deviazione dalla sommità del trampolino (m)</translation>
     </message>
     <message>
         <source>Apron under water (W 10.02g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grembiule sott&apos;acqua (W 10.02g)</translation>
     </message>
     <message>
         <source>Apron full length (W 10.02g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grembiule per tutta la lunghezza (W 10.02g)</translation>
     </message>
     <message>
         <source>Sighting line (W 10.02i)</source>
-        <translation type="unfinished"></translation>
+        <translation>Linea di mira (W 10.02i)</translation>
     </message>
     <message>
         <source>Secure anchoring (W 10.02i)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancoraggio sicuro (W 10.02i)</translation>
     </message>
     <message>
         <source>Apron Angle  (W 10.02k) Jump height (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Angolo del grembiule  (W 10.02k) Altezza del trampolino (m)</translation>
     </message>
     <message>
         <source>Length of edge of apron from top corner to water (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunghezza del bordo del grembiule dall&apos;angolo superiore all&apos;acqua (m)</translation>
     </message>
     <message>
         <source>ratio of Length/height (min:0.5, max:0.883)</source>
-        <translation type="unfinished"></translation>
+        <translation>rapporto lunghezza/altezza (min:0.5, max:0.883)</translation>
     </message>
     <message>
         <source>40 m buoy, survey X</source>
-        <translation type="unfinished"></translation>
+        <translation>Boa dei 40 m, rilievo X</translation>
     </message>
     <message>
         <source>40 m buoy, survey Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Boa dei 40 m, rilievo Y</translation>
     </message>
     <message>
         <source>40 m buoy, video X</source>
-        <translation type="unfinished"></translation>
+        <translation>Boa dei 40 m, video X</translation>
     </message>
     <message>
         <source>40 m buoy, video Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Boa dei 40 m, video Y</translation>
     </message>
     <message>
         <source>Third buoy, survey X</source>
-        <translation type="unfinished"></translation>
+        <translation>Terza boa, rilievo X</translation>
     </message>
     <message>
         <source>Third buoy, survey Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Terza boa, rilievo Y</translation>
     </message>
     <message>
         <source>Third buoy, video X</source>
-        <translation type="unfinished"></translation>
+        <translation>Terza boa, video X</translation>
     </message>
     <message>
         <source>Third buoy, video Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Terza boa, video Y</translation>
     </message>
     <message>
         <source>60 m buoy, survey X</source>
-        <translation type="unfinished"></translation>
+        <translation>Boa dei 60 m, rilievo X</translation>
     </message>
     <message>
         <source>60 m buoy, survey Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Boa dei 60 m, rilievo Y</translation>
     </message>
     <message>
         <source>60 m buoy, video X</source>
-        <translation type="unfinished"></translation>
+        <translation>Boa dei 60 m, video X</translation>
     </message>
     <message>
         <source>60 m buoy, video Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Boa dei 60 m, video Y</translation>
     </message>
     <message>
         <source>Jump system manufacturer :</source>
-        <translation type="unfinished"></translation>
+        <translation>Costruttore del sistema di salto :</translation>
     </message>
     <message>
         <source>Speed control mode for tricks (if applicable):</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità di controllo della velocità nelle figure (se applicabile):</translation>
     </message>
     <message>
         <source>From :</source>
-        <translation type="unfinished"></translation>
+        <translation>Dal :</translation>
     </message>
     <message>
         <source>Site name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome del sito :</translation>
     </message>
     <message>
         <source>1. Boats and equipment (Rule 5)</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Barche e attrezzature (Regola 5)</translation>
     </message>
     <message>
         <source>2. Speed Control (Rule 5)</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Controllo della velocità (Regola 5)</translation>
     </message>
     <message>
         <source>3. Jump default Power Factor :</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Fattore di potenza del salto predefinito :</translation>
     </message>
     <message>
         <source>1. Slalom course type :</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Tipo di campo di slalom :</translation>
     </message>
     <message>
         <source>2. Slalom course survey attached (8.17, 25.02): Survey date: :</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Rilievo del campo di slalom allegato (8.17, 25.02): Data del rilievo: :</translation>
     </message>
     <message>
         <source>3. Slalom buoy diameter/height checked (8.07, 25.02) :</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Diametro/altezza delle boe di slalom verificati (8.07, 25.02) :</translation>
     </message>
     <message>
         <source>4. All buoys are clearly visible (8.07, 25.02) :</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Tutte le boe sono chiaramente visibili (8.07, 25.02) :</translation>
     </message>
     <message>
         <source>5. Boat guides visually checked for straightness (25.02) :</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Rettilineità delle boe guida verificata a vista (25.02) :</translation>
     </message>
     <message>
         <source>6. Gate Camera position and height (8.13/8.19) :</source>
-        <translation type="unfinished"></translation>
+        <translation>6. Posizione e altezza della telecamera di porta (8.13/8.19) :</translation>
     </message>
     <message>
         <source>7. Gate Video Camera View and Recording (8.13, 25.06) :</source>
-        <translation type="unfinished"></translation>
+        <translation>7. Inquadratura e registrazione della telecamera di porta (8.13, 25.06) :</translation>
     </message>
     <message>
         <source>8. Position and height of slalom tower (8.06, 8.13) :</source>
-        <translation type="unfinished"></translation>
+        <translation>8. Posizione e altezza della torretta di slalom (8.06, 8.13) :</translation>
     </message>
     <message>
         <source>9. Slalom Shore Official Configuration (8.13) :</source>
-        <translation type="unfinished"></translation>
+        <translation>9. Disposizione degli ufficiali a terra dello slalom (8.13) :</translation>
     </message>
     <message>
         <source>10. Measure/Inspect tournament supplied slalom lines/handles (5.09) :</source>
-        <translation type="unfinished"></translation>
+        <translation>10. Misurare/ispezionare corde/bilancini di slalom forniti dal torneo (5.09) :</translation>
     </message>
     <message>
         <source>11. Arrangement for checking of skier supplied slalom handles (5.11) :</source>
-        <translation type="unfinished"></translation>
+        <translation>11. Predisposizioni per il controllo dei bilancini di slalom forniti dallo sciatore (5.11) :</translation>
     </message>
     <message>
         <source>12. Speed control mapped (5.03, 5.04, 5.07) :</source>
-        <translation type="unfinished"></translation>
+        <translation>12. Controllo della velocità mappato (5.03, 5.04, 5.07) :</translation>
     </message>
     <message>
         <source>13. Boat Path Monitoring System Used (25.08) :</source>
-        <translation type="unfinished"></translation>
+        <translation>13. Sistema di controllo della traiettoria della barca utilizzato (25.08) :</translation>
     </message>
     <message>
         <source>14. If RTK-GPS Boat Path Measurement System is used (BPMS) : Verification method used (25.02) : (i)  Self-Check using BPMS</source>
-        <translation type="unfinished"></translation>
+        <translation>14. Se si utilizza un sistema di misura della traiettoria della barca RTK-GPS (BPMS) : Metodo di verifica utilizzato (25.02) : (i)  Autoverifica con il BPMS</translation>
     </message>
     <message>
         <source>or (ii) Comparing to Official Survey</source>
-        <translation type="unfinished"></translation>
+        <translation>o (ii) Confronto con il rilievo ufficiale</translation>
     </message>
     <message>
         <source>15. If video base BPMS used, system verified (25.06, 25.08) :</source>
-        <translation type="unfinished"></translation>
+        <translation>15. Se si utilizza un BPMS video, sistema verificato (25.06, 25.08) :</translation>
     </message>
     <message>
         <source>16. Boat camera and video recording (Class R) :</source>
-        <translation type="unfinished"></translation>
+        <translation>16. Telecamera della barca e registrazione video (Classe R) :</translation>
     </message>
     <message>
         <source>17. If BPMS not used, EC Video Data forwarded to federation or confederation :</source>
-        <translation type="unfinished"></translation>
+        <translation>17. Se non si utilizza il BPMS, dati video EC inviati alla federazione o confederazione :</translation>
     </message>
     <message>
         <source>Uploaded filename (25.02) :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome del file caricato (25.02) :</translation>
     </message>
     <message>
         <source>18. ASSG for Disabled V skiers :</source>
-        <translation type="unfinished"></translation>
+        <translation>18. ASSG per sciatori disabili visivi (V) :</translation>
     </message>
     <message>
         <source>1. Trick course checked (9.01/9.24) :</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Campo di figure verificato (9.01/9.24) :</translation>
     </message>
     <message>
         <source>2. Arrangement for checking rope release (9.13) :</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Predisposizioni per il controllo dello sgancio della corda (9.13) :</translation>
     </message>
     <message>
         <source>3. Additional weight available (9.14) :</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Peso aggiuntivo disponibile (9.14) :</translation>
     </message>
     <message>
         <source>4. Tricks Officials (9.12) :</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Ufficiali di gara figure (9.12) :</translation>
     </message>
     <message>
         <source>5. Video Tricks Timing system manufacturer :</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Costruttore del sistema di cronometraggio video delle figure :</translation>
     </message>
     <message>
         <source>6. Video Trick Timing System verified (25.03) :</source>
-        <translation type="unfinished"></translation>
+        <translation>6. Sistema di cronometraggio video delle figure verificato (25.03) :</translation>
     </message>
     <message>
         <source>7. Video Trick view/review speed :</source>
-        <translation type="unfinished"></translation>
+        <translation>7. Velocità di visione/revisione del video delle figure :</translation>
     </message>
     <message>
         <source>1. Jump course type :</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Tipo di campo di salto :</translation>
     </message>
     <message>
         <source>2. Jump course survey attached (10.16, 25.04). Survey date :</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Rilievo del campo di salto allegato (10.16, 25.04). Data del rilievo :</translation>
     </message>
     <message>
         <source>3. Jump buoy diameter/height per rule (8.07, 25.04) :</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Diametro/altezza delle boe di salto secondo la regola (8.07, 25.04) :</translation>
     </message>
     <message>
         <source>4. All buoys are clearly visible (8.07, 25.04) :</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Tutte le boe sono chiaramente visibili (8.07, 25.04) :</translation>
     </message>
     <message>
         <source>5. Boat guides visually checked for straightness (25.04) :</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Rettilineità delle boe guida verificata a vista (25.04) :</translation>
     </message>
     <message>
         <source>6. Ramp ratio verified and recorded (below) (10.02) :</source>
-        <translation type="unfinished"></translation>
+        <translation>6. Rapporto del trampolino verificato e registrato (sotto) (10.02) :</translation>
     </message>
     <message>
         <source>7. Ramp markings are clearly identified (6.50m &amp; 7.00m) (10.02) :</source>
-        <translation type="unfinished"></translation>
+        <translation>7. Segni sul trampolino chiaramente identificati (6.50m e 7.00m) (10.02) :</translation>
     </message>
     <message>
         <source>8. Ramp surface deviation verified and recorded (below) (10.02) :</source>
-        <translation type="unfinished"></translation>
+        <translation>8. Deviazione della superficie del trampolino verificata e registrata (sotto) (10.02) :</translation>
     </message>
     <message>
         <source>9. Ramp width at top and bottom is between 3.7m and 4.3m (10.02) :</source>
-        <translation type="unfinished"></translation>
+        <translation>9. Larghezza del trampolino in alto e in basso tra 3.7m e 4.3m (10.02) :</translation>
     </message>
     <message>
         <source>10. Ramp as minimum 50cm under water (10.02) :</source>
-        <translation type="unfinished"></translation>
+        <translation>10. Trampolino sommerso per almeno 50cm (10.02) :</translation>
     </message>
     <message>
         <source>11. Minimum side curtain depth under water with ramp set at 1.80M is 20cm (10.02) :</source>
-        <translation type="unfinished"></translation>
+        <translation>11. Profondità minima sommersa della cortina laterale con trampolino a 1.80M: 20cm (10.02) :</translation>
     </message>
     <message>
         <source>12. Side curtain layout; minimum angle 28° and max 60° (10.02) :</source>
-        <translation type="unfinished"></translation>
+        <translation>12. Disposizione della cortina laterale; angolo minimo 28° e massimo 60° (10.02) :</translation>
     </message>
     <message>
         <source>13. Ramp surface inspected (25.04) :</source>
-        <translation type="unfinished"></translation>
+        <translation>13. Superficie del trampolino ispezionata (25.04) :</translation>
     </message>
     <message>
         <source>14. Ramp inspected to ensure secured (25.04) :</source>
-        <translation type="unfinished"></translation>
+        <translation>14. Trampolino ispezionato per assicurarne il fissaggio (25.04) :</translation>
     </message>
     <message>
         <source>15. Measure/Inspect competition supplied line/handles (5.09) :</source>
-        <translation type="unfinished"></translation>
+        <translation>15. Misurare/ispezionare corde/bilancini forniti dalla gara (5.09) :</translation>
     </message>
     <message>
         <source>16. Arrangement for checking skier’s supplied line/handles (5.11, 25.04) :</source>
-        <translation type="unfinished"></translation>
+        <translation>16. Predisposizioni per il controllo di corde/bilancini forniti dallo sciatore (5.11, 25.04) :</translation>
     </message>
     <message>
         <source>17. Manufacturer of Video Jump Measurement System (25.07) :</source>
-        <translation type="unfinished"></translation>
+        <translation>17. Costruttore del sistema di misurazione video del salto (25.07) :</translation>
     </message>
     <message>
         <source>18. Video Jump Measurement System – verify setup and homologation level (25.04) :</source>
-        <translation type="unfinished"></translation>
+        <translation>18. Sistema di misurazione video del salto – verificare installazione e livello di omologazione (25.04) :</translation>
     </message>
     <message>
         <source>19. Speed Control mapped (5.03, 5.04, 5.07) :</source>
-        <translation type="unfinished"></translation>
+        <translation>19. Controllo della velocità mappato (5.03, 5.04, 5.07) :</translation>
     </message>
     <message>
         <source>20. Boat Path Monitoring System Used (25.08) :</source>
-        <translation type="unfinished"></translation>
+        <translation>20. Sistema di controllo della traiettoria della barca utilizzato (25.08) :</translation>
     </message>
     <message>
         <source>21. If RTK-GPS Boat Path Measurement System is used (BPMS) (25.08) : Verification method used (25.02) : (i)  Self-Check using BPMS</source>
-        <translation type="unfinished"></translation>
+        <translation>21. Se si utilizza un sistema di misura della traiettoria della barca RTK-GPS (BPMS) (25.08) : Metodo di verifica utilizzato (25.02) : (i)  Autoverifica con il BPMS</translation>
     </message>
     <message>
         <source>22. If Video Base BPMS used, system verified (25.06, 25.08) :</source>
-        <translation type="unfinished"></translation>
+        <translation>22. Se si utilizza un BPMS video, sistema verificato (25.06, 25.08) :</translation>
     </message>
     <message>
         <source>23. If BPMS not used, EC Video Data forwarded to federation or confederation :</source>
-        <translation type="unfinished"></translation>
+        <translation>23. Se non si utilizza il BPMS, dati video EC inviati alla federazione o confederazione :</translation>
     </message>
     <message>
         <source>Uploaded filename :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome del file caricato :</translation>
     </message>
     <message>
         <source>Maximum deviation from plane (10.02f) : (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Deviazione massima dal piano (10.02f) : (cm)</translation>
     </message>
     <message>
         <source>Max deviation point from top of jump (10.02f) : (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto di massima deviazione dalla sommità del trampolino (10.02f) : (m)</translation>
     </message>
     <message>
         <source>2. Slalom course survey attached (8.17, 25.02):         Survey date :</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Rilievo del campo di slalom allegato (8.17, 25.02):         Data del rilievo :</translation>
     </message>
     <message>
         <source>Average Width - Centerline to B1 - B11 :</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza media - asse centrale a B1 - B11 :</translation>
     </message>
     <message>
         <source>Average Width - Centerline to B2 - B12  :</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza media - asse centrale a B2 - B12  :</translation>
     </message>
     <message>
         <source>14. RTK-GPS Boat Path Measurement Verified w/Self Check :</source>
-        <translation type="unfinished"></translation>
+        <translation>14. Misura della traiettoria della barca RTK-GPS verificata con autoverifica :</translation>
     </message>
     <message>
         <source>Width – Centerline Axis to G1/G2 :</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza – asse centrale a G1/G2 :</translation>
     </message>
     <message>
         <source>Width – Centerline Axis to G3/G4 :</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza – asse centrale a G3/G4 :</translation>
     </message>
     <message>
         <source>Average Width (S1, S3, S5) to Centerline :</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza media (S1, S3, S5) dall&apos;asse centrale :</translation>
     </message>
     <message>
         <source>Average Width (S2, S4, S6) to Centerline :</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza media (S2, S4, S6) dall&apos;asse centrale :</translation>
     </message>
     <message>
         <source>7. Video Trick initial review speed :</source>
-        <translation type="unfinished"></translation>
+        <translation>7. Velocità della prima revisione del video delle figure :</translation>
     </message>
     <message>
         <source>8. Video Trick second review speed :</source>
-        <translation type="unfinished"></translation>
+        <translation>8. Velocità della seconda revisione del video delle figure :</translation>
     </message>
     <message>
         <source>2. Jump course survey attached (10.16, 25.04).        Survey date :</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Rilievo del campo di salto allegato (10.16, 25.04).        Data del rilievo :</translation>
     </message>
     <message>
         <source>6. Measure/Inspect competition supplied line/handles (5.09) :</source>
-        <translation type="unfinished"></translation>
+        <translation>6. Misurare/ispezionare corde/bilancini forniti dalla gara (5.09) :</translation>
     </message>
     <message>
         <source>7. Arrangement for checking skier’s supplied line/handles (5.11, 25.04) :</source>
-        <translation type="unfinished"></translation>
+        <translation>7. Predisposizioni per il controllo di corde/bilancini forniti dallo sciatore (5.11, 25.04) :</translation>
     </message>
     <message>
         <source>8. Manufacturer of Video Jump Measurement System (25.07) :</source>
-        <translation type="unfinished"></translation>
+        <translation>8. Costruttore del sistema di misurazione video del salto (25.07) :</translation>
     </message>
     <message>
         <source>9. Video Jump Measurement System – verify setup and homologation level (25.04) :</source>
-        <translation type="unfinished"></translation>
+        <translation>9. Sistema di misurazione video del salto – verificare installazione e livello di omologazione (25.04) :</translation>
     </message>
     <message>
         <source>10. Speed Control mapped (5.03, 5.04, 5.07) :</source>
-        <translation type="unfinished"></translation>
+        <translation>10. Controllo della velocità mappato (5.03, 5.04, 5.07) :</translation>
     </message>
     <message>
         <source>11. Boat Path Monitoring System Used (25.08) :</source>
-        <translation type="unfinished"></translation>
+        <translation>11. Sistema di controllo della traiettoria della barca utilizzato (25.08) :</translation>
     </message>
     <message>
         <source>12. RTK-GPS Boat Path Measurement verified w/self check :</source>
-        <translation type="unfinished"></translation>
+        <translation>12. Misura della traiettoria della barca RTK-GPS verificata con autoverifica :</translation>
     </message>
     <message>
         <source>13. If Video Base BPMS used, system verified (25.06, 25.08) :</source>
-        <translation type="unfinished"></translation>
+        <translation>13. Se si utilizza un BPMS video, sistema verificato (25.06, 25.08) :</translation>
     </message>
     <message>
         <source>14. If BPMS not used, EC Video Data forwarded to federation or confederation :</source>
-        <translation type="unfinished"></translation>
+        <translation>14. Se non si utilizza il BPMS, dati video EC inviati alla federazione o confederazione :</translation>
     </message>
     <message>
         <source>Width – 15ST to 19ST   (4m +/-10cm) :</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza – da 15ST a 19ST   (4m +/-10cm) :</translation>
     </message>
     <message>
         <source>Width – 15MT to 19MT   (4m +/-10cm) :</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza – da 15MT a 19MT   (4m +/-10cm) :</translation>
     </message>
     <message>
         <source>Width – 15ET to 19ET   (4m +/-10cm) :</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza – da 15ET a 19ET   (4m +/-10cm) :</translation>
     </message>
     <message>
         <source>Width – Ramp Centerline to X Axis (15m+/-15cm) :</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza – asse centrale del trampolino - asse X (15m+/-15cm) :</translation>
     </message>
     <message>
         <source>1.  Ramp width at top and botom is between 3.70m and 4.30m (W 10.02a) :</source>
-        <translation type="unfinished"></translation>
+        <translation>1.  Larghezza del trampolino in alto e in basso tra 3.70m e 4.30m (W 10.02a) :</translation>
     </message>
     <message>
         <source>Ramp width at top (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza del trampolino in alto (m)</translation>
     </message>
     <message>
         <source>Ramp width at bottom (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza del trampolino in basso (m)</translation>
     </message>
     <message>
         <source>2.  Ramp markings are clearly identified (6.50m &amp; 7.00m) (10.02) :</source>
-        <translation type="unfinished"></translation>
+        <translation>2.  Segni sul trampolino chiaramente identificati (6.50m e 7.00m) (10.02) :</translation>
     </message>
     <message>
         <source>Top edge to 6.50m line (W 10.02b,h), right side (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordo superiore - linea 6.50m (W 10.02b,h), lato destro (m)</translation>
     </message>
     <message>
         <source>Top edge to 7,00m line (W 10.02b,h), right side (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordo superiore - linea 7,00m (W 10.02b,h), lato destro (m)</translation>
     </message>
     <message>
         <source>3.  Length underwater minimum 50cm (W 10.02c)   (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>3.  Lunghezza sommersa minimo 50cm (W 10.02c)   (m)</translation>
     </message>
     <message>
         <source>4.  Ramp surface deviation verified (10.02) :</source>
-        <translation type="unfinished"></translation>
+        <translation>4.  Deviazione della superficie del trampolino verificata (10.02) :</translation>
     </message>
     <message>
         <source>Max deviation point from top of jump (10.02f) :</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto di massima deviazione dalla sommità del trampolino (10.02f) :</translation>
     </message>
     <message>
         <source>5.  Minimum side curtain depth under water with ramp set at 1.80M is 20cm (10.02) :</source>
-        <translation type="unfinished"></translation>
+        <translation>5.  Profondità minima sommersa della cortina laterale con trampolino a 1.80M: 20cm (10.02) :</translation>
     </message>
     <message>
         <source>6.  Apron Angle (Min 28 deg / Max 60 deg) :</source>
-        <translation type="unfinished"></translation>
+        <translation>6.  Angolo del grembiule (min 28 gradi / max 60 gradi) :</translation>
     </message>
     <message>
         <source>Measured at Ramp Height (m) :</source>
-        <translation type="unfinished"></translation>
+        <translation>Misurato all&apos;altezza del trampolino (m) :</translation>
     </message>
     <message>
         <source>Length of edge of apron from top corner to water (m) :</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunghezza del bordo del grembiule dall&apos;angolo superiore all&apos;acqua (m) :</translation>
     </message>
     <message>
         <source>Ratio of Length/height (min 0.5, max 0.883) :</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporto lunghezza/altezza (min 0.5, max 0.883) :</translation>
     </message>
     <message>
         <source>7.  Ramp surface inspected (25.04) :</source>
-        <translation type="unfinished"></translation>
+        <translation>7.  Superficie del trampolino ispezionata (25.04) :</translation>
     </message>
     <message>
         <source>8.  Ramp secure anchoring (25.04) :</source>
-        <translation type="unfinished"></translation>
+        <translation>8.  Ancoraggio sicuro del trampolino (25.04) :</translation>
     </message>
     <message>
         <source>9.  Ramp ratio verified and recorded  (10.02) :</source>
-        <translation type="unfinished"></translation>
+        <translation>9.  Rapporto del trampolino verificato e registrato  (10.02) :</translation>
     </message>
     <message>
         <source>8. Inspect and/or calibrate jump switches. Tolerance 52kgf – 62kgf (25.c.16) :</source>
-        <translation type="unfinished"></translation>
+        <translation>8. Ispezionare e/o tarare gli interruttori del salto. Tolleranza 52kgf – 62kgf (25.c.16) :</translation>
     </message>
     <message>
         <source>9. Manufacturer of Video Jump Measurement System (25.07) :</source>
-        <translation type="unfinished"></translation>
+        <translation>9. Costruttore del sistema di misurazione video del salto (25.07) :</translation>
     </message>
     <message>
         <source>10. Video Jump Measurement System – verify setup and homologation level (25.04) :</source>
-        <translation type="unfinished"></translation>
+        <translation>10. Sistema di misurazione video del salto – verificare installazione e livello di omologazione (25.04) :</translation>
     </message>
     <message>
         <source>11. Speed Control mapped (5.03, 5.04, 5.07) :</source>
-        <translation type="unfinished"></translation>
+        <translation>11. Controllo della velocità mappato (5.03, 5.04, 5.07) :</translation>
     </message>
     <message>
         <source>12. Boat Path Monitoring System Used (25.08) :</source>
-        <translation type="unfinished"></translation>
+        <translation>12. Sistema di controllo della traiettoria della barca utilizzato (25.08) :</translation>
     </message>
     <message>
         <source>13. RTK-GPS Boat Path Measurement verified w/self check :</source>
-        <translation type="unfinished"></translation>
+        <translation>13. Misura della traiettoria della barca RTK-GPS verificata con autoverifica :</translation>
     </message>
     <message>
         <source>14. If Video Base BPMS used, system verified (25.06, 25.08) :</source>
-        <translation type="unfinished"></translation>
+        <translation>14. Se si utilizza un BPMS video, sistema verificato (25.06, 25.08) :</translation>
     </message>
     <message>
         <source>15. If BPMS not used, EC Video Data forwarded to federation or confederation :</source>
-        <translation type="unfinished"></translation>
+        <translation>15. Se non si utilizza il BPMS, dati video EC inviati alla federazione o confederazione :</translation>
     </message>
     <message>
         <source>6.  Video Grid Check Buoys (between 23m and 35m from the 15MT–15ET line) (25.07.f)</source>
-        <translation type="unfinished"></translation>
+        <translation>6.  Boe di controllo della griglia video (tra 23m e 35m dalla linea 15MT–15ET) (25.07.f)</translation>
     </message>
     <message>
         <source>7. Measure/Inspect competition supplied line/handles (5.09) :</source>
-        <translation type="unfinished"></translation>
+        <translation>7. Misurare/ispezionare corde/bilancini forniti dalla gara (5.09) :</translation>
     </message>
     <message>
         <source>8. Arrangement for checking skier’s supplied line/handles (5.11, 25.04) :</source>
-        <translation type="unfinished"></translation>
+        <translation>8. Predisposizioni per il controllo di corde/bilancini forniti dallo sciatore (5.11, 25.04) :</translation>
     </message>
     <message>
         <source>9. Inspect and/or calibrate jump switches. Tolerance 52kgf – 62kgf (25.c.16) :</source>
-        <translation type="unfinished"></translation>
+        <translation>9. Ispezionare e/o tarare gli interruttori del salto. Tolleranza 52kgf – 62kgf (25.c.16) :</translation>
     </message>
     <message>
         <source>10. Manufacturer of Video Jump Measurement System (25.07) :</source>
-        <translation type="unfinished"></translation>
+        <translation>10. Costruttore del sistema di misurazione video del salto (25.07) :</translation>
     </message>
     <message>
         <source>11. Video Jump Measurement System – verify setup and homologation level (25.04) :</source>
-        <translation type="unfinished"></translation>
+        <translation>11. Sistema di misurazione video del salto – verificare installazione e livello di omologazione (25.04) :</translation>
     </message>
     <message>
         <source>12. Speed Control mapped (5.03, 5.04, 5.07) :</source>
-        <translation type="unfinished"></translation>
+        <translation>12. Controllo della velocità mappato (5.03, 5.04, 5.07) :</translation>
     </message>
     <message>
         <source>14. RTK-GPS Boat Path Measurement verified w/self check :</source>
-        <translation type="unfinished"></translation>
+        <translation>14. Misura della traiettoria della barca RTK-GPS verificata con autoverifica :</translation>
     </message>
     <message>
         <source>15. If Video Base BPMS used, system verified (25.06, 25.08) :</source>
-        <translation type="unfinished"></translation>
+        <translation>15. Se si utilizza un BPMS video, sistema verificato (25.06, 25.08) :</translation>
     </message>
     <message>
         <source>16. If BPMS not used, EC Video Data forwarded to federation or confederation :</source>
-        <translation type="unfinished"></translation>
+        <translation>16. Se non si utilizza il BPMS, dati video EC inviati alla federazione o confederazione :</translation>
     </message>
     <message>
         <source>1. Cable Installation (CTR 8)</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Impianto a fune (CTR 8)</translation>
     </message>
     <message>
         <source>2. Speed Control (CTR 9)</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Controllo della velocità (CTR 9)</translation>
     </message>
     <message>
         <source>3. Backup timing devices (CTR 9)</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Dispositivi di cronometraggio di riserva (CTR 9)</translation>
     </message>
     <message>
         <source>5. Homologation notice posted before official training</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Avviso di omologazione esposto prima dell&apos;allenamento ufficiale</translation>
     </message>
     <message>
         <source>9. Jump distance indication (CTR 11.7)</source>
-        <translation type="unfinished"></translation>
+        <translation>9. Indicazione della distanza di salto (CTR 11.7)</translation>
     </message>
     <message>
         <source>10.Video Jump Distance measurement (CTR 11.12)</source>
-        <translation type="unfinished"></translation>
+        <translation>10.Misurazione video della distanza di salto (CTR 11.12)</translation>
     </message>
     <message>
         <source>12.Position and height of slalom towers (CTR 12.9)</source>
-        <translation type="unfinished"></translation>
+        <translation>12.Posizione e altezza delle torrette di slalom (CTR 12.9)</translation>
     </message>
     <message>
         <source>12a. Slalom Officials (CTR 15.2) :</source>
-        <translation type="unfinished"></translation>
+        <translation>12a. Ufficiali di gara slalom (CTR 15.2) :</translation>
     </message>
     <message>
         <source>13.Slalom buoys (CTR 12.4)</source>
-        <translation type="unfinished"></translation>
+        <translation>13.Boe di slalom (CTR 12.4)</translation>
     </message>
     <message>
         <source>15.Trick course checked (CTR diagram 11)</source>
-        <translation type="unfinished"></translation>
+        <translation>15.Campo di figure verificato (CTR diagramma 11)</translation>
     </message>
     <message>
         <source>16. Tricks Judges (CTR 15.2) :</source>
-        <translation type="unfinished"></translation>
+        <translation>16. Giudici di figure (CTR 15.2) :</translation>
     </message>
     <message>
         <source>18. Video Tricks Timing</source>
-        <translation type="unfinished"></translation>
+        <translation>18. Cronometraggio video delle figure</translation>
     </message>
     <message>
         <source>19. Digital video tricks recording</source>
-        <translation type="unfinished"></translation>
+        <translation>19. Registrazione video digitale delle figure</translation>
     </message>
     <message>
         <source>20.Manufacturer of Video Tricks Timing system:</source>
-        <translation type="unfinished"></translation>
+        <translation>20.Costruttore del sistema di cronometraggio video delle figure:</translation>
     </message>
     <message>
         <source>Width (CTR 11.4a) at top (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza (CTR 11.4a) in alto (m)</translation>
     </message>
     <message>
         <source>Top edge to 6.50m line (CTR 11.4b,h), left side (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordo superiore - linea 6.50m (CTR 11.4b,h), lato sinistro (m)</translation>
     </message>
     <message>
         <source>Top edge to 7.00m line (CTR 11.4b,h), left side (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordo superiore - linea 7.00m (CTR 11.4b,h), lato sinistro (m)</translation>
     </message>
     <message>
         <source>Top edge to water line (CTR 11.4b,h), left side (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordo superiore - linea di galleggiamento (CTR 11.4b,h), lato sinistro (m)</translation>
     </message>
     <message>
         <source>Length underwater from 7.00m line (CTR 11.4c)   (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunghezza sommersa dalla linea 7.00m (CTR 11.4c)   (m)</translation>
     </message>
     <message>
         <source>Apron under water (CTR 11.4g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grembiule sott&apos;acqua (CTR 11.4g)</translation>
     </message>
     <message>
         <source>Apron full length (CTR 11.4g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grembiule per tutta la lunghezza (CTR 11.4g)</translation>
     </message>
     <message>
         <source>Sighting line (CTR 11.4i)</source>
-        <translation type="unfinished"></translation>
+        <translation>Linea di mira (CTR 11.4i)</translation>
     </message>
     <message>
         <source>Secure anchoring (CTR 11.4i)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancoraggio sicuro (CTR 11.4i)</translation>
     </message>
     <message>
         <source>Apron Angle  (CTR 11.4k) Jump height (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Angolo del grembiule  (CTR 11.4k) Altezza del trampolino (m)</translation>
     </message>
 </context>
 <context>
@@ -1655,15 +1655,15 @@ File saved.</source>
     </message>
     <message>
         <source>Slalom</source>
-        <translation type="unfinished"></translation>
+        <translation>Slalom</translation>
     </message>
     <message>
         <source>Tricks</source>
-        <translation type="unfinished"></translation>
+        <translation>Figure</translation>
     </message>
     <message>
         <source>Jump</source>
-        <translation type="unfinished"></translation>
+        <translation>Salto</translation>
     </message>
     <message>
         <source>Signature</source>
@@ -3787,15 +3787,15 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
     </message>
     <message>
         <source>Slalom</source>
-        <translation type="unfinished"></translation>
+        <translation>Slalom</translation>
     </message>
     <message>
         <source>Tricks</source>
-        <translation type="unfinished"></translation>
+        <translation>Figure</translation>
     </message>
     <message>
         <source>Jump</source>
-        <translation type="unfinished"></translation>
+        <translation>Salto</translation>
     </message>
 </context>
 <context>
