@@ -928,703 +928,707 @@
     <name>SurveyGrid</name>
     <message>
         <source>Station 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Estación 1</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia</translation>
     </message>
     <message>
         <source>Station 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Estación 3</translation>
     </message>
     <message>
         <source>Ø Buoy</source>
-        <translation type="unfinished"></translation>
+        <translation>Ø Boya</translation>
     </message>
     <message>
         <source>Sight Hght</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt. visada</translation>
     </message>
     <message>
         <source>Sts</source>
-        <translation type="unfinished"></translation>
+        <translation>Est</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Círculo</translation>
     </message>
     <message>
         <source>Station 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Estación 2</translation>
     </message>
     <message>
         <source>  X</source>
-        <translation type="unfinished"></translation>
+        <translation>  X</translation>
     </message>
     <message>
         <source>  Y</source>
-        <translation type="unfinished"></translation>
+        <translation>  Y</translation>
     </message>
     <message>
         <source>Latitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Latitud</translation>
     </message>
     <message>
         <source>Longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud</translation>
     </message>
     <message>
         <source>Altitude (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Altitud (m)</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Arriba</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Abajo</translation>
     </message>
     <message>
         <source>Mesures</source>
-        <translation type="unfinished"></translation>
+        <translation>Medidas</translation>
     </message>
     <message>
         <source>Exact</source>
-        <translation type="unfinished"></translation>
+        <translation>Exacto</translation>
     </message>
     <message>
         <source>Tol Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Tol mín</translation>
     </message>
     <message>
         <source>Tol Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Tol máx</translation>
     </message>
     <message>
         <source>Dist ramp</source>
-        <translation type="unfinished"></translation>
+        <translation>Dist rampa</translation>
     </message>
     <message>
         <source>Lengthes</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitudes</translation>
     </message>
     <message>
         <source>Diagonals</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagonales</translation>
     </message>
     <message>
         <source>Widths</source>
-        <translation type="unfinished"></translation>
+        <translation>Anchuras</translation>
     </message>
     <message>
         <source> Average %1:s - %2:s</source>
-        <translation type="unfinished"></translation>
+        <translation> Media %1:s - %2:s</translation>
     </message>
     <message>
         <source> Average %0:s - %1:s</source>
-        <translation type="unfinished"></translation>
+        <translation> Media %0:s - %1:s</translation>
     </message>
     <message>
         <source>Gate camera angles</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulos de las cámaras de puerta</translation>
     </message>
     <message>
         <source>Gate cam. positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Posiciones cám. de puerta</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura</translation>
     </message>
     <message>
         <source>Vert.angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Áng. vert.</translation>
     </message>
     <message>
         <source>End course cameras</source>
-        <translation type="unfinished"></translation>
+        <translation>Cámaras de fin de campo</translation>
     </message>
     <message>
         <source> %1:s - Y-Axis</source>
-        <translation type="unfinished"></translation>
+        <translation> %1:s - eje Y</translation>
     </message>
     <message>
         <source> %1:s - X-Axis</source>
-        <translation type="unfinished"></translation>
+        <translation> %1:s - eje X</translation>
     </message>
     <message>
         <source>Avg:</source>
-        <translation type="unfinished"></translation>
+        <translation>Media:</translation>
     </message>
     <message>
         <source>Distances</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancias</translation>
     </message>
     <message>
         <source>Ramp angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo de la rampa</translation>
     </message>
     <message>
         <source>Jump course</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo de salto</translation>
     </message>
     <message>
         <source>Coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordenadas</translation>
     </message>
     <message>
         <source>Tricks course</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo de figuras</translation>
     </message>
     <message>
         <source>Carriers distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia entre carros</translation>
     </message>
     <message>
         <source>Angles</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulos</translation>
     </message>
     <message>
         <source>Triangles</source>
-        <translation type="unfinished"></translation>
+        <translation>Triángulos</translation>
     </message>
     <message>
         <source>Ropes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuerdas</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Mín</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx</translation>
     </message>
     <message>
         <source>Speeds</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidades</translation>
     </message>
     <message>
         <source>Slalom Axe1-Axe2</source>
-        <translation type="unfinished"></translation>
+        <translation>Slalom Axe1-Axe2</translation>
     </message>
     <message>
         <source>Jump C1-C2</source>
-        <translation type="unfinished"></translation>
+        <translation>Salto C1-C2</translation>
     </message>
     <message>
         <source>Jump C3-C4</source>
-        <translation type="unfinished"></translation>
+        <translation>Salto C3-C4</translation>
     </message>
 </context>
 <context>
     <name>TFileText</name>
     <message>
         <source>The text</source>
-        <translation type="unfinished"></translation>
+        <translation>El texto</translation>
     </message>
     <message>
         <source>%1 contains the character &quot;%2&quot;, which a homologation file cannot store (its texts use the Windows-1252 character set).<byte value="xd"/>
 <byte value="xd"/>
 Please replace it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contiene el carácter &quot;%2&quot;, que un archivo de homologación no puede guardar (sus textos usan el juego de caracteres Windows-1252).<byte value="xd"/>
+<byte value="xd"/>
+Sustitúyalo.</translation>
     </message>
 </context>
 <context>
     <name>THomologationPrint</name>
     <message>
         <source>Printing in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Impresión en curso</translation>
     </message>
     <message>
         <source>There is no default printer currently selected</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna impresora predeterminada seleccionada</translation>
     </message>
     <message>
         <source>Printer selected is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresora seleccionada no es válida</translation>
     </message>
     <message>
         <source>No PDF file name was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se indicó ningún nombre de archivo PDF.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo &quot;%1&quot; es de solo lectura.</translation>
     </message>
     <message>
         <source>Cannot create the file &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear el archivo &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>Printer is not currently printing</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresora no está imprimiendo</translation>
     </message>
     <message>
         <source>Cannot write the file &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el archivo &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>Printing on &quot;%1&quot; failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la impresión en &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Cannot write the file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el archivo &quot;%1&quot;</translation>
     </message>
     <message>
         <source>page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>página %1 de %2</translation>
     </message>
     <message>
         <source>page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>página %1</translation>
     </message>
     <message>
         <source>No page is open to draw on</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna página abierta en la que dibujar</translation>
     </message>
 </context>
 <context>
     <name>TMailSender</name>
     <message>
         <source>Error sending mail (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al enviar el correo (%1).</translation>
     </message>
 </context>
 <context>
     <name>TMessageBoxDialogs</name>
     <message>
         <source>&amp;Recover</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recuperar</translation>
     </message>
     <message>
         <source>&amp;Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Descartar</translation>
     </message>
     <message>
         <source>&amp;Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Más &amp;tarde</translation>
     </message>
 </context>
 <context>
     <name>TPrintCommands</name>
     <message>
         <source>Print to PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir en PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PDF (*.pdf)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; es de solo lectura.</translation>
     </message>
     <message>
         <source>%1
 
 File saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Archivo guardado.</translation>
     </message>
 </context>
 <context>
     <name>TProgramArguments</name>
     <message>
         <source>Surveys and homologates water-ski tournament sites.</source>
-        <translation type="unfinished"></translation>
+        <translation>Levanta y homologa sitios de competiciones de esquí náutico.</translation>
     </message>
     <message>
         <source>Shows this help and ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra esta ayuda y termina.</translation>
     </message>
     <message>
         <source>Shows the version and ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la versión y termina.</translation>
     </message>
     <message>
         <source>Opens the newest recent file when no file is named.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre el archivo reciente más nuevo cuando no se indica ningún archivo.</translation>
     </message>
     <message>
         <source>The homologation file to open (.hom).</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de homologación que se abre (.hom).</translation>
     </message>
 </context>
 <context>
     <name>TUpdateInstaller</name>
     <message>
         <source>The downloaded update is not signed by a trusted publisher.</source>
-        <translation type="unfinished"></translation>
+        <translation>La actualización descargada no está firmada por un editor de confianza.</translation>
     </message>
     <message>
         <source>The downloaded update is not signed by its publisher.</source>
-        <translation type="unfinished"></translation>
+        <translation>La actualización descargada no está firmada por su editor.</translation>
     </message>
 </context>
 <context>
     <name>TUserTexts</name>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Ranking List &amp; record</source>
-        <translation type="unfinished"></translation>
+        <translation>Ranking List y récord</translation>
     </message>
     <message>
         <source>Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>Clásico</translation>
     </message>
     <message>
         <source>Barefoot</source>
-        <translation type="unfinished"></translation>
+        <translation>Descalzo</translation>
     </message>
     <message>
         <source>Polar</source>
-        <translation type="unfinished"></translation>
+        <translation>Polar</translation>
     </message>
     <message>
         <source>3 stations</source>
-        <translation type="unfinished"></translation>
+        <translation>3 estaciones</translation>
     </message>
     <message>
         <source>Stations 1,2</source>
-        <translation type="unfinished"></translation>
+        <translation>Estaciones 1,2</translation>
     </message>
     <message>
         <source>Stations 1,3</source>
-        <translation type="unfinished"></translation>
+        <translation>Estaciones 1,3</translation>
     </message>
     <message>
         <source>Stations 2,3</source>
-        <translation type="unfinished"></translation>
+        <translation>Estaciones 2,3</translation>
     </message>
     <message>
         <source>X,Y coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordenadas X,Y</translation>
     </message>
     <message>
         <source>GPS coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordenadas GPS</translation>
     </message>
     <message>
         <source>Grades</source>
-        <translation type="unfinished"></translation>
+        <translation>Grados centesimales</translation>
     </message>
     <message>
         <source>Decimal degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Grados decimales</translation>
     </message>
     <message>
         <source>Min sec degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Grados min seg</translation>
     </message>
     <message>
         <source>Radians</source>
-        <translation type="unfinished"></translation>
+        <translation>Radianes</translation>
     </message>
     <message>
         <source>&lt;---- Right to left</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;---- Derecha a izquierda</translation>
     </message>
     <message>
         <source>----&gt; Left to right</source>
-        <translation type="unfinished"></translation>
+        <translation>----&gt; Izquierda a derecha</translation>
     </message>
     <message>
         <source>Counterclockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Antihorario</translation>
     </message>
     <message>
         <source>Clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Horario</translation>
     </message>
     <message>
         <source>Cam1 - Cam2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cam1 - Cam2</translation>
     </message>
     <message>
         <source>Cam1 - Cam3</source>
-        <translation type="unfinished"></translation>
+        <translation>Cam1 - Cam3</translation>
     </message>
     <message>
         <source>Cam2 - Cam3</source>
-        <translation type="unfinished"></translation>
+        <translation>Cam2 - Cam3</translation>
     </message>
     <message>
         <source>15st - 15mt</source>
-        <translation type="unfinished"></translation>
+        <translation>15st - 15mt</translation>
     </message>
     <message>
         <source>jcB - jcE</source>
-        <translation type="unfinished"></translation>
+        <translation>jcB - jcE</translation>
     </message>
     <message>
         <source>Ramp perpendicular</source>
-        <translation type="unfinished"></translation>
+        <translation>Perpendicular a la rampa</translation>
     </message>
     <message>
         <source>8 buoys outer center line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea central exterior de 8 boyas</translation>
     </message>
     <message>
         <source>6 buoys Left to Right --&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>6 boyas de izquierda a derecha --&gt;</translation>
     </message>
     <message>
         <source>6 buoys Right to Left &lt;--</source>
-        <translation type="unfinished"></translation>
+        <translation>6 boyas de derecha a izquierda &lt;--</translation>
     </message>
     <message>
         <source>Axis reading missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta la lectura del eje</translation>
     </message>
     <message>
         <source>Axis reading ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Lectura del eje correcta</translation>
     </message>
     <message>
         <source>%1 is below the limits of level %2: %3 to %4 (exact %5)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está por debajo de los límites del nivel %2: %3 a %4 (exacto %5)</translation>
     </message>
     <message>
         <source>%1 is within the limits of level %2: %3 to %4 (exact %5)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está dentro de los límites del nivel %2: %3 a %4 (exacto %5)</translation>
     </message>
     <message>
         <source>%1 is above the limits of level %2: %3 to %4 (exact %5)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está por encima de los límites del nivel %2: %3 a %4 (exacto %5)</translation>
     </message>
     <message>
         <source>Ranking: the lines %1 and %2 of the guide buoys lie %3 out of symmetry about %4, allowed %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Ranking: las líneas %1 y %2 de las boyas guía están %3 fuera de simetría respecto a %4, permitido %5</translation>
     </message>
     <message>
         <source>Ranking: %1 from the line %2 of the guide buoys, allowed %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Ranking: %1 desde la línea %2 de las boyas guía, permitido %3</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; no es una fecha y hora válidas</translation>
     </message>
     <message>
         <source>The text</source>
-        <translation type="unfinished"></translation>
+        <translation>El texto</translation>
     </message>
     <message>
         <source>%1 holds a NUL byte at offset %2; the %3 bytes from there on were ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contiene un byte NUL en la posición %2; se ignoraron los %3 bytes a partir de ahí.</translation>
     </message>
     <message>
         <source>%1 does not end with a line end: it may have been cut short.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no termina con un fin de línea: puede haberse cortado.</translation>
     </message>
     <message>
         <source>Ramp</source>
-        <translation type="unfinished"></translation>
+        <translation>Rampa</translation>
     </message>
     <message>
         <source>Cameras</source>
-        <translation type="unfinished"></translation>
+        <translation>Cámaras</translation>
     </message>
     <message>
         <source>Towers</source>
-        <translation type="unfinished"></translation>
+        <translation>Torres</translation>
     </message>
     <message>
         <source>Guide buoys</source>
-        <translation type="unfinished"></translation>
+        <translation>Boyas guía</translation>
     </message>
     <message>
         <source>Gate buoys</source>
-        <translation type="unfinished"></translation>
+        <translation>Boyas de puerta</translation>
     </message>
     <message>
         <source>Skier buoys</source>
-        <translation type="unfinished"></translation>
+        <translation>Boyas del esquiador</translation>
     </message>
     <message>
         <source>Jump box buoys</source>
-        <translation type="unfinished"></translation>
+        <translation>Boyas de la caja de salto</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;: it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo &quot;%1&quot;: es una carpeta</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;: it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo &quot;%1&quot;: no es un archivo normal</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;: it cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo &quot;%1&quot;: no se puede abrir</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;: read error</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo &quot;%1&quot;: error de lectura</translation>
     </message>
     <message>
         <source>Cannot save file &quot;%1&quot;: no file name given</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar el archivo &quot;%1&quot;: no se indicó ningún nombre de archivo</translation>
     </message>
     <message>
         <source>Cannot save file &quot;%1&quot;: the folder &quot;%2&quot; does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar el archivo &quot;%1&quot;: la carpeta &quot;%2&quot; no existe</translation>
     </message>
     <message>
         <source>Cannot save file &quot;%1&quot;: &quot;%2&quot; is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar el archivo &quot;%1&quot;: &quot;%2&quot; no es una carpeta</translation>
     </message>
     <message>
         <source>Cannot save file &quot;%1&quot;: it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar el archivo &quot;%1&quot;: es una carpeta</translation>
     </message>
     <message>
         <source>Cannot save file &quot;%1&quot;: it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar el archivo &quot;%1&quot;: no es un archivo normal</translation>
     </message>
     <message>
         <source>Cannot save file &quot;%1&quot;: the file is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar el archivo &quot;%1&quot;: el archivo es de solo lectura</translation>
     </message>
     <message>
         <source>Cannot save file &quot;%1&quot;: cannot create a temporary file in &quot;%2&quot;: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar el archivo &quot;%1&quot;: no se puede crear un archivo temporal en &quot;%2&quot;: %3</translation>
     </message>
     <message>
         <source>Cannot save file &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar el archivo &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>Cannot save file &quot;%1&quot;: the disk takes no more data</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar el archivo &quot;%1&quot;: el disco no admite más datos</translation>
     </message>
     <message>
         <source>No free name for a copy of &quot;%1&quot; in its folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún nombre libre para una copia de &quot;%1&quot; en su carpeta.</translation>
     </message>
     <message>
         <source>Cannot save file &quot;%1&quot;: it is a link to &quot;%2&quot;, which does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar el archivo &quot;%1&quot;: es un enlace a &quot;%2&quot;, que no existe</translation>
     </message>
     <message>
         <source>Cannot save file &quot;%1&quot;: %2. The file as it was is kept in &quot;%3&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar el archivo &quot;%1&quot;: %2. El archivo tal como estaba se conserva en &quot;%3&quot;</translation>
     </message>
     <message>
         <source>The file holds no text.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no contiene texto.</translation>
     </message>
     <message>
         <source>Its first line is no header of at least four column names separated by &quot;;&quot; or &quot;,&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su primera línea no es un encabezado de al menos cuatro nombres de columna separados por &quot;;&quot; o &quot;,&quot;.</translation>
     </message>
     <message>
         <source>Its header has no &quot;Name&quot; or &quot;Buoy&quot; column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su encabezado no tiene columna &quot;Name&quot; ni &quot;Buoy&quot;.</translation>
     </message>
     <message>
         <source>Its header names no readings: &quot;Station1&quot; to &quot;Station3&quot;, &quot;Distance&quot;, &quot;X&quot; and &quot;Y&quot;, or &quot;Latitude&quot; and &quot;Longitude&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su encabezado no nombra lecturas: &quot;Station1&quot; a &quot;Station3&quot;, &quot;Distance&quot;, &quot;X&quot; e &quot;Y&quot;, o &quot;Latitude&quot; y &quot;Longitude&quot;.</translation>
     </message>
     <message>
         <source>None of its lines names a point of this course.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna de sus líneas nombra un punto de este campo.</translation>
     </message>
     <message>
         <source>Read as %1: the text after &apos;%2&apos; was ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>Leído como %1: se ignoró el texto después de &apos;%2&apos;</translation>
     </message>
     <message>
         <source>Read as %1: the text before &apos;%2&apos; was ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>Leído como %1: se ignoró el texto antes de &apos;%2&apos;</translation>
     </message>
     <message>
         <source>Read as %1: the text around &apos;%2&apos; was ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>Leído como %1: se ignoró el texto alrededor de &apos;%2&apos;</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is too large for a survey value: read as no value</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; es demasiado grande para un valor del levantamiento: leído como sin valor</translation>
     </message>
     <message>
         <source>Buoy diameter %1 cm: expected from %2 to %3 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>Diámetro de boya %1 cm: se esperaba de %2 a %3 cm</translation>
     </message>
     <message>
         <source>Sight height %1 cm: expected from %2 to %3 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura de visada %1 cm: se esperaba de %2 a %3 cm</translation>
     </message>
     <message>
         <source>Height %1 m: expected from %2 to %3 m</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura %1 m: se esperaba de %2 a %3 m</translation>
     </message>
     <message>
         <source>Height of the camera or tower above the water, in metres</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura de la cámara o de la torre sobre el agua, en metros</translation>
     </message>
     <message>
         <source>Every point lies more than 1 km from the instrument&apos;s position (%1; %2): the buoy radius is added away from it. Is the instrument&apos;s position missing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los puntos están a más de 1 km de la posición del instrumento (%1; %2): el radio de la boya se suma alejándose de él. ¿Falta la posición del instrumento?</translation>
     </message>
     <message>
         <source>%1 points imported: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 puntos importados: %2</translation>
     </message>
     <message>
         <source>Readings cleared, taken in another survey mode: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecturas borradas, tomadas en otro modo de levantamiento: %1</translation>
     </message>
     <message>
         <source>Not in the file, left unchanged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No están en el archivo, sin cambios: %1</translation>
     </message>
     <message>
         <source>%1 is named on lines %2: line %3 was imported</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aparece en las líneas %2: se importó la línea %3</translation>
     </message>
     <message>
         <source>Line %1 skipped: no point of this course is named &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea %1 omitida: ningún punto de este campo se llama &apos;%2&apos;</translation>
     </message>
     <message>
         <source>Line %1 skipped: %2 fields where the header has %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea %1 omitida: %2 campos donde el encabezado tiene %3</translation>
     </message>
     <message>
         <source>The date must have the format dd/mm/yyyy.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fecha debe tener el formato dd/mm/aaaa.</translation>
     </message>
     <message>
         <source>This dossier has %1 lines, fewer than the %2 of a complete form: it is shown as stored and cannot be edited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este dosier tiene %1 líneas, menos que las %2 de un formulario completo: se muestra tal como está guardado y no se puede editar.</translation>
     </message>
     <message>
         <source>Homologation level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de homologación</translation>
     </message>
     <message>
         <source>Calcul mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de cálculo</translation>
     </message>
     <message>
         <source>Homologation mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de homologación</translation>
     </message>
     <message>
         <source>Angle unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad de ángulo</translation>
     </message>
     <message>
         <source>X-Axis:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje X:</translation>
     </message>
 </context>
 <context>
@@ -1690,7 +1694,7 @@ File saved.</source>
     <name>zandavo::RopeTablesPrint</name>
     <message>
         <source>Ropes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuerdas</translation>
     </message>
     <message>
         <source>Left</source>
@@ -1702,15 +1706,15 @@ File saved.</source>
     </message>
     <message>
         <source>Exact</source>
-        <translation type="unfinished"></translation>
+        <translation>Exacto</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Mín</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx</translation>
     </message>
     <message>
         <source>Rope deviations</source>
@@ -1737,7 +1741,7 @@ File saved.</source>
     </message>
     <message>
         <source>Distances</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancias</translation>
     </message>
 </context>
 <context>
@@ -2005,7 +2009,7 @@ Do you want to save the modifications ?</source>
     </message>
     <message>
         <source>Ropes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuerdas</translation>
     </message>
     <message>
         <source>Left</source>
@@ -2017,15 +2021,15 @@ Do you want to save the modifications ?</source>
     </message>
     <message>
         <source>Exact</source>
-        <translation type="unfinished"></translation>
+        <translation>Exacto</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Mín</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx</translation>
     </message>
     <message>
         <source>Close</source>
@@ -2195,7 +2199,7 @@ You have to allow Zandavo to access internet.</source>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Moves in metres that bring each point to its exact place: along the axis towards its end, across towards the boat path. Coloured rows are needed for a failing measure.</source>
@@ -2403,7 +2407,7 @@ If checked and all according to rules put OK. Not applicable is NA.</source>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PDF (*.pdf)</translation>
     </message>
     <message>
         <source>File Reading error: Invalid format
@@ -2446,23 +2450,23 @@ If checked and all according to rules put OK. Not applicable is NA.</source>
     </message>
     <message>
         <source>Homologation level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de homologación</translation>
     </message>
     <message>
         <source>Calcul mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de cálculo</translation>
     </message>
     <message>
         <source>Homologation mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de homologación</translation>
     </message>
     <message>
         <source>Angle unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad de ángulo</translation>
     </message>
     <message>
         <source>X-Axis:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje X:</translation>
     </message>
     <message>
         <source>Jump direction :</source>
@@ -2482,7 +2486,7 @@ If checked and all according to rules put OK. Not applicable is NA.</source>
     </message>
     <message>
         <source>Distances</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancias</translation>
     </message>
     <message>
         <source>Calc</source>
@@ -2834,15 +2838,15 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
     </message>
     <message>
         <source>Slalom Axe1-Axe2</source>
-        <translation type="unfinished"></translation>
+        <translation>Slalom Axe1-Axe2</translation>
     </message>
     <message>
         <source>Jump C1-C2</source>
-        <translation type="unfinished"></translation>
+        <translation>Salto C1-C2</translation>
     </message>
     <message>
         <source>Jump C3-C4</source>
-        <translation type="unfinished"></translation>
+        <translation>Salto C3-C4</translation>
     </message>
     <message>
         <source>Distances :</source>
@@ -2862,7 +2866,7 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PDF (*.pdf)</translation>
     </message>
     <message>
         <source>The ropes and speeds</source>
@@ -2889,7 +2893,7 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
     </message>
     <message>
         <source>Barefoot</source>
-        <translation type="unfinished"></translation>
+        <translation>Descalzo</translation>
     </message>
     <message>
         <source>Homologation dossier &amp;&amp; official list</source>
@@ -2909,39 +2913,39 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
     </message>
     <message>
         <source>Jump course</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo de salto</translation>
     </message>
     <message>
         <source>Polar</source>
-        <translation type="unfinished"></translation>
+        <translation>Polar</translation>
     </message>
     <message>
         <source>3 stations</source>
-        <translation type="unfinished"></translation>
+        <translation>3 estaciones</translation>
     </message>
     <message>
         <source>Stations 1,2</source>
-        <translation type="unfinished"></translation>
+        <translation>Estaciones 1,2</translation>
     </message>
     <message>
         <source>Stations 1,3</source>
-        <translation type="unfinished"></translation>
+        <translation>Estaciones 1,3</translation>
     </message>
     <message>
         <source>Stations 2,3</source>
-        <translation type="unfinished"></translation>
+        <translation>Estaciones 2,3</translation>
     </message>
     <message>
         <source>X,Y coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordenadas X,Y</translation>
     </message>
     <message>
         <source>GPS coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordenadas GPS</translation>
     </message>
     <message>
         <source>Grades</source>
-        <translation type="unfinished"></translation>
+        <translation>Grados centesimales</translation>
     </message>
     <message>
         <source>Decimal Degres</source>
@@ -2953,7 +2957,7 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Ranking List</source>
@@ -2969,15 +2973,15 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
     </message>
     <message>
         <source>Homologation mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de homologación</translation>
     </message>
     <message>
         <source>Angle unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad de ángulo</translation>
     </message>
     <message>
         <source>Homologation level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de homologación</translation>
     </message>
     <message>
         <source>Disciplines</source>
@@ -3150,7 +3154,7 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia</translation>
     </message>
     <message>
         <source>From station %1</source>
@@ -3428,7 +3432,7 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
     </message>
     <message>
         <source>Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>Clásico</translation>
     </message>
     <message>
         <source>&amp;Disabled</source>
@@ -3452,7 +3456,7 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
     </message>
     <message>
         <source>Barefoot</source>
-        <translation type="unfinished"></translation>
+        <translation>Descalzo</translation>
     </message>
     <message>
         <source>Waterski &amp;homologation dossier</source>

@@ -928,703 +928,707 @@
     <name>SurveyGrid</name>
     <message>
         <source>Station 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stazione 1</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza</translation>
     </message>
     <message>
         <source>Station 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Stazione 3</translation>
     </message>
     <message>
         <source>Ø Buoy</source>
-        <translation type="unfinished"></translation>
+        <translation>Ø Boa</translation>
     </message>
     <message>
         <source>Sight Hght</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt. mira</translation>
     </message>
     <message>
         <source>Sts</source>
-        <translation type="unfinished"></translation>
+        <translation>Stz</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerchio</translation>
     </message>
     <message>
         <source>Station 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Stazione 2</translation>
     </message>
     <message>
         <source>  X</source>
-        <translation type="unfinished"></translation>
+        <translation>  X</translation>
     </message>
     <message>
         <source>  Y</source>
-        <translation type="unfinished"></translation>
+        <translation>  Y</translation>
     </message>
     <message>
         <source>Latitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Latitudine</translation>
     </message>
     <message>
         <source>Longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitudine</translation>
     </message>
     <message>
         <source>Altitude (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Altitudine (m)</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Basso</translation>
     </message>
     <message>
         <source>Mesures</source>
-        <translation type="unfinished"></translation>
+        <translation>Misure</translation>
     </message>
     <message>
         <source>Exact</source>
-        <translation type="unfinished"></translation>
+        <translation>Esatto</translation>
     </message>
     <message>
         <source>Tol Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Tol min</translation>
     </message>
     <message>
         <source>Tol Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Tol max</translation>
     </message>
     <message>
         <source>Dist ramp</source>
-        <translation type="unfinished"></translation>
+        <translation>Dist tramp.</translation>
     </message>
     <message>
         <source>Lengthes</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunghezze</translation>
     </message>
     <message>
         <source>Diagonals</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagonali</translation>
     </message>
     <message>
         <source>Widths</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezze</translation>
     </message>
     <message>
         <source> Average %1:s - %2:s</source>
-        <translation type="unfinished"></translation>
+        <translation> Media %1:s - %2:s</translation>
     </message>
     <message>
         <source> Average %0:s - %1:s</source>
-        <translation type="unfinished"></translation>
+        <translation> Media %0:s - %1:s</translation>
     </message>
     <message>
         <source>Gate camera angles</source>
-        <translation type="unfinished"></translation>
+        <translation>Angoli delle telecamere di porta</translation>
     </message>
     <message>
         <source>Gate cam. positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizioni telec. di porta</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza</translation>
     </message>
     <message>
         <source>Vert.angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ang. vert.</translation>
     </message>
     <message>
         <source>End course cameras</source>
-        <translation type="unfinished"></translation>
+        <translation>Telecamere di fine campo</translation>
     </message>
     <message>
         <source> %1:s - Y-Axis</source>
-        <translation type="unfinished"></translation>
+        <translation> %1:s - asse Y</translation>
     </message>
     <message>
         <source> %1:s - X-Axis</source>
-        <translation type="unfinished"></translation>
+        <translation> %1:s - asse X</translation>
     </message>
     <message>
         <source>Avg:</source>
-        <translation type="unfinished"></translation>
+        <translation>Media:</translation>
     </message>
     <message>
         <source>Distances</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanze</translation>
     </message>
     <message>
         <source>Ramp angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Angolo del trampolino</translation>
     </message>
     <message>
         <source>Jump course</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo di salto</translation>
     </message>
     <message>
         <source>Coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordinate</translation>
     </message>
     <message>
         <source>Tricks course</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo di figure</translation>
     </message>
     <message>
         <source>Carriers distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza tra i carrelli</translation>
     </message>
     <message>
         <source>Angles</source>
-        <translation type="unfinished"></translation>
+        <translation>Angoli</translation>
     </message>
     <message>
         <source>Triangles</source>
-        <translation type="unfinished"></translation>
+        <translation>Triangoli</translation>
     </message>
     <message>
         <source>Ropes</source>
-        <translation type="unfinished"></translation>
+        <translation>Corde</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>Speeds</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità</translation>
     </message>
     <message>
         <source>Slalom Axe1-Axe2</source>
-        <translation type="unfinished"></translation>
+        <translation>Slalom Axe1-Axe2</translation>
     </message>
     <message>
         <source>Jump C1-C2</source>
-        <translation type="unfinished"></translation>
+        <translation>Salto C1-C2</translation>
     </message>
     <message>
         <source>Jump C3-C4</source>
-        <translation type="unfinished"></translation>
+        <translation>Salto C3-C4</translation>
     </message>
 </context>
 <context>
     <name>TFileText</name>
     <message>
         <source>The text</source>
-        <translation type="unfinished"></translation>
+        <translation>Il testo</translation>
     </message>
     <message>
         <source>%1 contains the character &quot;%2&quot;, which a homologation file cannot store (its texts use the Windows-1252 character set).<byte value="xd"/>
 <byte value="xd"/>
 Please replace it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contiene il carattere &quot;%2&quot;, che un file di omologazione non può memorizzare (i suoi testi usano il set di caratteri Windows-1252).<byte value="xd"/>
+<byte value="xd"/>
+Sostituirlo.</translation>
     </message>
 </context>
 <context>
     <name>THomologationPrint</name>
     <message>
         <source>Printing in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa in corso</translation>
     </message>
     <message>
         <source>There is no default printer currently selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna stampante predefinita selezionata</translation>
     </message>
     <message>
         <source>Printer selected is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>La stampante selezionata non è valida</translation>
     </message>
     <message>
         <source>No PDF file name was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato indicato alcun nome di file PDF.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file &quot;%1&quot; è di sola lettura.</translation>
     </message>
     <message>
         <source>Cannot create the file &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare il file &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>Printer is not currently printing</source>
-        <translation type="unfinished"></translation>
+        <translation>La stampante non sta stampando</translation>
     </message>
     <message>
         <source>Cannot write the file &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>Printing on &quot;%1&quot; failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa su &quot;%1&quot; non riuscita</translation>
     </message>
     <message>
         <source>Cannot write the file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file &quot;%1&quot;</translation>
     </message>
     <message>
         <source>page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>pagina %1 di %2</translation>
     </message>
     <message>
         <source>page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pagina %1</translation>
     </message>
     <message>
         <source>No page is open to draw on</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna pagina aperta su cui disegnare</translation>
     </message>
 </context>
 <context>
     <name>TMailSender</name>
     <message>
         <source>Error sending mail (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nell&apos;invio della posta (%1).</translation>
     </message>
 </context>
 <context>
     <name>TMessageBoxDialogs</name>
     <message>
         <source>&amp;Recover</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recupera</translation>
     </message>
     <message>
         <source>&amp;Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Scarta</translation>
     </message>
     <message>
         <source>&amp;Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Più &amp;tardi</translation>
     </message>
 </context>
 <context>
     <name>TPrintCommands</name>
     <message>
         <source>Print to PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa in PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>File PDF (*.pdf)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; è di sola lettura.</translation>
     </message>
     <message>
         <source>%1
 
 File saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+File salvato.</translation>
     </message>
 </context>
 <context>
     <name>TProgramArguments</name>
     <message>
         <source>Surveys and homologates water-ski tournament sites.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rileva e omologa i siti delle gare di sci nautico.</translation>
     </message>
     <message>
         <source>Shows this help and ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra questo aiuto ed esce.</translation>
     </message>
     <message>
         <source>Shows the version and ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la versione ed esce.</translation>
     </message>
     <message>
         <source>Opens the newest recent file when no file is named.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apre il file recente più nuovo quando non è indicato alcun file.</translation>
     </message>
     <message>
         <source>The homologation file to open (.hom).</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file di omologazione da aprire (.hom).</translation>
     </message>
 </context>
 <context>
     <name>TUpdateInstaller</name>
     <message>
         <source>The downloaded update is not signed by a trusted publisher.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;aggiornamento scaricato non è firmato da un editore attendibile.</translation>
     </message>
     <message>
         <source>The downloaded update is not signed by its publisher.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;aggiornamento scaricato non è firmato dal suo editore.</translation>
     </message>
 </context>
 <context>
     <name>TUserTexts</name>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale</translation>
     </message>
     <message>
         <source>Ranking List &amp; record</source>
-        <translation type="unfinished"></translation>
+        <translation>Ranking List e record</translation>
     </message>
     <message>
         <source>Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>Classico</translation>
     </message>
     <message>
         <source>Barefoot</source>
-        <translation type="unfinished"></translation>
+        <translation>Piedi nudi</translation>
     </message>
     <message>
         <source>Polar</source>
-        <translation type="unfinished"></translation>
+        <translation>Polare</translation>
     </message>
     <message>
         <source>3 stations</source>
-        <translation type="unfinished"></translation>
+        <translation>3 stazioni</translation>
     </message>
     <message>
         <source>Stations 1,2</source>
-        <translation type="unfinished"></translation>
+        <translation>Stazioni 1,2</translation>
     </message>
     <message>
         <source>Stations 1,3</source>
-        <translation type="unfinished"></translation>
+        <translation>Stazioni 1,3</translation>
     </message>
     <message>
         <source>Stations 2,3</source>
-        <translation type="unfinished"></translation>
+        <translation>Stazioni 2,3</translation>
     </message>
     <message>
         <source>X,Y coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordinate X,Y</translation>
     </message>
     <message>
         <source>GPS coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordinate GPS</translation>
     </message>
     <message>
         <source>Grades</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradi centesimali</translation>
     </message>
     <message>
         <source>Decimal degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradi decimali</translation>
     </message>
     <message>
         <source>Min sec degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradi min sec</translation>
     </message>
     <message>
         <source>Radians</source>
-        <translation type="unfinished"></translation>
+        <translation>Radianti</translation>
     </message>
     <message>
         <source>&lt;---- Right to left</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;---- Da destra a sinistra</translation>
     </message>
     <message>
         <source>----&gt; Left to right</source>
-        <translation type="unfinished"></translation>
+        <translation>----&gt; Da sinistra a destra</translation>
     </message>
     <message>
         <source>Counterclockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Antiorario</translation>
     </message>
     <message>
         <source>Clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Orario</translation>
     </message>
     <message>
         <source>Cam1 - Cam2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cam1 - Cam2</translation>
     </message>
     <message>
         <source>Cam1 - Cam3</source>
-        <translation type="unfinished"></translation>
+        <translation>Cam1 - Cam3</translation>
     </message>
     <message>
         <source>Cam2 - Cam3</source>
-        <translation type="unfinished"></translation>
+        <translation>Cam2 - Cam3</translation>
     </message>
     <message>
         <source>15st - 15mt</source>
-        <translation type="unfinished"></translation>
+        <translation>15st - 15mt</translation>
     </message>
     <message>
         <source>jcB - jcE</source>
-        <translation type="unfinished"></translation>
+        <translation>jcB - jcE</translation>
     </message>
     <message>
         <source>Ramp perpendicular</source>
-        <translation type="unfinished"></translation>
+        <translation>Perpendicolare al trampolino</translation>
     </message>
     <message>
         <source>8 buoys outer center line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linea centrale esterna a 8 boe</translation>
     </message>
     <message>
         <source>6 buoys Left to Right --&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>6 boe da sinistra a destra --&gt;</translation>
     </message>
     <message>
         <source>6 buoys Right to Left &lt;--</source>
-        <translation type="unfinished"></translation>
+        <translation>6 boe da destra a sinistra &lt;--</translation>
     </message>
     <message>
         <source>Axis reading missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura dell&apos;asse mancante</translation>
     </message>
     <message>
         <source>Axis reading ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura dell&apos;asse corretta</translation>
     </message>
     <message>
         <source>%1 is below the limits of level %2: %3 to %4 (exact %5)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è al di sotto dei limiti del livello %2: da %3 a %4 (esatto %5)</translation>
     </message>
     <message>
         <source>%1 is within the limits of level %2: %3 to %4 (exact %5)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è entro i limiti del livello %2: da %3 a %4 (esatto %5)</translation>
     </message>
     <message>
         <source>%1 is above the limits of level %2: %3 to %4 (exact %5)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è al di sopra dei limiti del livello %2: da %3 a %4 (esatto %5)</translation>
     </message>
     <message>
         <source>Ranking: the lines %1 and %2 of the guide buoys lie %3 out of symmetry about %4, allowed %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Ranking: le linee %1 e %2 delle boe guida sono %3 fuori simmetria rispetto a %4, ammesso %5</translation>
     </message>
     <message>
         <source>Ranking: %1 from the line %2 of the guide buoys, allowed %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Ranking: %1 dalla linea %2 delle boe guida, ammesso %3</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; non è una data e ora valida</translation>
     </message>
     <message>
         <source>The text</source>
-        <translation type="unfinished"></translation>
+        <translation>Il testo</translation>
     </message>
     <message>
         <source>%1 holds a NUL byte at offset %2; the %3 bytes from there on were ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contiene un byte NUL alla posizione %2; i %3 byte da lì in poi sono stati ignorati.</translation>
     </message>
     <message>
         <source>%1 does not end with a line end: it may have been cut short.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non termina con un fine riga: potrebbe essere stato troncato.</translation>
     </message>
     <message>
         <source>Ramp</source>
-        <translation type="unfinished"></translation>
+        <translation>Trampolino</translation>
     </message>
     <message>
         <source>Cameras</source>
-        <translation type="unfinished"></translation>
+        <translation>Telecamere</translation>
     </message>
     <message>
         <source>Towers</source>
-        <translation type="unfinished"></translation>
+        <translation>Torrette</translation>
     </message>
     <message>
         <source>Guide buoys</source>
-        <translation type="unfinished"></translation>
+        <translation>Boe guida</translation>
     </message>
     <message>
         <source>Gate buoys</source>
-        <translation type="unfinished"></translation>
+        <translation>Boe di porta</translation>
     </message>
     <message>
         <source>Skier buoys</source>
-        <translation type="unfinished"></translation>
+        <translation>Boe dello sciatore</translation>
     </message>
     <message>
         <source>Jump box buoys</source>
-        <translation type="unfinished"></translation>
+        <translation>Boe del box di salto</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;: it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file &quot;%1&quot;: è una cartella</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;: it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file &quot;%1&quot;: non è un file normale</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;: it cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file &quot;%1&quot;: non può essere aperto</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;: read error</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file &quot;%1&quot;: errore di lettura</translation>
     </message>
     <message>
         <source>Cannot save file &quot;%1&quot;: no file name given</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il file &quot;%1&quot;: nessun nome di file indicato</translation>
     </message>
     <message>
         <source>Cannot save file &quot;%1&quot;: the folder &quot;%2&quot; does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il file &quot;%1&quot;: la cartella &quot;%2&quot; non esiste</translation>
     </message>
     <message>
         <source>Cannot save file &quot;%1&quot;: &quot;%2&quot; is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il file &quot;%1&quot;: &quot;%2&quot; non è una cartella</translation>
     </message>
     <message>
         <source>Cannot save file &quot;%1&quot;: it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il file &quot;%1&quot;: è una cartella</translation>
     </message>
     <message>
         <source>Cannot save file &quot;%1&quot;: it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il file &quot;%1&quot;: non è un file normale</translation>
     </message>
     <message>
         <source>Cannot save file &quot;%1&quot;: the file is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il file &quot;%1&quot;: il file è di sola lettura</translation>
     </message>
     <message>
         <source>Cannot save file &quot;%1&quot;: cannot create a temporary file in &quot;%2&quot;: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il file &quot;%1&quot;: impossibile creare un file temporaneo in &quot;%2&quot;: %3</translation>
     </message>
     <message>
         <source>Cannot save file &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il file &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>Cannot save file &quot;%1&quot;: the disk takes no more data</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il file &quot;%1&quot;: il disco non accetta altri dati</translation>
     </message>
     <message>
         <source>No free name for a copy of &quot;%1&quot; in its folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun nome libero per una copia di &quot;%1&quot; nella sua cartella.</translation>
     </message>
     <message>
         <source>Cannot save file &quot;%1&quot;: it is a link to &quot;%2&quot;, which does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il file &quot;%1&quot;: è un collegamento a &quot;%2&quot;, che non esiste</translation>
     </message>
     <message>
         <source>Cannot save file &quot;%1&quot;: %2. The file as it was is kept in &quot;%3&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il file &quot;%1&quot;: %2. Il file com&apos;era è conservato in &quot;%3&quot;</translation>
     </message>
     <message>
         <source>The file holds no text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file non contiene testo.</translation>
     </message>
     <message>
         <source>Its first line is no header of at least four column names separated by &quot;;&quot; or &quot;,&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sua prima riga non è un&apos;intestazione di almeno quattro nomi di colonna separati da &quot;;&quot; o &quot;,&quot;.</translation>
     </message>
     <message>
         <source>Its header has no &quot;Name&quot; or &quot;Buoy&quot; column.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sua intestazione non ha una colonna &quot;Name&quot; o &quot;Buoy&quot;.</translation>
     </message>
     <message>
         <source>Its header names no readings: &quot;Station1&quot; to &quot;Station3&quot;, &quot;Distance&quot;, &quot;X&quot; and &quot;Y&quot;, or &quot;Latitude&quot; and &quot;Longitude&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sua intestazione non nomina letture: da &quot;Station1&quot; a &quot;Station3&quot;, &quot;Distance&quot;, &quot;X&quot; e &quot;Y&quot;, oppure &quot;Latitude&quot; e &quot;Longitude&quot;.</translation>
     </message>
     <message>
         <source>None of its lines names a point of this course.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna delle sue righe nomina un punto di questo campo.</translation>
     </message>
     <message>
         <source>Read as %1: the text after &apos;%2&apos; was ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>Letto come %1: il testo dopo &apos;%2&apos; è stato ignorato</translation>
     </message>
     <message>
         <source>Read as %1: the text before &apos;%2&apos; was ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>Letto come %1: il testo prima di &apos;%2&apos; è stato ignorato</translation>
     </message>
     <message>
         <source>Read as %1: the text around &apos;%2&apos; was ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>Letto come %1: il testo attorno a &apos;%2&apos; è stato ignorato</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is too large for a survey value: read as no value</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; è troppo grande per un valore del rilievo: letto come nessun valore</translation>
     </message>
     <message>
         <source>Buoy diameter %1 cm: expected from %2 to %3 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>Diametro della boa %1 cm: atteso da %2 a %3 cm</translation>
     </message>
     <message>
         <source>Sight height %1 cm: expected from %2 to %3 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza di mira %1 cm: attesa da %2 a %3 cm</translation>
     </message>
     <message>
         <source>Height %1 m: expected from %2 to %3 m</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza %1 m: attesa da %2 a %3 m</translation>
     </message>
     <message>
         <source>Height of the camera or tower above the water, in metres</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza della telecamera o della torretta sopra l&apos;acqua, in metri</translation>
     </message>
     <message>
         <source>Every point lies more than 1 km from the instrument&apos;s position (%1; %2): the buoy radius is added away from it. Is the instrument&apos;s position missing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i punti distano più di 1 km dalla posizione dello strumento (%1; %2): il raggio della boa si aggiunge allontanandosi da essa. Manca la posizione dello strumento?</translation>
     </message>
     <message>
         <source>%1 points imported: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 punti importati: %2</translation>
     </message>
     <message>
         <source>Readings cleared, taken in another survey mode: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Letture cancellate, rilevate in un&apos;altra modalità di rilievo: %1</translation>
     </message>
     <message>
         <source>Not in the file, left unchanged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non presenti nel file, lasciati invariati: %1</translation>
     </message>
     <message>
         <source>%1 is named on lines %2: line %3 was imported</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 compare nelle righe %2: è stata importata la riga %3</translation>
     </message>
     <message>
         <source>Line %1 skipped: no point of this course is named &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Riga %1 saltata: nessun punto di questo campo si chiama &apos;%2&apos;</translation>
     </message>
     <message>
         <source>Line %1 skipped: %2 fields where the header has %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Riga %1 saltata: %2 campi dove l&apos;intestazione ne ha %3</translation>
     </message>
     <message>
         <source>The date must have the format dd/mm/yyyy.</source>
-        <translation type="unfinished"></translation>
+        <translation>La data deve avere il formato gg/mm/aaaa.</translation>
     </message>
     <message>
         <source>This dossier has %1 lines, fewer than the %2 of a complete form: it is shown as stored and cannot be edited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo dossier ha %1 righe, meno delle %2 di un modulo completo: è mostrato come memorizzato e non può essere modificato.</translation>
     </message>
     <message>
         <source>Homologation level</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello di omologazione</translation>
     </message>
     <message>
         <source>Calcul mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità di calcolo</translation>
     </message>
     <message>
         <source>Homologation mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità di omologazione</translation>
     </message>
     <message>
         <source>Angle unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unità angolare</translation>
     </message>
     <message>
         <source>X-Axis:</source>
-        <translation type="unfinished"></translation>
+        <translation>Asse X:</translation>
     </message>
 </context>
 <context>
@@ -1690,7 +1694,7 @@ File saved.</source>
     <name>zandavo::RopeTablesPrint</name>
     <message>
         <source>Ropes</source>
-        <translation type="unfinished"></translation>
+        <translation>Corde</translation>
     </message>
     <message>
         <source>Left</source>
@@ -1702,15 +1706,15 @@ File saved.</source>
     </message>
     <message>
         <source>Exact</source>
-        <translation type="unfinished"></translation>
+        <translation>Esatto</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>Rope deviations</source>
@@ -1737,7 +1741,7 @@ File saved.</source>
     </message>
     <message>
         <source>Distances</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanze</translation>
     </message>
 </context>
 <context>
@@ -2005,7 +2009,7 @@ Do you want to save the modifications ?</source>
     </message>
     <message>
         <source>Ropes</source>
-        <translation type="unfinished"></translation>
+        <translation>Corde</translation>
     </message>
     <message>
         <source>Left</source>
@@ -2017,15 +2021,15 @@ Do you want to save the modifications ?</source>
     </message>
     <message>
         <source>Exact</source>
-        <translation type="unfinished"></translation>
+        <translation>Esatto</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>Close</source>
@@ -2195,7 +2199,7 @@ You have to allow Zandavo to access internet.</source>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>File PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Moves in metres that bring each point to its exact place: along the axis towards its end, across towards the boat path. Coloured rows are needed for a failing measure.</source>
@@ -2403,7 +2407,7 @@ If checked and all according to rules put OK. Not applicable is NA.</source>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>File PDF (*.pdf)</translation>
     </message>
     <message>
         <source>File Reading error: Invalid format
@@ -2446,23 +2450,23 @@ If checked and all according to rules put OK. Not applicable is NA.</source>
     </message>
     <message>
         <source>Homologation level</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello di omologazione</translation>
     </message>
     <message>
         <source>Calcul mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità di calcolo</translation>
     </message>
     <message>
         <source>Homologation mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità di omologazione</translation>
     </message>
     <message>
         <source>Angle unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unità angolare</translation>
     </message>
     <message>
         <source>X-Axis:</source>
-        <translation type="unfinished"></translation>
+        <translation>Asse X:</translation>
     </message>
     <message>
         <source>Jump direction :</source>
@@ -2482,7 +2486,7 @@ If checked and all according to rules put OK. Not applicable is NA.</source>
     </message>
     <message>
         <source>Distances</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanze</translation>
     </message>
     <message>
         <source>Calc</source>
@@ -2834,15 +2838,15 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
     </message>
     <message>
         <source>Slalom Axe1-Axe2</source>
-        <translation type="unfinished"></translation>
+        <translation>Slalom Axe1-Axe2</translation>
     </message>
     <message>
         <source>Jump C1-C2</source>
-        <translation type="unfinished"></translation>
+        <translation>Salto C1-C2</translation>
     </message>
     <message>
         <source>Jump C3-C4</source>
-        <translation type="unfinished"></translation>
+        <translation>Salto C3-C4</translation>
     </message>
     <message>
         <source>Distances :</source>
@@ -2862,7 +2866,7 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>File PDF (*.pdf)</translation>
     </message>
     <message>
         <source>The ropes and speeds</source>
@@ -2889,7 +2893,7 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
     </message>
     <message>
         <source>Barefoot</source>
-        <translation type="unfinished"></translation>
+        <translation>Piedi nudi</translation>
     </message>
     <message>
         <source>Homologation dossier &amp;&amp; official list</source>
@@ -2909,39 +2913,39 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
     </message>
     <message>
         <source>Jump course</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo di salto</translation>
     </message>
     <message>
         <source>Polar</source>
-        <translation type="unfinished"></translation>
+        <translation>Polare</translation>
     </message>
     <message>
         <source>3 stations</source>
-        <translation type="unfinished"></translation>
+        <translation>3 stazioni</translation>
     </message>
     <message>
         <source>Stations 1,2</source>
-        <translation type="unfinished"></translation>
+        <translation>Stazioni 1,2</translation>
     </message>
     <message>
         <source>Stations 1,3</source>
-        <translation type="unfinished"></translation>
+        <translation>Stazioni 1,3</translation>
     </message>
     <message>
         <source>Stations 2,3</source>
-        <translation type="unfinished"></translation>
+        <translation>Stazioni 2,3</translation>
     </message>
     <message>
         <source>X,Y coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordinate X,Y</translation>
     </message>
     <message>
         <source>GPS coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordinate GPS</translation>
     </message>
     <message>
         <source>Grades</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradi centesimali</translation>
     </message>
     <message>
         <source>Decimal Degres</source>
@@ -2953,7 +2957,7 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale</translation>
     </message>
     <message>
         <source>Ranking List</source>
@@ -2969,15 +2973,15 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
     </message>
     <message>
         <source>Homologation mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità di omologazione</translation>
     </message>
     <message>
         <source>Angle unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unità angolare</translation>
     </message>
     <message>
         <source>Homologation level</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello di omologazione</translation>
     </message>
     <message>
         <source>Disciplines</source>
@@ -3150,7 +3154,7 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza</translation>
     </message>
     <message>
         <source>From station %1</source>
@@ -3428,7 +3432,7 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
     </message>
     <message>
         <source>Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>Classico</translation>
     </message>
     <message>
         <source>&amp;Disabled</source>
@@ -3452,7 +3456,7 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
     </message>
     <message>
         <source>Barefoot</source>
-        <translation type="unfinished"></translation>
+        <translation>Piedi nudi</translation>
     </message>
     <message>
         <source>Waterski &amp;homologation dossier</source>
