@@ -1635,27 +1635,27 @@ Archivo guardado.</translation>
     <name>zandavo::OfficialsPrint</name>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargo</translation>
     </message>
     <message>
         <source>Official name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del oficial</translation>
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>País</translation>
     </message>
     <message>
         <source>Qual.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cualif.</translation>
     </message>
     <message>
         <source>Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Región</translation>
     </message>
     <message>
         <source>License/Id</source>
-        <translation type="unfinished"></translation>
+        <translation>Licencia/Id</translation>
     </message>
     <message>
         <source>Slalom</source>
@@ -1671,23 +1671,23 @@ Archivo guardado.</translation>
     </message>
     <message>
         <source>Signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma</translation>
     </message>
     <message>
         <source>CHIEF JUDGE and OFFICIALS REPORT</source>
-        <translation type="unfinished"></translation>
+        <translation>INFORME DEL JUEZ PRINCIPAL Y DE LOS OFICIALES</translation>
     </message>
     <message>
         <source>Chief Judge and panel Officials to subscribe:</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma del juez principal y de los oficiales del panel:</translation>
     </message>
     <message>
         <source>&quot;I certify compliance with all IWWF and E&amp;A Rules governing the competition.</source>
-        <translation type="unfinished"></translation>
+        <translation>«Certifico el cumplimiento de todas las reglas de la IWWF y de E&amp;A que rigen la competición.</translation>
     </message>
     <message>
         <source>I am satisfied with the conduct of the event.&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Estoy satisfecho con el desarrollo del evento.»</translation>
     </message>
 </context>
 <context>
@@ -1698,11 +1698,11 @@ Archivo guardado.</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Izquierda</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Derecha</translation>
     </message>
     <message>
         <source>Exact</source>
@@ -1718,26 +1718,26 @@ Archivo guardado.</translation>
     </message>
     <message>
         <source>Rope deviations</source>
-        <translation type="unfinished"></translation>
+        <translation>Desviaciones de las cuerdas</translation>
     </message>
     <message>
         <source>Height A :</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura A :</translation>
     </message>
     <message>
         <source>Height B :</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura B :</translation>
     </message>
     <message>
         <source>Height C :</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura C :</translation>
     </message>
 </context>
 <context>
     <name>zandavo::SurveyPrint</name>
     <message>
         <source>Survey date &amp; time</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha y hora del levantamiento</translation>
     </message>
     <message>
         <source>Distances</source>
@@ -1748,121 +1748,121 @@ Archivo guardado.</translation>
     <name>zandavo::TAboutBox</name>
     <message>
         <source>Copyright © Vantrel. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © Vantrel. Todos los derechos reservados.</translation>
     </message>
     <message>
         <source>A propos...</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de...</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión %1</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>zandavo::TAssistantCommands</name>
     <message>
         <source>S&amp;tart assistant...</source>
-        <translation type="unfinished"></translation>
+        <translation>Asistente de &amp;inicio...</translation>
     </message>
     <message>
         <source>Show the start assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el asistente de inicio</translation>
     </message>
     <message>
         <source>&amp;New file assistant...</source>
-        <translation type="unfinished"></translation>
+        <translation>Asistente de &amp;nuevo archivo...</translation>
     </message>
     <message>
         <source>Create a new homologation file with the assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear un nuevo archivo de homologación con el asistente</translation>
     </message>
     <message>
         <source>Check for update...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones...</translation>
     </message>
     <message>
         <source>Check online if an update is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar en línea si hay una actualización disponible</translation>
     </message>
     <message>
         <source>&amp;Mail to ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar por &amp;correo a ...</translation>
     </message>
     <message>
         <source>Mail this file to someone</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar este archivo por correo a alguien</translation>
     </message>
     <message>
         <source>Mail to &amp;IWWF ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar a &amp;IWWF ...</translation>
     </message>
     <message>
         <source>Mail this file to IWWF</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar este archivo a la IWWF</translation>
     </message>
     <message>
         <source>Mail to &amp;E&amp;&amp;A ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar a &amp;E&amp;&amp;A ...</translation>
     </message>
     <message>
         <source>Mail this file to E&amp;A conf. ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar este archivo a la conf. E&amp;A ...</translation>
     </message>
     <message>
         <source>Mail to IWWF &amp;and E&amp;&amp;A ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar a IWWF &amp;y E&amp;&amp;A ...</translation>
     </message>
     <message>
         <source>Mail this file to both IWWF and E&amp;A</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar este archivo a la IWWF y a E&amp;A</translation>
     </message>
     <message>
         <source>&amp;Mail this file to</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enviar este archivo a</translation>
     </message>
     <message>
         <source>This file has never been saved. Save it before mailing it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo nunca se ha guardado. Guárdelo antes de enviarlo.</translation>
     </message>
     <message>
         <source>Homologation Dossier %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosier de homologación %1</translation>
     </message>
 </context>
 <context>
     <name>zandavo::TCorrectionsModel</name>
     <message>
         <source>Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto</translation>
     </message>
     <message>
         <source>Along (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitudinal (m)</translation>
     </message>
     <message>
         <source>Across (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Transversal (m)</translation>
     </message>
     <message>
         <source>Distance (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia (m)</translation>
     </message>
     <message>
         <source>Bearing (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Azimut (°)</translation>
     </message>
     <message>
         <source>Fixes measures</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrige medidas</translation>
     </message>
     <message>
         <source>What to do</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué hacer</translation>
     </message>
 </context>
 <context>
@@ -1871,141 +1871,151 @@ Archivo guardado.</translation>
         <source>%1<byte value="xd"/>
 <byte value="xd"/>
 File not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1<byte value="xd"/>
+<byte value="xd"/>
+No se encuentra el archivo.</translation>
     </message>
     <message>
         <source>%1 is open in another window of this program (process %2).<byte value="xd"/>
 <byte value="xd"/>
 Changes saved from two windows overwrite each other.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está abierto en otra ventana de este programa (proceso %2).<byte value="xd"/>
+<byte value="xd"/>
+Los cambios guardados desde dos ventanas se sobrescriben entre sí.</translation>
     </message>
     <message>
         <source>&amp;Switch to that window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cambiar a esa ventana</translation>
     </message>
     <message>
         <source>Open &amp;read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir en &amp;solo lectura</translation>
     </message>
     <message>
         <source>Open &amp;anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir de &amp;todos modos</translation>
     </message>
     <message>
         <source>That window does not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esa ventana no responde.</translation>
     </message>
     <message>
         <source> (recovered).hom</source>
-        <translation type="unfinished"></translation>
+        <translation> (recuperado).hom</translation>
     </message>
     <message>
         <source>The recovered copy was not written completely: part of your changes may be missing.<byte value="xd"/>
 <byte value="xd"/>
 Saving over %1 will ask whether to keep a copy of it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copia recuperada no se escribió por completo: puede faltar parte de sus cambios.<byte value="xd"/>
+<byte value="xd"/>
+Al guardar sobre %1 se le preguntará si desea conservar una copia.</translation>
     </message>
     <message>
         <source><byte value="xd"/>
 <byte value="xd"/>
 The file was not read completely: saving over it will ask whether to keep a copy of the original.</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+El archivo no se leyó por completo: al guardar sobre él se le preguntará si desea conservar una copia del original.</translation>
     </message>
     <message>
         <source>File &apos;%1&apos; has been modified.<byte value="xd"/>
 <byte value="xd"/>
 Do you want to save the modifications ?</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo &apos;%1&apos; ha sido modificado.<byte value="xd"/>
+<byte value="xd"/>
+¿Desea guardar las modificaciones?</translation>
     </message>
     <message>
         <source>%1 was changed by another program since you opened it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fue modificado por otro programa desde que lo abrió.</translation>
     </message>
     <message>
         <source>&amp;Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sobrescribir</translation>
     </message>
     <message>
         <source>Save &amp;as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar &amp;como...</translation>
     </message>
     <message>
         <source>%1 was not read completely. Saving will replace it with what was read. Keep a copy of the original?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se leyó por completo. Al guardar se sustituirá por lo que se leyó. ¿Conservar una copia del original?</translation>
     </message>
     <message>
         <source>The original was kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El original se conservó como %1.</translation>
     </message>
     <message>
         <source>%1 is open in another window of this program too.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 también está abierto en otra ventana de este programa.</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como</translation>
     </message>
     <message>
         <source>Homologation Files (*.hom)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de homologación (*.hom)</translation>
     </message>
     <message>
         <source>%1 was changed by another program since you opened it. Reload it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fue modificado por otro programa desde que lo abrió. ¿Volver a cargarlo?</translation>
     </message>
     <message>
         <source>&amp;Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Volver a cargar</translation>
     </message>
     <message>
         <source>&amp;Keep this version</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Conservar esta versión</translation>
     </message>
 </context>
 <context>
     <name>zandavo::TEditHistory</name>
     <message>
         <source>Edit &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Edición de &apos;%1&apos;</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer %1</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rehacer</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rehacer %1</translation>
     </message>
 </context>
 <context>
     <name>zandavo::TFormAudioSlalomRopes</name>
     <message>
         <source>maximum 1,04 m</source>
-        <translation type="unfinished"></translation>
+        <translation>máximo 1,04 m</translation>
     </message>
     <message>
         <source>exact 1,01 m</source>
-        <translation type="unfinished"></translation>
+        <translation>exacto 1,01 m</translation>
     </message>
     <message>
         <source>minimum 0,98 m</source>
-        <translation type="unfinished"></translation>
+        <translation>mínimo 0,98 m</translation>
     </message>
     <message>
         <source>rope length 1,825 m</source>
-        <translation type="unfinished"></translation>
+        <translation>longitud de la cuerda 1,825 m</translation>
     </message>
     <message>
         <source>Audi Slalom Ropes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuerdas del slalom audio</translation>
     </message>
     <message>
         <source>Ropes</source>
@@ -2013,11 +2023,11 @@ Do you want to save the modifications ?</source>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Izquierda</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Derecha</translation>
     </message>
     <message>
         <source>Exact</source>
@@ -2033,169 +2043,170 @@ Do you want to save the modifications ?</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Audio slalom rope deviations</source>
-        <translation type="unfinished"></translation>
+        <translation>Desviaciones de las cuerdas del slalom audio</translation>
     </message>
 </context>
 <context>
     <name>zandavo::TFormBuoyDiam</name>
     <message>
         <source>Buoy diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Diámetro de boya</translation>
     </message>
     <message>
         <source> Shape </source>
-        <translation type="unfinished"></translation>
+        <translation> Forma </translation>
     </message>
     <message>
         <source>Spherical buoy</source>
-        <translation type="unfinished"></translation>
+        <translation>Boya esférica</translation>
     </message>
     <message>
         <source>Cylindrical buoy</source>
-        <translation type="unfinished"></translation>
+        <translation>Boya cilíndrica</translation>
     </message>
     <message>
         <source>Diameter :</source>
-        <translation type="unfinished"></translation>
+        <translation>Diámetro :</translation>
     </message>
     <message>
         <source>Sighting height :</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura de visada :</translation>
     </message>
     <message>
         <source>(above water)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sobre el agua)</translation>
     </message>
     <message>
         <source>Radius at sighting height :</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio a la altura de visada :</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>zandavo::TFormCheckUpdate</name>
     <message>
         <source>Check for update...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones...</translation>
     </message>
     <message>
         <source>Check online if an update is available.
 You have to allow Zandavo to access internet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar en línea si hay una actualización disponible.
+Debe permitir que Zandavo acceda a Internet.</translation>
     </message>
     <message>
         <source>check for update on programm start</source>
-        <translation type="unfinished"></translation>
+        <translation>buscar actualizaciones al iniciar el programa</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>desconocida</translation>
     </message>
     <message>
         <source>What&apos;s new...</source>
-        <translation type="unfinished"></translation>
+        <translation>Novedades...</translation>
     </message>
     <message>
         <source>Zandavo download page...</source>
-        <translation type="unfinished"></translation>
+        <translation>Página de descarga de Zandavo...</translation>
     </message>
     <message>
         <source>Your version :</source>
-        <translation type="unfinished"></translation>
+        <translation>Su versión :</translation>
     </message>
     <message>
         <source>Latest version :</source>
-        <translation type="unfinished"></translation>
+        <translation>Última versión :</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Check for update</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones</translation>
     </message>
     <message>
         <source>Download update...</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar la actualización...</translation>
     </message>
     <message>
         <source>Install update...</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar la actualización...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Error: version information not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: información de versión no disponible.</translation>
     </message>
     <message>
         <source>A new version is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay una nueva versión disponible.</translation>
     </message>
     <message>
         <source>You already have the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya tiene la última versión.</translation>
     </message>
     <message>
         <source>The update server gives an installer name that cannot be used: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de actualizaciones indica un nombre de instalador que no se puede usar: %1</translation>
     </message>
     <message>
         <source>downloading update %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>descargando la actualización %1 ...</translation>
     </message>
     <message>
         <source>Connection aborted on request</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexión interrumpida a petición</translation>
     </message>
     <message>
         <source>Download finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarga terminada.</translation>
     </message>
     <message>
         <source>Do you want to exit Zandavo and install update %1 ?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea salir de Zandavo e instalar la actualización %1?</translation>
     </message>
 </context>
 <context>
     <name>zandavo::TFormCorrections</name>
     <message>
         <source>Fixing the course</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrección del campo</translation>
     </message>
     <message>
         <source>Corrections</source>
-        <translation type="unfinished"></translation>
+        <translation>Correcciones</translation>
     </message>
     <message>
         <source>Setting-out</source>
-        <translation type="unfinished"></translation>
+        <translation>Replanteo</translation>
     </message>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar</translation>
     </message>
     <message>
         <source>Save pages as PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar páginas como PDF...</translation>
     </message>
     <message>
         <source>Save pages as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar páginas como PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
@@ -2203,207 +2214,208 @@ You have to allow Zandavo to access internet.</source>
     </message>
     <message>
         <source>Moves in metres that bring each point to its exact place: along the axis towards its end, across towards the boat path. Coloured rows are needed for a failing measure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamientos en metros que llevan cada punto a su posición exacta: a lo largo del eje hacia su final, transversalmente hacia la trayectoria de la lancha. Las filas coloreadas son necesarias para una medida que no cumple.</translation>
     </message>
     <message>
         <source>Earlier survey:</source>
-        <translation type="unfinished"></translation>
+        <translation>Levantamiento anterior:</translation>
     </message>
     <message>
         <source>Setting-out angles need a survey from stations or a polar survey.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los ángulos de replanteo necesitan un levantamiento desde estaciones o un levantamiento polar.</translation>
     </message>
     <message>
         <source>Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto</translation>
     </message>
     <message>
         <source>St%1: sight St%2 and set %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Est%1: visar Est%2 y marcar %3</translation>
     </message>
     <message>
         <source>St%1 angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo Est%1</translation>
     </message>
     <message>
         <source>St%1 distance (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia Est%1 (m)</translation>
     </message>
     <message>
         <source>Angles in %1 to the exact places. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulos en %1 hacia las posiciones exactas. %2</translation>
     </message>
     <message>
         <source>Point / measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto / medida</translation>
     </message>
     <message>
         <source>dX (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>dX (m)</translation>
     </message>
     <message>
         <source>dY (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>dY (m)</translation>
     </message>
     <message>
         <source>Distance (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia (m)</translation>
     </message>
     <message>
         <source>Verdict</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado</translation>
     </message>
     <message>
         <source>not checked</source>
-        <translation type="unfinished"></translation>
+        <translation>sin comprobar</translation>
     </message>
     <message>
         <source>ok</source>
-        <translation type="unfinished"></translation>
+        <translation>correcto</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>no conforme</translation>
     </message>
 </context>
 <context>
     <name>zandavo::TFormDossier2026</name>
     <message>
         <source>&amp;Competition</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Competición</translation>
     </message>
     <message>
         <source>&amp;Boat checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Control de &amp;lancha</translation>
     </message>
     <message>
         <source>&amp;Slalom checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Control de &amp;slalom</translation>
     </message>
     <message>
         <source>&amp;Tricks checkList</source>
-        <translation type="unfinished"></translation>
+        <translation>Control de &amp;figuras</translation>
     </message>
     <message>
         <source>&amp;Jump checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Control de sal&amp;to</translation>
     </message>
     <message>
         <source>Jump setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración del salto</translation>
     </message>
     <message>
         <source>Checklist &amp;1</source>
-        <translation type="unfinished"></translation>
+        <translation>Control &amp;1</translation>
     </message>
     <message>
         <source>Checklist &amp;2</source>
-        <translation type="unfinished"></translation>
+        <translation>Control &amp;2</translation>
     </message>
     <message>
         <source>Checklist &amp;3</source>
-        <translation type="unfinished"></translation>
+        <translation>Control &amp;3</translation>
     </message>
     <message>
         <source>Chec&amp;klist</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Control</translation>
     </message>
     <message>
         <source>&amp;Jump</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salto</translation>
     </message>
     <message>
         <source>&amp;Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Medición</translation>
     </message>
     <message>
         <source>&amp;Ramp setting</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajuste de la rampa</translation>
     </message>
     <message>
         <source>&amp;Remarks</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Observaciones</translation>
     </message>
     <message>
         <source>&amp;Notice</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;viso</translation>
     </message>
     <message>
         <source>&amp;Dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dosier</translation>
     </message>
     <message>
         <source>&amp;&lt; Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;&lt; Anterior</translation>
     </message>
     <message>
         <source>Next &amp;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente &amp;&gt;</translation>
     </message>
     <message>
         <source>If checked and any variation to the rules put an X and explain in &quot;Remarks&quot; section.
 If checked and all according to rules put OK. Not applicable is NA.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si se ha comprobado y hay alguna variación respecto a las reglas, ponga una X y explíquela en la sección &quot;Observaciones&quot;.
+Si se ha comprobado y todo es conforme a las reglas, ponga OK. No aplicable es NA.</translation>
     </message>
     <message>
         <source>Jump ramp measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Medición de la rampa de salto</translation>
     </message>
     <message>
         <source>Video Jump measurement setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de la medición de salto por vídeo</translation>
     </message>
     <message>
         <source>Ramp setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste de la rampa</translation>
     </message>
     <message>
         <source>Homologator&apos;s and Chief Judge recommendation to Tournament Council</source>
-        <translation type="unfinished"></translation>
+        <translation>Recomendación del homologador y del juez principal al Consejo del torneo</translation>
     </message>
     <message>
         <source>Round %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ronda %1</translation>
     </message>
     <message>
         <source>R-Record,  L-Ranking List,  M-Limited Ranking List,  N-Normal (Not list capable),  F-Federal,  G-Regional,  X-Not homologated</source>
-        <translation type="unfinished"></translation>
+        <translation>R-Récord,  L-Ranking List,  M-Ranking List limitada,  N-Normal (no apto para lista),  F-Federal,  G-Regional,  X-No homologado</translation>
     </message>
     <message>
         <source>R-Record,  L-Ranking List,  N-Normal (Not list capable),  F-Federal,  G-Regional,  X-Not homologated</source>
-        <translation type="unfinished"></translation>
+        <translation>R-Récord,  L-Ranking List,  N-Normal (no apto para lista),  F-Federal,  G-Regional,  X-No homologado</translation>
     </message>
     <message>
         <source>Ramp Setting Right side</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste de la rampa, lado derecho</translation>
     </message>
     <message>
         <source>Ramp Setting Left side</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste de la rampa, lado izquierdo</translation>
     </message>
     <message>
         <source>HOMOLOGATOR&apos;S REMARKS</source>
-        <translation type="unfinished"></translation>
+        <translation>OBSERVACIONES DEL HOMOLOGADOR</translation>
     </message>
     <message>
         <source>Remarks :</source>
-        <translation type="unfinished"></translation>
+        <translation>Observaciones :</translation>
     </message>
     <message>
         <source>Print notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir aviso</translation>
     </message>
     <message>
         <source>Export notice to PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar aviso a PDF...</translation>
     </message>
     <message>
         <source>Font...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente...</translation>
     </message>
     <message>
         <source>Export notice to PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar aviso a PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
@@ -2412,26 +2424,27 @@ If checked and all according to rules put OK. Not applicable is NA.</source>
     <message>
         <source>File Reading error: Invalid format
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de lectura del archivo: formato no válido
+%1</translation>
     </message>
     <message>
         <source>%1 - Homologation notice</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Aviso de homologación</translation>
     </message>
     <message>
         <source>The remarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Las observaciones</translation>
     </message>
     <message>
         <source>The dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>El dosier</translation>
     </message>
 </context>
 <context>
     <name>zandavo::TFormDraw</name>
     <message>
         <source>%1 - Schema</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Croquis</translation>
     </message>
 </context>
 <context>
@@ -2538,7 +2551,7 @@ If checked and all according to rules put OK. Not applicable is NA.</source>
     </message>
     <message>
         <source>Survey date &amp; time</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha y hora del levantamiento</translation>
     </message>
     <message>
         <source>Survey comments</source>
@@ -2787,7 +2800,7 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
     <name>zandavo::TFormStart</name>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión %1</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;#&quot;&gt;What&apos;s new...&lt;/a&gt;</source>
@@ -2826,15 +2839,15 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
     <name>zandavo::TFormTsk</name>
     <message>
         <source>Height A :</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura A :</translation>
     </message>
     <message>
         <source>Height B :</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura B :</translation>
     </message>
     <message>
         <source>Height C :</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura C :</translation>
     </message>
     <message>
         <source>Slalom Axe1-Axe2</source>
@@ -2854,7 +2867,7 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Print</source>
@@ -2997,7 +3010,7 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>&lt; Previous</source>
@@ -3070,7 +3083,7 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
     </message>
     <message>
         <source>Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto</translation>
     </message>
     <message>
         <source>Reading</source>
@@ -3308,7 +3321,7 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
     </message>
     <message>
         <source>Save &amp;as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar &amp;como...</translation>
     </message>
     <message>
         <source>Save current homologation file to another datafile</source>
@@ -3372,7 +3385,7 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer</translation>
     </message>
     <message>
         <source>Undo the last change</source>
@@ -3380,7 +3393,7 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rehacer</translation>
     </message>
     <message>
         <source>Redo the change undone last</source>
@@ -3728,7 +3741,7 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
     </message>
     <message>
         <source>Homologation Files (*.hom)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de homologación (*.hom)</translation>
     </message>
     <message>
         <source>Element list display</source>
@@ -3763,7 +3776,7 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargo</translation>
     </message>
     <message>
         <source>Last (family) name</source>
@@ -3775,7 +3788,7 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>País</translation>
     </message>
     <message>
         <source>Official ID</source>
@@ -3787,7 +3800,7 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
     </message>
     <message>
         <source>Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Región</translation>
     </message>
     <message>
         <source>Slalom</source>

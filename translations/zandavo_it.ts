@@ -1635,27 +1635,27 @@ File salvato.</translation>
     <name>zandavo::OfficialsPrint</name>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruolo</translation>
     </message>
     <message>
         <source>Official name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome dell&apos;ufficiale</translation>
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazione</translation>
     </message>
     <message>
         <source>Qual.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualif.</translation>
     </message>
     <message>
         <source>Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Regione</translation>
     </message>
     <message>
         <source>License/Id</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessera/Id</translation>
     </message>
     <message>
         <source>Slalom</source>
@@ -1671,23 +1671,23 @@ File salvato.</translation>
     </message>
     <message>
         <source>Signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma</translation>
     </message>
     <message>
         <source>CHIEF JUDGE and OFFICIALS REPORT</source>
-        <translation type="unfinished"></translation>
+        <translation>RAPPORTO DEL GIUDICE CAPO E DEGLI UFFICIALI DI GARA</translation>
     </message>
     <message>
         <source>Chief Judge and panel Officials to subscribe:</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma del giudice capo e degli ufficiali della giuria:</translation>
     </message>
     <message>
         <source>&quot;I certify compliance with all IWWF and E&amp;A Rules governing the competition.</source>
-        <translation type="unfinished"></translation>
+        <translation>«Certifico il rispetto di tutte le regole IWWF ed E&amp;A che disciplinano la gara.</translation>
     </message>
     <message>
         <source>I am satisfied with the conduct of the event.&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Sono soddisfatto dello svolgimento della manifestazione.»</translation>
     </message>
 </context>
 <context>
@@ -1698,11 +1698,11 @@ File salvato.</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinistra</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Destra</translation>
     </message>
     <message>
         <source>Exact</source>
@@ -1718,26 +1718,26 @@ File salvato.</translation>
     </message>
     <message>
         <source>Rope deviations</source>
-        <translation type="unfinished"></translation>
+        <translation>Scostamenti delle corde</translation>
     </message>
     <message>
         <source>Height A :</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza A :</translation>
     </message>
     <message>
         <source>Height B :</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza B :</translation>
     </message>
     <message>
         <source>Height C :</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza C :</translation>
     </message>
 </context>
 <context>
     <name>zandavo::SurveyPrint</name>
     <message>
         <source>Survey date &amp; time</source>
-        <translation type="unfinished"></translation>
+        <translation>Data e ora del rilievo</translation>
     </message>
     <message>
         <source>Distances</source>
@@ -1748,121 +1748,121 @@ File salvato.</translation>
     <name>zandavo::TAboutBox</name>
     <message>
         <source>Copyright © Vantrel. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © Vantrel. Tutti i diritti riservati.</translation>
     </message>
     <message>
         <source>A propos...</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni...</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione %1</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>zandavo::TAssistantCommands</name>
     <message>
         <source>S&amp;tart assistant...</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistente di a&amp;vvio...</translation>
     </message>
     <message>
         <source>Show the start assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra l&apos;assistente di avvio</translation>
     </message>
     <message>
         <source>&amp;New file assistant...</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistente &amp;nuovo file...</translation>
     </message>
     <message>
         <source>Create a new homologation file with the assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea un nuovo file di omologazione con l&apos;assistente</translation>
     </message>
     <message>
         <source>Check for update...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica aggiornamenti...</translation>
     </message>
     <message>
         <source>Check online if an update is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica online se è disponibile un aggiornamento</translation>
     </message>
     <message>
         <source>&amp;Mail to ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia per &amp;posta a ...</translation>
     </message>
     <message>
         <source>Mail this file to someone</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia questo file per posta a qualcuno</translation>
     </message>
     <message>
         <source>Mail to &amp;IWWF ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia a &amp;IWWF ...</translation>
     </message>
     <message>
         <source>Mail this file to IWWF</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia questo file alla IWWF</translation>
     </message>
     <message>
         <source>Mail to &amp;E&amp;&amp;A ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia a &amp;E&amp;&amp;A ...</translation>
     </message>
     <message>
         <source>Mail this file to E&amp;A conf. ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia questo file alla conf. E&amp;A ...</translation>
     </message>
     <message>
         <source>Mail to IWWF &amp;and E&amp;&amp;A ...</source>
-        <translation type="unfinished"></translation>
+        <translation>In&amp;via a IWWF ed E&amp;&amp;A ...</translation>
     </message>
     <message>
         <source>Mail this file to both IWWF and E&amp;A</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia questo file sia alla IWWF sia a E&amp;A</translation>
     </message>
     <message>
         <source>&amp;Mail this file to</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Invia questo file a</translation>
     </message>
     <message>
         <source>This file has never been saved. Save it before mailing it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo file non è mai stato salvato. Salvalo prima di inviarlo.</translation>
     </message>
     <message>
         <source>Homologation Dossier %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier di omologazione %1</translation>
     </message>
 </context>
 <context>
     <name>zandavo::TCorrectionsModel</name>
     <message>
         <source>Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto</translation>
     </message>
     <message>
         <source>Along (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitudinale (m)</translation>
     </message>
     <message>
         <source>Across (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasversale (m)</translation>
     </message>
     <message>
         <source>Distance (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza (m)</translation>
     </message>
     <message>
         <source>Bearing (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Azimut (°)</translation>
     </message>
     <message>
         <source>Fixes measures</source>
-        <translation type="unfinished"></translation>
+        <translation>Corregge misure</translation>
     </message>
     <message>
         <source>What to do</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosa fare</translation>
     </message>
 </context>
 <context>
@@ -1871,141 +1871,151 @@ File salvato.</translation>
         <source>%1<byte value="xd"/>
 <byte value="xd"/>
 File not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1<byte value="xd"/>
+<byte value="xd"/>
+File non trovato.</translation>
     </message>
     <message>
         <source>%1 is open in another window of this program (process %2).<byte value="xd"/>
 <byte value="xd"/>
 Changes saved from two windows overwrite each other.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è aperto in un&apos;altra finestra di questo programma (processo %2).<byte value="xd"/>
+<byte value="xd"/>
+Le modifiche salvate da due finestre si sovrascrivono a vicenda.</translation>
     </message>
     <message>
         <source>&amp;Switch to that window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Passa a quella finestra</translation>
     </message>
     <message>
         <source>Open &amp;read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri in &amp;sola lettura</translation>
     </message>
     <message>
         <source>Open &amp;anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri &amp;comunque</translation>
     </message>
     <message>
         <source>That window does not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quella finestra non risponde.</translation>
     </message>
     <message>
         <source> (recovered).hom</source>
-        <translation type="unfinished"></translation>
+        <translation> (recuperato).hom</translation>
     </message>
     <message>
         <source>The recovered copy was not written completely: part of your changes may be missing.<byte value="xd"/>
 <byte value="xd"/>
 Saving over %1 will ask whether to keep a copy of it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copia recuperata non è stata scritta completamente: parte delle modifiche potrebbe mancare.<byte value="xd"/>
+<byte value="xd"/>
+Salvando sopra %1 verrà chiesto se conservarne una copia.</translation>
     </message>
     <message>
         <source><byte value="xd"/>
 <byte value="xd"/>
 The file was not read completely: saving over it will ask whether to keep a copy of the original.</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+Il file non è stato letto completamente: salvando sopra di esso verrà chiesto se conservare una copia dell&apos;originale.</translation>
     </message>
     <message>
         <source>File &apos;%1&apos; has been modified.<byte value="xd"/>
 <byte value="xd"/>
 Do you want to save the modifications ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file &apos;%1&apos; è stato modificato.<byte value="xd"/>
+<byte value="xd"/>
+Vuoi salvare le modifiche?</translation>
     </message>
     <message>
         <source>%1 was changed by another program since you opened it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è stato modificato da un altro programma dopo la sua apertura.</translation>
     </message>
     <message>
         <source>&amp;Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sovrascrivi</translation>
     </message>
     <message>
         <source>Save &amp;as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva &amp;con nome...</translation>
     </message>
     <message>
         <source>%1 was not read completely. Saving will replace it with what was read. Keep a copy of the original?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è stato letto completamente. Il salvataggio lo sostituirà con ciò che è stato letto. Conservare una copia dell&apos;originale?</translation>
     </message>
     <message>
         <source>The original was kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;originale è stato conservato come %1.</translation>
     </message>
     <message>
         <source>%1 is open in another window of this program too.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è aperto anche in un&apos;altra finestra di questo programma.</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva con nome</translation>
     </message>
     <message>
         <source>Homologation Files (*.hom)</source>
-        <translation type="unfinished"></translation>
+        <translation>File di omologazione (*.hom)</translation>
     </message>
     <message>
         <source>%1 was changed by another program since you opened it. Reload it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è stato modificato da un altro programma dopo la sua apertura. Ricaricarlo?</translation>
     </message>
     <message>
         <source>&amp;Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ricarica</translation>
     </message>
     <message>
         <source>&amp;Keep this version</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mantieni questa versione</translation>
     </message>
 </context>
 <context>
     <name>zandavo::TEditHistory</name>
     <message>
         <source>Edit &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica di &apos;%1&apos;</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla %1</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ripeti</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ripeti %1</translation>
     </message>
 </context>
 <context>
     <name>zandavo::TFormAudioSlalomRopes</name>
     <message>
         <source>maximum 1,04 m</source>
-        <translation type="unfinished"></translation>
+        <translation>massimo 1,04 m</translation>
     </message>
     <message>
         <source>exact 1,01 m</source>
-        <translation type="unfinished"></translation>
+        <translation>esatto 1,01 m</translation>
     </message>
     <message>
         <source>minimum 0,98 m</source>
-        <translation type="unfinished"></translation>
+        <translation>minimo 0,98 m</translation>
     </message>
     <message>
         <source>rope length 1,825 m</source>
-        <translation type="unfinished"></translation>
+        <translation>lunghezza della corda 1,825 m</translation>
     </message>
     <message>
         <source>Audi Slalom Ropes</source>
-        <translation type="unfinished"></translation>
+        <translation>Corde dello slalom audio</translation>
     </message>
     <message>
         <source>Ropes</source>
@@ -2013,11 +2023,11 @@ Do you want to save the modifications ?</source>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinistra</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Destra</translation>
     </message>
     <message>
         <source>Exact</source>
@@ -2033,169 +2043,170 @@ Do you want to save the modifications ?</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Audio slalom rope deviations</source>
-        <translation type="unfinished"></translation>
+        <translation>Scostamenti delle corde dello slalom audio</translation>
     </message>
 </context>
 <context>
     <name>zandavo::TFormBuoyDiam</name>
     <message>
         <source>Buoy diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Diametro della boa</translation>
     </message>
     <message>
         <source> Shape </source>
-        <translation type="unfinished"></translation>
+        <translation> Forma </translation>
     </message>
     <message>
         <source>Spherical buoy</source>
-        <translation type="unfinished"></translation>
+        <translation>Boa sferica</translation>
     </message>
     <message>
         <source>Cylindrical buoy</source>
-        <translation type="unfinished"></translation>
+        <translation>Boa cilindrica</translation>
     </message>
     <message>
         <source>Diameter :</source>
-        <translation type="unfinished"></translation>
+        <translation>Diametro :</translation>
     </message>
     <message>
         <source>Sighting height :</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza di mira :</translation>
     </message>
     <message>
         <source>(above water)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sopra l&apos;acqua)</translation>
     </message>
     <message>
         <source>Radius at sighting height :</source>
-        <translation type="unfinished"></translation>
+        <translation>Raggio all&apos;altezza di mira :</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>zandavo::TFormCheckUpdate</name>
     <message>
         <source>Check for update...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica aggiornamenti...</translation>
     </message>
     <message>
         <source>Check online if an update is available.
 You have to allow Zandavo to access internet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica online se è disponibile un aggiornamento.
+Devi consentire a Zandavo di accedere a Internet.</translation>
     </message>
     <message>
         <source>check for update on programm start</source>
-        <translation type="unfinished"></translation>
+        <translation>verifica aggiornamenti all&apos;avvio del programma</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>sconosciuta</translation>
     </message>
     <message>
         <source>What&apos;s new...</source>
-        <translation type="unfinished"></translation>
+        <translation>Novità...</translation>
     </message>
     <message>
         <source>Zandavo download page...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina di download di Zandavo...</translation>
     </message>
     <message>
         <source>Your version :</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione attuale :</translation>
     </message>
     <message>
         <source>Latest version :</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultima versione :</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Check for update</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica aggiornamenti</translation>
     </message>
     <message>
         <source>Download update...</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica l&apos;aggiornamento...</translation>
     </message>
     <message>
         <source>Install update...</source>
-        <translation type="unfinished"></translation>
+        <translation>Installa l&apos;aggiornamento...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Error: version information not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore: informazioni sulla versione non disponibili.</translation>
     </message>
     <message>
         <source>A new version is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>È disponibile una nuova versione.</translation>
     </message>
     <message>
         <source>You already have the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai già l&apos;ultima versione.</translation>
     </message>
     <message>
         <source>The update server gives an installer name that cannot be used: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server degli aggiornamenti indica un nome di programma di installazione non utilizzabile: %1</translation>
     </message>
     <message>
         <source>downloading update %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>download dell&apos;aggiornamento %1 ...</translation>
     </message>
     <message>
         <source>Connection aborted on request</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione interrotta su richiesta</translation>
     </message>
     <message>
         <source>Download finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Download completato.</translation>
     </message>
     <message>
         <source>Do you want to exit Zandavo and install update %1 ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi uscire da Zandavo e installare l&apos;aggiornamento %1?</translation>
     </message>
 </context>
 <context>
     <name>zandavo::TFormCorrections</name>
     <message>
         <source>Fixing the course</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzione del campo</translation>
     </message>
     <message>
         <source>Corrections</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzioni</translation>
     </message>
     <message>
         <source>Setting-out</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracciamento</translation>
     </message>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Confronto</translation>
     </message>
     <message>
         <source>Save pages as PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva pagine come PDF...</translation>
     </message>
     <message>
         <source>Save pages as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva pagine come PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
@@ -2203,207 +2214,208 @@ You have to allow Zandavo to access internet.</source>
     </message>
     <message>
         <source>Moves in metres that bring each point to its exact place: along the axis towards its end, across towards the boat path. Coloured rows are needed for a failing measure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spostamenti in metri che portano ogni punto nella sua posizione esatta: lungo l&apos;asse verso la sua fine, trasversalmente verso la traiettoria della barca. Le righe colorate servono per una misura non conforme.</translation>
     </message>
     <message>
         <source>Earlier survey:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilievo precedente:</translation>
     </message>
     <message>
         <source>Setting-out angles need a survey from stations or a polar survey.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli angoli di tracciamento richiedono un rilievo da stazioni o un rilievo polare.</translation>
     </message>
     <message>
         <source>Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto</translation>
     </message>
     <message>
         <source>St%1: sight St%2 and set %3</source>
-        <translation type="unfinished"></translation>
+        <translation>St%1: collimare St%2 e impostare %3</translation>
     </message>
     <message>
         <source>St%1 angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Angolo St%1</translation>
     </message>
     <message>
         <source>St%1 distance (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza St%1 (m)</translation>
     </message>
     <message>
         <source>Angles in %1 to the exact places. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Angoli in %1 verso le posizioni esatte. %2</translation>
     </message>
     <message>
         <source>Point / measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto / misura</translation>
     </message>
     <message>
         <source>dX (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>dX (m)</translation>
     </message>
     <message>
         <source>dY (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>dY (m)</translation>
     </message>
     <message>
         <source>Distance (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza (m)</translation>
     </message>
     <message>
         <source>Verdict</source>
-        <translation type="unfinished"></translation>
+        <translation>Esito</translation>
     </message>
     <message>
         <source>not checked</source>
-        <translation type="unfinished"></translation>
+        <translation>non verificato</translation>
     </message>
     <message>
         <source>ok</source>
-        <translation type="unfinished"></translation>
+        <translation>conforme</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>non conforme</translation>
     </message>
 </context>
 <context>
     <name>zandavo::TFormDossier2026</name>
     <message>
         <source>&amp;Competition</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gara</translation>
     </message>
     <message>
         <source>&amp;Boat checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlli &amp;barca</translation>
     </message>
     <message>
         <source>&amp;Slalom checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlli &amp;slalom</translation>
     </message>
     <message>
         <source>&amp;Tricks checkList</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlli &amp;figure</translation>
     </message>
     <message>
         <source>&amp;Jump checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlli sal&amp;to</translation>
     </message>
     <message>
         <source>Jump setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazione del salto</translation>
     </message>
     <message>
         <source>Checklist &amp;1</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlli &amp;1</translation>
     </message>
     <message>
         <source>Checklist &amp;2</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlli &amp;2</translation>
     </message>
     <message>
         <source>Checklist &amp;3</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlli &amp;3</translation>
     </message>
     <message>
         <source>Chec&amp;klist</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Controlli</translation>
     </message>
     <message>
         <source>&amp;Jump</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salto</translation>
     </message>
     <message>
         <source>&amp;Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Misurazione</translation>
     </message>
     <message>
         <source>&amp;Ramp setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Regolazione &amp;trampolino</translation>
     </message>
     <message>
         <source>&amp;Remarks</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Osservazioni</translation>
     </message>
     <message>
         <source>&amp;Notice</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;vviso</translation>
     </message>
     <message>
         <source>&amp;Dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dossier</translation>
     </message>
     <message>
         <source>&amp;&lt; Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;&lt; Precedente</translation>
     </message>
     <message>
         <source>Next &amp;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Successivo &amp;&gt;</translation>
     </message>
     <message>
         <source>If checked and any variation to the rules put an X and explain in &quot;Remarks&quot; section.
 If checked and all according to rules put OK. Not applicable is NA.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se verificato e c&apos;è una variazione rispetto alle regole, metti una X e spiegala nella sezione &quot;Osservazioni&quot;.
+Se verificato e tutto è conforme alle regole, metti OK. Non applicabile è NA.</translation>
     </message>
     <message>
         <source>Jump ramp measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Misurazione del trampolino</translation>
     </message>
     <message>
         <source>Video Jump measurement setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazione della misurazione video del salto</translation>
     </message>
     <message>
         <source>Ramp setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Regolazione del trampolino</translation>
     </message>
     <message>
         <source>Homologator&apos;s and Chief Judge recommendation to Tournament Council</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccomandazione dell&apos;omologatore e del giudice capo al Consiglio del torneo</translation>
     </message>
     <message>
         <source>Round %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Turno %1</translation>
     </message>
     <message>
         <source>R-Record,  L-Ranking List,  M-Limited Ranking List,  N-Normal (Not list capable),  F-Federal,  G-Regional,  X-Not homologated</source>
-        <translation type="unfinished"></translation>
+        <translation>R-Record,  L-Ranking List,  M-Ranking List limitata,  N-Normale (non valido per la lista),  F-Federale,  G-Regionale,  X-Non omologato</translation>
     </message>
     <message>
         <source>R-Record,  L-Ranking List,  N-Normal (Not list capable),  F-Federal,  G-Regional,  X-Not homologated</source>
-        <translation type="unfinished"></translation>
+        <translation>R-Record,  L-Ranking List,  N-Normale (non valido per la lista),  F-Federale,  G-Regionale,  X-Non omologato</translation>
     </message>
     <message>
         <source>Ramp Setting Right side</source>
-        <translation type="unfinished"></translation>
+        <translation>Regolazione del trampolino, lato destro</translation>
     </message>
     <message>
         <source>Ramp Setting Left side</source>
-        <translation type="unfinished"></translation>
+        <translation>Regolazione del trampolino, lato sinistro</translation>
     </message>
     <message>
         <source>HOMOLOGATOR&apos;S REMARKS</source>
-        <translation type="unfinished"></translation>
+        <translation>OSSERVAZIONI DELL&apos;OMOLOGATORE</translation>
     </message>
     <message>
         <source>Remarks :</source>
-        <translation type="unfinished"></translation>
+        <translation>Osservazioni :</translation>
     </message>
     <message>
         <source>Print notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa avviso</translation>
     </message>
     <message>
         <source>Export notice to PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta avviso in PDF...</translation>
     </message>
     <message>
         <source>Font...</source>
-        <translation type="unfinished"></translation>
+        <translation>Carattere...</translation>
     </message>
     <message>
         <source>Export notice to PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta avviso in PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
@@ -2412,26 +2424,27 @@ If checked and all according to rules put OK. Not applicable is NA.</source>
     <message>
         <source>File Reading error: Invalid format
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di lettura del file: formato non valido
+%1</translation>
     </message>
     <message>
         <source>%1 - Homologation notice</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Avviso di omologazione</translation>
     </message>
     <message>
         <source>The remarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Le osservazioni</translation>
     </message>
     <message>
         <source>The dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Il dossier</translation>
     </message>
 </context>
 <context>
     <name>zandavo::TFormDraw</name>
     <message>
         <source>%1 - Schema</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Schizzo</translation>
     </message>
 </context>
 <context>
@@ -2538,7 +2551,7 @@ If checked and all according to rules put OK. Not applicable is NA.</source>
     </message>
     <message>
         <source>Survey date &amp; time</source>
-        <translation type="unfinished"></translation>
+        <translation>Data e ora del rilievo</translation>
     </message>
     <message>
         <source>Survey comments</source>
@@ -2787,7 +2800,7 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
     <name>zandavo::TFormStart</name>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione %1</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;#&quot;&gt;What&apos;s new...&lt;/a&gt;</source>
@@ -2826,15 +2839,15 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
     <name>zandavo::TFormTsk</name>
     <message>
         <source>Height A :</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza A :</translation>
     </message>
     <message>
         <source>Height B :</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza B :</translation>
     </message>
     <message>
         <source>Height C :</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza C :</translation>
     </message>
     <message>
         <source>Slalom Axe1-Axe2</source>
@@ -2854,7 +2867,7 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Print</source>
@@ -2997,7 +3010,7 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>&lt; Previous</source>
@@ -3070,7 +3083,7 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
     </message>
     <message>
         <source>Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto</translation>
     </message>
     <message>
         <source>Reading</source>
@@ -3308,7 +3321,7 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
     </message>
     <message>
         <source>Save &amp;as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva &amp;con nome...</translation>
     </message>
     <message>
         <source>Save current homologation file to another datafile</source>
@@ -3372,7 +3385,7 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla</translation>
     </message>
     <message>
         <source>Undo the last change</source>
@@ -3380,7 +3393,7 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ripeti</translation>
     </message>
     <message>
         <source>Redo the change undone last</source>
@@ -3728,7 +3741,7 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
     </message>
     <message>
         <source>Homologation Files (*.hom)</source>
-        <translation type="unfinished"></translation>
+        <translation>File di omologazione (*.hom)</translation>
     </message>
     <message>
         <source>Element list display</source>
@@ -3763,7 +3776,7 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruolo</translation>
     </message>
     <message>
         <source>Last (family) name</source>
@@ -3775,7 +3788,7 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazione</translation>
     </message>
     <message>
         <source>Official ID</source>
@@ -3787,7 +3800,7 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
     </message>
     <message>
         <source>Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Regione</translation>
     </message>
     <message>
         <source>Slalom</source>
