@@ -2451,15 +2451,15 @@ Si se ha comprobado y todo es conforme a las reglas, ponga OK. No aplicable es N
     <name>zandavo::TFormH</name>
     <message>
         <source>Next flagged measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente medida señalada</translation>
     </message>
     <message>
         <source>Previous flagged measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Anterior medida señalada</translation>
     </message>
     <message>
         <source>Fixing the course...</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrección del campo...</translation>
     </message>
     <message>
         <source>Homologation level</source>
@@ -2483,19 +2483,19 @@ Si se ha comprobado y todo es conforme a las reglas, ponga OK. No aplicable es N
     </message>
     <message>
         <source>Jump direction :</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección del salto :</translation>
     </message>
     <message>
         <source>Cable direction :</source>
-        <translation type="unfinished"></translation>
+        <translation>Sentido del cable :</translation>
     </message>
     <message>
         <source>Ropes/speeds...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuerdas/velocidades...</translation>
     </message>
     <message>
         <source>Ropes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuerdas...</translation>
     </message>
     <message>
         <source>Distances</source>
@@ -2503,51 +2503,51 @@ Si se ha comprobado y todo es conforme a las reglas, ponga OK. No aplicable es N
     </message>
     <message>
         <source>Calc</source>
-        <translation type="unfinished"></translation>
+        <translation>Calc.</translation>
     </message>
     <message>
         <source>Add buoy radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Sumar el radio de la boya</translation>
     </message>
     <message>
         <source>check for prismless theodolite</source>
-        <translation type="unfinished"></translation>
+        <translation>marcar para teodolito sin prisma</translation>
     </message>
     <message>
         <source>to polar distance</source>
-        <translation type="unfinished"></translation>
+        <translation>a la distancia polar</translation>
     </message>
     <message>
         <source>Instrument position (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición del instrumento (m)</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>Where the instrument stood, in the frame of the coordinates: the buoy radius is added away from it</source>
-        <translation type="unfinished"></translation>
+        <translation>Donde estaba el instrumento, en el sistema de las coordenadas: el radio de la boya se suma alejándose de él</translation>
     </message>
     <message>
         <source>Guide buoy diameter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Diámetro de las boyas guía...</translation>
     </message>
     <message>
         <source>Slalom buoy diameter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Diámetro de las boyas de slalom...</translation>
     </message>
     <message>
         <source>Jump box buoy diameter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Diámetro de las boyas de la caja de salto...</translation>
     </message>
     <message>
         <source>Gate buoy diameter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Diámetro de las boyas de puerta...</translation>
     </message>
     <message>
         <source>Survey date &amp; time</source>
@@ -2555,37 +2555,43 @@ Si se ha comprobado y todo es conforme a las reglas, ponga OK. No aplicable es N
     </message>
     <message>
         <source>Survey comments</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentarios del levantamiento</translation>
     </message>
     <message>
         <source>in centimetres; a value below 1 is taken as metres (0.22 is 22 cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>en centímetros; un valor inferior a 1 se toma como metros (0.22 son 22 cm)</translation>
     </message>
     <message>
         <source>Buoy diameter, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diámetro de la boya, %1</translation>
     </message>
     <message>
         <source>Sight height: where the beam meets the buoy above the water, %1; on the rows of cameras and towers, their height above the water in metres</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura de visada: donde la visual toca la boya por encima del agua, %1; en las filas de cámaras y torres, su altura sobre el agua en metros</translation>
     </message>
     <message>
         <source>%1
 
 Points cannot be imported into meter tables.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+No se pueden importar puntos en las tablas de medición.</translation>
     </message>
     <message>
         <source>%1
 
 The file cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+No se puede leer el archivo: %2</translation>
     </message>
     <message>
         <source>%1
 
 The points of this file cannot be imported. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+No se pueden importar los puntos de este archivo. %2</translation>
     </message>
     <message>
         <source>%1
@@ -2593,77 +2599,81 @@ The points of this file cannot be imported. %2</source>
 These points are named on more than one line: %2.
 
 Yes imports the first line of each, No the last one.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Estos puntos aparecen en más de una línea: %2.
+
+Sí importa la primera línea de cada uno, No la última.</translation>
     </message>
     <message>
         <source>The points table</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabla de puntos</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 holds a reading already. Replace it with the reading received?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya tiene una lectura. ¿Sustituirla por la lectura recibida?</translation>
     </message>
     <message>
         <source>A comment line is too long to edit here: it is shown cut and kept unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una línea de comentario es demasiado larga para editarla aquí: se muestra cortada y se conserva sin cambios.</translation>
     </message>
     <message>
         <source>1 cell was not read whole: it is marked.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 celda no se leyó entera: está marcada.</translation>
     </message>
     <message>
         <source>%1 cells were not read whole: they are marked.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 celdas no se leyeron enteras: están marcadas.</translation>
     </message>
     <message>
         <source>The pasted text is wider than the columns shown: some of its values would go into hidden columns (%1). Paste anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>El texto pegado es más ancho que las columnas visibles: algunos de sus valores irían a columnas ocultas (%1). ¿Pegar de todos modos?</translation>
     </message>
     <message>
         <source>The survey comments</source>
-        <translation type="unfinished"></translation>
+        <translation>Los comentarios del levantamiento</translation>
     </message>
     <message>
         <source>Homologation</source>
-        <translation type="unfinished"></translation>
+        <translation>Homologación</translation>
     </message>
 </context>
 <context>
     <name>zandavo::TFormJury</name>
     <message>
         <source>Official list - Waterski</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de oficiales - Esquí náutico</translation>
     </message>
     <message>
         <source>Official list - Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de oficiales - Adaptado</translation>
     </message>
     <message>
         <source>Official list - Cableski</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de oficiales - Cableski</translation>
     </message>
     <message>
         <source>Official list - Barefoot</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de oficiales - Descalzo</translation>
     </message>
     <message>
         <source>Search officials in world wide database</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar oficiales en la base de datos mundial</translation>
     </message>
     <message>
         <source>The officials list</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista de oficiales</translation>
     </message>
 </context>
 <context>
     <name>zandavo::TFormNote</name>
     <message>
         <source>The note</source>
-        <translation type="unfinished"></translation>
+        <translation>La nota</translation>
     </message>
 </context>
 <context>
@@ -2674,126 +2684,130 @@ Leave this window open, and click on the line (or cell)
 where you want the reading to be.
 
 Press &apos;send&apos; on your theodolite to send reading on the selected line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse Iniciar para leer ángulos del teodolito.
+Deje esta ventana abierta y haga clic en la línea (o celda) 
+donde desea que vaya la lectura.
+
+Pulse &apos;enviar&apos; en su teodolito para enviar la lectura a la línea seleccionada.</translation>
     </message>
     <message>
         <source>Serial port reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Lectura por puerto serie</translation>
     </message>
     <message>
         <source>Edit .theo file</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar el archivo .theo</translation>
     </message>
     <message>
         <source>Refresh COM port list</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar la lista de puertos COM</translation>
     </message>
     <message>
         <source>Open in Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir en el Explorador</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Medición</translation>
     </message>
     <message>
         <source>Next row after each reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila siguiente tras cada lectura</translation>
     </message>
     <message>
         <source>After a reading, the next one goes to the row below</source>
-        <translation type="unfinished"></translation>
+        <translation>Tras una lectura, la siguiente va a la fila de abajo</translation>
     </message>
     <message>
         <source>Save received data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar los datos recibidos...</translation>
     </message>
     <message>
         <source>Theodolite :</source>
-        <translation type="unfinished"></translation>
+        <translation>Teodolito :</translation>
     </message>
     <message>
         <source>Port :</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto :</translation>
     </message>
     <message>
         <source>Received data :</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos recibidos :</translation>
     </message>
     <message>
         <source>No theodolite selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha seleccionado ningún teodolito.</translation>
     </message>
     <message>
         <source>Theodolite configuration file not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra el archivo de configuración del teodolito.</translation>
     </message>
     <message>
         <source>The theodolite configuration gives neither an end text (End) nor a record length (Length) in its [Data] section, so no reading can be cut from the data received.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuración del teodolito no indica ni un texto final (End) ni una longitud de registro (Length) en su sección [Data], por lo que no se puede extraer ninguna lectura de los datos recibidos.</translation>
     </message>
     <message>
         <source>No response from theodolite</source>
-        <translation type="unfinished"></translation>
+        <translation>El teodolito no responde</translation>
     </message>
     <message>
         <source>Receiving data from &apos;%1&apos; at %2 bps :</source>
-        <translation type="unfinished"></translation>
+        <translation>Recibiendo datos de &apos;%1&apos; a %2 bps :</translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) ignored</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n registro ignorado</numerusform>
+            <numerusform>%n registros ignorados</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: not placed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no colocado</translation>
     </message>
     <message>
         <source>%1 -&gt; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 -&gt; %2</translation>
     </message>
     <message>
         <source>The theodolite configuration file &apos;%1&apos; cannot be copied to &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede copiar el archivo de configuración del teodolito &apos;%1&apos; en &apos;%2&apos;.</translation>
     </message>
     <message>
         <source>Cannot open &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Save received data</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar los datos recibidos</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de texto (*.txt)</translation>
     </message>
     <message>
         <source>The received data</source>
-        <translation type="unfinished"></translation>
+        <translation>Los datos recibidos</translation>
     </message>
     <message>
         <source>Cannot save &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>File saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo guardado.</translation>
     </message>
     <message>
         <source>Do you want to close the communication with the theodolite ?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea cerrar la comunicación con el teodolito?</translation>
     </message>
 </context>
 <context>
@@ -2804,35 +2818,35 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
     </message>
     <message>
         <source>&lt;a href=&quot;#&quot;&gt;What&apos;s new...&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;#&quot;&gt;Novedades...&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Close window</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar la ventana</translation>
     </message>
     <message>
         <source>Files recently used</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos usados recientemente</translation>
     </message>
     <message>
         <source>or create a new homologation file</source>
-        <translation type="unfinished"></translation>
+        <translation>o cree un nuevo archivo de homologación</translation>
     </message>
     <message>
         <source>Checking for updates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando actualizaciones...</translation>
     </message>
     <message>
         <source>Your version is up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su versión está actualizada.</translation>
     </message>
     <message>
         <source>New version %1 is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>La nueva versión %1 está disponible.</translation>
     </message>
     <message>
         <source>Download...</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar...</translation>
     </message>
 </context>
 <context>
@@ -2863,7 +2877,7 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
     </message>
     <message>
         <source>Distances :</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancias :</translation>
     </message>
     <message>
         <source>Close</source>
@@ -2871,11 +2885,11 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF...</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
@@ -2883,26 +2897,26 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
     </message>
     <message>
         <source>The ropes and speeds</source>
-        <translation type="unfinished"></translation>
+        <translation>Las cuerdas y velocidades</translation>
     </message>
 </context>
 <context>
     <name>zandavo::TFormWizard</name>
     <message>
         <source>New homologation file assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Asistente de nuevo archivo de homologación</translation>
     </message>
     <message>
         <source>Waterski classic</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquí náutico clásico</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaptado</translation>
     </message>
     <message>
         <source>Cableski</source>
-        <translation type="unfinished"></translation>
+        <translation>Cableski</translation>
     </message>
     <message>
         <source>Barefoot</source>
@@ -2910,19 +2924,19 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
     </message>
     <message>
         <source>Homologation dossier &amp;&amp; official list</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosier de homologación y lista de oficiales</translation>
     </message>
     <message>
         <source>Slalom course</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo de slalom</translation>
     </message>
     <message>
         <source>8 buoys slalom course</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo de slalom de 8 boyas</translation>
     </message>
     <message>
         <source>Trick course</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo de figuras</translation>
     </message>
     <message>
         <source>Jump course</source>
@@ -2962,11 +2976,11 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
     </message>
     <message>
         <source>Decimal Degres</source>
-        <translation type="unfinished"></translation>
+        <translation>Grados decimales</translation>
     </message>
     <message>
         <source>Min sec degres</source>
-        <translation type="unfinished"></translation>
+        <translation>Grados min seg</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -2974,15 +2988,15 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
     </message>
     <message>
         <source>Ranking List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de ranking</translation>
     </message>
     <message>
         <source>Add buoy radius to polar distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Sumar el radio de la boya a la distancia polar</translation>
     </message>
     <message>
         <source>check it for prismless theodolite</source>
-        <translation type="unfinished"></translation>
+        <translation>márquelo para teodolito sin prisma</translation>
     </message>
     <message>
         <source>Homologation mode</source>
@@ -2998,15 +3012,15 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
     </message>
     <message>
         <source>Disciplines</source>
-        <translation type="unfinished"></translation>
+        <translation>Disciplinas</translation>
     </message>
     <message>
         <source>Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenido</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Medición</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3014,72 +3028,72 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
     </message>
     <message>
         <source>&lt; Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Anterior</translation>
     </message>
     <message>
         <source>Next &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente &gt;</translation>
     </message>
     <message>
         <source>Create file</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear archivo</translation>
     </message>
     <message>
         <source>4 buoys slalom course</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo de slalom de 4 boyas</translation>
     </message>
 </context>
 <context>
     <name>zandavo::THelpWindow</name>
     <message>
         <source>Zandavo - User guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Zandavo - Guía del usuario</translation>
     </message>
 </context>
 <context>
     <name>zandavo::THttpClient</name>
     <message>
         <source>The update address %1 is refused: only https:// addresses are used.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dirección de actualización %1 se rechaza: solo se usan direcciones https://.</translation>
     </message>
 </context>
 <context>
     <name>zandavo::TImportReadingsDialog</name>
     <message>
         <source>Import readings</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar lecturas</translation>
     </message>
     <message>
         <source>%1: %2, set-ups: %3, sightings: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, estacionamientos: %3, visadas: %4</translation>
     </message>
     <message>
         <source>Set-ups of the file and the station each one was:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estacionamientos del archivo y la estación que era cada uno:</translation>
     </message>
     <message>
         <source>Point ids that name no point of the course:</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificadores de punto que no nombran ningún punto del campo:</translation>
     </message>
     <message>
         <source>First sighting</source>
-        <translation type="unfinished"></translation>
+        <translation>Primera visada</translation>
     </message>
     <message>
         <source>Last sighting</source>
-        <translation type="unfinished"></translation>
+        <translation>Última visada</translation>
     </message>
     <message>
         <source>Mean (angles averaged on the circle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Media (ángulos promediados en el círculo)</translation>
     </message>
     <message>
         <source>Point sighted more than once:</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto visado más de una vez:</translation>
     </message>
     <message>
         <source>Readings to write</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecturas a escribir</translation>
     </message>
     <message>
         <source>Point</source>
@@ -3087,83 +3101,83 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
     </message>
     <message>
         <source>Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Lectura</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>Replaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustituye</translation>
     </message>
     <message>
         <source>Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Líneas</translation>
     </message>
     <message>
         <source>Lines not used</source>
-        <translation type="unfinished"></translation>
+        <translation>Líneas no usadas</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea</translation>
     </message>
     <message>
         <source>Reason</source>
-        <translation type="unfinished"></translation>
+        <translation>Motivo</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>Set-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Estacionamiento</translation>
     </message>
     <message>
         <source>Sightings</source>
-        <translation type="unfinished"></translation>
+        <translation>Visadas</translation>
     </message>
     <message>
         <source>Station</source>
-        <translation type="unfinished"></translation>
+        <translation>Estación</translation>
     </message>
     <message>
         <source>(not named)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sin nombre)</translation>
     </message>
     <message>
         <source>Not imported</source>
-        <translation type="unfinished"></translation>
+        <translation>No importado</translation>
     </message>
     <message>
         <source>Instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrumento</translation>
     </message>
     <message>
         <source>Station %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Estación %1</translation>
     </message>
     <message>
         <source>Id in the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Id en el archivo</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitir</translation>
     </message>
     <message>
         <source>Distance %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia %1</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo</translation>
     </message>
     <message>
         <source>Distance</source>
@@ -3171,18 +3185,18 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
     </message>
     <message>
         <source>From station %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde la estación %1</translation>
     </message>
     <message>
         <source>Readings to write: %1, from %2 sightings. Lines of the file not used: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecturas a escribir: %1, de %2 visadas. Líneas del archivo no usadas: %3.</translation>
     </message>
 </context>
 <context>
     <name>zandavo::TLargeNoteView</name>
     <message>
         <source>%1 holds %2, more than an editor takes (%3): it is shown read-only as stored, its first %4. It is saved and printed whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contiene %2, más de lo que admite un editor (%3): se muestra en solo lectura tal como está guardado, sus primeros %4. Se guarda e imprime completo.</translation>
     </message>
 </context>
 <context>
@@ -3329,7 +3343,7 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Print &amp;element</source>
@@ -3453,7 +3467,7 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaptado</translation>
     </message>
     <message>
         <source>&amp;Cableski</source>
@@ -3461,7 +3475,7 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
     </message>
     <message>
         <source>Cableski</source>
-        <translation type="unfinished"></translation>
+        <translation>Cableski</translation>
     </message>
     <message>
         <source>&amp;Barefoot</source>

@@ -2451,15 +2451,15 @@ Se verificato e tutto è conforme alle regole, metti OK. Non applicabile è NA.<
     <name>zandavo::TFormH</name>
     <message>
         <source>Next flagged measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura segnalata successiva</translation>
     </message>
     <message>
         <source>Previous flagged measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura segnalata precedente</translation>
     </message>
     <message>
         <source>Fixing the course...</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzione del campo...</translation>
     </message>
     <message>
         <source>Homologation level</source>
@@ -2483,19 +2483,19 @@ Se verificato e tutto è conforme alle regole, metti OK. Non applicabile è NA.<
     </message>
     <message>
         <source>Jump direction :</source>
-        <translation type="unfinished"></translation>
+        <translation>Direzione del salto :</translation>
     </message>
     <message>
         <source>Cable direction :</source>
-        <translation type="unfinished"></translation>
+        <translation>Senso del cavo :</translation>
     </message>
     <message>
         <source>Ropes/speeds...</source>
-        <translation type="unfinished"></translation>
+        <translation>Corde/velocità...</translation>
     </message>
     <message>
         <source>Ropes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Corde...</translation>
     </message>
     <message>
         <source>Distances</source>
@@ -2503,51 +2503,51 @@ Se verificato e tutto è conforme alle regole, metti OK. Non applicabile è NA.<
     </message>
     <message>
         <source>Calc</source>
-        <translation type="unfinished"></translation>
+        <translation>Calc.</translation>
     </message>
     <message>
         <source>Add buoy radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi il raggio della boa</translation>
     </message>
     <message>
         <source>check for prismless theodolite</source>
-        <translation type="unfinished"></translation>
+        <translation>selezionare per teodolite senza prisma</translation>
     </message>
     <message>
         <source>to polar distance</source>
-        <translation type="unfinished"></translation>
+        <translation>alla distanza polare</translation>
     </message>
     <message>
         <source>Instrument position (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione dello strumento (m)</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>Where the instrument stood, in the frame of the coordinates: the buoy radius is added away from it</source>
-        <translation type="unfinished"></translation>
+        <translation>Dove si trovava lo strumento, nel sistema delle coordinate: il raggio della boa si aggiunge allontanandosi da esso</translation>
     </message>
     <message>
         <source>Guide buoy diameter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Diametro delle boe guida...</translation>
     </message>
     <message>
         <source>Slalom buoy diameter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Diametro delle boe di slalom...</translation>
     </message>
     <message>
         <source>Jump box buoy diameter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Diametro delle boe del box di salto...</translation>
     </message>
     <message>
         <source>Gate buoy diameter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Diametro delle boe di porta...</translation>
     </message>
     <message>
         <source>Survey date &amp; time</source>
@@ -2555,37 +2555,43 @@ Se verificato e tutto è conforme alle regole, metti OK. Non applicabile è NA.<
     </message>
     <message>
         <source>Survey comments</source>
-        <translation type="unfinished"></translation>
+        <translation>Commenti del rilievo</translation>
     </message>
     <message>
         <source>in centimetres; a value below 1 is taken as metres (0.22 is 22 cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>in centimetri; un valore inferiore a 1 è inteso in metri (0.22 è 22 cm)</translation>
     </message>
     <message>
         <source>Buoy diameter, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diametro della boa, %1</translation>
     </message>
     <message>
         <source>Sight height: where the beam meets the buoy above the water, %1; on the rows of cameras and towers, their height above the water in metres</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza di mira: dove la collimazione colpisce la boa sopra l&apos;acqua, %1; nelle righe di telecamere e torrette, la loro altezza sopra l&apos;acqua in metri</translation>
     </message>
     <message>
         <source>%1
 
 Points cannot be imported into meter tables.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Non è possibile importare punti nelle tabelle metriche.</translation>
     </message>
     <message>
         <source>%1
 
 The file cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Impossibile leggere il file: %2</translation>
     </message>
     <message>
         <source>%1
 
 The points of this file cannot be imported. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Impossibile importare i punti di questo file. %2</translation>
     </message>
     <message>
         <source>%1
@@ -2593,77 +2599,81 @@ The points of this file cannot be imported. %2</source>
 These points are named on more than one line: %2.
 
 Yes imports the first line of each, No the last one.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Questi punti compaiono in più di una riga: %2.
+
+Sì importa la prima riga di ciascuno, No l&apos;ultima.</translation>
     </message>
     <message>
         <source>The points table</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabella dei punti</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 holds a reading already. Replace it with the reading received?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha già una lettura. Sostituirla con la lettura ricevuta?</translation>
     </message>
     <message>
         <source>A comment line is too long to edit here: it is shown cut and kept unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una riga di commento è troppo lunga per essere modificata qui: è mostrata troncata e conservata invariata.</translation>
     </message>
     <message>
         <source>1 cell was not read whole: it is marked.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 cella non è stata letta per intero: è evidenziata.</translation>
     </message>
     <message>
         <source>%1 cells were not read whole: they are marked.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 celle non sono state lette per intero: sono evidenziate.</translation>
     </message>
     <message>
         <source>The pasted text is wider than the columns shown: some of its values would go into hidden columns (%1). Paste anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Il testo incollato è più largo delle colonne visibili: alcuni suoi valori finirebbero in colonne nascoste (%1). Incollare comunque?</translation>
     </message>
     <message>
         <source>The survey comments</source>
-        <translation type="unfinished"></translation>
+        <translation>I commenti del rilievo</translation>
     </message>
     <message>
         <source>Homologation</source>
-        <translation type="unfinished"></translation>
+        <translation>Omologazione</translation>
     </message>
 </context>
 <context>
     <name>zandavo::TFormJury</name>
     <message>
         <source>Official list - Waterski</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista ufficiali - Sci nautico</translation>
     </message>
     <message>
         <source>Official list - Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista ufficiali - Disabili</translation>
     </message>
     <message>
         <source>Official list - Cableski</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista ufficiali - Cableski</translation>
     </message>
     <message>
         <source>Official list - Barefoot</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista ufficiali - Piedi nudi</translation>
     </message>
     <message>
         <source>Search officials in world wide database</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca ufficiali nel database mondiale</translation>
     </message>
     <message>
         <source>The officials list</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista ufficiali</translation>
     </message>
 </context>
 <context>
     <name>zandavo::TFormNote</name>
     <message>
         <source>The note</source>
-        <translation type="unfinished"></translation>
+        <translation>La nota</translation>
     </message>
 </context>
 <context>
@@ -2674,126 +2684,130 @@ Leave this window open, and click on the line (or cell)
 where you want the reading to be.
 
 Press &apos;send&apos; on your theodolite to send reading on the selected line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Premi Avvia per leggere gli angoli dal teodolite.
+Lascia aperta questa finestra e fai clic sulla riga (o cella) 
+in cui vuoi inserire la lettura.
+
+Premi &apos;invio&apos; sul teodolite per inviare la lettura alla riga selezionata.</translation>
     </message>
     <message>
         <source>Serial port reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura da porta seriale</translation>
     </message>
     <message>
         <source>Edit .theo file</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica il file .theo</translation>
     </message>
     <message>
         <source>Refresh COM port list</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna l&apos;elenco delle porte COM</translation>
     </message>
     <message>
         <source>Open in Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri in Esplora risorse</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferma</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Misurazione</translation>
     </message>
     <message>
         <source>Next row after each reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Riga successiva dopo ogni lettura</translation>
     </message>
     <message>
         <source>After a reading, the next one goes to the row below</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopo una lettura, la successiva va nella riga sotto</translation>
     </message>
     <message>
         <source>Save received data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva i dati ricevuti...</translation>
     </message>
     <message>
         <source>Theodolite :</source>
-        <translation type="unfinished"></translation>
+        <translation>Teodolite :</translation>
     </message>
     <message>
         <source>Port :</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta :</translation>
     </message>
     <message>
         <source>Received data :</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati ricevuti :</translation>
     </message>
     <message>
         <source>No theodolite selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun teodolite selezionato.</translation>
     </message>
     <message>
         <source>Theodolite configuration file not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>File di configurazione del teodolite non trovato.</translation>
     </message>
     <message>
         <source>The theodolite configuration gives neither an end text (End) nor a record length (Length) in its [Data] section, so no reading can be cut from the data received.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configurazione del teodolite non indica né un testo finale (End) né una lunghezza di record (Length) nella sua sezione [Data], quindi nessuna lettura può essere estratta dai dati ricevuti.</translation>
     </message>
     <message>
         <source>No response from theodolite</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna risposta dal teodolite</translation>
     </message>
     <message>
         <source>Receiving data from &apos;%1&apos; at %2 bps :</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricezione dati da &apos;%1&apos; a %2 bps :</translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) ignored</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n record ignorato</numerusform>
+            <numerusform>%n record ignorati</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: not placed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: non collocato</translation>
     </message>
     <message>
         <source>%1 -&gt; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 -&gt; %2</translation>
     </message>
     <message>
         <source>The theodolite configuration file &apos;%1&apos; cannot be copied to &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile copiare il file di configurazione del teodolite &apos;%1&apos; in &apos;%2&apos;.</translation>
     </message>
     <message>
         <source>Cannot open &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Save received data</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva i dati ricevuti</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>File di testo (*.txt)</translation>
     </message>
     <message>
         <source>The received data</source>
-        <translation type="unfinished"></translation>
+        <translation>I dati ricevuti</translation>
     </message>
     <message>
         <source>Cannot save &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>File saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>File salvato.</translation>
     </message>
     <message>
         <source>Do you want to close the communication with the theodolite ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi chiudere la comunicazione con il teodolite?</translation>
     </message>
 </context>
 <context>
@@ -2804,35 +2818,35 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
     </message>
     <message>
         <source>&lt;a href=&quot;#&quot;&gt;What&apos;s new...&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;#&quot;&gt;Novità...&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Close window</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi la finestra</translation>
     </message>
     <message>
         <source>Files recently used</source>
-        <translation type="unfinished"></translation>
+        <translation>File usati di recente</translation>
     </message>
     <message>
         <source>or create a new homologation file</source>
-        <translation type="unfinished"></translation>
+        <translation>o crea un nuovo file di omologazione</translation>
     </message>
     <message>
         <source>Checking for updates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica aggiornamenti in corso...</translation>
     </message>
     <message>
         <source>Your version is up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tua versione è aggiornata.</translation>
     </message>
     <message>
         <source>New version %1 is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>È disponibile la nuova versione %1.</translation>
     </message>
     <message>
         <source>Download...</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica...</translation>
     </message>
 </context>
 <context>
@@ -2863,7 +2877,7 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
     </message>
     <message>
         <source>Distances :</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanze :</translation>
     </message>
     <message>
         <source>Close</source>
@@ -2871,11 +2885,11 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa</translation>
     </message>
     <message>
         <source>PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF...</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
@@ -2883,26 +2897,26 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
     </message>
     <message>
         <source>The ropes and speeds</source>
-        <translation type="unfinished"></translation>
+        <translation>Le corde e le velocità</translation>
     </message>
 </context>
 <context>
     <name>zandavo::TFormWizard</name>
     <message>
         <source>New homologation file assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistente nuovo file di omologazione</translation>
     </message>
     <message>
         <source>Waterski classic</source>
-        <translation type="unfinished"></translation>
+        <translation>Sci nautico classico</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Disabili</translation>
     </message>
     <message>
         <source>Cableski</source>
-        <translation type="unfinished"></translation>
+        <translation>Cableski</translation>
     </message>
     <message>
         <source>Barefoot</source>
@@ -2910,19 +2924,19 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
     </message>
     <message>
         <source>Homologation dossier &amp;&amp; official list</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier di omologazione e lista ufficiali</translation>
     </message>
     <message>
         <source>Slalom course</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo di slalom</translation>
     </message>
     <message>
         <source>8 buoys slalom course</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo di slalom a 8 boe</translation>
     </message>
     <message>
         <source>Trick course</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo di figure</translation>
     </message>
     <message>
         <source>Jump course</source>
@@ -2962,11 +2976,11 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
     </message>
     <message>
         <source>Decimal Degres</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradi decimali</translation>
     </message>
     <message>
         <source>Min sec degres</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradi min sec</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -2974,15 +2988,15 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
     </message>
     <message>
         <source>Ranking List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista di ranking</translation>
     </message>
     <message>
         <source>Add buoy radius to polar distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi il raggio della boa alla distanza polare</translation>
     </message>
     <message>
         <source>check it for prismless theodolite</source>
-        <translation type="unfinished"></translation>
+        <translation>selezionalo per teodolite senza prisma</translation>
     </message>
     <message>
         <source>Homologation mode</source>
@@ -2998,15 +3012,15 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
     </message>
     <message>
         <source>Disciplines</source>
-        <translation type="unfinished"></translation>
+        <translation>Discipline</translation>
     </message>
     <message>
         <source>Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenuto</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Misurazione</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3014,72 +3028,72 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
     </message>
     <message>
         <source>&lt; Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Precedente</translation>
     </message>
     <message>
         <source>Next &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Successivo &gt;</translation>
     </message>
     <message>
         <source>Create file</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea file</translation>
     </message>
     <message>
         <source>4 buoys slalom course</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo di slalom a 4 boe</translation>
     </message>
 </context>
 <context>
     <name>zandavo::THelpWindow</name>
     <message>
         <source>Zandavo - User guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Zandavo - Guida utente</translation>
     </message>
 </context>
 <context>
     <name>zandavo::THttpClient</name>
     <message>
         <source>The update address %1 is refused: only https:// addresses are used.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;indirizzo di aggiornamento %1 è rifiutato: si usano solo indirizzi https://.</translation>
     </message>
 </context>
 <context>
     <name>zandavo::TImportReadingsDialog</name>
     <message>
         <source>Import readings</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa letture</translation>
     </message>
     <message>
         <source>%1: %2, set-ups: %3, sightings: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, stazionamenti: %3, collimazioni: %4</translation>
     </message>
     <message>
         <source>Set-ups of the file and the station each one was:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stazionamenti del file e la stazione a cui corrisponde ciascuno:</translation>
     </message>
     <message>
         <source>Point ids that name no point of the course:</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificativi che non nominano alcun punto del campo:</translation>
     </message>
     <message>
         <source>First sighting</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima collimazione</translation>
     </message>
     <message>
         <source>Last sighting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultima collimazione</translation>
     </message>
     <message>
         <source>Mean (angles averaged on the circle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Media (angoli mediati sul cerchio)</translation>
     </message>
     <message>
         <source>Point sighted more than once:</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto collimato più di una volta:</translation>
     </message>
     <message>
         <source>Readings to write</source>
-        <translation type="unfinished"></translation>
+        <translation>Letture da scrivere</translation>
     </message>
     <message>
         <source>Point</source>
@@ -3087,83 +3101,83 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
     </message>
     <message>
         <source>Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore</translation>
     </message>
     <message>
         <source>Replaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisce</translation>
     </message>
     <message>
         <source>Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Righe</translation>
     </message>
     <message>
         <source>Lines not used</source>
-        <translation type="unfinished"></translation>
+        <translation>Righe non usate</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Riga</translation>
     </message>
     <message>
         <source>Reason</source>
-        <translation type="unfinished"></translation>
+        <translation>Motivo</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa</translation>
     </message>
     <message>
         <source>Set-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Stazionamento</translation>
     </message>
     <message>
         <source>Sightings</source>
-        <translation type="unfinished"></translation>
+        <translation>Collimazioni</translation>
     </message>
     <message>
         <source>Station</source>
-        <translation type="unfinished"></translation>
+        <translation>Stazione</translation>
     </message>
     <message>
         <source>(not named)</source>
-        <translation type="unfinished"></translation>
+        <translation>(senza nome)</translation>
     </message>
     <message>
         <source>Not imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Non importato</translation>
     </message>
     <message>
         <source>Instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumento</translation>
     </message>
     <message>
         <source>Station %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stazione %1</translation>
     </message>
     <message>
         <source>Id in the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Id nel file</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Salta</translation>
     </message>
     <message>
         <source>Distance %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza %1</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Angolo</translation>
     </message>
     <message>
         <source>Distance</source>
@@ -3171,18 +3185,18 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
     </message>
     <message>
         <source>From station %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dalla stazione %1</translation>
     </message>
     <message>
         <source>Readings to write: %1, from %2 sightings. Lines of the file not used: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Letture da scrivere: %1, da %2 collimazioni. Righe del file non usate: %3.</translation>
     </message>
 </context>
 <context>
     <name>zandavo::TLargeNoteView</name>
     <message>
         <source>%1 holds %2, more than an editor takes (%3): it is shown read-only as stored, its first %4. It is saved and printed whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contiene %2, più di quanto accetti un editor (%3): è mostrato in sola lettura come memorizzato, i suoi primi %4. Viene salvato e stampato per intero.</translation>
     </message>
 </context>
 <context>
@@ -3329,7 +3343,7 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa</translation>
     </message>
     <message>
         <source>Print &amp;element</source>
@@ -3453,7 +3467,7 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Disabili</translation>
     </message>
     <message>
         <source>&amp;Cableski</source>
@@ -3461,7 +3475,7 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
     </message>
     <message>
         <source>Cableski</source>
-        <translation type="unfinished"></translation>
+        <translation>Cableski</translation>
     </message>
     <message>
         <source>&amp;Barefoot</source>
