@@ -3203,143 +3203,143 @@ Pulse &apos;enviar&apos; en su teodolito para enviar la lectura a la línea sele
     <name>zandavo::TMainForm</name>
     <message>
         <source>New element</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo elemento</translation>
     </message>
     <message>
         <source>Only one %1 is allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se permite un %1.</translation>
     </message>
     <message>
         <source>Do you want to duplicate &apos;%1&apos; ?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea duplicar &apos;%1&apos;?</translation>
     </message>
     <message>
         <source>Duplicate element</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar elemento</translation>
     </message>
     <message>
         <source>The pasted element</source>
-        <translation type="unfinished"></translation>
+        <translation>El elemento pegado</translation>
     </message>
     <message>
         <source>Paste element</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar elemento</translation>
     </message>
     <message>
         <source>Do you want to remove &apos;%1&apos; from the dossier ?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea quitar &apos;%1&apos; del dosier?</translation>
     </message>
     <message>
         <source>Do you want to remove %1 elements from the dossier ?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea quitar %1 elementos del dosier?</translation>
     </message>
     <message>
         <source>Delete element</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar elemento</translation>
     </message>
     <message>
         <source>The name of an element cannot contain a line break.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de un elemento no puede contener un salto de línea.</translation>
     </message>
     <message>
         <source>The name of an element cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de un elemento no puede estar vacío.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; cannot be the name of an element: the homologation file uses it for its own settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; no puede ser el nombre de un elemento: el archivo de homologación lo usa para sus propios ajustes.</translation>
     </message>
     <message>
         <source>The name</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre</translation>
     </message>
     <message>
         <source>Display options of the element list</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de visualización de la lista de elementos</translation>
     </message>
     <message>
         <source>Click to show an element</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic para mostrar un elemento</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edición</translation>
     </message>
     <message>
         <source>E&amp;lement</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;lemento</translation>
     </message>
     <message>
         <source>&amp;Display</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Estándar</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Edición</translation>
     </message>
     <message>
         <source>Dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosier</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver</translation>
     </message>
     <message>
         <source>New &amp;empty file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo archivo &amp;vacío...</translation>
     </message>
     <message>
         <source>Create a new homologation file</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear un nuevo archivo de homologación</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir...</translation>
     </message>
     <message>
         <source>Open a homologation file</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir un archivo de homologación</translation>
     </message>
     <message>
         <source>Open recent file</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivo reciente</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <source>Close the current homologation file</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar el archivo de homologación actual</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <source>Save current homologation file</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el archivo de homologación actual</translation>
     </message>
     <message>
         <source>Save &amp;as...</source>
-        <translation>Guardar &amp;como...</translation>
+        <translation>Guardar co&amp;mo...</translation>
     </message>
     <message>
         <source>Save current homologation file to another datafile</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el archivo de homologación actual en otro archivo</translation>
     </message>
     <message>
         <source>Print</source>
@@ -3347,55 +3347,55 @@ Pulse &apos;enviar&apos; en su teodolito para enviar la lectura a la línea sele
     </message>
     <message>
         <source>Print &amp;element</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir &amp;elemento</translation>
     </message>
     <message>
         <source>Print element</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir elemento</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>Print &amp;element...</source>
-        <translation type="unfinished"></translation>
+        <translation>Im&amp;primir elemento...</translation>
     </message>
     <message>
         <source>Print current element</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir el elemento actual</translation>
     </message>
     <message>
         <source>Print s&amp;ketch...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir &amp;croquis...</translation>
     </message>
     <message>
         <source>Print sketch only</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir solo el croquis</translation>
     </message>
     <message>
         <source>&amp;Print file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir &amp;archivo...</translation>
     </message>
     <message>
         <source>Print the complete homologation file</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir el archivo de homologación completo</translation>
     </message>
     <message>
         <source>Print element to PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir elemento en PDF...</translation>
     </message>
     <message>
         <source>Print sketch to PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir croquis en PDF...</translation>
     </message>
     <message>
         <source>Print file to PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir archivo en PDF...</translation>
     </message>
     <message>
         <source>Printer config&amp;uration...</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de la &amp;impresora...</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
@@ -3403,7 +3403,7 @@ Pulse &apos;enviar&apos; en su teodolito para enviar la lectura a la línea sele
     </message>
     <message>
         <source>Undo the last change</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer el último cambio</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
@@ -3411,51 +3411,51 @@ Pulse &apos;enviar&apos; en su teodolito para enviar la lectura a la línea sele
     </message>
     <message>
         <source>Redo the change undone last</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer el último cambio deshecho</translation>
     </message>
     <message>
         <source>&amp;Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor&amp;tar</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar</translation>
     </message>
     <message>
         <source>C&amp;opy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pegar</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <source>&amp;Rename element</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar el &amp;nombre del elemento</translation>
     </message>
     <message>
         <source>Rename current element</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar el nombre del elemento actual</translation>
     </message>
     <message>
         <source>&amp;New element</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuevo elemento</translation>
     </message>
     <message>
         <source>Create a new element for this dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear un nuevo elemento para este dosier</translation>
     </message>
     <message>
         <source>&amp;Waterski</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esquí náutico</translation>
     </message>
     <message>
         <source>Classic</source>
@@ -3463,7 +3463,7 @@ Pulse &apos;enviar&apos; en su teodolito para enviar la lectura a la línea sele
     </message>
     <message>
         <source>&amp;Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Adaptado</translation>
     </message>
     <message>
         <source>Disabled</source>
@@ -3471,7 +3471,7 @@ Pulse &apos;enviar&apos; en su teodolito para enviar la lectura a la línea sele
     </message>
     <message>
         <source>&amp;Cableski</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cableski</translation>
     </message>
     <message>
         <source>Cableski</source>
@@ -3479,7 +3479,7 @@ Pulse &apos;enviar&apos; en su teodolito para enviar la lectura a la línea sele
     </message>
     <message>
         <source>&amp;Barefoot</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Descalzo</translation>
     </message>
     <message>
         <source>Barefoot</source>
@@ -3487,271 +3487,271 @@ Pulse &apos;enviar&apos; en su teodolito para enviar la lectura a la línea sele
     </message>
     <message>
         <source>Waterski &amp;homologation dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosier de &amp;homologación de esquí náutico</translation>
     </message>
     <message>
         <source>Add a new waterski classic dossier to the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir al archivo un nuevo dosier de esquí náutico clásico</translation>
     </message>
     <message>
         <source>Disabled homologation dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosier de homologación adaptado</translation>
     </message>
     <message>
         <source>Add a new disabled dossier to the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir al archivo un nuevo dosier adaptado</translation>
     </message>
     <message>
         <source>Cableski homologation dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosier de homologación de cableski</translation>
     </message>
     <message>
         <source>Add a new cableski dossier to the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir al archivo un nuevo dosier de cableski</translation>
     </message>
     <message>
         <source>&amp;Official List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de &amp;oficiales</translation>
     </message>
     <message>
         <source>Add a waterski classic official list to the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir al archivo una lista de oficiales de esquí náutico clásico</translation>
     </message>
     <message>
         <source>Add a disabled official list to the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir al archivo una lista de oficiales adaptado</translation>
     </message>
     <message>
         <source>Add a cableski official list to the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir al archivo una lista de oficiales de cableski</translation>
     </message>
     <message>
         <source>Add a barefoot official list to the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir al archivo una lista de oficiales de descalzo</translation>
     </message>
     <message>
         <source>Waterski &amp;slalom course</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo de &amp;slalom de esquí náutico</translation>
     </message>
     <message>
         <source>Add a new waterski classic slalom course to the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir al archivo un nuevo campo de slalom de esquí náutico clásico</translation>
     </message>
     <message>
         <source>&amp;8 buoys waterski slalom course</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo de slalom de esquí náutico de &amp;8 boyas</translation>
     </message>
     <message>
         <source>Add a new 8 buoys waterski classic slalom course</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir un nuevo campo de slalom de esquí náutico clásico de 8 boyas</translation>
     </message>
     <message>
         <source>&amp;Disabled slalom course</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo de slalom &amp;adaptado</translation>
     </message>
     <message>
         <source>Add a new disabled slalom course</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir un nuevo campo de slalom adaptado</translation>
     </message>
     <message>
         <source>8 buoys disabled slalom course</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo de slalom adaptado de 8 boyas</translation>
     </message>
     <message>
         <source>Add a new 8 buoys disabled slalom course</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir un nuevo campo de slalom adaptado de 8 boyas</translation>
     </message>
     <message>
         <source>&amp;Audio slalom course</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo de slalom a&amp;udio</translation>
     </message>
     <message>
         <source>Add a new audio slalom course</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir un nuevo campo de slalom audio</translation>
     </message>
     <message>
         <source>Waterski &amp;trick course</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo de fi&amp;guras de esquí náutico</translation>
     </message>
     <message>
         <source>Add a new waterski classic tricks course to the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir al archivo un nuevo campo de figuras de esquí náutico clásico</translation>
     </message>
     <message>
         <source>Waterski &amp;jump course</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo de s&amp;alto de esquí náutico</translation>
     </message>
     <message>
         <source>Add a new waterski classic jump course to the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir al archivo un nuevo campo de salto de esquí náutico clásico</translation>
     </message>
     <message>
         <source>Ski &amp;flying course</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo de ski &amp;flying</translation>
     </message>
     <message>
         <source>Add a new ski flying course to the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir al archivo un nuevo campo de ski flying</translation>
     </message>
     <message>
         <source>Disabled jump course</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo de salto adaptado</translation>
     </message>
     <message>
         <source>Add a new disabled jump course</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir un nuevo campo de salto adaptado</translation>
     </message>
     <message>
         <source>&amp;Barefoot jump course</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo de salto &amp;descalzo</translation>
     </message>
     <message>
         <source>Add a new barefoot jump course to the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir al archivo un nuevo campo de salto descalzo</translation>
     </message>
     <message>
         <source>&amp;Cableski course</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo de &amp;cableski</translation>
     </message>
     <message>
         <source>Add a new cableski course to the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir al archivo un nuevo campo de cableski</translation>
     </message>
     <message>
         <source>&amp;4 buoys cableski course</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo de cableski de &amp;4 boyas</translation>
     </message>
     <message>
         <source>Add a new 4 buoys cableski course to the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir al archivo un nuevo campo de cableski de 4 boyas</translation>
     </message>
     <message>
         <source>&amp;Video jump buoys</source>
-        <translation type="unfinished"></translation>
+        <translation>Boyas de salto por &amp;vídeo</translation>
     </message>
     <message>
         <source>Add a new video jump buoys set to the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir al archivo un nuevo conjunto de boyas de salto por vídeo</translation>
     </message>
     <message>
         <source>Barefoot video jump buoys</source>
-        <translation type="unfinished"></translation>
+        <translation>Boyas de salto por vídeo descalzo</translation>
     </message>
     <message>
         <source>&amp;Note</source>
-        <translation type="unfinished"></translation>
+        <translation>N&amp;ota</translation>
     </message>
     <message>
         <source>Add a note to the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir una nota al archivo</translation>
     </message>
     <message>
         <source>Dupli&amp;cate element...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupli&amp;car elemento...</translation>
     </message>
     <message>
         <source>Duplicate an element</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar un elemento</translation>
     </message>
     <message>
         <source>Copy element</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar elemento</translation>
     </message>
     <message>
         <source>&amp;Import readings...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar lecturas...</translation>
     </message>
     <message>
         <source>Import the readings of a job recorded in the instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar las lecturas de un trabajo registrado en el instrumento</translation>
     </message>
     <message>
         <source>&amp;Delete element...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eliminar elemento...</translation>
     </message>
     <message>
         <source>Delete current element</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar el elemento actual</translation>
     </message>
     <message>
         <source>&amp;Sketch</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Croquis</translation>
     </message>
     <message>
         <source>Display sketch</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el croquis</translation>
     </message>
     <message>
         <source>Stations</source>
-        <translation type="unfinished"></translation>
+        <translation>Estaciones</translation>
     </message>
     <message>
         <source>Display best stations|Determine and display the best stations when the inscribe circle is more than 10cm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar las mejores estaciones|Determinar y mostrar las mejores estaciones cuando el círculo inscrito supera 10cm.</translation>
     </message>
     <message>
         <source>Rs232c</source>
-        <translation type="unfinished"></translation>
+        <translation>RS-232C</translation>
     </message>
     <message>
         <source>Read data with serial port</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer datos por el puerto serie</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampliar</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir</translation>
     </message>
     <message>
         <source>Zoom 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom al 100%</translation>
     </message>
     <message>
         <source>Reset window panel sizes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer los tamaños de los paneles de la ventana...</translation>
     </message>
     <message>
         <source>Normal icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Iconos normales</translation>
     </message>
     <message>
         <source>Display normal icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar iconos normales</translation>
     </message>
     <message>
         <source>Small icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Iconos pequeños</translation>
     </message>
     <message>
         <source>Display small icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar iconos pequeños</translation>
     </message>
     <message>
         <source>&amp;User guide</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guía del usuario</translation>
     </message>
     <message>
         <source>Open the user guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la guía del usuario</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de...</translation>
     </message>
     <message>
         <source>Recovery is off</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuperación desactivada</translation>
     </message>
     <message>
         <source>Rename element</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar el nombre del elemento</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Homologation Files (*.hom)</source>
@@ -3759,34 +3759,34 @@ Pulse &apos;enviar&apos; en su teodolito para enviar la lectura a la línea sele
     </message>
     <message>
         <source>Element list display</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualización de la lista de elementos</translation>
     </message>
     <message>
         <source>Do you want to reset the panel size ?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea restablecer el tamaño de los paneles?</translation>
     </message>
     <message>
         <source>%1 is open in another window and was opened read-only: your changes can be saved to another file with Save as...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está abierto en otra ventana y se abrió en solo lectura: sus cambios se pueden guardar en otro archivo con Guardar como...</translation>
     </message>
     <message>
         <source>%1 is read-only: your changes can be saved to another file with Save as...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es de solo lectura: sus cambios se pueden guardar en otro archivo con Guardar como...</translation>
     </message>
     <message>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificado</translation>
     </message>
 </context>
 <context>
     <name>zandavo::TOfficialsModel</name>
     <message>
         <source>Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Pos.</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código</translation>
     </message>
     <message>
         <source>Position</source>
@@ -3794,11 +3794,11 @@ Pulse &apos;enviar&apos; en su teodolito para enviar la lectura a la línea sele
     </message>
     <message>
         <source>Last (family) name</source>
-        <translation type="unfinished"></translation>
+        <translation>Apellido(s)</translation>
     </message>
     <message>
         <source>First name (surname)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Country</source>
@@ -3806,11 +3806,11 @@ Pulse &apos;enviar&apos; en su teodolito para enviar la lectura a la línea sele
     </message>
     <message>
         <source>Official ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID oficial</translation>
     </message>
     <message>
         <source>Qualification</source>
-        <translation type="unfinished"></translation>
+        <translation>Cualificación</translation>
     </message>
     <message>
         <source>Region</source>
@@ -3833,23 +3833,23 @@ Pulse &apos;enviar&apos; en su teodolito para enviar la lectura a la línea sele
     <name>zandavo::TRecoveryStore</name>
     <message>
         <source>The recovery folder %1 cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la carpeta de recuperación %1.</translation>
     </message>
     <message>
         <source>No copy of your changes can be written: the recovery folder %1 may not be written to.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir ninguna copia de sus cambios: no se puede escribir en la carpeta de recuperación %1.</translation>
     </message>
     <message>
         <source>No copy of your changes can be written in the recovery folder %1 (is the disk full?).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir ninguna copia de sus cambios en la carpeta de recuperación %1 (¿está lleno el disco?).</translation>
     </message>
     <message>
         <source>No free recovery file name in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún nombre libre para un archivo de recuperación en %1.</translation>
     </message>
     <message>
         <source>No copy of your changes can be written: %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir ninguna copia de sus cambios: %1: %2</translation>
     </message>
     <message>
         <source>These recovery files cannot be read (they were written by another version of the program, or are damaged):<byte value="xd"/>
@@ -3857,93 +3857,103 @@ Pulse &apos;enviar&apos; en su teodolito para enviar la lectura a la línea sele
 %1<byte value="xd"/>
 <byte value="xd"/>
 Delete them, or keep them aside (they are not offered again)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Estos archivos de recuperación no se pueden leer (los escribió otra versión del programa o están dañados):<byte value="xd"/>
+<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+¿Eliminarlos o apartarlos (no se volverán a ofrecer)?</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eliminar</translation>
     </message>
     <message>
         <source>&amp;Keep aside</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Apartar</translation>
     </message>
     <message>
         <source>Recover unsaved changes of %1 from %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Recuperar los cambios no guardados de %1 desde %2?</translation>
     </message>
     <message>
         <source><byte value="xd"/>
 <byte value="xd"/>
 The file was last saved %1.</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+El archivo se guardó por última vez %1.</translation>
     </message>
     <message>
         <source><byte value="xd"/>
 <byte value="xd"/>
 The file was changed since this copy was made: the copy opens as a separate unsaved document, and the file stays as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+El archivo cambió desde que se hizo esta copia: la copia se abre como un documento aparte sin guardar y el archivo queda como está.</translation>
     </message>
     <message>
         <source><byte value="xd"/>
 <byte value="xd"/>
 This copy was not written completely: part of your changes may be missing.</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+Esta copia no se escribió por completo: puede faltar parte de sus cambios.</translation>
     </message>
 </context>
 <context>
     <name>zandavo::TSiteCodeBox</name>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código</translation>
     </message>
     <message>
         <source>Venue</source>
-        <translation type="unfinished"></translation>
+        <translation>Sede</translation>
     </message>
 </context>
 <context>
     <name>zandavo::TSurveyDateTimeEdit</name>
     <message>
         <source>%1 or %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 o %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no date: type it as %2. The previous date is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no es una fecha: escríbala como %2. Se conserva la fecha anterior.</translation>
     </message>
     <message>
         <source>Type the date as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba la fecha como %1.</translation>
     </message>
 </context>
 <context>
     <name>zandavo::TSurveySketch</name>
     <message>
         <source>Arrows: the moves to the exact places.</source>
-        <translation type="unfinished"></translation>
+        <translation>Flechas: los desplazamientos hacia las posiciones exactas.</translation>
     </message>
     <message>
         <source>Deviations from the theoretical places are drawn 10 times larger (1 m as 10 mm).</source>
-        <translation type="unfinished"></translation>
+        <translation>Las desviaciones respecto a las posiciones teóricas se dibujan 10 veces mayores (1 m como 10 mm).</translation>
     </message>
 </context>
 <context>
     <name>zandavo::TTheodoliteCommunication2</name>
     <message>
         <source>Cannot read the theodolite configuration file &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo de configuración del teodolito &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>1.5 stop bits are not supported on this system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este sistema no admite 1,5 bits de parada.</translation>
     </message>
     <message>
         <source>Cannot open port &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el puerto &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>The connection to %1 was lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se perdió la conexión con %1.</translation>
     </message>
 </context>
 <context>
@@ -3951,42 +3961,43 @@ This copy was not written completely: part of your changes may be missing.</sour
     <message>
         <source>Update is not available.<byte value="xd"/>
 Please download the full latest version to update.</source>
-        <translation type="unfinished"></translation>
+        <translation>La actualización no está disponible.<byte value="xd"/>
+Descargue la última versión completa para actualizar.</translation>
     </message>
     <message>
         <source>The update is larger than %1 MB: the download was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>La actualización supera los %1 MB: se detuvo la descarga.</translation>
     </message>
     <message>
         <source>Cannot create directory %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la carpeta %1</translation>
     </message>
     <message>
         <source>Error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error %1</translation>
     </message>
     <message>
         <source>The update was not downloaded completely.</source>
-        <translation type="unfinished"></translation>
+        <translation>La actualización no se descargó por completo.</translation>
     </message>
     <message>
         <source>The downloaded update does not match its published checksum.</source>
-        <translation type="unfinished"></translation>
+        <translation>La actualización descargada no coincide con su suma de comprobación publicada.</translation>
     </message>
 </context>
 <context>
     <name>zandavo::TVersionRequest</name>
     <message>
         <source>The update server&apos;s answer could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer la respuesta del servidor de actualizaciones.</translation>
     </message>
     <message>
         <source>The secure connection to the update server was refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de actualizaciones rechazó la conexión segura: %1</translation>
     </message>
     <message>
         <source>The update server answered %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de actualizaciones respondió %1.</translation>
     </message>
 </context>
 </TS>

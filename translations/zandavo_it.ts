@@ -3203,143 +3203,143 @@ Premi &apos;invio&apos; sul teodolite per inviare la lettura alla riga seleziona
     <name>zandavo::TMainForm</name>
     <message>
         <source>New element</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo elemento</translation>
     </message>
     <message>
         <source>Only one %1 is allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>È consentito un solo %1.</translation>
     </message>
     <message>
         <source>Do you want to duplicate &apos;%1&apos; ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi duplicare &apos;%1&apos;?</translation>
     </message>
     <message>
         <source>Duplicate element</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplica elemento</translation>
     </message>
     <message>
         <source>The pasted element</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;elemento incollato</translation>
     </message>
     <message>
         <source>Paste element</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla elemento</translation>
     </message>
     <message>
         <source>Do you want to remove &apos;%1&apos; from the dossier ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi rimuovere &apos;%1&apos; dal dossier?</translation>
     </message>
     <message>
         <source>Do you want to remove %1 elements from the dossier ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi rimuovere %1 elementi dal dossier?</translation>
     </message>
     <message>
         <source>Delete element</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina elemento</translation>
     </message>
     <message>
         <source>The name of an element cannot contain a line break.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome di un elemento non può contenere un a capo.</translation>
     </message>
     <message>
         <source>The name of an element cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome di un elemento non può essere vuoto.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; cannot be the name of an element: the homologation file uses it for its own settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; non può essere il nome di un elemento: il file di omologazione lo usa per le proprie impostazioni.</translation>
     </message>
     <message>
         <source>The name</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome</translation>
     </message>
     <message>
         <source>Display options of the element list</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni di visualizzazione dell&apos;elenco elementi</translation>
     </message>
     <message>
         <source>Click to show an element</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic per mostrare un elemento</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifica</translation>
     </message>
     <message>
         <source>E&amp;lement</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;lemento</translation>
     </message>
     <message>
         <source>&amp;Display</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visualizza</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aiuto</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica</translation>
     </message>
     <message>
         <source>Dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizza</translation>
     </message>
     <message>
         <source>New &amp;empty file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo file &amp;vuoto...</translation>
     </message>
     <message>
         <source>Create a new homologation file</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea un nuovo file di omologazione</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Apri...</translation>
     </message>
     <message>
         <source>Open a homologation file</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri un file di omologazione</translation>
     </message>
     <message>
         <source>Open recent file</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri file recente</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chiudi</translation>
     </message>
     <message>
         <source>Close the current homologation file</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi il file di omologazione corrente</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salva</translation>
     </message>
     <message>
         <source>Save current homologation file</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva il file di omologazione corrente</translation>
     </message>
     <message>
         <source>Save &amp;as...</source>
-        <translation>Salva &amp;con nome...</translation>
+        <translation>Salva con &amp;nome...</translation>
     </message>
     <message>
         <source>Save current homologation file to another datafile</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva il file di omologazione corrente in un altro file</translation>
     </message>
     <message>
         <source>Print</source>
@@ -3347,55 +3347,55 @@ Premi &apos;invio&apos; sul teodolite per inviare la lettura alla riga seleziona
     </message>
     <message>
         <source>Print &amp;element</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa &amp;elemento</translation>
     </message>
     <message>
         <source>Print element</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa elemento</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
     </message>
     <message>
         <source>Print &amp;element...</source>
-        <translation type="unfinished"></translation>
+        <translation>Stam&amp;pa elemento...</translation>
     </message>
     <message>
         <source>Print current element</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa l&apos;elemento corrente</translation>
     </message>
     <message>
         <source>Print s&amp;ketch...</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa &amp;schizzo...</translation>
     </message>
     <message>
         <source>Print sketch only</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa solo lo schizzo</translation>
     </message>
     <message>
         <source>&amp;Print file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa &amp;file...</translation>
     </message>
     <message>
         <source>Print the complete homologation file</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa il file di omologazione completo</translation>
     </message>
     <message>
         <source>Print element to PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa elemento in PDF...</translation>
     </message>
     <message>
         <source>Print sketch to PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa schizzo in PDF...</translation>
     </message>
     <message>
         <source>Print file to PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa file in PDF...</translation>
     </message>
     <message>
         <source>Printer config&amp;uration...</source>
-        <translation type="unfinished"></translation>
+        <translation>Config&amp;urazione stampante...</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
@@ -3403,7 +3403,7 @@ Premi &apos;invio&apos; sul teodolite per inviare la lettura alla riga seleziona
     </message>
     <message>
         <source>Undo the last change</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla l&apos;ultima modifica</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
@@ -3411,51 +3411,51 @@ Premi &apos;invio&apos; sul teodolite per inviare la lettura alla riga seleziona
     </message>
     <message>
         <source>Redo the change undone last</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripeti l&apos;ultima modifica annullata</translation>
     </message>
     <message>
         <source>&amp;Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Taglia</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Taglia</translation>
     </message>
     <message>
         <source>C&amp;opy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copia</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;ncolla</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla</translation>
     </message>
     <message>
         <source>&amp;Rename element</source>
-        <translation type="unfinished"></translation>
+        <translation>Ri&amp;nomina elemento</translation>
     </message>
     <message>
         <source>Rename current element</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina l&apos;elemento corrente</translation>
     </message>
     <message>
         <source>&amp;New element</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuovo elemento</translation>
     </message>
     <message>
         <source>Create a new element for this dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea un nuovo elemento per questo dossier</translation>
     </message>
     <message>
         <source>&amp;Waterski</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sci nautico</translation>
     </message>
     <message>
         <source>Classic</source>
@@ -3463,7 +3463,7 @@ Premi &apos;invio&apos; sul teodolite per inviare la lettura alla riga seleziona
     </message>
     <message>
         <source>&amp;Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Disabili</translation>
     </message>
     <message>
         <source>Disabled</source>
@@ -3471,7 +3471,7 @@ Premi &apos;invio&apos; sul teodolite per inviare la lettura alla riga seleziona
     </message>
     <message>
         <source>&amp;Cableski</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cableski</translation>
     </message>
     <message>
         <source>Cableski</source>
@@ -3479,7 +3479,7 @@ Premi &apos;invio&apos; sul teodolite per inviare la lettura alla riga seleziona
     </message>
     <message>
         <source>&amp;Barefoot</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Piedi nudi</translation>
     </message>
     <message>
         <source>Barefoot</source>
@@ -3487,271 +3487,271 @@ Premi &apos;invio&apos; sul teodolite per inviare la lettura alla riga seleziona
     </message>
     <message>
         <source>Waterski &amp;homologation dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier di &amp;omologazione sci nautico</translation>
     </message>
     <message>
         <source>Add a new waterski classic dossier to the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi al file un nuovo dossier di sci nautico classico</translation>
     </message>
     <message>
         <source>Disabled homologation dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier di omologazione disabili</translation>
     </message>
     <message>
         <source>Add a new disabled dossier to the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi al file un nuovo dossier disabili</translation>
     </message>
     <message>
         <source>Cableski homologation dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier di omologazione cableski</translation>
     </message>
     <message>
         <source>Add a new cableski dossier to the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi al file un nuovo dossier cableski</translation>
     </message>
     <message>
         <source>&amp;Official List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lista ufficiali</translation>
     </message>
     <message>
         <source>Add a waterski classic official list to the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi al file una lista ufficiali di sci nautico classico</translation>
     </message>
     <message>
         <source>Add a disabled official list to the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi al file una lista ufficiali disabili</translation>
     </message>
     <message>
         <source>Add a cableski official list to the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi al file una lista ufficiali cableski</translation>
     </message>
     <message>
         <source>Add a barefoot official list to the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi al file una lista ufficiali a piedi nudi</translation>
     </message>
     <message>
         <source>Waterski &amp;slalom course</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo di &amp;slalom sci nautico</translation>
     </message>
     <message>
         <source>Add a new waterski classic slalom course to the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi al file un nuovo campo di slalom di sci nautico classico</translation>
     </message>
     <message>
         <source>&amp;8 buoys waterski slalom course</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo di slalom sci nautico a &amp;8 boe</translation>
     </message>
     <message>
         <source>Add a new 8 buoys waterski classic slalom course</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi un nuovo campo di slalom di sci nautico classico a 8 boe</translation>
     </message>
     <message>
         <source>&amp;Disabled slalom course</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo di slalom &amp;disabili</translation>
     </message>
     <message>
         <source>Add a new disabled slalom course</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi un nuovo campo di slalom disabili</translation>
     </message>
     <message>
         <source>8 buoys disabled slalom course</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo di slalom disabili a 8 boe</translation>
     </message>
     <message>
         <source>Add a new 8 buoys disabled slalom course</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi un nuovo campo di slalom disabili a 8 boe</translation>
     </message>
     <message>
         <source>&amp;Audio slalom course</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo di slalom &amp;audio</translation>
     </message>
     <message>
         <source>Add a new audio slalom course</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi un nuovo campo di slalom audio</translation>
     </message>
     <message>
         <source>Waterski &amp;trick course</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo di fi&amp;gure sci nautico</translation>
     </message>
     <message>
         <source>Add a new waterski classic tricks course to the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi al file un nuovo campo di figure di sci nautico classico</translation>
     </message>
     <message>
         <source>Waterski &amp;jump course</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo di sal&amp;to sci nautico</translation>
     </message>
     <message>
         <source>Add a new waterski classic jump course to the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi al file un nuovo campo di salto di sci nautico classico</translation>
     </message>
     <message>
         <source>Ski &amp;flying course</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo di ski &amp;flying</translation>
     </message>
     <message>
         <source>Add a new ski flying course to the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi al file un nuovo campo di ski flying</translation>
     </message>
     <message>
         <source>Disabled jump course</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo di salto disabili</translation>
     </message>
     <message>
         <source>Add a new disabled jump course</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi un nuovo campo di salto disabili</translation>
     </message>
     <message>
         <source>&amp;Barefoot jump course</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo di salto a &amp;piedi nudi</translation>
     </message>
     <message>
         <source>Add a new barefoot jump course to the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi al file un nuovo campo di salto a piedi nudi</translation>
     </message>
     <message>
         <source>&amp;Cableski course</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo di &amp;cableski</translation>
     </message>
     <message>
         <source>Add a new cableski course to the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi al file un nuovo campo di cableski</translation>
     </message>
     <message>
         <source>&amp;4 buoys cableski course</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo di cableski a &amp;4 boe</translation>
     </message>
     <message>
         <source>Add a new 4 buoys cableski course to the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi al file un nuovo campo di cableski a 4 boe</translation>
     </message>
     <message>
         <source>&amp;Video jump buoys</source>
-        <translation type="unfinished"></translation>
+        <translation>Boe di salto &amp;video</translation>
     </message>
     <message>
         <source>Add a new video jump buoys set to the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi al file un nuovo insieme di boe di salto video</translation>
     </message>
     <message>
         <source>Barefoot video jump buoys</source>
-        <translation type="unfinished"></translation>
+        <translation>Boe di salto video a piedi nudi</translation>
     </message>
     <message>
         <source>&amp;Note</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nota</translation>
     </message>
     <message>
         <source>Add a note to the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi una nota al file</translation>
     </message>
     <message>
         <source>Dupli&amp;cate element...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupli&amp;ca elemento...</translation>
     </message>
     <message>
         <source>Duplicate an element</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplica un elemento</translation>
     </message>
     <message>
         <source>Copy element</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia elemento</translation>
     </message>
     <message>
         <source>&amp;Import readings...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importa letture...</translation>
     </message>
     <message>
         <source>Import the readings of a job recorded in the instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa le letture di un lavoro registrato nello strumento</translation>
     </message>
     <message>
         <source>&amp;Delete element...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Elimina elemento...</translation>
     </message>
     <message>
         <source>Delete current element</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina l&apos;elemento corrente</translation>
     </message>
     <message>
         <source>&amp;Sketch</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schizzo</translation>
     </message>
     <message>
         <source>Display sketch</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra lo schizzo</translation>
     </message>
     <message>
         <source>Stations</source>
-        <translation type="unfinished"></translation>
+        <translation>Stazioni</translation>
     </message>
     <message>
         <source>Display best stations|Determine and display the best stations when the inscribe circle is more than 10cm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra le stazioni migliori|Determina e mostra le stazioni migliori quando il cerchio inscritto supera 10cm.</translation>
     </message>
     <message>
         <source>Rs232c</source>
-        <translation type="unfinished"></translation>
+        <translation>RS-232C</translation>
     </message>
     <message>
         <source>Read data with serial port</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggi dati dalla porta seriale</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrandisci</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduci</translation>
     </message>
     <message>
         <source>Zoom 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom al 100%</translation>
     </message>
     <message>
         <source>Reset window panel sizes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina le dimensioni dei pannelli della finestra...</translation>
     </message>
     <message>
         <source>Normal icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Icone normali</translation>
     </message>
     <message>
         <source>Display normal icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra icone normali</translation>
     </message>
     <message>
         <source>Small icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Icone piccole</translation>
     </message>
     <message>
         <source>Display small icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra icone piccole</translation>
     </message>
     <message>
         <source>&amp;User guide</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guida utente</translation>
     </message>
     <message>
         <source>Open the user guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri la guida utente</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informazioni...</translation>
     </message>
     <message>
         <source>Recovery is off</source>
-        <translation type="unfinished"></translation>
+        <translation>Recupero disattivato</translation>
     </message>
     <message>
         <source>Rename element</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina elemento</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri</translation>
     </message>
     <message>
         <source>Homologation Files (*.hom)</source>
@@ -3759,34 +3759,34 @@ Premi &apos;invio&apos; sul teodolite per inviare la lettura alla riga seleziona
     </message>
     <message>
         <source>Element list display</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizzazione dell&apos;elenco elementi</translation>
     </message>
     <message>
         <source>Do you want to reset the panel size ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi ripristinare la dimensione dei pannelli?</translation>
     </message>
     <message>
         <source>%1 is open in another window and was opened read-only: your changes can be saved to another file with Save as...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è aperto in un&apos;altra finestra ed è stato aperto in sola lettura: le modifiche possono essere salvate in un altro file con Salva con nome...</translation>
     </message>
     <message>
         <source>%1 is read-only: your changes can be saved to another file with Save as...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è di sola lettura: le modifiche possono essere salvate in un altro file con Salva con nome...</translation>
     </message>
     <message>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificato</translation>
     </message>
 </context>
 <context>
     <name>zandavo::TOfficialsModel</name>
     <message>
         <source>Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Pos.</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice</translation>
     </message>
     <message>
         <source>Position</source>
@@ -3794,11 +3794,11 @@ Premi &apos;invio&apos; sul teodolite per inviare la lettura alla riga seleziona
     </message>
     <message>
         <source>Last (family) name</source>
-        <translation type="unfinished"></translation>
+        <translation>Cognome</translation>
     </message>
     <message>
         <source>First name (surname)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Country</source>
@@ -3806,11 +3806,11 @@ Premi &apos;invio&apos; sul teodolite per inviare la lettura alla riga seleziona
     </message>
     <message>
         <source>Official ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID ufficiale</translation>
     </message>
     <message>
         <source>Qualification</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualifica</translation>
     </message>
     <message>
         <source>Region</source>
@@ -3833,23 +3833,23 @@ Premi &apos;invio&apos; sul teodolite per inviare la lettura alla riga seleziona
     <name>zandavo::TRecoveryStore</name>
     <message>
         <source>The recovery folder %1 cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella di recupero %1.</translation>
     </message>
     <message>
         <source>No copy of your changes can be written: the recovery folder %1 may not be written to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere una copia delle modifiche: non si può scrivere nella cartella di recupero %1.</translation>
     </message>
     <message>
         <source>No copy of your changes can be written in the recovery folder %1 (is the disk full?).</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere una copia delle modifiche nella cartella di recupero %1 (il disco è pieno?).</translation>
     </message>
     <message>
         <source>No free recovery file name in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun nome libero per un file di recupero in %1.</translation>
     </message>
     <message>
         <source>No copy of your changes can be written: %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere una copia delle modifiche: %1: %2</translation>
     </message>
     <message>
         <source>These recovery files cannot be read (they were written by another version of the program, or are damaged):<byte value="xd"/>
@@ -3857,93 +3857,103 @@ Premi &apos;invio&apos; sul teodolite per inviare la lettura alla riga seleziona
 %1<byte value="xd"/>
 <byte value="xd"/>
 Delete them, or keep them aside (they are not offered again)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Questi file di recupero non possono essere letti (sono stati scritti da un&apos;altra versione del programma o sono danneggiati):<byte value="xd"/>
+<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+Eliminarli o metterli da parte (non verranno più proposti)?</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Elimina</translation>
     </message>
     <message>
         <source>&amp;Keep aside</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Metti da parte</translation>
     </message>
     <message>
         <source>Recover unsaved changes of %1 from %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuperare le modifiche non salvate di %1 da %2?</translation>
     </message>
     <message>
         <source><byte value="xd"/>
 <byte value="xd"/>
 The file was last saved %1.</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+Il file è stato salvato l&apos;ultima volta %1.</translation>
     </message>
     <message>
         <source><byte value="xd"/>
 <byte value="xd"/>
 The file was changed since this copy was made: the copy opens as a separate unsaved document, and the file stays as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+Il file è cambiato da quando è stata fatta questa copia: la copia si apre come documento separato non salvato e il file resta com&apos;è.</translation>
     </message>
     <message>
         <source><byte value="xd"/>
 <byte value="xd"/>
 This copy was not written completely: part of your changes may be missing.</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+Questa copia non è stata scritta completamente: parte delle modifiche potrebbe mancare.</translation>
     </message>
 </context>
 <context>
     <name>zandavo::TSiteCodeBox</name>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice</translation>
     </message>
     <message>
         <source>Venue</source>
-        <translation type="unfinished"></translation>
+        <translation>Località</translation>
     </message>
 </context>
 <context>
     <name>zandavo::TSurveyDateTimeEdit</name>
     <message>
         <source>%1 or %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 o %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no date: type it as %2. The previous date is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; non è una data: scrivila come %2. Viene mantenuta la data precedente.</translation>
     </message>
     <message>
         <source>Type the date as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi la data come %1.</translation>
     </message>
 </context>
 <context>
     <name>zandavo::TSurveySketch</name>
     <message>
         <source>Arrows: the moves to the exact places.</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecce: gli spostamenti verso le posizioni esatte.</translation>
     </message>
     <message>
         <source>Deviations from the theoretical places are drawn 10 times larger (1 m as 10 mm).</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli scostamenti dalle posizioni teoriche sono disegnati 10 volte più grandi (1 m come 10 mm).</translation>
     </message>
 </context>
 <context>
     <name>zandavo::TTheodoliteCommunication2</name>
     <message>
         <source>Cannot read the theodolite configuration file &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file di configurazione del teodolite &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>1.5 stop bits are not supported on this system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo sistema non supporta 1,5 bit di stop.</translation>
     </message>
     <message>
         <source>Cannot open port &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire la porta &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>The connection to %1 was lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connessione con %1 è stata persa.</translation>
     </message>
 </context>
 <context>
@@ -3951,42 +3961,43 @@ This copy was not written completely: part of your changes may be missing.</sour
     <message>
         <source>Update is not available.<byte value="xd"/>
 Please download the full latest version to update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento non disponibile.<byte value="xd"/>
+Scarica l&apos;ultima versione completa per aggiornare.</translation>
     </message>
     <message>
         <source>The update is larger than %1 MB: the download was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;aggiornamento supera %1 MB: il download è stato interrotto.</translation>
     </message>
     <message>
         <source>Cannot create directory %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella %1</translation>
     </message>
     <message>
         <source>Error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore %1</translation>
     </message>
     <message>
         <source>The update was not downloaded completely.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;aggiornamento non è stato scaricato completamente.</translation>
     </message>
     <message>
         <source>The downloaded update does not match its published checksum.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;aggiornamento scaricato non corrisponde al checksum pubblicato.</translation>
     </message>
 </context>
 <context>
     <name>zandavo::TVersionRequest</name>
     <message>
         <source>The update server&apos;s answer could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere la risposta del server degli aggiornamenti.</translation>
     </message>
     <message>
         <source>The secure connection to the update server was refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server degli aggiornamenti ha rifiutato la connessione sicura: %1</translation>
     </message>
     <message>
         <source>The update server answered %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server degli aggiornamenti ha risposto %1.</translation>
     </message>
 </context>
 </TS>
