@@ -1276,7 +1276,7 @@ Archivo guardado.</translation>
     </message>
     <message>
         <source>Ranking List &amp; record</source>
-        <translation>Ranking List y récord</translation>
+        <translation>Lista de ranking y récord</translation>
     </message>
     <message>
         <source>Classic</source>
@@ -2379,11 +2379,11 @@ Si se ha comprobado y todo es conforme a las reglas, ponga OK. No aplicable es N
     </message>
     <message>
         <source>R-Record,  L-Ranking List,  M-Limited Ranking List,  N-Normal (Not list capable),  F-Federal,  G-Regional,  X-Not homologated</source>
-        <translation>R-Récord,  L-Ranking List,  M-Ranking List limitada,  N-Normal (no apto para lista),  F-Federal,  G-Regional,  X-No homologado</translation>
+        <translation>R-Récord,  L-Lista de ranking,  M-Lista de ranking limitada,  N-Normal (no apto para lista),  F-Federal,  G-Regional,  X-No homologado</translation>
     </message>
     <message>
         <source>R-Record,  L-Ranking List,  N-Normal (Not list capable),  F-Federal,  G-Regional,  X-Not homologated</source>
-        <translation>R-Récord,  L-Ranking List,  N-Normal (no apto para lista),  F-Federal,  G-Regional,  X-No homologado</translation>
+        <translation>R-Récord,  L-Lista de ranking,  N-Normal (no apto para lista),  F-Federal,  G-Regional,  X-No homologado</translation>
     </message>
     <message>
         <source>Ramp Setting Right side</source>
@@ -3207,7 +3207,7 @@ Pulse &apos;enviar&apos; en su teodolito para enviar la lectura a la línea sele
     </message>
     <message>
         <source>Only one %1 is allowed.</source>
-        <translation>Solo se permite un %1.</translation>
+        <translation>Solo se permite uno: %1.</translation>
     </message>
     <message>
         <source>Do you want to duplicate &apos;%1&apos; ?</source>
@@ -3873,7 +3873,7 @@ Delete them, or keep them aside (they are not offered again)?</source>
     </message>
     <message>
         <source>Recover unsaved changes of %1 from %2?</source>
-        <translation>¿Recuperar los cambios no guardados de %1 desde %2?</translation>
+        <translation>¿Recuperar los cambios no guardados de %1 del %2?</translation>
     </message>
     <message>
         <source><byte value="xd"/>
@@ -3881,7 +3881,7 @@ Delete them, or keep them aside (they are not offered again)?</source>
 The file was last saved %1.</source>
         <translation><byte value="xd"/>
 <byte value="xd"/>
-El archivo se guardó por última vez %1.</translation>
+El archivo se guardó por última vez el %1.</translation>
     </message>
     <message>
         <source><byte value="xd"/>

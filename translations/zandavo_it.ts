@@ -1276,7 +1276,7 @@ File salvato.</translation>
     </message>
     <message>
         <source>Ranking List &amp; record</source>
-        <translation>Ranking List e record</translation>
+        <translation>Lista di ranking e record</translation>
     </message>
     <message>
         <source>Classic</source>
@@ -2379,11 +2379,11 @@ Se verificato e tutto è conforme alle regole, metti OK. Non applicabile è NA.<
     </message>
     <message>
         <source>R-Record,  L-Ranking List,  M-Limited Ranking List,  N-Normal (Not list capable),  F-Federal,  G-Regional,  X-Not homologated</source>
-        <translation>R-Record,  L-Ranking List,  M-Ranking List limitata,  N-Normale (non valido per la lista),  F-Federale,  G-Regionale,  X-Non omologato</translation>
+        <translation>R-Record,  L-Lista di ranking,  M-Lista di ranking limitata,  N-Normale (non valido per la lista),  F-Federale,  G-Regionale,  X-Non omologato</translation>
     </message>
     <message>
         <source>R-Record,  L-Ranking List,  N-Normal (Not list capable),  F-Federal,  G-Regional,  X-Not homologated</source>
-        <translation>R-Record,  L-Ranking List,  N-Normale (non valido per la lista),  F-Federale,  G-Regionale,  X-Non omologato</translation>
+        <translation>R-Record,  L-Lista di ranking,  N-Normale (non valido per la lista),  F-Federale,  G-Regionale,  X-Non omologato</translation>
     </message>
     <message>
         <source>Ramp Setting Right side</source>
@@ -3207,7 +3207,7 @@ Premi &apos;invio&apos; sul teodolite per inviare la lettura alla riga seleziona
     </message>
     <message>
         <source>Only one %1 is allowed.</source>
-        <translation>È consentito un solo %1.</translation>
+        <translation>Ne è consentito solo uno: %1.</translation>
     </message>
     <message>
         <source>Do you want to duplicate &apos;%1&apos; ?</source>
@@ -3873,7 +3873,7 @@ Eliminarli o metterli da parte (non verranno più proposti)?</translation>
     </message>
     <message>
         <source>Recover unsaved changes of %1 from %2?</source>
-        <translation>Recuperare le modifiche non salvate di %1 da %2?</translation>
+        <translation>Recuperare le modifiche non salvate di %1 del %2?</translation>
     </message>
     <message>
         <source><byte value="xd"/>
@@ -3881,7 +3881,7 @@ Eliminarli o metterli da parte (non verranno più proposti)?</translation>
 The file was last saved %1.</source>
         <translation><byte value="xd"/>
 <byte value="xd"/>
-Il file è stato salvato l&apos;ultima volta %1.</translation>
+Il file è stato salvato l&apos;ultima volta il %1.</translation>
     </message>
     <message>
         <source><byte value="xd"/>
