@@ -1647,7 +1647,7 @@ Archivo guardado.</translation>
     </message>
     <message>
         <source>Qual.</source>
-        <translation>Cualif.</translation>
+        <translation>Cual.</translation>
     </message>
     <message>
         <source>Region</source>
@@ -2317,7 +2317,7 @@ Debe permitir que Zandavo acceda a Internet.</translation>
     </message>
     <message>
         <source>Chec&amp;klist</source>
-        <translation>&amp;Control</translation>
+        <translation>Con&amp;trol</translation>
     </message>
     <message>
         <source>&amp;Jump</source>

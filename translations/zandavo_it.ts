@@ -1647,7 +1647,7 @@ File salvato.</translation>
     </message>
     <message>
         <source>Qual.</source>
-        <translation>Qualif.</translation>
+        <translation>Qual.</translation>
     </message>
     <message>
         <source>Region</source>
