@@ -1250,7 +1250,7 @@ Archivo guardado.</translation>
     </message>
     <message>
         <source>Opens the newest recent file when no file is named.</source>
-        <translation>Abre el archivo reciente más nuevo cuando no se indica ningún archivo.</translation>
+        <translation>Abre el archivo más reciente cuando no se indica ningún archivo.</translation>
     </message>
     <message>
         <source>The homologation file to open (.hom).</source>
@@ -1576,7 +1576,7 @@ Archivo guardado.</translation>
     </message>
     <message>
         <source>Every point lies more than 1 km from the instrument&apos;s position (%1; %2): the buoy radius is added away from it. Is the instrument&apos;s position missing?</source>
-        <translation>Todos los puntos están a más de 1 km de la posición del instrumento (%1; %2): el radio de la boya se suma alejándose de él. ¿Falta la posición del instrumento?</translation>
+        <translation>Todos los puntos están a más de 1 km de la posición del instrumento (%1; %2): el radio de la boya se suma en sentido opuesto a esa posición. ¿Falta la posición del instrumento?</translation>
     </message>
     <message>
         <source>%1 points imported: %2</source>
@@ -2688,7 +2688,7 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
 Deje esta ventana abierta y haga clic en la línea (o celda) 
 donde desea que vaya la lectura.
 
-Pulse &apos;enviar&apos; en su teodolito para enviar la lectura a la línea seleccionada.</translation>
+Pulse &apos;send&apos; en su teodolito para enviar la lectura a la línea seleccionada.</translation>
     </message>
     <message>
         <source>Serial port reading</source>

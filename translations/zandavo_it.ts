@@ -1250,7 +1250,7 @@ File salvato.</translation>
     </message>
     <message>
         <source>Opens the newest recent file when no file is named.</source>
-        <translation>Apre il file recente più nuovo quando non è indicato alcun file.</translation>
+        <translation>Apre il file usato più di recente quando non è indicato alcun file.</translation>
     </message>
     <message>
         <source>The homologation file to open (.hom).</source>
@@ -1576,7 +1576,7 @@ File salvato.</translation>
     </message>
     <message>
         <source>Every point lies more than 1 km from the instrument&apos;s position (%1; %2): the buoy radius is added away from it. Is the instrument&apos;s position missing?</source>
-        <translation>Tutti i punti distano più di 1 km dalla posizione dello strumento (%1; %2): il raggio della boa si aggiunge allontanandosi da essa. Manca la posizione dello strumento?</translation>
+        <translation>Tutti i punti distano più di 1 km dalla posizione dello strumento (%1; %2): il raggio della boa si aggiunge in direzione opposta a tale posizione. Manca la posizione dello strumento?</translation>
     </message>
     <message>
         <source>%1 points imported: %2</source>
@@ -2688,7 +2688,7 @@ Press &apos;send&apos; on your theodolite to send reading on the selected line.<
 Lascia aperta questa finestra e fai clic sulla riga (o cella) 
 in cui vuoi inserire la lettura.
 
-Premi &apos;invio&apos; sul teodolite per inviare la lettura alla riga selezionata.</translation>
+Premi &apos;send&apos; sul teodolite per inviare la lettura alla riga selezionata.</translation>
     </message>
     <message>
         <source>Serial port reading</source>
