@@ -21,7 +21,7 @@ constexpr TCourseTypeInfo kPlainSlalom = {
     .guideLines = {{{kMeasureB1B11, kMeasureB2B12}}},
 };
 
-// Variants: outer centre line, left to right, right to left.
+// Its guide lines by variant: outer centre line, left to right, right to left.
 constexpr TCourseTypeInfo kEightBuoySlalom = {
     .family = Slalom,
     .level = true,
