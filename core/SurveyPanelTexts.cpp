@@ -1,6 +1,7 @@
 #include "SurveyPanelTexts.h"
 
 #include "AngleUnits.h"
+#include "CourseTypeTable.h"
 #include "SurveyEvaluation.h"
 
 namespace zandavo {
@@ -58,7 +59,7 @@ std::string_view CableDirectionListName(int direction)
 TSurveyPanelTexts BuildPanelTexts(const TSurveyElement &e, char decimalSeparator)
 {
     TSurveyPanelTexts panel;
-    const TCourseType c = e.courseType;
+    const TCourseTypeInfo &row = CourseTypeInfo(e.courseType);
     const THomoMode m = e.mode;
 
     // A field of words: its caption and (where it has one) its text by key.
@@ -70,12 +71,11 @@ TSurveyPanelTexts BuildPanelTexts(const TSurveyElement &e, char decimalSeparator
         }
         return field;
     };
-    panel.level = words(c <= ctCableski4, TTextKey::PanelLevel, LevelListKey(e.level));
-    panel.calcMode =
-        words(c == ctDirectMethodTables, TTextKey::PanelCalcMode, CalcModeListKey(e.calcMode));
-    panel.mode = words(c != ctDirectMethodTables, TTextKey::PanelMode, ModeListKey(m));
+    panel.level = words(row.level, TTextKey::PanelLevel, LevelListKey(e.level));
+    panel.calcMode = words(row.meterTables, TTextKey::PanelCalcMode, CalcModeListKey(e.calcMode));
+    panel.mode = words(!row.meterTables, TTextKey::PanelMode, ModeListKey(m));
     panel.unit = words(m != hmXY, TTextKey::PanelUnit, AngleUnitListKey(e.unit));
-    panel.axis = words(c != ctDirectMethodTables && AxisPanelShown(e), TTextKey::PanelAxis, {});
+    panel.axis = words(!row.meterTables && AxisPanelShown(e), TTextKey::PanelAxis, {});
     panel.axis.text = AxisText(e); // the points' names
 
     const bool stations = IsStationMode(m);
