@@ -481,8 +481,6 @@ int TSurveyElement::FindPoint(std::string_view text) const
     return FindPointByName(text, courseType);
 }
 
-std::string_view TSurveyElement::PointLabel(int index) const { return zandavo::PointLabel(index); }
-
 std::array<TTextKey, 5> XAxisCaptionKeys(TCourseType courseType)
 {
     const TCourseTypeInfo &row = CourseTypeInfo(courseType);
@@ -501,14 +499,6 @@ std::array<std::string_view, 5> XAxisCaptions(TCourseType courseType)
 {
     std::array<std::string_view, 5> captions;
     std::ranges::transform(XAxisCaptionKeys(courseType), captions.begin(),
-                           [](TTextKey key) { return EnglishText(key); });
-    return captions;
-}
-
-std::array<std::string_view, 3> SlalomVariantCaptions()
-{
-    std::array<std::string_view, 3> captions;
-    std::ranges::transform(SlalomVariantCaptionKeys(), captions.begin(),
                            [](TTextKey key) { return EnglishText(key); });
     return captions;
 }

@@ -15,8 +15,6 @@ namespace zandavo {
 
 namespace {
 
-constexpr long double kDegreesPerRadian = 57.295779513082320877L;
-
 // Points ahead of the ramp count from 0.1 m on; the asymmetry keeps a point on the ramp's line
 // behind it.
 constexpr long double kAheadOfRamp = 0.1L;

@@ -33,29 +33,6 @@ TTextKey CableDirectionListKey(int direction)
     return direction == 1 ? TTextKey::CableClockwise : TTextKey::CableCounterclockwise;
 }
 
-std::string_view LevelListName(THomoLevel level) { return EnglishText(LevelListKey(level)); }
-
-std::string_view CalcModeListName(TCalcMode calcMode)
-{
-    return EnglishText(CalcModeListKey(calcMode));
-}
-
-std::string_view ModeListName(THomoMode mode)
-{
-    const std::optional<TTextKey> key = ModeListKey(mode);
-    return key ? EnglishText(*key) : std::string_view();
-}
-
-std::string_view JumpDirectionListName(int direction)
-{
-    return EnglishText(JumpDirectionListKey(direction));
-}
-
-std::string_view CableDirectionListName(int direction)
-{
-    return EnglishText(CableDirectionListKey(direction));
-}
-
 TSurveyPanelTexts BuildPanelTexts(const TSurveyElement &e, char decimalSeparator)
 {
     TSurveyPanelTexts panel;

@@ -1,5 +1,7 @@
 #include "SurveySketch.h"
 
+#include "PrintUnits.h"
+
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPaintDevice>
@@ -33,7 +35,6 @@ namespace zandavo {
 
 namespace {
 
-constexpr double kMmPerInch = 25.4;
 constexpr long double kDrawnPerMetre = 10; // millimetres of paper for one metre of deviation
 
 // Points whose label sides are exchanged in the mirrored layout: set A for the extent of the
