@@ -118,8 +118,9 @@ TMainForm::TMainForm(TIniHomologation &ini, QSettings &places, TDialogs *dialogs
     // The command states follow the changes that decide them: the element list's rows, current
     // row and selection, the focus (the list's commands), the clipboard (pasting elements), the
     // undo steps and the modified marks (HistoryChanged, ElementModified). The periodic update
-    // catches what no signal reports (key locks, a text box's own undo steps). The clipboard is
-    // read only when it changes (or the program comes back to the front): it may hold megabytes.
+    // catches what no signal reports (a text box's own undo steps) and reads the key locks (each
+    // read waits for the display server: not on every change). The clipboard is read only when
+    // it changes (or the program comes back to the front): it may hold megabytes.
     connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &TMainForm::UpdateActions);
     connect(qApp, &QApplication::focusChanged, this, &TMainForm::UpdateActions);
@@ -133,7 +134,10 @@ TMainForm::TMainForm(TIniHomologation &ini, QSettings &places, TDialogs *dialogs
     ClipboardChanged();
     m_idleTimer = new QTimer(this);
     m_idleTimer->setInterval(kIdleRefreshMs);
-    connect(m_idleTimer, &QTimer::timeout, this, &TMainForm::UpdateActions);
+    connect(m_idleTimer, &QTimer::timeout, this, [this] {
+        UpdateActions();
+        m_statusPanels->RefreshKeyLocks();
+    });
     m_idleTimer->start();
     // Sees wheel turns over the drop-down lists of the editors.
     qApp->installEventFilter(m_eventFilter);
@@ -584,7 +588,6 @@ void TMainForm::UpdateActions()
 
     m_assistants->UpdateActions(state.fileOpen);
     m_statusPanels->SetModified(m_dossier && m_dossier->IsModified());
-    m_statusPanels->RefreshKeyLocks();
 }
 
 } // namespace zandavo

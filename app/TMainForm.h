@@ -152,7 +152,8 @@ public:
     // editing a name.
     bool ListTakesClipboardKeys() const;
 
-    // Refreshes the enabled state of every command and the status panels (also done on a timer).
+    // Refreshes the enabled state of every command and the modified mark (also done on a timer,
+    // which reads the key locks too).
     void UpdateActions();
     // Reads the clipboard once per change: whether "Paste element" applies.
     void ClipboardChanged();
