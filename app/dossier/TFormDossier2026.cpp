@@ -1,6 +1,5 @@
 #include "TFormDossier2026.h"
 
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -37,6 +36,7 @@
 #include "SiteCodes.h"
 #include "TBusyCursor.h"
 #include "TDateText.h"
+#include "TDossierChoiceBox.h"
 #include "TFileText.h"
 #include "TSiteCodeBox.h"
 #include "TStorableTextGuard.h"
@@ -365,7 +365,7 @@ QWidget *TFormDossier2026::MakeControl(int field, QWidget *parent)
     case TDossierFieldKind::fkChoice:
     case TDossierFieldKind::fkChecklist:
     case TDossierFieldKind::fkListChoice: {
-        auto *combo = new QComboBox(parent);
+        auto *combo = new TDossierChoiceBox(parent);
         for (const std::string_view choice : m_form->Choices(field))
             combo->addItem(TFileText::ToDisplay(choice));
         // Sized from the span, growing with the page; the list shows the choices in full.
@@ -375,10 +375,6 @@ QWidget *TFormDossier2026::MakeControl(int field, QWidget *parent)
                                         : f.kind == TDossierFieldKind::fkListChoice
                                             ? 26
                                             : std::min(f.width, 26));
-        int widest = 0;
-        for (int c = 0; c < combo->count(); ++c)
-            widest = std::max(widest, metrics.horizontalAdvance(combo->itemText(c)));
-        combo->view()->setMinimumWidth(widest + 4 * digit);
         if (f.kind == TDossierFieldKind::fkChecklist)
             combo->setMaximumWidth(combo->minimumSizeHint().width());
         if (f.kind == TDossierFieldKind::fkChoice) {
