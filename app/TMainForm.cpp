@@ -146,7 +146,8 @@ TMainForm::TMainForm(TIniHomologation &ini, QSettings &places, TDialogs *dialogs
 
 TMainForm::~TMainForm()
 {
-    qApp->removeEventFilter(m_eventFilter);
+    // The filter reads the window's parts, which go before its widgets do.
+    delete m_eventFilter;
     // Nothing reports to this window while it goes (its widgets change the focus as they close).
     disconnect(qApp, nullptr, this, nullptr);
     m_list->selectionModel()->disconnect(this);
