@@ -61,10 +61,11 @@ protected:
 
 private:
     void BuildTabs();
-    QScrollArea *AddScrollTab(const QString &caption, QWidget *page);
-    QWidget *BuildFieldPage(TDossierTab tab);
+    QScrollArea *AddScrollTab(const QString &caption);
+    // A page is made in the widget that will hold it.
+    QWidget *BuildFieldPage(TDossierTab tab, QWidget *parent);
     void BuildRounds(QGridLayout *grid, int row);
-    QWidget *BuildRampSetting();
+    QWidget *BuildRampSetting(QWidget *parent);
     QWidget *BuildRemarks();
     QWidget *BuildNotice();
     QWidget *BuildDossier();
