@@ -7,6 +7,7 @@
 #include "NumberText.h"
 #include "SurveyDateTime.h"
 #include "SurveyPointsTable.h"
+#include "SurveyResults.h"
 #include "SurveyRules.h"
 
 namespace zandavo {
@@ -76,18 +77,6 @@ std::vector<std::string_view> SplitFields(std::string_view text, char separator 
 std::string_view Field(const std::vector<std::string_view> &fields, std::size_t number)
 {
     return number >= 1 && number <= fields.size() ? fields[number - 1] : std::string_view{};
-}
-
-TStationSet ReadStationSet(std::string_view text)
-{
-    TStationSet set = 0;
-    if (Contains(text, "1"))
-        set |= 1;
-    if (Contains(text, "2"))
-        set |= 2;
-    if (Contains(text, "3"))
-        set |= 4;
-    return set;
 }
 
 bool IsCableskiType(TCourseType c) { return c == ctCableski || c == ctCableski4; }
@@ -209,12 +198,12 @@ TPointData ReadPoint(std::string_view value, THomoMode mode, int point,
         p.reading = {read(1, 1), read(2, 2), read(3, 3)};
         p.sightHeight = read(4, kPointsColumnSight);
         p.buoyDiameter = read(5, kPointsColumnBuoy);
-        p.stations = stationMode ? ReadStationSet(Field(f, 6)) : 0;
+        p.stations = stationMode ? StationSetFromText(Field(f, 6)) : TStationSet::None;
     } else {
         // The earlier layout: no sight height column, diameter in the third field.
         const bool readsThird = stationMode || mode == hmGPS || mode == hmTables;
         p.reading = {read(1, 1), read(2, 2), readsThird ? read(3, 3) : NoValue};
-        p.stations = stationMode ? ReadStationSet(Field(f, 4)) : 0;
+        p.stations = stationMode ? StationSetFromText(Field(f, 4)) : TStationSet::None;
         if (mode == hmPolar || mode == hmXY) {
             p.buoyDiameter = read(3, kPointsColumnBuoy);
             p.sightHeight = read(5, kPointsColumnSight);
@@ -294,7 +283,7 @@ void TSurveyElement::ResetToDefaults()
     failedCount = 0;
     failedSeverity1 = 0;
     failedSeverity2 = 0;
-    recalcNeeded = true;
+    m_resultsStale = true;
 }
 
 std::vector<TText> TSurveyElement::LoadFromLines(const std::vector<std::string> &lines)
@@ -369,7 +358,7 @@ std::vector<TText> TSurveyElement::LoadFromLines(const std::vector<std::string> 
     }
 
     ApplyDefaultBuoyDiameters();
-    recalcNeeded = true;
+    m_resultsStale = true;
     return warnings;
 }
 
@@ -475,7 +464,7 @@ bool TSurveyElement::ApplyDefaultBuoyDiameters()
         }
     }
     if (changed)
-        recalcNeeded = true;
+        m_resultsStale = true;
     return changed;
 }
 
@@ -485,6 +474,93 @@ int TSurveyElement::FindPoint(std::string_view text) const
 }
 
 std::string_view TSurveyElement::PointLabel(int index) const { return zandavo::PointLabel(index); }
+
+void TSurveyElement::SetLevel(THomoLevel value)
+{
+    level = value;
+    m_resultsStale = true;
+}
+
+void TSurveyElement::SetCalcMode(TCalcMode value)
+{
+    calcMode = value;
+    m_resultsStale = true;
+}
+
+void TSurveyElement::SetMode(THomoMode value)
+{
+    mode = value;
+    m_resultsStale = true;
+}
+
+void TSurveyElement::SetUnit(TAngleUnit value)
+{
+    unit = value;
+    m_resultsStale = true;
+}
+
+void TSurveyElement::SetXAxisChoice(int index)
+{
+    xAxisChoice = index;
+    m_resultsStale = true;
+}
+
+void TSurveyElement::SetSlalomVariant(int index)
+{
+    slalomVariant = index;
+    m_resultsStale = true;
+}
+
+void TSurveyElement::SetUseBuoyRadius(bool value)
+{
+    useBuoyRadius = value;
+    m_resultsStale = true;
+}
+
+void TSurveyElement::SetStationDistance(int slot, long double metres)
+{
+    stationDistances.at(std::size_t(slot)) = metres;
+    m_resultsStale = true;
+}
+
+void TSurveyElement::SetInstrumentPosition(int axis, long double metres)
+{
+    instrumentPosition.at(std::size_t(axis)) = metres;
+    m_resultsStale = true;
+}
+
+void TSurveyElement::SetReading(int point, int k, long double value)
+{
+    points.at(std::size_t(point)).reading.at(std::size_t(k)) = value;
+    m_resultsStale = true;
+}
+
+void TSurveyElement::SetBuoyDiameter(int point, long double metres)
+{
+    points.at(std::size_t(point)).buoyDiameter = metres;
+    m_resultsStale = true;
+}
+
+void TSurveyElement::SetSightHeight(int point, long double metres)
+{
+    points.at(std::size_t(point)).sightHeight = metres;
+    m_resultsStale = true;
+}
+
+void TSurveyElement::SetStations(int point, TStationSet stations)
+{
+    points.at(std::size_t(point)).stations = stations;
+    m_resultsStale = true;
+}
+
+bool TSurveyElement::UpdateResults()
+{
+    if (!m_resultsStale)
+        return false;
+    m_resultsStale = false;
+    CalculateResults(*this);
+    return true;
+}
 
 std::array<TTextKey, 5> XAxisCaptionKeys(TCourseType courseType)
 {
