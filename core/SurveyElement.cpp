@@ -475,82 +475,36 @@ int TSurveyElement::FindPoint(std::string_view text) const
 
 std::string_view TSurveyElement::PointLabel(int index) const { return zandavo::PointLabel(index); }
 
-void TSurveyElement::SetLevel(THomoLevel value)
-{
-    level = value;
-    m_resultsStale = true;
-}
-
-void TSurveyElement::SetCalcMode(TCalcMode value)
-{
-    calcMode = value;
-    m_resultsStale = true;
-}
-
-void TSurveyElement::SetMode(THomoMode value)
-{
-    mode = value;
-    m_resultsStale = true;
-}
-
-void TSurveyElement::SetUnit(TAngleUnit value)
-{
-    unit = value;
-    m_resultsStale = true;
-}
-
-void TSurveyElement::SetXAxisChoice(int index)
-{
-    xAxisChoice = index;
-    m_resultsStale = true;
-}
-
-void TSurveyElement::SetSlalomVariant(int index)
-{
-    slalomVariant = index;
-    m_resultsStale = true;
-}
-
-void TSurveyElement::SetUseBuoyRadius(bool value)
-{
-    useBuoyRadius = value;
-    m_resultsStale = true;
-}
-
+void TSurveyElement::SetLevel(THomoLevel value) { Changing(level) = value; }
+void TSurveyElement::SetCalcMode(TCalcMode value) { Changing(calcMode) = value; }
+void TSurveyElement::SetMode(THomoMode value) { Changing(mode) = value; }
+void TSurveyElement::SetUnit(TAngleUnit value) { Changing(unit) = value; }
+void TSurveyElement::SetXAxisChoice(int index) { Changing(xAxisChoice) = index; }
+void TSurveyElement::SetSlalomVariant(int index) { Changing(slalomVariant) = index; }
+void TSurveyElement::SetUseBuoyRadius(bool value) { Changing(useBuoyRadius) = value; }
 void TSurveyElement::SetStationDistance(int slot, long double metres)
 {
-    stationDistances.at(std::size_t(slot)) = metres;
-    m_resultsStale = true;
+    Changing(stationDistances.at(std::size_t(slot))) = metres;
 }
-
 void TSurveyElement::SetInstrumentPosition(int axis, long double metres)
 {
-    instrumentPosition.at(std::size_t(axis)) = metres;
-    m_resultsStale = true;
+    Changing(instrumentPosition.at(std::size_t(axis))) = metres;
 }
-
 void TSurveyElement::SetReading(int point, int k, long double value)
 {
-    points.at(std::size_t(point)).reading.at(std::size_t(k)) = value;
-    m_resultsStale = true;
+    Changing(points.at(std::size_t(point)).reading.at(std::size_t(k))) = value;
 }
-
 void TSurveyElement::SetBuoyDiameter(int point, long double metres)
 {
-    points.at(std::size_t(point)).buoyDiameter = metres;
-    m_resultsStale = true;
+    Changing(points.at(std::size_t(point)).buoyDiameter) = metres;
 }
-
 void TSurveyElement::SetSightHeight(int point, long double metres)
 {
-    points.at(std::size_t(point)).sightHeight = metres;
-    m_resultsStale = true;
+    Changing(points.at(std::size_t(point)).sightHeight) = metres;
 }
-
 void TSurveyElement::SetStations(int point, TStationSet stations)
 {
-    points.at(std::size_t(point)).stations = stations;
-    m_resultsStale = true;
+    Changing(points.at(std::size_t(point)).stations) = stations;
 }
 
 bool TSurveyElement::UpdateResults()

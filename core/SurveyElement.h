@@ -143,6 +143,14 @@ public:
     int failedSeverity2 = 0;
 
 private:
+    // A field about to be changed by an edit: the results are stale from now on.
+    template <class T>
+    T &Changing(T &field)
+    {
+        m_resultsStale = true;
+        return field;
+    }
+
     bool m_resultsStale = true; // the data changed since the results were calculated
 };
 
