@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "DesignedSizes.h"
 #include "OfficialList.h"
 #include "TFileText.h"
 #include "TLastNameEditor.h"
@@ -41,7 +42,7 @@ QComboBox *PickList(QWidget *parent, const QStringList &choices)
 {
     auto *box = new QComboBox(parent);
     box->addItems(choices);
-    int width = kPickListWidth * box->logicalDpiX() / 96;
+    int width = kPickListWidth * box->logicalDpiX() / kLogicalDotsPerInch;
     for (const QString &c : choices)
         width = std::max(width, box->fontMetrics().horizontalAdvance(c)
                                     + box->fontMetrics().averageCharWidth() * 4);
