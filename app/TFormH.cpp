@@ -718,9 +718,7 @@ void TFormH::DropFile(const QString &fileName)
     SetUpPointColumns();
     SetModeVisibility();
     SetDateIfEmpty();
-    m_survey.recalcNeeded = true;
-    Recalculate();
-    Changed();
+    Edited();
     Dialogs().ShowInformation(report);
 }
 
@@ -782,7 +780,7 @@ void TFormH::CalcBestStations()
     std::vector<TStationSet> before;
     for (std::size_t r = 1; r < m_rowPoint.size(); ++r)
         before.push_back(m_survey.points[m_rowPoint[r]].stations);
-    ComputePositions(m_survey, kComputeBestStations);
+    ChooseBestStations(m_survey);
     bool changed = false;
     for (std::size_t r = 1; r < m_rowPoint.size(); ++r) {
         const TStationSet stations = m_survey.points[m_rowPoint[r]].stations;
@@ -791,7 +789,6 @@ void TFormH::CalcBestStations()
     }
     if (changed)
         Changed();
-    m_survey.recalcNeeded = true;
     Recalculate();
 }
 
@@ -837,9 +834,7 @@ QString TFormH::ReceiveReading(int, char verticalMode, long double horizontalAng
             m_points->SetCells(i + 1, row, Display(cells.text[i]));
     }
     SetDateIfEmpty();
-    Changed();
-    m_survey.recalcNeeded = true;
-    Recalculate();
+    Edited();
     return where;
 }
 
@@ -935,8 +930,8 @@ void TFormH::Refresh()
     // The first keys typed go into a cell that takes them.
     m_points->LeaveReadOnlyCell();
     m_shownMesures.clear();
-    m_survey.recalcNeeded = true;
-    Recalculate();
+    m_survey.UpdateResults(); // a loaded element is stale: always recalculated here
+    ShowResults();
     if (GetModified() != modified)
         SetModified(modified);
 }
@@ -1090,10 +1085,8 @@ void TFormH::ShowMarkCount()
 
 void TFormH::Recalculate()
 {
-    if (!m_survey.recalcNeeded)
-        return;
-    zandavo::Recalculate(m_survey);
-    ShowResults();
+    if (m_survey.UpdateResults())
+        ShowResults();
 }
 
 void TFormH::ShowResults()
@@ -1214,6 +1207,12 @@ void TFormH::ShowCalculatedDistances(const TResultsTable &table)
 
 void TFormH::Changed() { SetModified(true); }
 
+void TFormH::Edited()
+{
+    Changed();
+    Recalculate();
+}
+
 void TFormH::SetDateIfEmpty()
 {
     if (m_survey.surveyDateTime != 0)
@@ -1241,8 +1240,6 @@ void TFormH::StringGridPointsChangeCells(int left, int top, int colCount, int ro
                 EditPointCell(m_survey, point, c, model->Cells(c, r).toStdString(), m_decimal);
             (edit.accepted ? accepted : refused) = true;
             model->SetCells(c, r, Display(edit.text));
-            if (edit.changed)
-                m_survey.recalcNeeded = true;
             SetPointHighlight(r, c);
         }
     }
@@ -1299,25 +1296,21 @@ bool TFormH::StringGridPointsPasteCheck(int left, int top, QList<QStringList> &r
 
 void TFormH::LevelBoxChange(int index)
 {
-    m_survey.level = THomoLevel(index);
+    m_survey.SetLevel(THomoLevel(index));
     FillPointRows();
     m_shownMesures.clear();
-    m_survey.recalcNeeded = true;
-    Recalculate();
-    Changed();
+    Edited();
 }
 
 void TFormH::CalcModeBoxChange(int index)
 {
-    m_survey.calcMode = TCalcMode(index);
-    Changed();
-    m_survey.recalcNeeded = true;
-    Recalculate();
+    m_survey.SetCalcMode(TCalcMode(index));
+    Edited();
 }
 
 void TFormH::ModeHomoBoxChange(int index)
 {
-    m_survey.mode = THomoMode(index);
+    m_survey.SetMode(THomoMode(index));
     // The readings keep the text they were typed with; the columns of the other values follow
     // the data.
     const TSurveyPointsTable table = BuildPointsTable(m_survey, m_decimal);
@@ -1328,34 +1321,27 @@ void TFormH::ModeHomoBoxChange(int index)
     }
     SetUpPointColumns();
     SetModeVisibility();
-    m_survey.recalcNeeded = true;
-    Recalculate();
-    Changed();
+    Edited();
 }
 
 void TFormH::AngleUnitBoxChange(int index)
 {
     // Typed readings keep their text and are read in the new unit.
-    m_survey.unit = TAngleUnit(index);
-    Changed();
-    m_survey.recalcNeeded = true;
-    Recalculate();
+    m_survey.SetUnit(TAngleUnit(index));
+    Edited();
 }
 
 void TFormH::XAxisBoxChange(int index)
 {
-    m_survey.xAxisChoice = index;
-    Changed();
-    m_survey.recalcNeeded = true;
-    Recalculate();
+    m_survey.SetXAxisChoice(index);
+    Edited();
 }
 
 void TFormH::SlalomVariantBoxChange(int index)
 {
     // The variant is a way of looking at the course, not stored: the element stays unmodified.
-    m_survey.slalomVariant = index;
+    m_survey.SetSlalomVariant(index);
     m_shownMesures.clear();
-    m_survey.recalcNeeded = true;
     Recalculate();
 }
 
@@ -1375,32 +1361,28 @@ void TFormH::CableDirectionBoxChange(int index)
 
 void TFormH::BuoyRadiusBoxClick(bool checked)
 {
-    m_survey.useBuoyRadius = checked;
+    m_survey.SetUseBuoyRadius(checked);
     SetUpPointColumns();
     SetModeVisibility();
-    m_survey.recalcNeeded = true;
-    Recalculate();
-    Changed();
+    Edited();
 }
 
 void TFormH::DistanceEditChange(int)
 {
-    Changed();
-    m_survey.recalcNeeded = true;
+    Changed(); // read into the element when the box is left
 }
 
 void TFormH::DistanceEditExit(int box)
 {
     QLineEdit *edit = m_distanceEdits[box];
-    long double &stored = m_survey.stationDistances[kDistanceSlot[box]];
+    const long double &stored = m_survey.stationDistances[kDistanceSlot[box]];
     // Only a changed text is read back: passing through must not round the stored distance.
     if (edit->isModified()) {
         const TTypedNumber number = ReadTypedNumber(edit->text().toStdString());
         if (!number.accepted) {
             QApplication::beep();
         } else if (number.value != stored) {
-            stored = number.value;
-            m_survey.recalcNeeded = true;
+            m_survey.SetStationDistance(kDistanceSlot[box], number.value);
         }
         edit->setText(Display(FormatFixed(9, 3, 0, stored, m_decimal)));
         edit->setModified(false);
@@ -1422,15 +1404,14 @@ void TFormH::InstrumentEditExit(int box)
     QLineEdit *edit = m_instrumentEdits[box];
     if (!edit->isModified())
         return;
-    long double &stored = m_survey.instrumentPosition[box];
+    const long double &stored = m_survey.instrumentPosition[box];
     const TTypedNumber number = ReadTypedNumber(edit->text().toStdString());
     if (!number.accepted) {
         QApplication::beep();
     } else {
         const long double value = HasValue(number.value) ? number.value : 0; // empty: 0
         if (value != stored) {
-            stored = value;
-            m_survey.recalcNeeded = true;
+            m_survey.SetInstrumentPosition(box, value);
             Changed();
         }
     }
@@ -1505,10 +1486,8 @@ void TFormH::EditBuoyDiameters(TPointKind kind)
 void TFormH::SetBuoyDiameters(TPointKind kind, long double diameterCm, long double sightHeightCm)
 {
     SetBuoyValues(m_survey, kind, diameterCm / 100, sightHeightCm / 100);
-    Changed();
     FillPointRows();
-    m_survey.recalcNeeded = true;
-    Recalculate();
+    Edited();
 }
 
 void TFormH::EditCableskiRopesAndSpeeds()
@@ -1525,9 +1504,7 @@ void TFormH::EditAudioSlalomRopes()
 
 void TFormH::ShowStationListing()
 {
-    m_survey.recalcNeeded = true;
     const std::string listing = StationListing(m_survey);
-    m_survey.recalcNeeded = true;
     Recalculate();
     // Fixed pitch, so that the columns of the listing line up.
     Dialogs().ShowInformation(

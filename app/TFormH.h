@@ -74,7 +74,8 @@ public:
     int PointOfRow(int row) const;
     int RowOfPoint(int point) const;
 
-    // Recomputes what depends on changed data, then shows it (does nothing while nothing changed).
+    // Shows the results again when an edit of the element made them stale (they are recalculated
+    // on the way); does nothing while nothing changed.
     void Recalculate();
 
     // The buttons of the options panel.
@@ -145,6 +146,10 @@ private:
     void ApplyDefaultDiameters();
     void SetDateIfEmpty();
     void Changed();
+    // The end of every handler that edited the element (through its setters, which mark the
+    // results stale) and updated the inputs showing it: the element is modified, then its
+    // results are recalculated and shown.
+    void Edited();
 
     // Control handlers.
     void StringGridPointsChangeCells(int left, int top, int colCount, int rowCount);

@@ -52,7 +52,7 @@ inline std::string ChosenStations(const TSurveyElement &e)
     std::string chosen;
     for (int index : PointsOfCourse(e.courseType, false))
         if (!IsStationPoint(index))
-            chosen += char('0' + e.points[index].stations);
+            chosen += char('0' + int(e.points[index].stations));
     return chosen;
 }
 

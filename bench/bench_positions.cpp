@@ -32,7 +32,7 @@ void BM_BestStationsEveryCircleAbove10cm(benchmark::State &state)
     TSurveyElement &e = prepared.element;
     int searched = 0;
     for (auto _ : state) {
-        searched = ComputePositions(e, kComputeBestStations);
+        searched = ComputePositions(e, TComputeKind::BestStations);
         benchmark::DoNotOptimize(searched);
     }
     if (bench::ChosenStations(e) != bench::kBestStationsChoices)

@@ -17,8 +17,7 @@ void BM_RecalculateEightBuoyThreeStations(benchmark::State &state)
 {
     TSurveyElement e = EightBuoyThreeStationSurvey();
     for (auto _ : state) {
-        e.recalcNeeded = true;
-        Recalculate(e);
+        CalculateResults(e);
         benchmark::DoNotOptimize(e.checkedCount);
     }
     if (e.checkedCount == 0)
@@ -31,7 +30,7 @@ BENCHMARK(BM_RecalculateEightBuoyThreeStations)->Unit(benchmark::kMicrosecond);
 void BM_EvaluateCourseAndFillResults(benchmark::State &state)
 {
     TSurveyElement solved = EightBuoyThreeStationSurvey();
-    Recalculate(solved);
+    solved.UpdateResults();
     TSurveyElement e = solved;
     for (auto _ : state) {
         // Already in the course frame: evaluating again turns nothing.
@@ -45,7 +44,7 @@ BENCHMARK(BM_EvaluateCourseAndFillResults)->Unit(benchmark::kMicrosecond);
 void BM_BuildResultsTable(benchmark::State &state)
 {
     TSurveyElement e = EightBuoyThreeStationSurvey();
-    Recalculate(e);
+    e.UpdateResults();
     for (auto _ : state) {
         TResultsTable table = BuildResultsTable(e);
         benchmark::DoNotOptimize(table.rows.data());

@@ -7,10 +7,9 @@
 #include "Commands.h"
 #include "HomoDossier.h"
 #include "PointsHomo.h"
+#include "SurveyEditing.h"
 #include "SurveyElement.h"
 #include "SurveyLoading.h"
-#include "SurveyPositions.h"
-#include "SurveyResults.h"
 #include "TFileText.h"
 
 namespace zandavo::cli {
@@ -41,15 +40,14 @@ int CommandBestStations(const QStringList &arguments)
     if (survey.mode != hm3Stations)
         throw TCliError(QStringLiteral("\"%1\" is not surveyed from 3 stations").arg(elementName));
 
-    ComputePositions(survey, kComputeBestStations);
+    ChooseBestStations(survey);
     // Positions and results from the readings with the chosen stations, as after the command.
-    survey.recalcNeeded = true;
-    Recalculate(survey);
+    survey.UpdateResults();
 
     std::string report;
     for (int point : PointsOfCourse(survey.courseType, false)) {
         const TPointData &p = survey.points[point];
-        if (p.stations == 0)
+        if (p.stations == TStationSet::None)
             continue;
         char circle[32];
         std::snprintf(circle, sizeof circle, "%.3Lf", p.circle);

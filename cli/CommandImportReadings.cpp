@@ -6,7 +6,6 @@
 #include "RecordedJob.h"
 #include "SurveyElement.h"
 #include "SurveyLoading.h"
-#include "SurveyResults.h"
 #include "TFileText.h"
 
 #include <memory>
@@ -115,7 +114,7 @@ int CommandImportReadings(const QStringList &arguments)
     ApplyImport(survey, plan);
     // Buoys read in Polar take their default diameters, as in the editor.
     survey.ApplyDefaultBuoyDiameters();
-    Recalculate(survey);
+    survey.UpdateResults();
     StoreSurvey(change);
     SaveDossier(*dossier, commandLine.Output());
     return skipped ? 1 : 0;

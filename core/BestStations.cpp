@@ -64,7 +64,9 @@ struct TCandidate {
     int second;
 };
 
-constexpr std::array<TCandidate, 3> kCandidates{{{3, 0, 1}, {5, 0, 2}, {6, 1, 2}}};
+constexpr std::array<TCandidate, 3> kCandidates{{{TStationSet::Stations12, 0, 1},
+                                                 {TStationSet::Stations13, 0, 2},
+                                                 {TStationSet::Stations23, 1, 2}}};
 
 // The candidate's position in the current course frame: the point's two working angles turned
 // like the frame, from the two stations where the frame now has them.
@@ -88,7 +90,7 @@ int FindBestStations(TSurveyElement &e, TEvaluateCourseFn evaluate)
     if (e.mode != hm3Stations)
         return 0;
     for (TPointData &p : e.points)
-        p.stations = 0;
+        p.stations = TStationSet::None;
     if (!e.stationsPlaced[0] || !e.stationsPlaced[1] || !e.stationsPlaced[2])
         return 0;
 
@@ -97,7 +99,7 @@ int FindBestStations(TSurveyElement &e, TEvaluateCourseFn evaluate)
         if (!PointBelongsToCourse(index, e.courseType) || IsStationPoint(index))
             continue;
         TPointData &p = e.points[index];
-        if (p.stations != 0 || !(HasValue(p.circle) && p.circle > kMaxErrorCircle))
+        if (p.stations != TStationSet::None || !(HasValue(p.circle) && p.circle > kMaxErrorCircle))
             continue;
         ++searched;
         const TCandidate *best = nullptr;

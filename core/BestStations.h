@@ -20,7 +20,7 @@ const std::array<int, 194> &BestStationsVisitOrder();
 // circle above 0.1 m: fewer measures outside their limits win, then the smaller deviation sum,
 // then the earlier pair. The chosen pair's position stays in place for the points after it.
 // Works on positions as ComputePositions left them (in the frame given by courseRotation);
-// ComputePositions with call kind 2 runs it. Returns the number of points searched (0 in any mode
+// ComputePositions with TComputeKind::BestStations runs it. Returns the number of points searched (0 in any mode
 // but three stations).
 int FindBestStations(TSurveyElement &element, TEvaluateCourseFn evaluate = &EvaluateCourse);
 

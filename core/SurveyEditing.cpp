@@ -6,6 +6,7 @@
 #include "NumberText.h"
 #include "PointsHomo.h"
 #include "SurveyPointsTable.h"
+#include "SurveyPositions.h"
 #include "SurveyRules.h"
 
 namespace zandavo {
@@ -32,18 +33,6 @@ std::string TypedReadingText(THomoMode mode, int column, long double value, char
     if (mode == hmGPS && column <= 2)
         return FormatFixed(9, 9, 0, value, separator);
     return FormatFixed(9, 4, 5, value, separator);
-}
-
-TStationSet StationSetOf(std::string_view text)
-{
-    TStationSet set = 0;
-    if (text.find('1') != std::string_view::npos)
-        set |= 1;
-    if (text.find('2') != std::string_view::npos)
-        set |= 2;
-    if (text.find('3') != std::string_view::npos)
-        set |= 4;
-    return set;
 }
 
 // Keeps the cell's mark in step with the text just committed to it.
@@ -102,31 +91,33 @@ TCellEdit EditPointCell(TSurveyElement &e, int point, int column, std::string_vi
     TCellEdit edit;
     if (!ValidPoint(point))
         return edit;
-    TPointData &p = e.points[point];
+    const TPointData &p = e.points[point];
     // A GPS latitude or longitude may carry its hemisphere letter.
     const bool hemisphere = e.mode == hmGPS && column <= 2;
     const std::string text = TypedNumberText(typed, hemisphere);
     if (column >= 1 && column <= 3) {
-        long double &stored = p.reading[column - 1];
         const TTypedNumber number = ReadTypedNumber(text);
         edit.accepted = number.accepted;
-        if (number.accepted && number.value != stored) {
-            stored = number.value;
+        if (number.accepted && number.value != p.reading[column - 1]) {
+            e.SetReading(point, column - 1, number.value);
             if (HasValue(number.value))
-                ++p.editCounters[column - 1];
+                ++e.points[point].editCounters[column - 1];
             edit.changed = true;
         }
-        edit.text = TypedReadingText(e.mode, column, stored, decimalSeparator);
+        edit.text = TypedReadingText(e.mode, column, p.reading[column - 1], decimalSeparator);
         UpdateCellMark(e, point, column, text, edit.accepted);
     } else if (column == kPointsColumnBuoy || column == kPointsColumnSight) {
-        long double &stored = column == kPointsColumnBuoy ? p.buoyDiameter : p.sightHeight;
+        const long double &stored = column == kPointsColumnBuoy ? p.buoyDiameter : p.sightHeight;
         const bool metres = column == kPointsColumnSight && HeightInMetres(point);
         if (!text.empty() && !ParseNumberText(text).hasDigit) {
             edit.accepted = false;
         } else {
             const long double value = metres ? ReadTypedNumber(text).value : ParseCentimetres(text);
             if (value != stored) {
-                stored = value;
+                if (column == kPointsColumnBuoy)
+                    e.SetBuoyDiameter(point, value);
+                else
+                    e.SetSightHeight(point, value);
                 edit.changed = true;
             }
         }
@@ -134,9 +125,9 @@ TCellEdit EditPointCell(TSurveyElement &e, int point, int column, std::string_vi
                                                  : FormatCentimetres(stored, decimalSeparator);
         UpdateCellMark(e, point, column, text, edit.accepted);
     } else if (column == kPointsColumnStations) {
-        const TStationSet set = StationSetOf(text);
+        const TStationSet set = StationSetFromText(text);
         if (set != p.stations) {
-            p.stations = set;
+            e.SetStations(point, set);
             edit.changed = true;
         }
         edit.text = StationSetText(set);
@@ -283,11 +274,20 @@ int SetBuoyValues(TSurveyElement &e, TPointKind kind, long double diameter, long
     for (const int index : PointsOfCourse(e.courseType, false)) {
         if (PointsHomo[index].kind != kind)
             continue;
-        e.points[index].buoyDiameter = diameter;
-        e.points[index].sightHeight = sightHeight;
+        e.SetBuoyDiameter(index, diameter);
+        e.SetSightHeight(index, sightHeight);
         ++count;
     }
     return count;
+}
+
+int ChooseBestStations(TSurveyElement &e)
+{
+    if (e.mode != hm3Stations)
+        return 0;
+    return e.Edit([](TSurveyElement &survey) {
+        return ComputePositions(survey, TComputeKind::BestStations);
+    });
 }
 
 TInstrumentCells ApplyInstrumentReading(TSurveyElement &e, int point, int column, char verticalMode,
@@ -298,7 +298,6 @@ TInstrumentCells ApplyInstrumentReading(TSurveyElement &e, int point, int column
     TInstrumentCells cells;
     if (!ValidPoint(point))
         return cells;
-    TPointData &p = e.points[point];
     if (e.mode == hmPolar) {
         long double distance = horizontalDistance;
         if (!HasValue(distance) || std::fabs(distance) < kZeroDistance) {
@@ -314,8 +313,8 @@ TInstrumentCells ApplyInstrumentReading(TSurveyElement &e, int point, int column
         cells.set[0] = cells.set[1] = true;
         cells.text[0] = FormatFixed(9, 4, 0, horizontalAngle, decimalSeparator);
         cells.text[1] = FormatFixed(9, 4, 0, distance, decimalSeparator);
-        p.reading[0] = HasValue(horizontalAngle) ? RoundToStep(horizontalAngle) : NoValue;
-        p.reading[1] = HasValue(distance) ? RoundToStep(distance) : NoValue;
+        e.SetReading(point, 0, HasValue(horizontalAngle) ? RoundToStep(horizontalAngle) : NoValue);
+        e.SetReading(point, 1, HasValue(distance) ? RoundToStep(distance) : NoValue);
         return cells;
     }
     if (e.mode == hmXY || e.mode == hmGPS)
@@ -325,7 +324,7 @@ TInstrumentCells ApplyInstrumentReading(TSurveyElement &e, int point, int column
         cells.applied = true;
         cells.set[column - 1] = true;
         cells.text[column - 1] = FormatFixed(9, 4, 0, horizontalAngle, decimalSeparator);
-        p.reading[column - 1] = horizontalAngle;
+        e.SetReading(point, column - 1, horizontalAngle);
     }
     return cells;
 }

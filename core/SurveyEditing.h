@@ -18,7 +18,7 @@ namespace zandavo {
 // The result of committing the text of one points-grid cell.
 struct TCellEdit {
     bool accepted = true; // false: the text held no digit; the stored value stays as it was
-    bool changed = false; // the stored value changed (the element needs a recalculation)
+    bool changed = false; // the stored value changed (the element's results are then stale)
     std::string text;     // what the cell shows afterwards
 };
 
@@ -79,6 +79,12 @@ long double CommonBuoyValue(const TSurveyElement &e, TPointKind kind, bool sight
 // points it set.
 int SetBuoyValues(TSurveyElement &e, TPointKind kind, long double diameter,
                   long double sightHeight);
+
+// Three stations: the best-station search chooses the station pair of every point whose error
+// circle is above 10 cm (ComputePositions with TComputeKind::BestStations). The chosen sets are an
+// edit: the results are recalculated from them when next read. Returns the number of points
+// searched; nothing happens in any other mode.
+int ChooseBestStations(TSurveyElement &e);
 
 // A reading from the instrument for the point of a grid row whose current column is `column`.
 // Polar: angle and horizontal distance (computed from the slope distance when it is 0) into

@@ -8,6 +8,7 @@
 #include "NumberText.h"
 #include "SurveyDateTime.h"
 #include "SurveyPointsTable.h"
+#include "SurveyResults.h"
 #include "SurveyRules.h"
 
 namespace zandavo {
@@ -77,18 +78,6 @@ std::vector<std::string_view> SplitFields(std::string_view text, char separator 
 std::string_view Field(const std::vector<std::string_view> &fields, std::size_t number)
 {
     return number >= 1 && number <= fields.size() ? fields[number - 1] : std::string_view{};
-}
-
-TStationSet ReadStationSet(std::string_view text)
-{
-    TStationSet set = 0;
-    if (Contains(text, "1"))
-        set |= 1;
-    if (Contains(text, "2"))
-        set |= 2;
-    if (Contains(text, "3"))
-        set |= 4;
-    return set;
 }
 
 constexpr std::array<std::string_view, 8> kModeValues = {
@@ -206,12 +195,12 @@ TPointData ReadPoint(std::string_view value, THomoMode mode, int point,
         p.reading = {read(1, 1), read(2, 2), read(3, 3)};
         p.sightHeight = read(4, kPointsColumnSight);
         p.buoyDiameter = read(5, kPointsColumnBuoy);
-        p.stations = stationMode ? ReadStationSet(Field(f, 6)) : 0;
+        p.stations = stationMode ? StationSetFromText(Field(f, 6)) : TStationSet::None;
     } else {
         // The earlier layout: no sight height column, diameter in the third field.
         const bool readsThird = stationMode || mode == hmGPS || mode == hmTables;
         p.reading = {read(1, 1), read(2, 2), readsThird ? read(3, 3) : NoValue};
-        p.stations = stationMode ? ReadStationSet(Field(f, 4)) : 0;
+        p.stations = stationMode ? StationSetFromText(Field(f, 4)) : TStationSet::None;
         if (mode == hmPolar || mode == hmXY) {
             p.buoyDiameter = read(3, kPointsColumnBuoy);
             p.sightHeight = read(5, kPointsColumnSight);
@@ -291,7 +280,7 @@ void TSurveyElement::ResetToDefaults()
     failedCount = 0;
     failedSeverity1 = 0;
     failedSeverity2 = 0;
-    recalcNeeded = true;
+    m_resultsStale = true;
 }
 
 std::vector<TText> TSurveyElement::LoadFromLines(const std::vector<std::string> &lines)
@@ -366,7 +355,7 @@ std::vector<TText> TSurveyElement::LoadFromLines(const std::vector<std::string> 
     }
 
     ApplyDefaultBuoyDiameters();
-    recalcNeeded = true;
+    m_resultsStale = true;
     return warnings;
 }
 
@@ -472,13 +461,54 @@ bool TSurveyElement::ApplyDefaultBuoyDiameters()
         }
     }
     if (changed)
-        recalcNeeded = true;
+        m_resultsStale = true;
     return changed;
 }
 
 int TSurveyElement::FindPoint(std::string_view text) const
 {
     return FindPointByName(text, courseType);
+}
+
+void TSurveyElement::SetLevel(THomoLevel value) { Changing(level) = value; }
+void TSurveyElement::SetCalcMode(TCalcMode value) { Changing(calcMode) = value; }
+void TSurveyElement::SetMode(THomoMode value) { Changing(mode) = value; }
+void TSurveyElement::SetUnit(TAngleUnit value) { Changing(unit) = value; }
+void TSurveyElement::SetXAxisChoice(int index) { Changing(xAxisChoice) = index; }
+void TSurveyElement::SetSlalomVariant(int index) { Changing(slalomVariant) = index; }
+void TSurveyElement::SetUseBuoyRadius(bool value) { Changing(useBuoyRadius) = value; }
+void TSurveyElement::SetStationDistance(int slot, long double metres)
+{
+    Changing(stationDistances.at(std::size_t(slot))) = metres;
+}
+void TSurveyElement::SetInstrumentPosition(int axis, long double metres)
+{
+    Changing(instrumentPosition.at(std::size_t(axis))) = metres;
+}
+void TSurveyElement::SetReading(int point, int k, long double value)
+{
+    Changing(points.at(std::size_t(point)).reading.at(std::size_t(k))) = value;
+}
+void TSurveyElement::SetBuoyDiameter(int point, long double metres)
+{
+    Changing(points.at(std::size_t(point)).buoyDiameter) = metres;
+}
+void TSurveyElement::SetSightHeight(int point, long double metres)
+{
+    Changing(points.at(std::size_t(point)).sightHeight) = metres;
+}
+void TSurveyElement::SetStations(int point, TStationSet stations)
+{
+    Changing(points.at(std::size_t(point)).stations) = stations;
+}
+
+bool TSurveyElement::UpdateResults()
+{
+    if (!m_resultsStale)
+        return false;
+    m_resultsStale = false;
+    CalculateResults(*this);
+    return true;
 }
 
 std::array<TTextKey, 5> XAxisCaptionKeys(TCourseType courseType)

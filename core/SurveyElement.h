@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "NumberText.h"
@@ -47,7 +48,45 @@ public:
     // letter case), 0 when none.
     int FindPoint(std::string_view text) const;
 
-    // ---- data (stored) ----
+    // ---- editing ----
+    // Every change of what the results depend on goes through these: they mark the results
+    // stale, and the next Results() or UpdateResults() recalculates them. The survey date, the
+    // comments, the jump and cable directions, the cable lengths and heights, the audio rope
+    // deviations and the cell marks feed no result and are set directly.
+    void SetLevel(THomoLevel value);
+    void SetCalcMode(TCalcMode value);
+    void SetMode(THomoMode value);
+    void SetUnit(TAngleUnit value);
+    void SetXAxisChoice(int index);
+    void SetSlalomVariant(int index);
+    void SetUseBuoyRadius(bool value);
+    void SetStationDistance(int slot, long double metres); // slot as in stationDistances
+    void SetInstrumentPosition(int axis, long double metres);
+    void SetReading(int point, int k, long double value); // k 0..2, in the element's unit
+    void SetBuoyDiameter(int point, long double metres);
+    void SetSightHeight(int point, long double metres);
+    void SetStations(int point, TStationSet stations);
+    // Any other change of what the results depend on (a whole point file, the best-station
+    // search): `change` edits the element and its return value is passed on.
+    template <class TChange>
+    decltype(auto) Edit(TChange &&change)
+    {
+        m_resultsStale = true;
+        return std::forward<TChange>(change)(*this);
+    }
+
+    // ---- reading the results ----
+    // Recalculates the results when the data changed since they were last calculated (after an
+    // edit, a load, a reset); returns whether it did.
+    bool UpdateResults();
+    // The element with its results up to date.
+    const TSurveyElement &Results()
+    {
+        UpdateResults();
+        return *this;
+    }
+
+    // ---- data (stored; what the results depend on is changed through the edit API) ----
     TCourseType courseType;
     TSurveyDefaults defaults;
     THomoLevel level = hlRanking;
@@ -79,7 +118,7 @@ public:
     // the order met; a corrected cell loses its mark.
     std::vector<TCellMark> cellMarks;
 
-    // ---- results (never stored) ----
+    // ---- results (never stored; Results() brings them up to date first) ----
     std::array<long double, 3> stationOrientations{NoValue, NoValue, NoValue};
     std::array<long double, 3> calculatedDistances{NoValue, NoValue, NoValue};
     // Stations the last station solution placed (1, 2, 3); a station left at its placeholder
@@ -100,7 +139,17 @@ public:
     int failedCount = 0;  // of which outside (or failing the Ranking guide-buoy check)
     int failedSeverity1 = 0;
     int failedSeverity2 = 0;
-    bool recalcNeeded = true;
+
+private:
+    // A field about to be changed by an edit: the results are stale from now on.
+    template <class T>
+    T &Changing(T &field)
+    {
+        m_resultsStale = true;
+        return field;
+    }
+
+    bool m_resultsStale = true; // the data changed since the results were calculated
 };
 
 // Captions of the X-axis choices of the video jump types, stored by caption. The fourth item of

@@ -304,11 +304,11 @@ void SolvePoint(const TSurveyElement &e, TPointData &p, const TStations &st)
             p.x = c.x;
             p.y = c.y;
             p.circle = c.diameter;
-            if (p.stations == 3)
+            if (p.stations == TStationSet::Stations12)
                 SetPosition(p, p12);
-            else if (p.stations == 5)
+            else if (p.stations == TStationSet::Stations13)
                 SetPosition(p, p13);
-            else if (p.stations == 6)
+            else if (p.stations == TStationSet::Stations23)
                 SetPosition(p, p23);
         } else if ((three || e.mode == hmStations12) && use12) {
             SetPosition(p, st.Intersect(d1, d2, 0, 1));
@@ -348,7 +348,7 @@ void ReduceAndSolvePoints(TSurveyElement &e)
     }
 }
 
-int ComputePositionsImpl(TSurveyElement &e, int callKind, std::string *listing)
+int ComputePositionsImpl(TSurveyElement &e, TComputeKind callKind, std::string *listing)
 {
     if (e.mode == hmTables) {
         ComputeTables(e);
@@ -356,9 +356,9 @@ int ComputePositionsImpl(TSurveyElement &e, int callKind, std::string *listing)
     }
     // The search starts from every point solved with no station choice, so that running it twice
     // gives the same choices.
-    if (callKind == kComputeBestStations && e.mode == hm3Stations)
+    if (callKind == TComputeKind::BestStations && e.mode == hm3Stations)
         for (int index : CoursePointIndices(e.courseType, true))
-            e.points[index].stations = 0;
+            e.points[index].stations = TStationSet::None;
 
     ComputeWorkingValues(e);
     SolveStations(e);
@@ -370,7 +370,7 @@ int ComputePositionsImpl(TSurveyElement &e, int callKind, std::string *listing)
 
     e.courseRotation = 0;
     int searched = 0;
-    if (callKind == kComputeBestStations)
+    if (callKind == TComputeKind::BestStations)
         searched = FindBestStations(e);
     EvaluateCourse(e);
     return searched;
@@ -378,7 +378,7 @@ int ComputePositionsImpl(TSurveyElement &e, int callKind, std::string *listing)
 
 } // namespace
 
-int ComputePositions(TSurveyElement &element, int callKind)
+int ComputePositions(TSurveyElement &element, TComputeKind callKind)
 {
     return ComputePositionsImpl(element, callKind, nullptr);
 }
@@ -387,7 +387,7 @@ std::string StationListing(const TSurveyElement &element)
 {
     TSurveyElement working = element; // the computation works in place
     std::string text;
-    ComputePositionsImpl(working, kComputeListing, &text);
+    ComputePositionsImpl(working, TComputeKind::Listing, &text);
     return text;
 }
 

@@ -9,22 +9,25 @@
 
 namespace zandavo {
 
-// Call kinds of ComputePositions.
-inline constexpr int kComputeNormal = 0;
-inline constexpr int kComputeBestStations = 2; // also searches the best stations (three stations)
-inline constexpr int kComputeListing = 3;      // also builds the station diagnostic listing
+// Call kinds of ComputePositions, numbered as they always were.
+enum class TComputeKind : int {
+    Normal = 0,
+    BestStations = 2, // also searches the best stations (three stations)
+    Listing = 3,      // also builds the station diagnostic listing
+};
 
 // Working values, station solution, GPS origin and the position of every point, then the course
 // evaluation (EvaluateCourse). Meter tables go to ComputeTables. Returns the number of points whose
-// stations the best-station search chose (call kind 2; the element is then modified), else 0.
-int ComputePositions(TSurveyElement &element, int callKind = kComputeNormal);
+// stations the best-station search chose (TComputeKind::BestStations; the element is then
+// modified), else 0.
+int ComputePositions(TSurveyElement &element, TComputeKind callKind = TComputeKind::Normal);
 
 // The meter tables (mode hmTables): fills a missing "Up" or "Down" reading from the other one
 // (the readings change), places the theodolites T1..T3 and solves the ramp and the 15 m end buoy,
 // then evaluates the measures (EvaluateMeasures).
 void ComputeTables(TSurveyElement &element);
 
-// The station diagnostic listing of ComputePositions with call kind 3: a header line and one line
+// The station diagnostic listing of ComputePositions with TComputeKind::Listing: a header line and one line
 // per station with X, Y, its three working angles and its orientation. The element is not changed.
 std::string StationListing(const TSurveyElement &element);
 

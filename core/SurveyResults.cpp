@@ -137,15 +137,12 @@ std::string ValueText(long double x, std::string_view unit, char decimalSeparato
 
 } // namespace
 
-void Recalculate(TSurveyElement &element)
+void CalculateResults(TSurveyElement &element)
 {
-    if (!element.recalcNeeded)
-        return;
-    element.recalcNeeded = false;
     if (element.mode == hmTables)
         ComputeTables(element);
     else
-        ComputePositions(element, 0);
+        ComputePositions(element);
     FillResults(element);
 }
 

@@ -13,9 +13,10 @@
 
 namespace zandavo {
 
-// Brings the element's results up to date when its recalcNeeded flag is set: positions and
-// measures, then the statuses and counters of FillResults. Does nothing otherwise.
-void Recalculate(TSurveyElement &element);
+// Calculates the element's results whatever they were: positions and measures, then the
+// statuses and counters of FillResults. Readers ask the element (Results(), UpdateResults()),
+// which calls this only when an edit made its results stale.
+void CalculateResults(TSurveyElement &element);
 
 // Statuses of the applicable measures and the checked and failed counters, including the
 // additional guide-buoy check of level Ranking for the slalom types.

@@ -79,16 +79,26 @@ enum TPointKind : std::uint8_t {
     pkJumpBoxBuoy = 7,
 };
 
-// Stations used for one point in the station modes: bit 0 station 1, bit 1 station 2, bit 2 station 3.
-// 0 means no choice (every reading the mode allows is used).
-using TStationSet = std::int32_t;
+// Stations used for one point in the station modes, one bit per station. None means no choice
+// (every reading the mode allows is used); the pairs are the choices a point can be given and the
+// only sets stored ("12", "13", "23"). The numbers are the bits as ever: any combination read from
+// a text keeps its value.
+enum class TStationSet : std::int32_t {
+    None = 0,
+    Station1 = 1,
+    Station2 = 2,
+    Station3 = 4,
+    Stations12 = 3,
+    Stations13 = 5,
+    Stations23 = 6,
+};
 
 struct TPointData {
     std::array<long double, 3> reading{NoValue, NoValue,
                                        NoValue}; // as typed, in the element's unit
     std::array<long double, 3> working{NoValue, NoValue,
                                        NoValue}; // radians, reduced by orientation
-    TStationSet stations = 0;
+    TStationSet stations = TStationSet::None;
     long double buoyDiameter = NoValue;                // metres
     long double sightHeight = NoValue;                 // metres above the buoy's centre
     std::array<std::int32_t, 3> editCounters{0, 0, 0}; // edits of each reading cell since loading
@@ -127,5 +137,7 @@ struct TSurveyDefaults {
 
 // The stored and shown text of a station set: "12", "13" or "23"; empty for any other set.
 std::string_view StationSetText(TStationSet stations);
+// The stations a stored or typed text names: each of the digits 1, 2 and 3 it holds, anywhere.
+TStationSet StationSetFromText(std::string_view text);
 
 } // namespace zandavo

@@ -311,14 +311,15 @@ TPointImport ApplyPointFile(TSurveyElement &e, const TPointFile &file, TDuplicat
     for (const int point : PointsOfCourse(e.courseType, false)) {
         if (chosen.contains(point))
             continue;
-        TPointData &p = e.points[point];
+        const TPointData &p = e.points[point];
         const bool hasReadings = std::any_of(p.reading.begin(), p.reading.end(), HasValue);
         if (!hasReadings)
             continue;
         if (sameKind) {
             import.unchanged.push_back(point);
         } else {
-            p.reading = {NoValue, NoValue, NoValue};
+            for (int k = 0; k < 3; ++k)
+                e.SetReading(point, k, NoValue);
             forgetReadingMarks(point);
             import.cleared.push_back(point);
         }
@@ -326,12 +327,13 @@ TPointImport ApplyPointFile(TSurveyElement &e, const TPointFile &file, TDuplicat
     for (const TPointFileReadings &p : file.points) {
         if (chosen.at(p.point) != &p)
             continue;
-        e.points[p.point].reading = p.reading;
+        for (int k = 0; k < 3; ++k)
+            e.SetReading(p.point, k, p.reading[std::size_t(k)]);
         forgetReadingMarks(p.point);
         e.cellMarks.insert(e.cellMarks.end(), p.unread.begin(), p.unread.end());
         import.imported.push_back(p.point);
     }
-    e.mode = file.mode;
+    e.SetMode(file.mode);
     return import;
 }
 

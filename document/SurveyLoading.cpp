@@ -1,7 +1,6 @@
 #include "SurveyLoading.h"
 
 #include "HomologationElement.h"
-#include "SurveyResults.h"
 
 namespace zandavo {
 
@@ -18,8 +17,7 @@ std::unique_ptr<TSurveyElement> ReadSurveyElement(const THomologationElement &el
         for (const TText &remark : remarks)
             warnings->push_back(EnglishText(remark));
     }
-    survey->recalcNeeded = true;
-    Recalculate(*survey);
+    survey->UpdateResults();
     return survey;
 }
 

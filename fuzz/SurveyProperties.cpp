@@ -112,14 +112,13 @@ std::vector<std::string> CheckSettles(const TSurveyElement &e, const TSurveyDefa
 void CheckRecalculation(TSurveyElement &element, const TSurveyDefaults &defaults)
 {
     CheckElementNumbers(element);
-    element.recalcNeeded = true;
-    Recalculate(element);
+    CalculateResults(element);
     CheckElementNumbers(element);
     CheckResultsTable(element);
 
     // The best-station search (three stations only) may choose station pairs: still no non-finite
     // anywhere, and the chosen pairs are saved and read back like any other data.
-    ComputePositions(element, kComputeBestStations);
+    ComputePositions(element, TComputeKind::BestStations);
     FillResults(element);
     CheckElementNumbers(element);
     CheckResultsTable(element);

@@ -251,13 +251,10 @@ TImportPlan PlanImport(const TRecordedJob &job, const TSurveyElement &element,
 
 void ApplyImport(TSurveyElement &element, const TImportPlan &plan)
 {
-    for (const TImportedValue &v : plan.values) {
-        TPointData &point = element.points[std::size_t(v.point)];
-        point.reading[std::size_t(v.reading)] = v.value;
-    }
+    for (const TImportedValue &v : plan.values)
+        element.SetReading(v.point, v.reading, v.value);
     for (const TImportedValue &d : plan.distances)
-        element.stationDistances[std::size_t(d.reading)] = d.value;
-    element.recalcNeeded = true;
+        element.SetStationDistance(d.reading, d.value);
 }
 
 } // namespace zandavo

@@ -152,8 +152,7 @@ int main(int argc, char *argv[])
              TSurveyElement e = synth::EightBuoyThreeStationSurvey();
              Counted([&] {
                  for (int i = 0; i < 1000; ++i) {
-                     e.recalcNeeded = true;
-                     Recalculate(e);
+                     CalculateResults(e);
                  }
              });
              if (e.stationsPlaced != std::array<bool, 3>{true, true, true})
@@ -167,7 +166,7 @@ int main(int argc, char *argv[])
                  Fail("best-stations: a circle of the prepared survey is not above 10 cm");
              TSurveyElement &e = prepared.element;
              int searched = 0;
-             Counted([&] { searched = ComputePositions(e, kComputeBestStations); });
+             Counted([&] { searched = ComputePositions(e, TComputeKind::BestStations); });
              const std::string chosen = bench::ChosenStations(e);
              if (searched != int(chosen.size()) || chosen != bench::kBestStationsChoices)
                  Fail("best-stations: searched " + std::to_string(searched) + " of "

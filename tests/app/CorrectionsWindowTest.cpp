@@ -118,8 +118,7 @@ TEST_F(CorrectionsWindow, TellsWhatToMoveAndFollowsTheReadings)
 
     // S3 read at its place again: after the recalculation nothing it fixed is left (the towers'
     // angles still fail, and no buoy move changes them).
-    Survey().points[std::size_t(Survey().FindPoint("S3"))].reading[0] = 43.279826698L;
-    Survey().recalcNeeded = true;
+    Survey().SetReading(Survey().FindPoint("S3"), 0, 43.279826698L);
     editor->Recalculate();
     EXPECT_EQ(Survey().failedCount, 2);
     for (const TPointCorrection &c : model->Corrections())

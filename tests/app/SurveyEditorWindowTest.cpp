@@ -185,13 +185,14 @@ TEST_F(SurveyWindowTest, StationsCommandChoosesStationPairs)
     EXPECT_EQ(Action("ActionCalcBestStations")->text(), "Stations");
     // Station 3's reading of buoy 5 is off by a grade: its circle grows, the pair 1-2 wins.
     TSurveyElement &e = editor->Survey();
-    e.stationDistances = {310.644L, 560.089L, 251.794L}; // St1-St2, St1-St3, St2-St3
+    const std::array<long double, 3> distances{310.644L, 560.089L, 251.794L}; // St1-St2, ...
+    for (int slot = 0; slot < 3; ++slot)
+        e.SetStationDistance(slot, distances[std::size_t(slot)]);
     const int b5 = e.FindPoint("B5");
-    e.points[b5].reading[2] += 1;
-    e.recalcNeeded = true;
+    e.SetReading(b5, 2, e.points[b5].reading[2] + 1);
     editor->Recalculate();
     Action("ActionCalcBestStations")->trigger();
-    EXPECT_EQ(e.points[b5].stations, 3);
+    EXPECT_EQ(e.points[b5].stations, TStationSet::Stations12);
     EXPECT_EQ(editor->PointsGrid()->Cells(6, editor->RowOfPoint(b5)), "12");
 }
 

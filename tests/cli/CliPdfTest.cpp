@@ -144,8 +144,7 @@ TEST_F(CliPdf, WholeFileHoldsEverySurvey)
         const THomologationElement &element = dossier.Element(dossier.IndexOfName(e.name));
         TSurveyElement survey(CourseTypeOf(element.Kind()).value());
         survey.LoadFromLines(element.Lines());
-        survey.recalcNeeded = true;
-        Recalculate(survey);
+        CalculateResults(survey);
 
         const TSurveyPanelTexts panel = BuildPanelTexts(survey);
         for (const TPanelField *field : {&panel.level, &panel.mode, &panel.unit, &panel.axis})

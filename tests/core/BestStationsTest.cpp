@@ -98,7 +98,8 @@ TEST(BestStationsTest, OnlyCirclesAboveTenCentimetres)
     TSurveyElement e = ExactSurvey();
     SetCircle(e, 36, 0.08L);
     SetCircle(e, 37, 0.12L);
-    e.points[kPointB7].stations = 6; // chosen by hand: cleared like every other set
+    e.points[kPointB7].stations =
+        TStationSet::Stations23; // chosen by hand: cleared like every other set
     ComputePositions(e);
     ASSERT_NEAR(e.points[kPointB5].circle, 0.08L, 0.001L);
     ASSERT_NEAR(e.points[kPointB6].circle, 0.12L, 0.001L);
@@ -106,9 +107,9 @@ TEST(BestStationsTest, OnlyCirclesAboveTenCentimetres)
     gScript = Script{};
     EXPECT_EQ(FindBestStations(e, &Scripted), 1);
     EXPECT_EQ(gScript.calls, 3u);
-    EXPECT_EQ(e.points[kPointB5].stations, 0);
-    EXPECT_EQ(e.points[kPointB6].stations, 3); // all pairs tie: the first
-    EXPECT_EQ(e.points[kPointB7].stations, 0);
+    EXPECT_EQ(e.points[kPointB5].stations, TStationSet::None);
+    EXPECT_EQ(e.points[kPointB6].stations, TStationSet::Stations12); // all pairs tie: the first
+    EXPECT_EQ(e.points[kPointB7].stations, TStationSet::None);
 }
 
 TEST(BestStationsTest, FewerOutsideThenSmallerDeviationThenEarlierPair)
@@ -118,13 +119,21 @@ TEST(BestStationsTest, FewerOutsideThenSmallerDeviationThenEarlierPair)
         std::array<TEvaluationSummary, 3> pairs; // 1-2, 1-3, 2-3
         TStationSet expected;
     } rows[] = {
-        {"1-3 brings one more measure inside", {{{40, 1.0L, 2}, {40, 5.0L, 1}, {40, 5.0L, 1}}}, 5},
-        {"same count, smaller deviation", {{{40, 0.3L, 1}, {40, 0.2L, 1}, {40, 0.25L, 1}}}, 5},
-        {"complete tie keeps 1-2", {{{40, 0.2L, 1}, {40, 0.2L, 1}, {40, 0.2L, 1}}}, 3},
-        {"last pair best", {{{40, 0.0L, 3}, {40, 0.0L, 3}, {40, 9.0L, 2}}}, 6},
+        {"1-3 brings one more measure inside",
+         {{{40, 1.0L, 2}, {40, 5.0L, 1}, {40, 5.0L, 1}}},
+         TStationSet::Stations13},
+        {"same count, smaller deviation",
+         {{{40, 0.3L, 1}, {40, 0.2L, 1}, {40, 0.25L, 1}}},
+         TStationSet::Stations13},
+        {"complete tie keeps 1-2",
+         {{{40, 0.2L, 1}, {40, 0.2L, 1}, {40, 0.2L, 1}}},
+         TStationSet::Stations12},
+        {"last pair best",
+         {{{40, 0.0L, 3}, {40, 0.0L, 3}, {40, 9.0L, 2}}},
+         TStationSet::Stations23},
         {"smaller deviation does not beat fewer outside",
          {{{40, 9.0L, 0}, {40, 0.0L, 1}, {40, 0.0L, 1}}},
-         3},
+         TStationSet::Stations12},
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -154,8 +163,8 @@ TEST(BestStationsTest, ChosenPairStaysInPlaceForLaterPoints)
     gScript.watched = 36;
     gScript.turn = 0.3L;
     EXPECT_EQ(FindBestStations(e, &Scripted), 2);
-    EXPECT_EQ(e.points[kPointB5].stations, 3);
-    EXPECT_EQ(e.points[kPointB6].stations, 5);
+    EXPECT_EQ(e.points[kPointB5].stations, TStationSet::Stations12);
+    EXPECT_EQ(e.points[kPointB6].stations, TStationSet::Stations13);
     ASSERT_EQ(gScript.seen.size(), 6u);
     // The last candidates of B 5 were judged at their own places ...
     EXPECT_GT(Distance(gScript.seen[1].x, gScript.seen[1].y, truth36.x, truth36.y), 0.01L);
@@ -171,24 +180,25 @@ TEST(BestStationsTest, RunThroughComputePositions)
     TSurveyElement e = ExactSurvey();
     SetCircle(e, 36, 0.2L);
     SetCircle(e, 40, 0.15L);
-    e.points[kPointS2].stations = 5; // chosen by hand, circle 0: cleared and not searched
-    const int searched = ComputePositions(e, kComputeBestStations);
+    e.points[kPointS2].stations =
+        TStationSet::Stations13; // chosen by hand, circle 0: cleared and not searched
+    const int searched = ComputePositions(e, TComputeKind::BestStations);
     EXPECT_EQ(searched, 2);
-    EXPECT_NE(e.points[kPointB5].stations, 0);
-    EXPECT_NE(e.points[kPointB9].stations, 0);
-    EXPECT_EQ(e.points[kPointS2].stations, 0);
+    EXPECT_NE(e.points[kPointB5].stations, TStationSet::None);
+    EXPECT_NE(e.points[kPointB9].stations, TStationSet::None);
+    EXPECT_EQ(e.points[kPointS2].stations, TStationSet::None);
     // A second run chooses the same.
     const auto first = e.points;
-    EXPECT_EQ(ComputePositions(e, kComputeBestStations), 2);
+    EXPECT_EQ(ComputePositions(e, TComputeKind::BestStations), 2);
     for (int i = 0; i < kPointCount; ++i)
         EXPECT_EQ(e.points[i].stations, first[i].stations) << "point " << i;
 
     // Any other mode: nothing changes.
     TSurveyElement pair = ExactSurvey();
     pair.mode = hmStations12;
-    pair.points[kPointB5].stations = 5;
-    EXPECT_EQ(ComputePositions(pair, kComputeBestStations), 0);
-    EXPECT_EQ(pair.points[kPointB5].stations, 5);
+    pair.points[kPointB5].stations = TStationSet::Stations13;
+    EXPECT_EQ(ComputePositions(pair, TComputeKind::BestStations), 0);
+    EXPECT_EQ(pair.points[kPointB5].stations, TStationSet::Stations13);
 }
 
 TEST(BestStationsTest, WithTheCourseEvaluationThePairWithoutTheFaultyStationWins)
@@ -211,16 +221,15 @@ TEST(BestStationsTest, WithTheCourseEvaluationThePairWithoutTheFaultyStationWins
         ReadFromStations(e, kScene, layout);
         e.stationDistances = StationDistances(kScene);
         e.points[kPointB5].reading[faulty] += 0.2L;
-        e.recalcNeeded = true;
-        Recalculate(e);
+        CalculateResults(e);
         ASSERT_GT(e.points[kPointB5].circle, 0.1L);
         const int failedBefore = e.failedSeverity1 + e.failedSeverity2;
 
-        EXPECT_EQ(ComputePositions(e, kComputeBestStations), 1);
-        const TStationSet withoutFaulty[] = {6, 5, 3};
+        EXPECT_EQ(ComputePositions(e, TComputeKind::BestStations), 1);
+        const TStationSet withoutFaulty[] = {TStationSet::Stations23, TStationSet::Stations13,
+                                             TStationSet::Stations12};
         EXPECT_EQ(e.points[kPointB5].stations, withoutFaulty[faulty]);
-        e.recalcNeeded = true;
-        Recalculate(e);
+        CalculateResults(e);
         EXPECT_EQ(e.failedSeverity1 + e.failedSeverity2, 0) << "before: " << failedBefore;
         EXPECT_GT(failedBefore, 0);
         EXPECT_GT(e.checkedCount, 100);

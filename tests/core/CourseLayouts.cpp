@@ -180,7 +180,6 @@ TSurveyElement ElementAtLayout(TCourseType courseType, int variant, THomoLevel l
             e.points[index].reading = {x, y, NoValue};
         }
     }
-    e.recalcNeeded = true;
     return e;
 }
 

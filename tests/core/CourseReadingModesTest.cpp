@@ -84,8 +84,7 @@ TSurveyElement ReadCourse(TCourseType type, int variant, const ReadingMode &m)
         if (m.missingStationReading >= 0)
             e.points[m.missingStationReading / 10].reading[m.missingStationReading % 10] = NoValue;
     }
-    e.recalcNeeded = true;
-    Recalculate(e);
+    CalculateResults(e);
     return e;
 }
 
@@ -109,7 +108,7 @@ TSurveyElement ReadTables()
         e.points[209 + k].reading = {r, r, NoValue};
         e.points[212 + k].reading = {b, NoValue, NoValue};
     }
-    Recalculate(e);
+    e.UpdateResults();
     return e;
 }
 
@@ -121,7 +120,7 @@ TEST(CourseReadingModes, EveryTypeInEveryModeGivesTheMeasuresOfItsPlaces)
             EvaluateMeasures(reference);
             FillResults(reference);
         } else {
-            Recalculate(reference);
+            reference.UpdateResults();
         }
         std::vector<TSurveyElement> read;
         std::vector<std::string> names;
@@ -173,7 +172,7 @@ TEST(CourseReadingModes, XYBuoyRadiusFromTheInstrumentPosition)
             continue;
         SCOPED_TRACE("course type " + std::to_string(c.courseType));
         TSurveyElement reference = test::ElementAtLayout(c.courseType, c.variant, hlNormal);
-        Recalculate(reference);
+        reference.UpdateResults();
         TSurveyElement e = test::ElementAtLayout(c.courseType, c.variant, hlNormal, 0, shift);
         e.useBuoyRadius = true;
         e.instrumentPosition = {instrument.x + shift.x, instrument.y + shift.y};
@@ -191,8 +190,7 @@ TEST(CourseReadingModes, XYBuoyRadiusFromTheInstrumentPosition)
             p.reading[1] -= radius * dy / d;
         }
         EXPECT_FALSE(InstrumentPositionWarning(e).has_value());
-        e.recalcNeeded = true;
-        Recalculate(e);
+        CalculateResults(e);
         EXPECT_EQ(e.checkedCount, reference.checkedCount);
         EXPECT_EQ(e.failedCount, 0);
         for (int n = 1; n <= kMesureCount; ++n) {
@@ -214,13 +212,12 @@ TEST(CourseReadingModes, GateCameraHeightInMetres)
     TSurveyElement e = test::ElementAtLayout(ctClassicSlalom, 0, hlNormal);
     const int tr1 = e.FindPoint("Tr1");
     const TPointData &axe1 = e.points[62];
-    Recalculate(e);
+    e.UpdateResults();
     ASSERT_TRUE(HasValue(axe1.x));
     // 50 m from the gate's midpoint.
     e.points[tr1].reading = {axe1.x + 30, axe1.y - 40, NoValue};
     EXPECT_EQ(EditPointCell(e, tr1, 5, "10").text, "10.00");
-    e.recalcNeeded = true;
-    Recalculate(e);
+    CalculateResults(e);
     const TMesureResult &position = e.mesureResults[80]; // "Gate cam. positions", Tr1
     EXPECT_NEAR(position.value, 50, 1e-9L);
     EXPECT_NEAR(position.value2, 10, 1e-12L);

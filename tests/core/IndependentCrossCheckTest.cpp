@@ -143,8 +143,7 @@ void ReadFromThreeStations(TSurveyElement &e, const std::map<int, TVec> &at,
 void Recompute(TSurveyElement &e)
 {
     e.level = hlNormal;
-    e.recalcNeeded = true;
-    Recalculate(e);
+    CalculateResults(e);
 }
 
 TEST(IndependentCrossCheck, ClassicSlalomFromThreeStations)

@@ -53,8 +53,7 @@ TSurveyElement ScatteredCourse(const test::TCourseCase &c, int trial)
         e.points[i].reading[0] += d.x * std::cos(turn) - d.y * std::sin(turn);
         e.points[i].reading[1] += d.x * std::sin(turn) + d.y * std::cos(turn);
     }
-    e.recalcNeeded = true;
-    Recalculate(e);
+    CalculateResults(e);
     return e;
 }
 
@@ -90,7 +89,7 @@ TEST(SurveyCorrections, ApplyingEveryCorrectionBringsEveryMeasureToItsExactValue
         if (c.courseType == ctDirectMethodTables)
             continue; // its positions are the theodolites' own frame, nothing to move
         TSurveyElement reference = test::ElementAtLayout(c.courseType, c.variant, hlNormal);
-        Recalculate(reference);
+        reference.UpdateResults();
         const std::set<int> unreachable = test::UnreachableExactValues(c.courseType);
         for (int trial = 1; trial <= 2; ++trial) {
             SCOPED_TRACE("course type " + std::to_string(c.courseType) + " variant "
@@ -102,8 +101,7 @@ TEST(SurveyCorrections, ApplyingEveryCorrectionBringsEveryMeasureToItsExactValue
                 e.points[k.index].reading[0] += move.x;
                 e.points[k.index].reading[1] += move.y;
             }
-            e.recalcNeeded = true;
-            Recalculate(e);
+            CalculateResults(e);
             for (const TPointCorrection &k : ComputeCorrections(e))
                 EXPECT_LT(k.distance, kPlaceTolerance) << "point " << k.index;
             int checked = 0;
@@ -135,7 +133,7 @@ TEST(SurveyCorrections, PointAtItsExactPlaceHasNoMove)
     for (const test::TCourseCase &c : test::EveryCourseCase()) {
         SCOPED_TRACE("course type " + std::to_string(c.courseType));
         TSurveyElement e = test::ElementAtLayout(c.courseType, c.variant, hlNormal, 2.5L, {40, 9});
-        Recalculate(e);
+        e.UpdateResults();
         for (const TPointCorrection &k : ComputeCorrections(e)) {
             EXPECT_LT(k.distance, kPlaceTolerance) << "point " << k.index;
             EXPECT_TRUE(k.fixes.empty());
@@ -153,8 +151,7 @@ TEST(SurveyCorrections, MovedBuoyIsToldWhereToGo)
     const TPlanePoint off{0.3L, 0.2L}; // along +X (towards the exit gate), away from the axis
     e.points[kPointB1].reading[0] += off.x * std::cos(turn) - off.y * std::sin(turn);
     e.points[kPointB1].reading[1] += off.x * std::sin(turn) + off.y * std::cos(turn);
-    e.recalcNeeded = true;
-    Recalculate(e);
+    CalculateResults(e);
     ASSERT_GT(e.failedCount, 0);
     const std::vector<TPointCorrection> corrections = ComputeCorrections(e);
     ASSERT_FALSE(corrections.empty());
@@ -182,8 +179,7 @@ TEST(SurveyCorrections, MeasureNoSingleMoveFixesIsListedByTheMovesThatHelp)
     TSurveyElement e = test::ElementAtLayout(ctClassicSlalom, 0, hlNormal);
     e.points[kPointS1].reading[0] += 0.5L;
     e.points[kPointS2].reading[0] -= 0.5L;
-    e.recalcNeeded = true;
-    Recalculate(e);
+    CalculateResults(e);
     const int s1s2 = 11; // S1 - S2, exact 41
     ASSERT_NE(e.mesureResults[s1s2].status, 0);
     std::map<int, std::vector<int>> fixes;
@@ -227,7 +223,7 @@ TEST(SettingOut, AnglesSolvedFromTheStationsGiveTheExactPlacesBack)
         surveyed.unit = c.unit;
         synth::ReadFromStations(surveyed, scene, layout);
         surveyed.stationDistances = synth::StationDistances(scene);
-        Recalculate(surveyed);
+        surveyed.UpdateResults();
 
         const TSettingOut sheet = SettingOutFromSurvey(surveyed);
         ASSERT_EQ(sheet.stations.size(), 3u);
@@ -250,7 +246,7 @@ TEST(SettingOut, AnglesSolvedFromTheStationsGiveTheExactPlacesBack)
                         ToRadians(c.unit, surveyed.points[r].reading[std::size_t(s.station - 1)]),
                         1e-9L); // a stored reading in degrees, minutes and seconds
         }
-        Recalculate(laidOut);
+        laidOut.UpdateResults();
         for (std::size_t k = 0; k < sheet.targets.size(); ++k) {
             const int i = sheet.targets[k];
             const std::optional<TPlanePoint> exact = ExactPlace(surveyed, i);
@@ -329,7 +325,7 @@ TEST(SettingOut, PolarAnglesAndDistancesGiveTheExactPlacesBack)
     surveyed.mode = hmPolar;
     surveyed.unit = auGrades;
     synth::ReadPolar(surveyed, scene, layout);
-    Recalculate(surveyed);
+    surveyed.UpdateResults();
     const TSettingOut sheet = SettingOutFromSurvey(surveyed);
     ASSERT_EQ(sheet.stations.size(), 1u);
     TSurveyElement laidOut(ctClassicJump);
@@ -339,7 +335,7 @@ TEST(SettingOut, PolarAnglesAndDistancesGiveTheExactPlacesBack)
         laidOut.points[i].reading = surveyed.points[i].reading;
     for (const TSettingOutSight &sight : sheet.stations[0].sights)
         laidOut.points[sight.index].reading = {sight.angle, sight.distance, NoValue};
-    Recalculate(laidOut);
+    laidOut.UpdateResults();
     for (int i : sheet.targets) {
         const std::optional<TPlanePoint> exact = ExactPlace(surveyed, i);
         ASSERT_TRUE(exact);
@@ -351,7 +347,7 @@ TEST(SettingOut, PolarAnglesAndDistancesGiveTheExactPlacesBack)
 TEST(SettingOut, NoSheetFromPositionsTypedAsXY)
 {
     TSurveyElement e = test::ElementAtLayout(ctClassicSlalom, 0, hlNormal);
-    Recalculate(e);
+    e.UpdateResults();
     EXPECT_TRUE(SettingOutFromSurvey(e).stations.empty());
 }
 
@@ -363,8 +359,8 @@ TEST(SurveyComparison, DriftOfOneBuoyBetweenTwoSurveys)
     TSurveyElement after = test::ElementAtLayout(ctClassicSlalom, 0, hlNormal, -2.0L, {-80, 30});
     after.points[kPointB3].reading[0] += 0.3L * std::sin(2.0L);
     after.points[kPointB3].reading[1] += 0.3L * std::cos(2.0L); // +Y of the rule book
-    Recalculate(before);
-    Recalculate(after);
+    before.UpdateResults();
+    after.UpdateResults();
     const TSurveyComparison d = CompareSurveys(before, after);
     ASSERT_FALSE(d.points.empty());
     for (const TPointDrift &p : d.points) {
@@ -383,7 +379,7 @@ TEST(SurveyComparison, DriftOfOneBuoyBetweenTwoSurveys)
     }
     EXPECT_TRUE(CompareSurveys(before, before).verdicts.empty());
     TSurveyElement jump = test::ElementAtLayout(ctClassicJump, 0, hlNormal);
-    Recalculate(jump);
+    jump.UpdateResults();
     EXPECT_THROW(CompareSurveys(before, jump), std::invalid_argument);
 }
 

@@ -63,7 +63,7 @@ TEST(SurveyEditing, TypedCellIsReadStoredAndShownAgain)
         long double stored = c.column <= 3   ? p.reading[c.column - 1]
                              : c.column == 4 ? p.buoyDiameter
                              : c.column == 5 ? p.sightHeight
-                                             : p.stations;
+                                             : int(p.stations);
         EXPECT_EQ(edit.accepted, c.accepted) << c.situation;
         EXPECT_EQ(edit.changed, c.changed) << c.situation;
         EXPECT_EQ(edit.text, c.shown) << c.situation;

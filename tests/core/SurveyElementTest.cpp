@@ -68,39 +68,40 @@ TEST(SurveyElement, StoredLinesOfEveryCourseType)
         TStationSet stations;
     };
     const long double N = NoValue;
+    using enum TStationSet;
     const Case kCases[] = {
         {"classic-slalom-polar.lines", ctClassicSlalom, hlRanking, hmPolar, auGrades, "B 1", 101,
-         72.35L, N, 0.05L, 0.22L, 0},
+         72.35L, N, 0.05L, 0.22L, None},
         {"classic-slalom8-3stations.lines", ctClassicSlalom8, hlNormal, hm3Stations, auGrades, "S3",
-         101.25L, 98.761L, 250.12L, N, N, 5},
+         101.25L, 98.761L, 250.12L, N, N, Stations13},
         {"disabled-slalom-stations12.lines", ctDisabledSlalom, hlRanking, hmStations12,
-         auDecimalDegrees, "Si1", 45.1234L, 60.5L, N, N, N, 3},
+         auDecimalDegrees, "Si1", 45.1234L, 60.5L, N, N, N, Stations12},
         {"disabled-slalom8-stations13.lines", ctDisabledSlalom8, hlRanking, hmStations13,
-         auMinSecDegrees, "Si8", 12.3045L, N, 13.0001L, N, N, 0},
+         auMinSecDegrees, "Si8", 12.3045L, N, 13.0001L, N, N, None},
         {"audio-slalom-stations23.lines", ctAudioSlalom, hlRanking, hmStations23, auGrades, "B1", N,
-         120, 130, N, N, 6},
+         120, 130, N, N, Stations23},
         {"classic-jump-xy.lines", ctClassicJump, hlRanking, hmXY, auGrades, "15st", 82.01L, 0.02L,
-         N, 0.05L, 0.22L, 0},
+         N, 0.05L, 0.22L, None},
         {"ski-flying-gps.lines", ctSkiFlying, hlNormal, hmGPS, auDecimalDegrees, "15st",
-         45.123456789L, 5.987654321L, 212.34L, N, N, 0},
+         45.123456789L, 5.987654321L, 212.34L, N, N, None},
         {"disabled-jump-3stations.lines", ctDisabledJump, hlRanking, hm3Stations, auRadians, "RSM",
-         3.1L, 2.9L, 0.1L, N, N, 3},
+         3.1L, 2.9L, 0.1L, N, N, Stations12},
         {"trick-polar.lines", ctClassicTrick, hlRanking, hmPolar, auGrades, "PG1", N, N, N, 0.1L, N,
-         0},
+         None},
         {"barefoot-jump-stations12.lines", ctBarefootJump, hlNormal, hmStations12, auGrades, "R",
-         150, 160, N, N, N, 3},
+         150, 160, N, N, N, Stations12},
         {"cableski-3stations.lines", ctCableski, hlRanking, hm3Stations, auGrades, "Car4", 4, 5, 6,
-         N, N, 0},
+         N, N, None},
         {"cableski4-polar.lines", ctCableski4, hlRanking, hmPolar, auGrades, "J60m", 70, 300, N,
-         0.05L, 0.22L, 0},
+         0.05L, 0.22L, None},
         {"direct-tables.lines", ctDirectMethodTables, hlRanking, hmTables, auGrades, "Ramp T1",
-         12.5L, 7.25L, N, N, N, 0},
+         12.5L, 7.25L, N, N, N, None},
         {"indirect-tables-3stations.lines", ctIndirectMethodTables, hlRanking, hm3Stations,
-         auGrades, "T3", 40, 50, 60, N, N, 0},
+         auGrades, "T3", 40, 50, 60, N, N, None},
         {"video-jump-xy.lines", ctVideoJump, hlRanking, hmXY, auGrades, "80m", -80, 0, N, 0.05L,
-         0.22L, 0},
+         0.22L, None},
         {"barefoot-video-jump-polar.lines", ctBarefootVideoJump, hlNormal, hmPolar,
-         auDecimalDegrees, "jcE", 50, -6, N, 0.05L, 0.22L, 0},
+         auDecimalDegrees, "jcE", 50, -6, N, 0.05L, 0.22L, None},
     };
     // Settings defaults unlike every fixture, so that a key read wrongly shows.
     const TSurveyDefaults defaults{hlNormal, hmGPS, auRadians, true};
@@ -172,11 +173,11 @@ TEST(SurveyElement, PointLinesAsWritten)
     stations.mode = hm3Stations;
     TPointData &s3 = stations.points[stations.FindPoint("S3")];
     s3.reading = {101.25L, 98.761L, 250.12L};
-    s3.stations = 5;
+    s3.stations = TStationSet::Stations13;
     EXPECT_EQ(PointLine(stations, "S3"), "S3=101.2500;98.7610;250.1200;;;13");
-    s3.stations = 7; // only the pairs are written
+    s3.stations = TStationSet(7); // only the pairs are written
     EXPECT_EQ(PointLine(stations, "S3"), "S3=101.2500;98.7610;250.1200;;;");
-    s3.stations = 5;
+    s3.stations = TStationSet::Stations13;
     stations.mode = hmPolar; // outside the station modes the choice is not written
     EXPECT_EQ(PointLine(stations, "S3"), "S3=101.2500;98.7610;250.1200;;;");
 }
@@ -191,22 +192,23 @@ TEST(SurveyElement, PointLineLayouts)
         TStationSet set;
     };
     const long double N = NoValue;
+    using enum TStationSet;
     const Case kCases[] = {
         // Current layout: six fields or more.
         {"current, station mode, no choice", "1;2;3", "S1=1.0000;2.0000;3.0000;;; ", 1, 2, 3, N, N,
-         0},
+         None},
         {"current, polar ignores a choice", "Polar", "S1=1;2;;0.05;0.2;12", 1, 2, N, 0.05L, 0.2L,
-         0},
-        {"current, all empty", "Polar", "G1=;;;;;", N, N, N, N, N, 0},
-        {"current, not a number", "Polar", "G1=abc;2;;;;", 0, 2, N, N, N, 0},
-        {"current, marker typed", "Polar", "G1=-0.00001;2;;;;", N, 2, N, N, N, 0},
+         None},
+        {"current, all empty", "Polar", "G1=;;;;;", N, N, N, N, N, None},
+        {"current, not a number", "Polar", "G1=abc;2;;;;", 0, 2, N, N, N, None},
+        {"current, marker typed", "Polar", "G1=-0.00001;2;;;;", N, 2, N, N, N, None},
         // Earlier layout: five fields or fewer.
-        {"earlier, station mode", "1;2;3", "S1=1;2;3;12", 1, 2, 3, N, N, 3},
-        {"earlier, station pair", "1;3", "S1=1;2;3;13", 1, 2, 3, N, N, 5},
-        {"earlier, polar diameter", "Polar", "G1=123.4;45.2;0.2", 123.4L, 45.2L, N, N, 0.2L, 0},
-        {"earlier, polar sight height", "Polar", "G1=1;2;0.2;;0.05", 1, 2, N, 0.05L, 0.2L, 0},
-        {"earlier, xy", "XY", "G1=1;2;;", 1, 2, N, N, N, 0},
-        {"earlier, gps altitude", "GPS", "G1=45.5;6.25;300;1", 45.5L, 6.25L, 300, N, N, 0},
+        {"earlier, station mode", "1;2;3", "S1=1;2;3;12", 1, 2, 3, N, N, Stations12},
+        {"earlier, station pair", "1;3", "S1=1;2;3;13", 1, 2, 3, N, N, Stations13},
+        {"earlier, polar diameter", "Polar", "G1=123.4;45.2;0.2", 123.4L, 45.2L, N, N, 0.2L, None},
+        {"earlier, polar sight height", "Polar", "G1=1;2;0.2;;0.05", 1, 2, N, 0.05L, 0.2L, None},
+        {"earlier, xy", "XY", "G1=1;2;;", 1, 2, N, N, N, None},
+        {"earlier, gps altitude", "GPS", "G1=45.5;6.25;300;1", 45.5L, 6.25L, 300, N, N, None},
     };
     for (const Case &c : kCases) {
         SCOPED_TRACE(c.name);

@@ -28,10 +28,9 @@ void Evaluate(TSurveyElement &e)
         // Positions were given directly: only the measure step.
         EvaluateMeasures(e);
         FillResults(e);
-        e.recalcNeeded = false;
         return;
     }
-    Recalculate(e);
+    e.UpdateResults();
 }
 
 std::string CaseName(const test::TCourseCase &c)
@@ -208,8 +207,8 @@ TEST(CourseEvaluation, GateBuoyExpectationFollowsTheGatesAndBelongsToTheElement)
     EXPECT_EQ(MesureMin(regular, kMeasureG1B5), 108.77L);
 
     // Without its buoy the row shows the catalogue's own values again.
-    wide.points[kPointB5].reading = {NoValue, NoValue, NoValue};
-    wide.recalcNeeded = true;
+    for (int k = 0; k < 3; ++k)
+        wide.SetReading(kPointB5, k, NoValue);
     Evaluate(wide);
     EXPECT_FALSE(HasValue(wide.mesureResults[kMeasureG1B5].value));
     EXPECT_EQ(MesureExact(wide, kMeasureG1B5), 109);
@@ -260,8 +259,7 @@ TEST(CourseEvaluation, RankingMarksAGuideBuoyOffItsLineAverage)
                   std::to_string(e.checkedCount - 1) + " / " + std::to_string(e.checkedCount));
 
         // At level Normal the same course passes.
-        e.level = hlNormal;
-        e.recalcNeeded = true;
+        e.SetLevel(hlNormal);
         Evaluate(e);
         EXPECT_EQ(Failures(e), (std::map<int, int>{}));
     }
@@ -303,8 +301,8 @@ TEST(CourseEvaluation, MissingAxisLeavesEveryMeasureWithoutValue)
 {
     TSurveyElement e = ElementAtLayout(ctClassicSlalom, 0, hlNormal);
     Evaluate(e);
-    e.points[kPointG1].reading = {NoValue, NoValue, NoValue}; // G1: no start of the axis
-    e.recalcNeeded = true;
+    for (int k = 0; k < 3; ++k) // G1: no start of the axis
+        e.SetReading(kPointG1, k, NoValue);
     Evaluate(e);
     EXPECT_TRUE(e.axisMissing);
     EXPECT_TRUE(AxisPanelShown(e));
@@ -341,8 +339,7 @@ TEST(CourseEvaluation, VideoJumpFrameTurnsTheBuoysAheadOfTheRamp)
     e.xAxisChoice = 3;
     Evaluate(e);
     EXPECT_EQ(AxisText(e), "jcB-jcE");
-    e.xAxisChoice = 4;
-    e.recalcNeeded = true;
+    e.SetXAxisChoice(4);
     Evaluate(e);
     EXPECT_EQ(AxisText(e), "R1-R2");
 }

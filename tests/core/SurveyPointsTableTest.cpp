@@ -78,10 +78,34 @@ TEST(SurveyPointsTable, ReadingTextsAsTheEditorWritesThem)
 TEST(SurveyPointsTable, StationSetTexts)
 {
     const std::pair<TStationSet, const char *> cases[] = {
-        {0, ""}, {1, ""}, {3, "12"}, {5, "13"}, {6, "23"}, {7, ""}, {11, ""},
+        {TStationSet::None, ""},         {TStationSet::Station1, ""},
+        {TStationSet::Stations12, "12"}, {TStationSet::Stations13, "13"},
+        {TStationSet::Stations23, "23"}, {TStationSet(7), ""},
+        {TStationSet(11), ""},
     };
     for (const auto &[set, text] : cases)
-        EXPECT_EQ(StationSetText(set), text) << set;
+        EXPECT_EQ(StationSetText(set), text) << int(set);
+}
+
+// The station sets keep the numbers they always had (the editor and the check report show them),
+// and a stored pair reads back as the same set, however it was typed.
+TEST(SurveyPointsTable, StationSetsKeepTheirNumbersAndReadBack)
+{
+    const std::pair<TStationSet, int> numbers[] = {
+        {TStationSet::None, 0},       {TStationSet::Station1, 1},   {TStationSet::Station2, 2},
+        {TStationSet::Station3, 4},   {TStationSet::Stations12, 3}, {TStationSet::Stations13, 5},
+        {TStationSet::Stations23, 6},
+    };
+    for (const auto &[set, number] : numbers) {
+        EXPECT_EQ(int(set), number);
+        const std::string_view text = StationSetText(set);
+        if (!text.empty()) {
+            EXPECT_EQ(StationSetFromText(text), set) << text;
+        }
+    }
+    EXPECT_EQ(StationSetFromText("3;1"), TStationSet::Stations13);
+    EXPECT_EQ(StationSetFromText("123"), TStationSet(7)); // kept, though never written
+    EXPECT_EQ(StationSetFromText(""), TStationSet::None);
 }
 
 TEST(SurveyPointsTable, RowsHoldTheStoredPointsWithTheirCells)
@@ -93,7 +117,7 @@ TEST(SurveyPointsTable, RowsHoldTheStoredPointsWithTheirCells)
     ASSERT_NE(g1, 0);
     ASSERT_NE(st2, 0);
     e.points[g1].reading = {101.25L, 98.761L, NoValue};
-    e.points[g1].stations = 5;
+    e.points[g1].stations = TStationSet::Stations13;
     e.points[g1].circle = 0.0456L;
     e.points[g1].buoyDiameter = 0.2L; // not shown outside Polar and X,Y
     e.points[g1].sightHeight = 0.05L; // shown: slalom surveys type camera heights there

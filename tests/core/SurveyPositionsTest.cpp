@@ -200,9 +200,11 @@ TEST(SurveyPositionsTest, StationSetPicksTheIntersectionAndKeepsTheCircle)
     struct {
         TStationSet set;
         bool onTruth; // stations 1 and 2 read the point right
-    } rows[] = {{3, true}, {5, false}, {6, false}};
+    } rows[] = {{TStationSet::Stations12, true},
+                {TStationSet::Stations13, false},
+                {TStationSet::Stations23, false}};
     for (const auto &row : rows) {
-        SCOPED_TRACE(row.set);
+        SCOPED_TRACE(int(row.set));
         e.points[kPointB5].stations = row.set;
         ComputePositions(e);
         const TPlanePoint p = SolverFramePosition(e, 36);
@@ -219,7 +221,8 @@ TEST(SurveyPositionsTest, ThreeStationPointWithTwoReadingsUsesItsPair)
         SCOPED_TRACE(missing);
         TSurveyElement e = ThreeStationSurveyWithOneOffReading(0);
         e.points[kPointB5].reading[missing] = NoValue;
-        e.points[kPointB5].stations = 5; // a hand-chosen pair does not override the missing reading
+        e.points[kPointB5].stations =
+            TStationSet::Stations13; // a hand-chosen pair does not override the missing reading
         ComputePositions(e);
         const TPlanePoint p = SolverFramePosition(e, 36);
         EXPECT_NEAR(p.x, truth.x, kExact);

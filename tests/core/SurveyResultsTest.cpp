@@ -4,6 +4,7 @@
 #include "MesuresHomo.h"
 #include "MesuresHomoNames.h"
 #include "PointsHomoNames.h"
+#include "SurveyEditing.h"
 #include "SurveyEvaluation.h"
 #include "SurveyResults.h"
 
@@ -30,18 +31,56 @@ std::vector<std::string> Texts(const TResultsTable::TRow &row)
     return out;
 }
 
-TEST(SurveyResults, RecalculateRunsOnlyWhenNeeded)
+// An edit followed by a read gives fresh results, with no flag kept by the caller; a read without
+// an edit recalculates nothing. Guards against an edit path that forgets to make results stale.
+TEST(SurveyResults, EveryEditIsReadFresh)
 {
     TSurveyElement e = ElementAtLayout(ctAudioSlalom, 0, hlNormal);
-    Recalculate(e);
-    EXPECT_FALSE(e.recalcNeeded);
-    EXPECT_EQ(e.mesureResults[kMeasureAudioG1G2].value, 259);
-    e.points[kPointAudioG2].reading[0] = 260; // G2
-    Recalculate(e);
-    EXPECT_EQ(e.mesureResults[kMeasureAudioG1G2].value, 259);
-    e.recalcNeeded = true;
-    Recalculate(e);
-    EXPECT_EQ(e.mesureResults[kMeasureAudioG1G2].value, 260);
+    EXPECT_EQ(e.Results().mesureResults[kMeasureAudioG1G2].value, 259);
+    EXPECT_FALSE(e.UpdateResults());
+    e.SetReading(kPointAudioG2, 0, 260); // G2 a metre further along
+    EXPECT_EQ(e.Results().mesureResults[kMeasureAudioG1G2].value, 260);
+    EXPECT_FALSE(e.UpdateResults());
+
+    using TEdit = void (*)(TSurveyElement &);
+    const std::pair<const char *, TEdit> edits[] = {
+        {"level", [](TSurveyElement &s) { s.SetLevel(hlRanking); }},
+        {"calculation mode", [](TSurveyElement &s) { s.SetCalcMode(cmBarefoot); }},
+        {"mode", [](TSurveyElement &s) { s.SetMode(hmPolar); }},
+        {"unit", [](TSurveyElement &s) { s.SetUnit(auDecimalDegrees); }},
+        {"x axis", [](TSurveyElement &s) { s.SetXAxisChoice(1); }},
+        {"variant", [](TSurveyElement &s) { s.SetSlalomVariant(1); }},
+        {"buoy radius", [](TSurveyElement &s) { s.SetUseBuoyRadius(true); }},
+        {"station distance", [](TSurveyElement &s) { s.SetStationDistance(2, 250); }},
+        {"instrument position", [](TSurveyElement &s) { s.SetInstrumentPosition(1, 5); }},
+        {"buoy diameter", [](TSurveyElement &s) { s.SetBuoyDiameter(kPointAudioG2, 0.3L); }},
+        {"sight height", [](TSurveyElement &s) { s.SetSightHeight(kPointAudioG2, 0.1L); }},
+        {"stations",
+         [](TSurveyElement &s) { s.SetStations(kPointAudioG2, TStationSet::Stations12); }},
+        {"typed cell", [](TSurveyElement &s) { EditPointCell(s, kPointAudioG2, 2, "7"); }},
+        {"buoy buttons", [](TSurveyElement &s) { SetBuoyValues(s, pkGateBuoy, 0.2L, 0.05L); }},
+        {"any other change",
+         [](TSurveyElement &s) {
+             s.Edit([](TSurveyElement &t) { t.points[kPointAudioG2].x = 0; });
+         }},
+        {"stored lines read", [](TSurveyElement &s) { s.LoadFromLines(s.SaveToLines()); }},
+    };
+    for (const auto &[name, edit] : edits) {
+        SCOPED_TRACE(name);
+        TSurveyElement edited = e;
+        edit(edited);
+        EXPECT_TRUE(edited.UpdateResults());
+    }
+
+    // A typed text that leaves the value as it was is no edit; nor is an instrument reading in
+    // X,Y, which takes none. In Polar the reading is an edit.
+    EditPointCell(e, kPointAudioG2, 1, "260");
+    ApplyInstrumentReading(e, kPointAudioG2, 1, 'V', 10, 100, NoValue, 50);
+    EXPECT_FALSE(e.UpdateResults());
+    e.SetMode(hmPolar);
+    e.UpdateResults();
+    ApplyInstrumentReading(e, kPointAudioG2, 1, 'V', 10, 100, NoValue, 50);
+    EXPECT_TRUE(e.UpdateResults());
 }
 
 TEST(SurveyResults, RowCaptions)
@@ -65,7 +104,7 @@ TEST(SurveyResults, RowCaptions)
 TEST(SurveyResults, TableOfACourseWithinItsLimits)
 {
     TSurveyElement e = ElementAtLayout(ctClassicSlalom, 0, hlNormal);
-    Recalculate(e);
+    e.UpdateResults();
     const TResultsTable table = BuildResultsTable(e);
     EXPECT_EQ(Texts(table.rows[0]),
               (std::vector<std::string>{std::to_string(e.checkedCount) + " / "
@@ -98,7 +137,7 @@ TEST(SurveyResults, FailuresColourTheValueAndTheCorner)
 {
     TSurveyElement e = ElementAtLayout(ctClassicSlalom, 0, hlNormal);
     e.points[kPointS3].reading[0] += 0.5L; // S3: two lengths out of their limits
-    Recalculate(e);
+    e.UpdateResults();
     const TResultsTable table = BuildResultsTable(e);
     EXPECT_EQ(table.rows[0][0].text, "72 / 74");
     EXPECT_EQ(table.rows[0][0].colour, 2);
@@ -115,7 +154,7 @@ TEST(SurveyResults, ExplanationsSayWhatWasComparedWithWhichLimits)
     // A length out of its Normal limits: value, side, limits and exact value.
     TSurveyElement e = ElementAtLayout(ctClassicSlalom, 0, hlNormal);
     e.points[18].reading[0] += 0.5L; // S3
-    Recalculate(e);
+    e.UpdateResults();
     const TResultsTable table = BuildResultsTable(e);
     EXPECT_EQ(MeasureExplanation(e, 12),
               "41.500 m is above the limits of level Normal: 40.590 to 41.410 m (exact 41.000 m)");
@@ -129,7 +168,7 @@ TEST(SurveyResults, ExplanationsSayWhatWasComparedWithWhichLimits)
     // (its own 6 cm count in the line's average).
     e = ElementAtLayout(ctClassicSlalom, 0, hlRanking);
     e.points[32].reading[1] += 0.06L; // B1
-    Recalculate(e);
+    e.UpdateResults();
     EXPECT_EQ(e.mesureResults[58].status, 1);
     EXPECT_EQ(MeasureExplanation(e, 58),
               "Ranking: 0.050 m from the line B1-B11 of the guide buoys, allowed 0.040 m; 1.210 m "
@@ -141,7 +180,7 @@ TEST(SurveyResults, ExplanationsSayWhatWasComparedWithWhichLimits)
     e = ElementAtLayout(ctClassicSlalom, 0, hlRanking);
     for (int b = 32; b <= 42; b += 2)
         e.points[b].reading[1] += 0.05L;
-    Recalculate(e);
+    e.UpdateResults();
     EXPECT_EQ(e.mesureResults[58].status, 0);
     EXPECT_EQ(e.mesureResults[70].status, 1);
     const std::string asymmetry = "Ranking: the lines B1-B11 and B2-B12 of the guide buoys lie "
@@ -152,7 +191,7 @@ TEST(SurveyResults, ExplanationsSayWhatWasComparedWithWhichLimits)
 TEST(SurveyResults, ListingsOfTheRampTypesHaveNoExactValues)
 {
     TSurveyElement e = ElementAtLayout(ctVideoJump, 0, hlNormal);
-    Recalculate(e);
+    e.UpdateResults();
     const TResultsTable table = BuildResultsTable(e);
     EXPECT_EQ(Texts(table.rows[0]),
               (std::vector<std::string>{"2 / 2", "Dist ramp", "  X", "  Y", ""}));

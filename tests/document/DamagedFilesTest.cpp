@@ -211,7 +211,7 @@ TEST_F(DamagedFiles, AbsurdSurveyNumbersStayFinite)
         THomologationElement &element = dossier.Element(i);
         TSurveyElement e(CourseTypeOf(element.Kind()).value());
         e.LoadFromLines(element.Lines());
-        Recalculate(e);
+        e.UpdateResults();
         for (const TPointData &p : e.points) {
             for (long double x : {p.reading[0], p.reading[1], p.reading[2], p.x, p.y, p.circle})
                 EXPECT_TRUE(std::isfinite(x)) << element.Name();

@@ -93,12 +93,12 @@ TEST(PointFileImport, NamesMatchAsTheCatalogueWritesThem)
     const int b1 = e.FindPoint("B1");
     e.points[g2].reading = {7, 8, 9};
     e.points[b1].buoyDiameter = 0.22L;
-    e.points[b1].stations = 3;
+    e.points[b1].stations = TStationSet::Stations12;
     ApplyPointFile(e, r.file);
     EXPECT_EQ(e.mode, hm3Stations);
     EXPECT_EQ(Value(e.points[b1].reading[2]), "1");
     EXPECT_EQ(Value(e.points[b1].buoyDiameter), "0.22");
-    EXPECT_EQ(e.points[b1].stations, 3);
+    EXPECT_EQ(e.points[b1].stations, TStationSet::Stations12);
     EXPECT_EQ(Value(e.points[g2].reading[0]), "7");
 }
 

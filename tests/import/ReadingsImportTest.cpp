@@ -34,7 +34,7 @@ TSurveyElement Loaded(const std::string &linesFile, TCourseType course = ctClass
 {
     TSurveyElement element(course);
     element.LoadFromLines(SplitLines(Fixture(linesFile)));
-    Recalculate(element);
+    element.UpdateResults();
     return element;
 }
 
@@ -95,7 +95,7 @@ TEST(ReadingsImport, EveryFormatGivesTheTypedReadingsAndVerdicts)
         for (const TJobLine &line : plan.unused)
             EXPECT_FALSE(line.skipped) << line.line << ": " << line.reason;
         ApplyImport(imported, plan);
-        Recalculate(imported);
+        imported.UpdateResults();
         EXPECT_EQ(imported.SaveToLines(), typed.SaveToLines());
         EXPECT_EQ(imported.checkedCount, typed.checkedCount);
         EXPECT_EQ(imported.failedCount, typed.failedCount);

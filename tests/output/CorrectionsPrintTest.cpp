@@ -29,8 +29,7 @@ TSurveyElement MovedSlalom()
     e.points[kPointS1].reading[1] += 0.5L * c;
     e.points[kPointB5].reading[0] += 0.25L * s;
     e.points[kPointB5].reading[1] += -0.25L * c;
-    e.recalcNeeded = true;
-    Recalculate(e);
+    CalculateResults(e);
     return e;
 }
 
@@ -77,7 +76,7 @@ TEST(CorrectionsPrint, PagesInAPdf)
 {
     const TSurveyElement moved = MovedSlalom();
     TSurveyElement before = test::ElementAtLayout(ctClassicSlalom, 0, hlNormal);
-    Recalculate(before);
+    before.UpdateResults();
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("fix.pdf"));
     std::vector<TPrintItem> recorded;

@@ -35,8 +35,7 @@ QImage Device(int dpi, QSize size = QSize(16, 16))
 
 TSurveyElement Recalculated(TSurveyElement e)
 {
-    e.recalcNeeded = true;
-    Recalculate(e);
+    CalculateResults(e);
     return e;
 }
 

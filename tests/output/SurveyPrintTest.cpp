@@ -29,8 +29,7 @@ using test::ItemsOfKind;
 
 TSurveyElement Recalculated(TSurveyElement e)
 {
-    e.recalcNeeded = true;
-    Recalculate(e);
+    CalculateResults(e);
     return e;
 }
 
