@@ -29,8 +29,10 @@
 #include "TFormElement.h"
 #include "TFormH.h"
 #include "TKeyLockState.h"
+#include "TLanguageMenu.h"
 #include "TMainCommands.h"
 #include "TSilentAbort.h"
+#include "TTranslations.h"
 #include "TUserTexts.h"
 #include "assistants/TAssistantCommands.h"
 #include "dialogs/TMessageBoxDialogs.h"
@@ -283,6 +285,8 @@ void TMainForm::CreateCommands()
     m_commands->Build(m_list);
     m_listPopup = m_commands->Menu(TPlaceId::ListPopup);
     m_listPanel->SetOptionsMenu(m_commands->Menu(TPlaceId::ListOptions));
+    new TLanguageMenu(*findChild<QMenu *>(QStringLiteral("MenuLanguage")), m_places, *m_dialogs,
+                      TTranslations::Languages());
     m_recentMenu = findChild<QMenu *>(QStringLiteral("MenuRecentFiles"));
     RebuildRecentMenu();
 }

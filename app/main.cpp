@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "AppSettingsKeys.h"
 #include "DossierPrint.h"
 #include "IniHomologation.h"
 #include "PlatformFolders.h"
@@ -42,11 +43,13 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QString::fromStdString(zandavo::ProductVersion()));
     // Ties the windows to the installed desktop entry (task bar icon and grouping).
     QGuiApplication::setDesktopFileName(QStringLiteral("com.vantrel.Zandavo"));
-    // Before any window exists: captions are translated when the windows are built.
-    zandavo::TTranslations::Install(app);
-
     // The settings holder lives longer than the main window.
     zandavo::TQtSettingsStore store;
+    // Before any window exists: captions are translated when the windows are built. The language
+    // chosen in the Help menu, else the system's.
+    zandavo::TTranslations::Install(
+        app, zandavo::TTranslations::ChosenLocale(
+                 store.Settings().value(QLatin1String(zandavo::kSettingLanguage)).toString()));
     zandavo::TIniHomologation ini(store, zandavo::PlatformDataFolderCandidates());
     zandavo::TMainForm window(ini, store.Settings());
     // Dossier elements print from their lines when they are not the shown one.

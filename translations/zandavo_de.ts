@@ -1630,6 +1630,74 @@ Datei gespeichert.</translation>
         <source>Line %1 skipped: %2 fields where the header has %3</source>
         <translation>Zeile %1 übersprungen: %2 Felder, wo die Kopfzeile %3 hat</translation>
     </message>
+    <message>
+        <source>Checks not met</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All checks met.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(empty)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>outside its limits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>allowed %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>allowed %1 to %2 (nominal %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at least %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at most %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at most %1, right and left heights at most %2 apart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>allowed %1 to %2, the two sides at most %3 apart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>within 0.5 m of half the length to the 7.00 m line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ramp %1, right side, height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ramp %1, right side, length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ramp %1, right side, ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ramp %1, left side, height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ramp %1, left side, length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ramp %1, left side, ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>zandavo::OfficialsPrint</name>
@@ -3193,6 +3261,17 @@ Drücken Sie „send“ am Theodolit, um den Messwert in die gewählte Zeile zu 
     </message>
 </context>
 <context>
+    <name>zandavo::TLanguageMenu</name>
+    <message>
+        <source>System default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The language will change when Zandavo is started again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>zandavo::TLargeNoteView</name>
     <message>
         <source>%1 holds %2, more than an editor takes (%3): it is shown read-only as stored, its first %4. It is saved and printed whole.</source>
@@ -3776,6 +3855,10 @@ Drücken Sie „send“ am Theodolit, um den Messwert in die gewählte Zeile zu 
     <message>
         <source>%1 is read-only: your changes can be saved to another file with Save as...</source>
         <translation>%1 ist schreibgeschützt: Speichern Sie Ihre Änderungen in eine andere Datei mit Speichern unter...</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
