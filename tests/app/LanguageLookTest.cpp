@@ -25,6 +25,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTranslator>
+#include <QVBoxLayout>
 
 namespace zandavo::test {
 namespace {
@@ -115,6 +116,26 @@ QStringList ClippedTexts(const QWidget *window)
 }
 
 std::string Joined(const QStringList &lines) { return lines.join(QLatin1Char('\n')).toStdString(); }
+
+// The check itself sees a caption cut by its widget.
+TEST(ClippedTexts, ACutLabelButtonCheckBoxAndListAreFound)
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    const QString longer = QStringLiteral("Homologationsdossier der Wettkampfstrecke");
+    auto *label = new QLabel(longer);
+    auto *button = new QPushButton(longer);
+    auto *box = new QCheckBox(longer);
+    auto *list = new QComboBox;
+    list->addItem(longer);
+    for (QWidget *cut : std::initializer_list<QWidget *>{label, button, box, list}) {
+        cut->setFixedWidth(60);
+        layout->addWidget(cut);
+    }
+    layout->addWidget(new QLabel(QStringLiteral("Ok")));
+    window.show();
+    EXPECT_EQ(ClippedTexts(&window).size(), 4) << Joined(ClippedTexts(&window));
+}
 
 class LanguageLookTest : public WindowTourTest, public testing::WithParamInterface<const char *>
 {
@@ -216,6 +237,26 @@ TEST_P(LanguageLookTest, PicturesOfTheMainEditorsAndAPrintedSurvey)
     const QString options = QCoreApplication::translate("TUserTexts", "Homologation level");
     EXPECT_NE(options, QStringLiteral("Homologation level"));
     EXPECT_TRUE(PdfText(pdf).contains(options)) << options.toStdString();
+}
+
+// The survey editor, the 2026 dossier and the officials list at the largest zoom, where the
+// longer words of a language have the least room.
+TEST_P(LanguageLookTest, NothingIsClippedAtTheLargestZoom)
+{
+    OpenPrintCourses();
+    const auto zoomed = [this](const char *what) {
+        for (int i = 0; i < 5; ++i)
+            form->ShownEditor()->ZoomIn();
+        QApplication::processEvents();
+        EXPECT_GT(form->ShownEditor()->Zoom(), 1.9) << what;
+        EXPECT_EQ(Joined(ClippedTexts(form.get())), "") << language.toStdString() << ' ' << what;
+    };
+    form->ShowElement(&Dossier().Element(1));
+    zoomed("survey editor");
+    ASSERT_TRUE(form->AddElement(etClassicDossier2026));
+    zoomed("2026 dossier");
+    ASSERT_TRUE(form->AddElement(etOfficials));
+    zoomed("officials list");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageLookTest, testing::Values("fr", "de", "es", "it"),
