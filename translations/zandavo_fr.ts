@@ -1632,71 +1632,71 @@ Fichier enregistré.</translation>
     </message>
     <message>
         <source>Checks not met</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôles non satisfaits</translation>
     </message>
     <message>
         <source>All checks met.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les contrôles sont satisfaits.</translation>
     </message>
     <message>
         <source>(empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>(vide)</translation>
     </message>
     <message>
         <source>outside its limits</source>
-        <translation type="unfinished"></translation>
+        <translation>hors de ses limites</translation>
     </message>
     <message>
         <source>allowed %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>admis de %1 à %2</translation>
     </message>
     <message>
         <source>allowed %1 to %2 (nominal %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>admis de %1 à %2 (nominal %3)</translation>
     </message>
     <message>
         <source>at least %1</source>
-        <translation type="unfinished"></translation>
+        <translation>au moins %1</translation>
     </message>
     <message>
         <source>at most %1</source>
-        <translation type="unfinished"></translation>
+        <translation>au plus %1</translation>
     </message>
     <message>
         <source>at most %1, right and left heights at most %2 apart</source>
-        <translation type="unfinished"></translation>
+        <translation>au plus %1, hauteurs droite et gauche à %2 d&apos;écart au plus</translation>
     </message>
     <message>
         <source>allowed %1 to %2, the two sides at most %3 apart</source>
-        <translation type="unfinished"></translation>
+        <translation>admis de %1 à %2, les deux côtés à %3 d&apos;écart au plus</translation>
     </message>
     <message>
         <source>within 0.5 m of half the length to the 7.00 m line</source>
-        <translation type="unfinished"></translation>
+        <translation>à 0,5 m près de la moitié de la longueur jusqu&apos;à la ligne des 7,00 m</translation>
     </message>
     <message>
         <source>Ramp %1, right side, height</source>
-        <translation type="unfinished"></translation>
+        <translation>Tremplin %1, côté droit, hauteur</translation>
     </message>
     <message>
         <source>Ramp %1, right side, length</source>
-        <translation type="unfinished"></translation>
+        <translation>Tremplin %1, côté droit, longueur</translation>
     </message>
     <message>
         <source>Ramp %1, right side, ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Tremplin %1, côté droit, rapport</translation>
     </message>
     <message>
         <source>Ramp %1, left side, height</source>
-        <translation type="unfinished"></translation>
+        <translation>Tremplin %1, côté gauche, hauteur</translation>
     </message>
     <message>
         <source>Ramp %1, left side, length</source>
-        <translation type="unfinished"></translation>
+        <translation>Tremplin %1, côté gauche, longueur</translation>
     </message>
     <message>
         <source>Ramp %1, left side, ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Tremplin %1, côté gauche, rapport</translation>
     </message>
 </context>
 <context>
@@ -3264,11 +3264,11 @@ Appuyez sur « send » sur votre théodolite pour envoyer la lecture sur la lign
     <name>zandavo::TLanguageMenu</name>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue du système</translation>
     </message>
     <message>
         <source>The language will change when Zandavo is started again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La langue changera au prochain démarrage de Zandavo.</translation>
     </message>
 </context>
 <context>
@@ -3858,7 +3858,7 @@ Appuyez sur « send » sur votre théodolite pour envoyer la lecture sur la lign
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Langue</translation>
     </message>
 </context>
 <context>
