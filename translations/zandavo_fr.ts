@@ -1261,29 +1261,31 @@ Fichier enregistré.</translation>
     <name>TReadingsImportCommand</name>
     <message>
         <source>Import readings</source>
-        <translation type="unfinished">Importer des lectures</translation>
+        <translation>Importer des lectures</translation>
     </message>
     <message>
         <source>Recorded jobs (*.gsi *.gsi8 *.gsi16 *.sdr *.raw *.csv *.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Travaux enregistrés (*.gsi *.gsi8 *.gsi16 *.sdr *.raw *.csv *.txt);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>%1
 
 The readings cannot be imported: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Les lectures ne peuvent pas être importées : %2.</translation>
     </message>
     <message>
         <source>%1
 
 The file cannot be read: %2</source>
-        <translation type="unfinished">%1
+        <translation>%1
 
 Le fichier ne peut pas être lu : %2</translation>
     </message>
     <message>
         <source>it is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>il est trop grand</translation>
     </message>
 </context>
 <context>
@@ -1661,202 +1663,202 @@ Le fichier ne peut pas être lu : %2</translation>
     </message>
     <message>
         <source>Checks not met</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôles non satisfaits</translation>
     </message>
     <message>
         <source>All checks met.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les contrôles sont satisfaits.</translation>
     </message>
     <message>
         <source>(empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>(vide)</translation>
     </message>
     <message>
         <source>outside its limits</source>
-        <translation type="unfinished"></translation>
+        <translation>hors de ses limites</translation>
     </message>
     <message>
         <source>allowed %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>admis de %1 à %2</translation>
     </message>
     <message>
         <source>allowed %1 to %2 (nominal %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>admis de %1 à %2 (nominal %3)</translation>
     </message>
     <message>
         <source>at least %1</source>
-        <translation type="unfinished"></translation>
+        <translation>au moins %1</translation>
     </message>
     <message>
         <source>at most %1</source>
-        <translation type="unfinished"></translation>
+        <translation>au plus %1</translation>
     </message>
     <message>
         <source>at most %1, right and left heights at most %2 apart</source>
-        <translation type="unfinished"></translation>
+        <translation>au plus %1, hauteurs droite et gauche à %2 d&apos;écart au plus</translation>
     </message>
     <message>
         <source>allowed %1 to %2, the two sides at most %3 apart</source>
-        <translation type="unfinished"></translation>
+        <translation>admis de %1 à %2, les deux côtés à %3 d&apos;écart au plus</translation>
     </message>
     <message>
         <source>within 0.5 m of half the length to the 7.00 m line</source>
-        <translation type="unfinished"></translation>
+        <translation>à 0,5 m près de la moitié de la longueur jusqu&apos;à la ligne des 7,00 m</translation>
     </message>
     <message>
         <source>Ramp %1, right side, height</source>
-        <translation type="unfinished"></translation>
+        <translation>Tremplin %1, côté droit, hauteur</translation>
     </message>
     <message>
         <source>Ramp %1, right side, length</source>
-        <translation type="unfinished"></translation>
+        <translation>Tremplin %1, côté droit, longueur</translation>
     </message>
     <message>
         <source>Ramp %1, right side, ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Tremplin %1, côté droit, rapport</translation>
     </message>
     <message>
         <source>Ramp %1, left side, height</source>
-        <translation type="unfinished"></translation>
+        <translation>Tremplin %1, côté gauche, hauteur</translation>
     </message>
     <message>
         <source>Ramp %1, left side, length</source>
-        <translation type="unfinished"></translation>
+        <translation>Tremplin %1, côté gauche, longueur</translation>
     </message>
     <message>
         <source>Ramp %1, left side, ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Tremplin %1, côté gauche, rapport</translation>
     </message>
 </context>
 <context>
     <name>zandavo::CorrectionsPrint</name>
     <message>
         <source>Corrections</source>
-        <translation type="unfinished">Corrections</translation>
+        <translation>Corrections</translation>
     </message>
     <message>
         <source>Moves that bring each point to its exact place (metres); along: towards the axis end, across: towards the boat path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacements qui amènent chaque point à sa place exacte (mètres) ; axial : vers l&apos;extrémité de l&apos;axe, transversal : vers la trajectoire du bateau.</translation>
     </message>
     <message>
         <source>Point</source>
-        <translation type="unfinished">Point</translation>
+        <translation>Point</translation>
     </message>
     <message>
         <source>Along</source>
-        <translation type="unfinished"></translation>
+        <translation>Axial</translation>
     </message>
     <message>
         <source>Across</source>
-        <translation type="unfinished"></translation>
+        <translation>Transv.</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished">Distance</translation>
+        <translation>Distance</translation>
     </message>
     <message>
         <source>Bearing °</source>
-        <translation type="unfinished"></translation>
+        <translation>Gisement °</translation>
     </message>
     <message>
         <source>Fixes measures</source>
-        <translation type="unfinished">Mesures corrigées</translation>
+        <translation>Mesures corrigées</translation>
     </message>
     <message>
         <source>Every point is at its exact place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque point est à sa place exacte.</translation>
     </message>
     <message>
         <source>Setting-out sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiche d&apos;implantation</translation>
     </message>
     <message>
         <source>Horizontal angles (%1) and horizontal distances (m) to the exact places.</source>
-        <translation type="unfinished"></translation>
+        <translation>Angles horizontaux (%1) et distances horizontales (m) vers les places exactes.</translation>
     </message>
     <message>
         <source>Station %1 at X %2, Y %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Station %1 en X %2, Y %3</translation>
     </message>
     <message>
         <source>: zero direction as in the survey</source>
-        <translation type="unfinished"></translation>
+        <translation> : origine des angles comme lors du relevé</translation>
     </message>
     <message>
         <source>: sight station %1 and set the reading to %2</source>
-        <translation type="unfinished"></translation>
+        <translation> : viser la station %1 et régler la lecture à %2</translation>
     </message>
     <message>
         <source>St%1 angle</source>
-        <translation type="unfinished">Angle St%1</translation>
+        <translation>Angle St%1</translation>
     </message>
     <message>
         <source>St%1 distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance St%1</translation>
     </message>
     <message>
         <source>Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison</translation>
     </message>
     <message>
         <source>Drift of every point in the course&apos;s axes (metres), then the verdicts that changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dérive de chaque point dans les axes du parcours (mètres), puis les verdicts qui ont changé.</translation>
     </message>
     <message>
         <source>X before</source>
-        <translation type="unfinished"></translation>
+        <translation>X avant</translation>
     </message>
     <message>
         <source>Y before</source>
-        <translation type="unfinished"></translation>
+        <translation>Y avant</translation>
     </message>
     <message>
         <source>dX</source>
-        <translation type="unfinished"></translation>
+        <translation>dX</translation>
     </message>
     <message>
         <source>dY</source>
-        <translation type="unfinished"></translation>
+        <translation>dY</translation>
     </message>
     <message>
         <source>not checked</source>
-        <translation type="unfinished">non vérifié</translation>
+        <translation>non vérifié</translation>
     </message>
     <message>
         <source>ok</source>
-        <translation type="unfinished">ok</translation>
+        <translation>ok</translation>
     </message>
     <message>
         <source>failed (severity %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>échec (gravité %1)</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>N°</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure</translation>
     </message>
     <message>
         <source>Before</source>
-        <translation type="unfinished"></translation>
+        <translation>Avant</translation>
     </message>
     <message>
         <source>After</source>
-        <translation type="unfinished"></translation>
+        <translation>Après</translation>
     </message>
     <message>
         <source>Verdict before</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdict avant</translation>
     </message>
     <message>
         <source>Verdict after</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdict après</translation>
     </message>
     <message>
         <source>No verdict changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun verdict n&apos;a changé.</translation>
     </message>
 </context>
 <context>
@@ -1973,43 +1975,43 @@ Le fichier ne peut pas être lu : %2</translation>
     </message>
     <message>
         <source>%1 of %2 measures within tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mesures sur %2 dans les tolérances</translation>
     </message>
     <message>
         <source>; %1 outside:</source>
-        <translation type="unfinished"></translation>
+        <translation> ; %1 hors tolérance :</translation>
     </message>
     <message>
         <source>Key: XX beside a measure: outside its limits; grey row: outside, of severity 1 (orange on screen); black row: outside, of severity 2 (yellow on screen). XX beside a circle: error circle above 0.10 m. A bar under a reading: 0.5 mm for every change after the first. Lengths in metres; angles in degrees (°) unless the column says otherwise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Légende : XX à côté d&apos;une mesure : hors de ses limites ; ligne grise : hors limites, de gravité 1 (orange à l&apos;écran) ; ligne noire : hors limites, de gravité 2 (jaune à l&apos;écran). XX à côté d&apos;un cercle : cercle d&apos;erreur supérieur à 0,10 m. Une barre sous une lecture : 0,5 mm pour chaque modification après la première. Longueurs en mètres ; angles en degrés (°) sauf si la colonne indique une autre unité.</translation>
     </message>
     <message>
         <source>Jump direction: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sens du saut : %1</translation>
     </message>
     <message>
         <source>Cable direction: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sens du câble : %1</translation>
     </message>
     <message>
         <source>Add buoy radius to polar distance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon de bouée ajouté à la distance polaire : %1</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>oui</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>non</translation>
     </message>
     <message>
         <source>Options: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Options : %1</translation>
     </message>
     <message>
         <source>Comments: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Commentaires : %1</translation>
     </message>
 </context>
 <context>
@@ -2709,15 +2711,15 @@ Si contrôlé et tout conforme aux règles, mettre OK. Non applicable : NA.</tra
     </message>
     <message>
         <source>Homologator&apos;s name and E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom et e-mail de l&apos;homologateur</translation>
     </message>
     <message>
         <source>Chief Judge&apos;s name and E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom et e-mail du juge principal</translation>
     </message>
     <message>
         <source>Scorer&apos;s name and E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom et e-mail du calculateur</translation>
     </message>
 </context>
 <context>
@@ -3476,11 +3478,11 @@ Appuyez sur « send » sur votre théodolite pour envoyer la lecture sur la lign
     <name>zandavo::TLanguageMenu</name>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue du système</translation>
     </message>
     <message>
         <source>The language will change when Zandavo is started again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La langue changera au prochain démarrage de Zandavo.</translation>
     </message>
 </context>
 <context>
@@ -4070,7 +4072,7 @@ Appuyez sur « send » sur votre théodolite pour envoyer la lecture sur la lign
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Langue</translation>
     </message>
 </context>
 <context>
