@@ -988,7 +988,7 @@
     </message>
     <message>
         <source>Mesures</source>
-        <translation>Maße</translation>
+        <translation>Gemessen</translation>
     </message>
     <message>
         <source>Exact</source>
