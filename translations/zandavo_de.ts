@@ -3374,11 +3374,11 @@ Drücken Sie „send“ am Theodolit, um den Messwert in die gewählte Zeile zu 
     </message>
     <message>
         <source>Ski &amp;flying course</source>
-        <translation>S&amp;kiflug-Strecke</translation>
+        <translation>S&amp;kiflugstrecke</translation>
     </message>
     <message>
         <source>Add a new ski flying course to the file</source>
-        <translation>Eine neue Skiflug-Strecke zur Datei hinzufügen</translation>
+        <translation>Eine neue Skiflugstrecke zur Datei hinzufügen</translation>
     </message>
     <message>
         <source>Disabled jump course</source>
