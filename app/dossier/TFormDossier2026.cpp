@@ -471,9 +471,9 @@ QWidget *TFormDossier2026::BuildRemarks()
     auto *officials = new QHBoxLayout;
     officials->setSpacing(4);
     const std::pair<TDossierMemo, const char *> columns[] = {
-        {dmHomologator, "Homologator's name and E-mail"},
-        {dmChiefJudge, "Chief Judge's name and E-mail"},
-        {dmScorer, "Scorer's name and E-mail"}};
+        {dmHomologator, QT_TR_NOOP("Homologator's name and E-mail")},
+        {dmChiefJudge, QT_TR_NOOP("Chief Judge's name and E-mail")},
+        {dmScorer, QT_TR_NOOP("Scorer's name and E-mail")}};
     for (const auto &[m, caption] : columns) {
         auto *column = new QVBoxLayout;
         column->addWidget(new QLabel(tr(caption), page));

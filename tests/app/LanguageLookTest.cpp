@@ -7,6 +7,7 @@
 #include "../output/PrintTestSupport.h"
 #include "PrintCommands.h"
 #include "SurveyEditorFixture.h"
+#include "TsFile.h"
 #include "WindowTour.h"
 
 #include <QAbstractButton>
@@ -24,35 +25,21 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTranslator>
-#include <QXmlStreamReader>
 
 namespace zandavo::test {
 namespace {
 
 const QString kTranslations = QStringLiteral(ZANDAVO_TEST_TRANSLATIONS);
 
-// The English texts the language's file translates into other words, from the shipped .ts file.
+// The English texts the language's file translates into other words.
 QSet<QString> TranslatedSources(const QString &language)
 {
-    QFile file(
-        QStringLiteral(ZANDAVO_TEST_FIXTURES "/../../translations/zandavo_%1.ts").arg(language));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
     QSet<QString> sources;
-    QXmlStreamReader xml(&file);
-    QString source;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (xml.name() == QLatin1String("source")) {
-            source = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-        } else if (xml.name() == QLatin1String("translation")) {
-            const bool finished = xml.attributes().value(QLatin1String("type")).isEmpty();
-            const QString translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-            if (finished && !translation.isEmpty() && translation != source)
-                sources.insert(source);
-        }
+    for (const TTsMessage &message : ReadTsFile(language)) {
+        if (message.finished && !message.translation.isEmpty()
+            && message.translation != message.source)
+            sources.insert(message.source);
     }
-    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     return sources;
 }
 
