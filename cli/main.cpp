@@ -1,9 +1,8 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
-#include <clocale>
-
 #include <cerrno>
+#include <clocale>
 #include <cstdio>
 #include <cstring>
 #include <exception>
