@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QStringList>
 
+#include <clocale>
 #include <cstdio>
 
 #include "AppSettingsKeys.h"
@@ -32,6 +33,10 @@ int main(int argc, char *argv[])
     }
 
     QApplication app(argc, argv);
+    // Qt applies the user's locale to the C library, where a German one would write "0,5" in the
+    // numbers the core and the document format with printf (dossier captions and rules); the
+    // shown numbers take the locale's separator from Qt's own locale, which this leaves alone.
+    std::setlocale(LC_NUMERIC, "C");
     // Again without the options Qt took for itself ("-platform NAME", "-style NAME"), which it
     // removed from argv.
     const auto arguments = zandavo::TProgramArguments::Parse(argumentsOf());
