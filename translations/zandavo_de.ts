@@ -2821,7 +2821,7 @@ Wenn geprüft und alles regelkonform, OK eintragen. Nicht zutreffend ist NA.</tr
     </message>
     <message>
         <source>in centimetres; a value below 1 is taken as metres (0.22 is 22 cm)</source>
-        <translation>in Zentimetern; ein Wert unter 1 gilt als Meter (0.22 sind 22 cm)</translation>
+        <translation>in Zentimetern; ein Wert unter 1 gilt als Meter (0,22 sind 22 cm)</translation>
     </message>
     <message>
         <source>Buoy diameter, %1</source>
