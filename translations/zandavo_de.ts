@@ -988,7 +988,7 @@
     </message>
     <message>
         <source>Mesures</source>
-        <translation>Maße</translation>
+        <translation>Gemessen</translation>
     </message>
     <message>
         <source>Exact</source>
@@ -1261,29 +1261,31 @@ Datei gespeichert.</translation>
     <name>TReadingsImportCommand</name>
     <message>
         <source>Import readings</source>
-        <translation type="unfinished">Messwerte importieren</translation>
+        <translation>Messwerte importieren</translation>
     </message>
     <message>
         <source>Recorded jobs (*.gsi *.gsi8 *.gsi16 *.sdr *.raw *.csv *.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgezeichnete Jobs (*.gsi *.gsi8 *.gsi16 *.sdr *.raw *.csv *.txt);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>%1
 
 The readings cannot be imported: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Die Messwerte können nicht importiert werden: %2.</translation>
     </message>
     <message>
         <source>%1
 
 The file cannot be read: %2</source>
-        <translation type="unfinished">%1
+        <translation>%1
 
 Die Datei kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>it is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist zu groß</translation>
     </message>
 </context>
 <context>
@@ -1732,131 +1734,131 @@ Die Datei kann nicht gelesen werden: %2</translation>
     <name>zandavo::CorrectionsPrint</name>
     <message>
         <source>Corrections</source>
-        <translation type="unfinished">Korrekturen</translation>
+        <translation>Korrekturen</translation>
     </message>
     <message>
         <source>Moves that bring each point to its exact place (metres); along: towards the axis end, across: towards the boat path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebungen, die jeden Punkt an seine Sollposition bringen (Meter); längs: zum Achsende hin, quer: zur Bootsspur hin.</translation>
     </message>
     <message>
         <source>Point</source>
-        <translation type="unfinished">Punkt</translation>
+        <translation>Punkt</translation>
     </message>
     <message>
         <source>Along</source>
-        <translation type="unfinished"></translation>
+        <translation>Längs</translation>
     </message>
     <message>
         <source>Across</source>
-        <translation type="unfinished"></translation>
+        <translation>Quer</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished">Distanz</translation>
+        <translation>Distanz</translation>
     </message>
     <message>
         <source>Bearing °</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung °</translation>
     </message>
     <message>
         <source>Fixes measures</source>
-        <translation type="unfinished">Behebt Maße</translation>
+        <translation>Behebt Maße</translation>
     </message>
     <message>
         <source>Every point is at its exact place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeder Punkt liegt an seiner Sollposition.</translation>
     </message>
     <message>
         <source>Setting-out sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Absteckblatt</translation>
     </message>
     <message>
         <source>Horizontal angles (%1) and horizontal distances (m) to the exact places.</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontalwinkel (%1) und Horizontaldistanzen (m) zu den Sollpositionen.</translation>
     </message>
     <message>
         <source>Station %1 at X %2, Y %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Station %1 bei X %2, Y %3</translation>
     </message>
     <message>
         <source>: zero direction as in the survey</source>
-        <translation type="unfinished"></translation>
+        <translation>: Nullrichtung wie bei der Vermessung</translation>
     </message>
     <message>
         <source>: sight station %1 and set the reading to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>: Station %1 anzielen und den Horizontalkreis auf %2 einstellen</translation>
     </message>
     <message>
         <source>St%1 angle</source>
-        <translation type="unfinished">St%1 Winkel</translation>
+        <translation>St%1 Winkel</translation>
     </message>
     <message>
         <source>St%1 distance</source>
-        <translation type="unfinished"></translation>
+        <translation>St%1 Distanz</translation>
     </message>
     <message>
         <source>Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleich</translation>
     </message>
     <message>
         <source>Drift of every point in the course&apos;s axes (metres), then the verdicts that changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebung jedes Punktes in den Achsen der Strecke (Meter), danach die geänderten Ergebnisse.</translation>
     </message>
     <message>
         <source>X before</source>
-        <translation type="unfinished"></translation>
+        <translation>X vorher</translation>
     </message>
     <message>
         <source>Y before</source>
-        <translation type="unfinished"></translation>
+        <translation>Y vorher</translation>
     </message>
     <message>
         <source>dX</source>
-        <translation type="unfinished"></translation>
+        <translation>dX</translation>
     </message>
     <message>
         <source>dY</source>
-        <translation type="unfinished"></translation>
+        <translation>dY</translation>
     </message>
     <message>
         <source>not checked</source>
-        <translation type="unfinished">nicht geprüft</translation>
+        <translation>nicht geprüft</translation>
     </message>
     <message>
         <source>ok</source>
-        <translation type="unfinished">ok</translation>
+        <translation>ok</translation>
     </message>
     <message>
         <source>failed (severity %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht erfüllt (Schweregrad %1)</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr.</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Maß</translation>
     </message>
     <message>
         <source>Before</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorher</translation>
     </message>
     <message>
         <source>After</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachher</translation>
     </message>
     <message>
         <source>Verdict before</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis vorher</translation>
     </message>
     <message>
         <source>Verdict after</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis nachher</translation>
     </message>
     <message>
         <source>No verdict changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Ergebnis hat sich geändert.</translation>
     </message>
 </context>
 <context>
@@ -1973,43 +1975,43 @@ Die Datei kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>%1 of %2 measures within tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Maßen innerhalb der Toleranz</translation>
     </message>
     <message>
         <source>; %1 outside:</source>
-        <translation type="unfinished"></translation>
+        <translation>; %1 außerhalb:</translation>
     </message>
     <message>
         <source>Key: XX beside a measure: outside its limits; grey row: outside, of severity 1 (orange on screen); black row: outside, of severity 2 (yellow on screen). XX beside a circle: error circle above 0.10 m. A bar under a reading: 0.5 mm for every change after the first. Lengths in metres; angles in degrees (°) unless the column says otherwise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legende: XX neben einem Maß: außerhalb seiner Grenzen; graue Zeile: außerhalb, Schweregrad 1 (am Bildschirm orange); schwarze Zeile: außerhalb, Schweregrad 2 (am Bildschirm gelb). XX neben einem Kreis: Fehlerkreis über 0,10 m. Ein Balken unter einem Messwert: 0,5 mm für jede Änderung nach der ersten. Längen in Metern; Winkel in Grad (°), sofern die Spalte nichts anderes angibt.</translation>
     </message>
     <message>
         <source>Jump direction: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprungrichtung: %1</translation>
     </message>
     <message>
         <source>Cable direction: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Umlaufrichtung: %1</translation>
     </message>
     <message>
         <source>Add buoy radius to polar distance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bojenradius zur Polardistanz addieren: %1</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>ja</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>nein</translation>
     </message>
     <message>
         <source>Options: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen: %1</translation>
     </message>
     <message>
         <source>Comments: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentare: %1</translation>
     </message>
 </context>
 <context>
@@ -2709,15 +2711,15 @@ Wenn geprüft und alles regelkonform, OK eintragen. Nicht zutreffend ist NA.</tr
     </message>
     <message>
         <source>Homologator&apos;s name and E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Name und E-Mail des Homologators</translation>
     </message>
     <message>
         <source>Chief Judge&apos;s name and E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Name und E-Mail des Chefrichters</translation>
     </message>
     <message>
         <source>Scorer&apos;s name and E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Name und E-Mail des Auswerters</translation>
     </message>
 </context>
 <context>
@@ -2819,7 +2821,7 @@ Wenn geprüft und alles regelkonform, OK eintragen. Nicht zutreffend ist NA.</tr
     </message>
     <message>
         <source>in centimetres; a value below 1 is taken as metres (0.22 is 22 cm)</source>
-        <translation>in Zentimetern; ein Wert unter 1 gilt als Meter (0.22 sind 22 cm)</translation>
+        <translation>in Zentimetern; ein Wert unter 1 gilt als Meter (0,22 sind 22 cm)</translation>
     </message>
     <message>
         <source>Buoy diameter, %1</source>
@@ -3586,11 +3588,11 @@ Drücken Sie „send“ am Theodolit, um den Messwert in die gewählte Zeile zu 
     </message>
     <message>
         <source>Ski &amp;flying course</source>
-        <translation>S&amp;kiflug-Strecke</translation>
+        <translation>S&amp;kiflugstrecke</translation>
     </message>
     <message>
         <source>Add a new ski flying course to the file</source>
-        <translation>Eine neue Skiflug-Strecke zur Datei hinzufügen</translation>
+        <translation>Eine neue Skiflugstrecke zur Datei hinzufügen</translation>
     </message>
     <message>
         <source>Disabled jump course</source>
