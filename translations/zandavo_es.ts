@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Were cash prizes or merchandise awarded (Yes/No)</source>
-        <translation>¿Se entregaron premios en metálico o en especie? (Sí/No)</translation>
+        <translation>¿Se entregaron premios en metálico o en especie? (Yes/No)</translation>
     </message>
     <message>
         <source>Amount :</source>
@@ -1632,71 +1632,71 @@ Archivo guardado.</translation>
     </message>
     <message>
         <source>Checks not met</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobaciones no cumplidas</translation>
     </message>
     <message>
         <source>All checks met.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se cumplen todas las comprobaciones.</translation>
     </message>
     <message>
         <source>(empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>(vacío)</translation>
     </message>
     <message>
         <source>outside its limits</source>
-        <translation type="unfinished"></translation>
+        <translation>fuera de sus límites</translation>
     </message>
     <message>
         <source>allowed %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>permitido de %1 a %2</translation>
     </message>
     <message>
         <source>allowed %1 to %2 (nominal %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>permitido de %1 a %2 (nominal %3)</translation>
     </message>
     <message>
         <source>at least %1</source>
-        <translation type="unfinished"></translation>
+        <translation>como mínimo %1</translation>
     </message>
     <message>
         <source>at most %1</source>
-        <translation type="unfinished"></translation>
+        <translation>como máximo %1</translation>
     </message>
     <message>
         <source>at most %1, right and left heights at most %2 apart</source>
-        <translation type="unfinished"></translation>
+        <translation>como máximo %1, con una diferencia máxima de %2 entre las alturas derecha e izquierda</translation>
     </message>
     <message>
         <source>allowed %1 to %2, the two sides at most %3 apart</source>
-        <translation type="unfinished"></translation>
+        <translation>permitido de %1 a %2, con una diferencia máxima de %3 entre los dos lados</translation>
     </message>
     <message>
         <source>within 0.5 m of half the length to the 7.00 m line</source>
-        <translation type="unfinished"></translation>
+        <translation>a menos de 0.5 m de la mitad de la longitud hasta la línea de 7.00 m</translation>
     </message>
     <message>
         <source>Ramp %1, right side, height</source>
-        <translation type="unfinished"></translation>
+        <translation>Rampa %1, lado derecho, altura</translation>
     </message>
     <message>
         <source>Ramp %1, right side, length</source>
-        <translation type="unfinished"></translation>
+        <translation>Rampa %1, lado derecho, longitud</translation>
     </message>
     <message>
         <source>Ramp %1, right side, ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Rampa %1, lado derecho, relación</translation>
     </message>
     <message>
         <source>Ramp %1, left side, height</source>
-        <translation type="unfinished"></translation>
+        <translation>Rampa %1, lado izquierdo, altura</translation>
     </message>
     <message>
         <source>Ramp %1, left side, length</source>
-        <translation type="unfinished"></translation>
+        <translation>Rampa %1, lado izquierdo, longitud</translation>
     </message>
     <message>
         <source>Ramp %1, left side, ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Rampa %1, lado izquierdo, relación</translation>
     </message>
 </context>
 <context>
@@ -3264,11 +3264,11 @@ Pulse &apos;send&apos; en su teodolito para enviar la lectura a la línea selecc
     <name>zandavo::TLanguageMenu</name>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminado del sistema</translation>
     </message>
     <message>
         <source>The language will change when Zandavo is started again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El idioma cambiará cuando se vuelva a iniciar Zandavo.</translation>
     </message>
 </context>
 <context>
@@ -3858,7 +3858,7 @@ Pulse &apos;send&apos; en su teodolito para enviar la lectura a la línea selecc
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;dioma</translation>
     </message>
 </context>
 <context>
