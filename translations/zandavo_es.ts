@@ -1028,7 +1028,7 @@
     </message>
     <message>
         <source>Gate camera angles</source>
-        <translation>Ángulos de las cámaras de puerta</translation>
+        <translation>Ángulos cám. de puerta</translation>
     </message>
     <message>
         <source>Gate cam. positions</source>
@@ -1044,7 +1044,7 @@
     </message>
     <message>
         <source>End course cameras</source>
-        <translation>Cámaras de fin de campo</translation>
+        <translation>Cámaras fin de campo</translation>
     </message>
     <message>
         <source> %1:s - Y-Axis</source>
@@ -1926,7 +1926,7 @@ Archivo guardado.</translation>
     </message>
     <message>
         <source>Fixes measures</source>
-        <translation>Corrige medidas</translation>
+        <translation>Medidas corregidas</translation>
     </message>
     <message>
         <source>What to do</source>

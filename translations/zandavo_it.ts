@@ -1028,7 +1028,7 @@
     </message>
     <message>
         <source>Gate camera angles</source>
-        <translation>Angoli delle telecamere di porta</translation>
+        <translation>Angoli telec. di porta</translation>
     </message>
     <message>
         <source>Gate cam. positions</source>
@@ -1044,7 +1044,7 @@
     </message>
     <message>
         <source>End course cameras</source>
-        <translation>Telecamere di fine campo</translation>
+        <translation>Telecamere fine campo</translation>
     </message>
     <message>
         <source> %1:s - Y-Axis</source>
@@ -1926,7 +1926,7 @@ File salvato.</translation>
     </message>
     <message>
         <source>Fixes measures</source>
-        <translation>Corregge misure</translation>
+        <translation>Misure corrette</translation>
     </message>
     <message>
         <source>What to do</source>
