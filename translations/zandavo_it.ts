@@ -1258,6 +1258,35 @@ File salvato.</translation>
     </message>
 </context>
 <context>
+    <name>TReadingsImportCommand</name>
+    <message>
+        <source>Import readings</source>
+        <translation type="unfinished">Importa letture</translation>
+    </message>
+    <message>
+        <source>Recorded jobs (*.gsi *.gsi8 *.gsi16 *.sdr *.raw *.csv *.txt);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+
+The readings cannot be imported: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+
+The file cannot be read: %2</source>
+        <translation type="unfinished">%1
+
+Impossibile leggere il file: %2</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TUpdateInstaller</name>
     <message>
         <source>The downloaded update is not signed by a trusted publisher.</source>
@@ -1700,6 +1729,137 @@ File salvato.</translation>
     </message>
 </context>
 <context>
+    <name>zandavo::CorrectionsPrint</name>
+    <message>
+        <source>Corrections</source>
+        <translation type="unfinished">Correzioni</translation>
+    </message>
+    <message>
+        <source>Moves that bring each point to its exact place (metres); along: towards the axis end, across: towards the boat path.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation type="unfinished">Punto</translation>
+    </message>
+    <message>
+        <source>Along</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Across</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation type="unfinished">Distanza</translation>
+    </message>
+    <message>
+        <source>Bearing °</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixes measures</source>
+        <translation type="unfinished">Corregge misure</translation>
+    </message>
+    <message>
+        <source>Every point is at its exact place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setting-out sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal angles (%1) and horizontal distances (m) to the exact places.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Station %1 at X %2, Y %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: zero direction as in the survey</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: sight station %1 and set the reading to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>St%1 angle</source>
+        <translation type="unfinished">Angolo St%1</translation>
+    </message>
+    <message>
+        <source>St%1 distance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comparison</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drift of every point in the course&apos;s axes (metres), then the verdicts that changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation type="unfinished">non verificato</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation type="unfinished">conforme</translation>
+    </message>
+    <message>
+        <source>failed (severity %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verdict before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verdict after</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No verdict changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>zandavo::OfficialsPrint</name>
     <message>
         <source>Position</source>
@@ -1810,6 +1970,46 @@ File salvato.</translation>
     <message>
         <source>Distances</source>
         <translation>Distanze</translation>
+    </message>
+    <message>
+        <source>%1 of %2 measures within tolerance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; %1 outside:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key: XX beside a measure: outside its limits; grey row: outside, of severity 1 (orange on screen); black row: outside, of severity 2 (yellow on screen). XX beside a circle: error circle above 0.10 m. A bar under a reading: 0.5 mm for every change after the first. Lengths in metres; angles in degrees (°) unless the column says otherwise.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jump direction: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cable direction: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add buoy radius to polar distance: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comments: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2506,6 +2706,18 @@ Se verificato e tutto è conforme alle regole, metti OK. Non applicabile è NA.<
     <message>
         <source>The dossier</source>
         <translation>Il dossier</translation>
+    </message>
+    <message>
+        <source>Homologator&apos;s name and E-mail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chief Judge&apos;s name and E-mail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scorer&apos;s name and E-mail</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -3,11 +3,13 @@
 #include "MainFormFixture.h"
 #include "PointsHomo.h"
 #include "TFileText.h"
+#include "TsFile.h"
 #include "WindowTour.h"
 
 #include <QCoreApplication>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QTranslator>
 
 #include <algorithm>
@@ -37,10 +39,17 @@ inline bool IsPointNames(const QString &text)
 class TMarkingTranslator : public QTranslator
 {
 public:
-    QString translate(const char *, const char *sourceText, const char *, int) const override
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
     {
+        asked.insert(Key(QString::fromUtf8(context), QString::fromUtf8(sourceText)));
         return kMark + QString::fromUtf8(sourceText) + kMark;
     }
+    static QString Key(const QString &context, const QString &source)
+    {
+        return context + QLatin1String(": ") + source;
+    }
+    // Every text the program asked to translate, "context: source".
+    mutable QSet<QString> asked;
     bool isEmpty() const override { return false; }
 };
 
@@ -58,6 +67,21 @@ protected:
     {
         MainFormTest::TearDown();
         QCoreApplication::removeTranslator(&marking);
+        // What the program translates is in the translation files, where lupdate found it: a
+        // text whose call lupdate does not see would stay English in every language. Qt's own
+        // texts (contexts "Q...") come with Qt; the survey grids translate the core's captions,
+        // points' names among them, which are listed apart.
+        QSet<QString> listed;
+        for (const TTsMessage &message : ReadTsFile(QStringLiteral("fr")))
+            listed.insert(TMarkingTranslator::Key(message.context, message.source));
+        QStringList unlisted;
+        for (const QString &key : std::as_const(marking.asked)) {
+            if (!key.startsWith(QLatin1Char('Q')) && !key.startsWith(QLatin1String("SurveyGrid: "))
+                && !key.endsWith(QLatin1String(": ")) && !listed.contains(key))
+                unlisted << key;
+        }
+        unlisted.sort();
+        EXPECT_EQ(unlisted.join(QLatin1Char('\n')).toStdString(), "");
     }
 
     TMarkingTranslator marking;

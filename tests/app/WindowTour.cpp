@@ -138,6 +138,8 @@ void WindowTourTest::TourEditors(const TLook &look)
             continue;
         }
         ++editors;
+        // Laid out as the user sees it, once the panels have followed their contents.
+        QApplication::processEvents();
         const std::string_view name = KindName(TElementType(kind));
         look(QString::fromLatin1(name.data(), qsizetype(name.size())), form->ShownEditor());
     }
