@@ -1261,29 +1261,31 @@ Archivo guardado.</translation>
     <name>TReadingsImportCommand</name>
     <message>
         <source>Import readings</source>
-        <translation type="unfinished">Importar lecturas</translation>
+        <translation>Importar lecturas</translation>
     </message>
     <message>
         <source>Recorded jobs (*.gsi *.gsi8 *.gsi16 *.sdr *.raw *.csv *.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajos registrados (*.gsi *.gsi8 *.gsi16 *.sdr *.raw *.csv *.txt);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>%1
 
 The readings cannot be imported: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+No se pueden importar las lecturas: %2.</translation>
     </message>
     <message>
         <source>%1
 
 The file cannot be read: %2</source>
-        <translation type="unfinished">%1
+        <translation>%1
 
 No se puede leer el archivo: %2</translation>
     </message>
     <message>
         <source>it is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>es demasiado grande</translation>
     </message>
 </context>
 <context>
@@ -1732,131 +1734,131 @@ No se puede leer el archivo: %2</translation>
     <name>zandavo::CorrectionsPrint</name>
     <message>
         <source>Corrections</source>
-        <translation type="unfinished">Correcciones</translation>
+        <translation>Correcciones</translation>
     </message>
     <message>
         <source>Moves that bring each point to its exact place (metres); along: towards the axis end, across: towards the boat path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamientos a la posición exacta (metros); longitudinal: hacia el final del eje, transversal: hacia la trayectoria de la lancha.</translation>
     </message>
     <message>
         <source>Point</source>
-        <translation type="unfinished">Punto</translation>
+        <translation>Punto</translation>
     </message>
     <message>
         <source>Along</source>
-        <translation type="unfinished"></translation>
+        <translation>Longit.</translation>
     </message>
     <message>
         <source>Across</source>
-        <translation type="unfinished"></translation>
+        <translation>Transv.</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished">Distancia</translation>
+        <translation>Distancia</translation>
     </message>
     <message>
         <source>Bearing °</source>
-        <translation type="unfinished"></translation>
+        <translation>Azimut °</translation>
     </message>
     <message>
         <source>Fixes measures</source>
-        <translation type="unfinished">Corrige medidas</translation>
+        <translation>Medidas corregidas</translation>
     </message>
     <message>
         <source>Every point is at its exact place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los puntos están en su posición exacta.</translation>
     </message>
     <message>
         <source>Setting-out sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoja de replanteo</translation>
     </message>
     <message>
         <source>Horizontal angles (%1) and horizontal distances (m) to the exact places.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulos horizontales (%1) y distancias horizontales (m) hacia las posiciones exactas.</translation>
     </message>
     <message>
         <source>Station %1 at X %2, Y %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Estación %1 en X %2, Y %3</translation>
     </message>
     <message>
         <source>: zero direction as in the survey</source>
-        <translation type="unfinished"></translation>
+        <translation>: dirección cero como en el levantamiento</translation>
     </message>
     <message>
         <source>: sight station %1 and set the reading to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>: visar la estación %1 y poner la lectura a %2</translation>
     </message>
     <message>
         <source>St%1 angle</source>
-        <translation type="unfinished">Ángulo Est%1</translation>
+        <translation>Ángulo Est%1</translation>
     </message>
     <message>
         <source>St%1 distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia Est%1</translation>
     </message>
     <message>
         <source>Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparación</translation>
     </message>
     <message>
         <source>Drift of every point in the course&apos;s axes (metres), then the verdicts that changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deriva de cada punto en los ejes del campo (metros) y después los resultados que cambiaron.</translation>
     </message>
     <message>
         <source>X before</source>
-        <translation type="unfinished"></translation>
+        <translation>X antes</translation>
     </message>
     <message>
         <source>Y before</source>
-        <translation type="unfinished"></translation>
+        <translation>Y antes</translation>
     </message>
     <message>
         <source>dX</source>
-        <translation type="unfinished"></translation>
+        <translation>dX</translation>
     </message>
     <message>
         <source>dY</source>
-        <translation type="unfinished"></translation>
+        <translation>dY</translation>
     </message>
     <message>
         <source>not checked</source>
-        <translation type="unfinished">sin comprobar</translation>
+        <translation>sin comprobar</translation>
     </message>
     <message>
         <source>ok</source>
-        <translation type="unfinished">correcto</translation>
+        <translation>correcto</translation>
     </message>
     <message>
         <source>failed (severity %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>no conforme (gravedad %1)</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Medida</translation>
     </message>
     <message>
         <source>Before</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes</translation>
     </message>
     <message>
         <source>After</source>
-        <translation type="unfinished"></translation>
+        <translation>Después</translation>
     </message>
     <message>
         <source>Verdict before</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado antes</translation>
     </message>
     <message>
         <source>Verdict after</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado después</translation>
     </message>
     <message>
         <source>No verdict changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún resultado ha cambiado.</translation>
     </message>
 </context>
 <context>
@@ -1973,43 +1975,43 @@ No se puede leer el archivo: %2</translation>
     </message>
     <message>
         <source>%1 of %2 measures within tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 medidas dentro de la tolerancia</translation>
     </message>
     <message>
         <source>; %1 outside:</source>
-        <translation type="unfinished"></translation>
+        <translation>; %1 fuera:</translation>
     </message>
     <message>
         <source>Key: XX beside a measure: outside its limits; grey row: outside, of severity 1 (orange on screen); black row: outside, of severity 2 (yellow on screen). XX beside a circle: error circle above 0.10 m. A bar under a reading: 0.5 mm for every change after the first. Lengths in metres; angles in degrees (°) unless the column says otherwise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyenda: XX junto a una medida: fuera de sus límites; fila gris: fuera, de gravedad 1 (naranja en pantalla); fila negra: fuera, de gravedad 2 (amarilla en pantalla). XX junto a un círculo: círculo de error superior a 0.10 m. Una barra bajo una lectura: 0.5 mm por cada cambio tras el primero. Longitudes en metros; ángulos en grados (°) salvo que la columna indique otra cosa.</translation>
     </message>
     <message>
         <source>Jump direction: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección del salto: %1</translation>
     </message>
     <message>
         <source>Cable direction: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sentido del cable: %1</translation>
     </message>
     <message>
         <source>Add buoy radius to polar distance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sumar el radio de la boya a la distancia polar: %1</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>sí</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>no</translation>
     </message>
     <message>
         <source>Options: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones: %1</translation>
     </message>
     <message>
         <source>Comments: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentarios: %1</translation>
     </message>
 </context>
 <context>
@@ -2709,15 +2711,15 @@ Si se ha comprobado y todo es conforme a las reglas, ponga OK. No aplicable es N
     </message>
     <message>
         <source>Homologator&apos;s name and E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre y correo electrónico del homologador</translation>
     </message>
     <message>
         <source>Chief Judge&apos;s name and E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre y correo electrónico del juez principal</translation>
     </message>
     <message>
         <source>Scorer&apos;s name and E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre y correo electrónico del anotador</translation>
     </message>
 </context>
 <context>
