@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Were cash prizes or merchandise awarded (Yes/No)</source>
-        <translation>¿Se entregaron premios en metálico o en especie? (Sí/No)</translation>
+        <translation>¿Se entregaron premios en metálico o en especie? (Yes/No)</translation>
     </message>
     <message>
         <source>Amount :</source>
@@ -1028,7 +1028,7 @@
     </message>
     <message>
         <source>Gate camera angles</source>
-        <translation>Ángulos de las cámaras de puerta</translation>
+        <translation>Ángulos cám. de puerta</translation>
     </message>
     <message>
         <source>Gate cam. positions</source>
@@ -1044,7 +1044,7 @@
     </message>
     <message>
         <source>End course cameras</source>
-        <translation>Cámaras de fin de campo</translation>
+        <translation>Cámaras fin de campo</translation>
     </message>
     <message>
         <source> %1:s - Y-Axis</source>
@@ -1261,29 +1261,31 @@ Archivo guardado.</translation>
     <name>TReadingsImportCommand</name>
     <message>
         <source>Import readings</source>
-        <translation type="unfinished">Importar lecturas</translation>
+        <translation>Importar lecturas</translation>
     </message>
     <message>
         <source>Recorded jobs (*.gsi *.gsi8 *.gsi16 *.sdr *.raw *.csv *.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajos registrados (*.gsi *.gsi8 *.gsi16 *.sdr *.raw *.csv *.txt);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>%1
 
 The readings cannot be imported: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+No se pueden importar las lecturas: %2.</translation>
     </message>
     <message>
         <source>%1
 
 The file cannot be read: %2</source>
-        <translation type="unfinished">%1
+        <translation>%1
 
 No se puede leer el archivo: %2</translation>
     </message>
     <message>
         <source>it is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>es demasiado grande</translation>
     </message>
 </context>
 <context>
@@ -1661,202 +1663,202 @@ No se puede leer el archivo: %2</translation>
     </message>
     <message>
         <source>Checks not met</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobaciones no cumplidas</translation>
     </message>
     <message>
         <source>All checks met.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se cumplen todas las comprobaciones.</translation>
     </message>
     <message>
         <source>(empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>(vacío)</translation>
     </message>
     <message>
         <source>outside its limits</source>
-        <translation type="unfinished"></translation>
+        <translation>fuera de sus límites</translation>
     </message>
     <message>
         <source>allowed %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>permitido de %1 a %2</translation>
     </message>
     <message>
         <source>allowed %1 to %2 (nominal %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>permitido de %1 a %2 (nominal %3)</translation>
     </message>
     <message>
         <source>at least %1</source>
-        <translation type="unfinished"></translation>
+        <translation>como mínimo %1</translation>
     </message>
     <message>
         <source>at most %1</source>
-        <translation type="unfinished"></translation>
+        <translation>como máximo %1</translation>
     </message>
     <message>
         <source>at most %1, right and left heights at most %2 apart</source>
-        <translation type="unfinished"></translation>
+        <translation>como máximo %1, con una diferencia máxima de %2 entre las alturas derecha e izquierda</translation>
     </message>
     <message>
         <source>allowed %1 to %2, the two sides at most %3 apart</source>
-        <translation type="unfinished"></translation>
+        <translation>permitido de %1 a %2, con una diferencia máxima de %3 entre los dos lados</translation>
     </message>
     <message>
         <source>within 0.5 m of half the length to the 7.00 m line</source>
-        <translation type="unfinished"></translation>
+        <translation>a menos de 0.5 m de la mitad de la longitud hasta la línea de 7.00 m</translation>
     </message>
     <message>
         <source>Ramp %1, right side, height</source>
-        <translation type="unfinished"></translation>
+        <translation>Rampa %1, lado derecho, altura</translation>
     </message>
     <message>
         <source>Ramp %1, right side, length</source>
-        <translation type="unfinished"></translation>
+        <translation>Rampa %1, lado derecho, longitud</translation>
     </message>
     <message>
         <source>Ramp %1, right side, ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Rampa %1, lado derecho, relación</translation>
     </message>
     <message>
         <source>Ramp %1, left side, height</source>
-        <translation type="unfinished"></translation>
+        <translation>Rampa %1, lado izquierdo, altura</translation>
     </message>
     <message>
         <source>Ramp %1, left side, length</source>
-        <translation type="unfinished"></translation>
+        <translation>Rampa %1, lado izquierdo, longitud</translation>
     </message>
     <message>
         <source>Ramp %1, left side, ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Rampa %1, lado izquierdo, relación</translation>
     </message>
 </context>
 <context>
     <name>zandavo::CorrectionsPrint</name>
     <message>
         <source>Corrections</source>
-        <translation type="unfinished">Correcciones</translation>
+        <translation>Correcciones</translation>
     </message>
     <message>
         <source>Moves that bring each point to its exact place (metres); along: towards the axis end, across: towards the boat path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamientos a la posición exacta (metros); longitudinal: hacia el final del eje, transversal: hacia la trayectoria de la lancha.</translation>
     </message>
     <message>
         <source>Point</source>
-        <translation type="unfinished">Punto</translation>
+        <translation>Punto</translation>
     </message>
     <message>
         <source>Along</source>
-        <translation type="unfinished"></translation>
+        <translation>Longit.</translation>
     </message>
     <message>
         <source>Across</source>
-        <translation type="unfinished"></translation>
+        <translation>Transv.</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished">Distancia</translation>
+        <translation>Distancia</translation>
     </message>
     <message>
         <source>Bearing °</source>
-        <translation type="unfinished"></translation>
+        <translation>Azimut °</translation>
     </message>
     <message>
         <source>Fixes measures</source>
-        <translation type="unfinished">Corrige medidas</translation>
+        <translation>Medidas corregidas</translation>
     </message>
     <message>
         <source>Every point is at its exact place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los puntos están en su posición exacta.</translation>
     </message>
     <message>
         <source>Setting-out sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoja de replanteo</translation>
     </message>
     <message>
         <source>Horizontal angles (%1) and horizontal distances (m) to the exact places.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulos horizontales (%1) y distancias horizontales (m) hacia las posiciones exactas.</translation>
     </message>
     <message>
         <source>Station %1 at X %2, Y %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Estación %1 en X %2, Y %3</translation>
     </message>
     <message>
         <source>: zero direction as in the survey</source>
-        <translation type="unfinished"></translation>
+        <translation>: dirección cero como en el levantamiento</translation>
     </message>
     <message>
         <source>: sight station %1 and set the reading to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>: visar la estación %1 y poner la lectura a %2</translation>
     </message>
     <message>
         <source>St%1 angle</source>
-        <translation type="unfinished">Ángulo Est%1</translation>
+        <translation>Ángulo Est%1</translation>
     </message>
     <message>
         <source>St%1 distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia Est%1</translation>
     </message>
     <message>
         <source>Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparación</translation>
     </message>
     <message>
         <source>Drift of every point in the course&apos;s axes (metres), then the verdicts that changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deriva de cada punto en los ejes del campo (metros) y después los resultados que cambiaron.</translation>
     </message>
     <message>
         <source>X before</source>
-        <translation type="unfinished"></translation>
+        <translation>X antes</translation>
     </message>
     <message>
         <source>Y before</source>
-        <translation type="unfinished"></translation>
+        <translation>Y antes</translation>
     </message>
     <message>
         <source>dX</source>
-        <translation type="unfinished"></translation>
+        <translation>dX</translation>
     </message>
     <message>
         <source>dY</source>
-        <translation type="unfinished"></translation>
+        <translation>dY</translation>
     </message>
     <message>
         <source>not checked</source>
-        <translation type="unfinished">sin comprobar</translation>
+        <translation>sin comprobar</translation>
     </message>
     <message>
         <source>ok</source>
-        <translation type="unfinished">correcto</translation>
+        <translation>correcto</translation>
     </message>
     <message>
         <source>failed (severity %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>no conforme (gravedad %1)</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Medida</translation>
     </message>
     <message>
         <source>Before</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes</translation>
     </message>
     <message>
         <source>After</source>
-        <translation type="unfinished"></translation>
+        <translation>Después</translation>
     </message>
     <message>
         <source>Verdict before</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado antes</translation>
     </message>
     <message>
         <source>Verdict after</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado después</translation>
     </message>
     <message>
         <source>No verdict changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún resultado ha cambiado.</translation>
     </message>
 </context>
 <context>
@@ -1973,43 +1975,43 @@ No se puede leer el archivo: %2</translation>
     </message>
     <message>
         <source>%1 of %2 measures within tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 medidas dentro de la tolerancia</translation>
     </message>
     <message>
         <source>; %1 outside:</source>
-        <translation type="unfinished"></translation>
+        <translation>; %1 fuera:</translation>
     </message>
     <message>
         <source>Key: XX beside a measure: outside its limits; grey row: outside, of severity 1 (orange on screen); black row: outside, of severity 2 (yellow on screen). XX beside a circle: error circle above 0.10 m. A bar under a reading: 0.5 mm for every change after the first. Lengths in metres; angles in degrees (°) unless the column says otherwise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyenda: XX junto a una medida: fuera de sus límites; fila gris: fuera, de gravedad 1 (naranja en pantalla); fila negra: fuera, de gravedad 2 (amarilla en pantalla). XX junto a un círculo: círculo de error superior a 0.10 m. Una barra bajo una lectura: 0.5 mm por cada cambio tras el primero. Longitudes en metros; ángulos en grados (°) salvo que la columna indique otra cosa.</translation>
     </message>
     <message>
         <source>Jump direction: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección del salto: %1</translation>
     </message>
     <message>
         <source>Cable direction: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sentido del cable: %1</translation>
     </message>
     <message>
         <source>Add buoy radius to polar distance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sumar el radio de la boya a la distancia polar: %1</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>sí</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>no</translation>
     </message>
     <message>
         <source>Options: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones: %1</translation>
     </message>
     <message>
         <source>Comments: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentarios: %1</translation>
     </message>
 </context>
 <context>
@@ -2126,7 +2128,7 @@ No se puede leer el archivo: %2</translation>
     </message>
     <message>
         <source>Fixes measures</source>
-        <translation>Corrige medidas</translation>
+        <translation>Medidas corregidas</translation>
     </message>
     <message>
         <source>What to do</source>
@@ -2709,15 +2711,15 @@ Si se ha comprobado y todo es conforme a las reglas, ponga OK. No aplicable es N
     </message>
     <message>
         <source>Homologator&apos;s name and E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre y correo electrónico del homologador</translation>
     </message>
     <message>
         <source>Chief Judge&apos;s name and E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre y correo electrónico del juez principal</translation>
     </message>
     <message>
         <source>Scorer&apos;s name and E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre y correo electrónico del anotador</translation>
     </message>
 </context>
 <context>
@@ -3476,11 +3478,11 @@ Pulse &apos;send&apos; en su teodolito para enviar la lectura a la línea selecc
     <name>zandavo::TLanguageMenu</name>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminado del sistema</translation>
     </message>
     <message>
         <source>The language will change when Zandavo is started again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El idioma cambiará cuando se vuelva a iniciar Zandavo.</translation>
     </message>
 </context>
 <context>
@@ -4070,7 +4072,7 @@ Pulse &apos;send&apos; en su teodolito para enviar la lectura a la línea selecc
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;dioma</translation>
     </message>
 </context>
 <context>

@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Were cash prizes or merchandise awarded (Yes/No)</source>
-        <translation>Sono stati assegnati premi in denaro o in natura? (Sì/No)</translation>
+        <translation>Sono stati assegnati premi in denaro o in natura? (Yes/No)</translation>
     </message>
     <message>
         <source>Amount :</source>
@@ -1028,7 +1028,7 @@
     </message>
     <message>
         <source>Gate camera angles</source>
-        <translation>Angoli delle telecamere di porta</translation>
+        <translation>Angoli telec. di porta</translation>
     </message>
     <message>
         <source>Gate cam. positions</source>
@@ -1044,7 +1044,7 @@
     </message>
     <message>
         <source>End course cameras</source>
-        <translation>Telecamere di fine campo</translation>
+        <translation>Telecamere fine campo</translation>
     </message>
     <message>
         <source> %1:s - Y-Axis</source>
@@ -1261,29 +1261,31 @@ File salvato.</translation>
     <name>TReadingsImportCommand</name>
     <message>
         <source>Import readings</source>
-        <translation type="unfinished">Importa letture</translation>
+        <translation>Importa letture</translation>
     </message>
     <message>
         <source>Recorded jobs (*.gsi *.gsi8 *.gsi16 *.sdr *.raw *.csv *.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavori registrati (*.gsi *.gsi8 *.gsi16 *.sdr *.raw *.csv *.txt);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>%1
 
 The readings cannot be imported: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Impossibile importare le letture: %2.</translation>
     </message>
     <message>
         <source>%1
 
 The file cannot be read: %2</source>
-        <translation type="unfinished">%1
+        <translation>%1
 
 Impossibile leggere il file: %2</translation>
     </message>
     <message>
         <source>it is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>è troppo grande</translation>
     </message>
 </context>
 <context>
@@ -1661,202 +1663,202 @@ Impossibile leggere il file: %2</translation>
     </message>
     <message>
         <source>Checks not met</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifiche non soddisfatte</translation>
     </message>
     <message>
         <source>All checks met.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le verifiche sono soddisfatte.</translation>
     </message>
     <message>
         <source>(empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>(vuoto)</translation>
     </message>
     <message>
         <source>outside its limits</source>
-        <translation type="unfinished"></translation>
+        <translation>fuori dai limiti</translation>
     </message>
     <message>
         <source>allowed %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ammesso da %1 a %2</translation>
     </message>
     <message>
         <source>allowed %1 to %2 (nominal %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>ammesso da %1 a %2 (nominale %3)</translation>
     </message>
     <message>
         <source>at least %1</source>
-        <translation type="unfinished"></translation>
+        <translation>almeno %1</translation>
     </message>
     <message>
         <source>at most %1</source>
-        <translation type="unfinished"></translation>
+        <translation>al massimo %1</translation>
     </message>
     <message>
         <source>at most %1, right and left heights at most %2 apart</source>
-        <translation type="unfinished"></translation>
+        <translation>al massimo %1, con una differenza massima di %2 tra le altezze destra e sinistra</translation>
     </message>
     <message>
         <source>allowed %1 to %2, the two sides at most %3 apart</source>
-        <translation type="unfinished"></translation>
+        <translation>ammesso da %1 a %2, con una differenza massima di %3 tra i due lati</translation>
     </message>
     <message>
         <source>within 0.5 m of half the length to the 7.00 m line</source>
-        <translation type="unfinished"></translation>
+        <translation>entro 0.5 m dalla metà della lunghezza fino alla linea dei 7.00 m</translation>
     </message>
     <message>
         <source>Ramp %1, right side, height</source>
-        <translation type="unfinished"></translation>
+        <translation>Trampolino %1, lato destro, altezza</translation>
     </message>
     <message>
         <source>Ramp %1, right side, length</source>
-        <translation type="unfinished"></translation>
+        <translation>Trampolino %1, lato destro, lunghezza</translation>
     </message>
     <message>
         <source>Ramp %1, right side, ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Trampolino %1, lato destro, rapporto</translation>
     </message>
     <message>
         <source>Ramp %1, left side, height</source>
-        <translation type="unfinished"></translation>
+        <translation>Trampolino %1, lato sinistro, altezza</translation>
     </message>
     <message>
         <source>Ramp %1, left side, length</source>
-        <translation type="unfinished"></translation>
+        <translation>Trampolino %1, lato sinistro, lunghezza</translation>
     </message>
     <message>
         <source>Ramp %1, left side, ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Trampolino %1, lato sinistro, rapporto</translation>
     </message>
 </context>
 <context>
     <name>zandavo::CorrectionsPrint</name>
     <message>
         <source>Corrections</source>
-        <translation type="unfinished">Correzioni</translation>
+        <translation>Correzioni</translation>
     </message>
     <message>
         <source>Moves that bring each point to its exact place (metres); along: towards the axis end, across: towards the boat path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spostamenti alla posizione esatta (metri); longitudinale: verso la fine dell&apos;asse, trasversale: verso la traiettoria della barca.</translation>
     </message>
     <message>
         <source>Point</source>
-        <translation type="unfinished">Punto</translation>
+        <translation>Punto</translation>
     </message>
     <message>
         <source>Along</source>
-        <translation type="unfinished"></translation>
+        <translation>Longit.</translation>
     </message>
     <message>
         <source>Across</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasv.</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished">Distanza</translation>
+        <translation>Distanza</translation>
     </message>
     <message>
         <source>Bearing °</source>
-        <translation type="unfinished"></translation>
+        <translation>Azimut °</translation>
     </message>
     <message>
         <source>Fixes measures</source>
-        <translation type="unfinished">Corregge misure</translation>
+        <translation>Misure corrette</translation>
     </message>
     <message>
         <source>Every point is at its exact place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i punti sono nella loro posizione esatta.</translation>
     </message>
     <message>
         <source>Setting-out sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheda di tracciamento</translation>
     </message>
     <message>
         <source>Horizontal angles (%1) and horizontal distances (m) to the exact places.</source>
-        <translation type="unfinished"></translation>
+        <translation>Angoli orizzontali (%1) e distanze orizzontali (m) verso le posizioni esatte.</translation>
     </message>
     <message>
         <source>Station %1 at X %2, Y %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Stazione %1 in X %2, Y %3</translation>
     </message>
     <message>
         <source>: zero direction as in the survey</source>
-        <translation type="unfinished"></translation>
+        <translation>: direzione zero come nel rilievo</translation>
     </message>
     <message>
         <source>: sight station %1 and set the reading to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>: collimare la stazione %1 e impostare la lettura a %2</translation>
     </message>
     <message>
         <source>St%1 angle</source>
-        <translation type="unfinished">Angolo St%1</translation>
+        <translation>Angolo St%1</translation>
     </message>
     <message>
         <source>St%1 distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza St%1</translation>
     </message>
     <message>
         <source>Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Confronto</translation>
     </message>
     <message>
         <source>Drift of every point in the course&apos;s axes (metres), then the verdicts that changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deriva di ogni punto negli assi del campo (metri), poi gli esiti che sono cambiati.</translation>
     </message>
     <message>
         <source>X before</source>
-        <translation type="unfinished"></translation>
+        <translation>X prima</translation>
     </message>
     <message>
         <source>Y before</source>
-        <translation type="unfinished"></translation>
+        <translation>Y prima</translation>
     </message>
     <message>
         <source>dX</source>
-        <translation type="unfinished"></translation>
+        <translation>dX</translation>
     </message>
     <message>
         <source>dY</source>
-        <translation type="unfinished"></translation>
+        <translation>dY</translation>
     </message>
     <message>
         <source>not checked</source>
-        <translation type="unfinished">non verificato</translation>
+        <translation>non verificato</translation>
     </message>
     <message>
         <source>ok</source>
-        <translation type="unfinished">conforme</translation>
+        <translation>conforme</translation>
     </message>
     <message>
         <source>failed (severity %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>non conforme (gravità %1)</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>N.</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura</translation>
     </message>
     <message>
         <source>Before</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima</translation>
     </message>
     <message>
         <source>After</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopo</translation>
     </message>
     <message>
         <source>Verdict before</source>
-        <translation type="unfinished"></translation>
+        <translation>Esito prima</translation>
     </message>
     <message>
         <source>Verdict after</source>
-        <translation type="unfinished"></translation>
+        <translation>Esito dopo</translation>
     </message>
     <message>
         <source>No verdict changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun esito è cambiato.</translation>
     </message>
 </context>
 <context>
@@ -1973,43 +1975,43 @@ Impossibile leggere il file: %2</translation>
     </message>
     <message>
         <source>%1 of %2 measures within tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 misure su %2 entro la tolleranza</translation>
     </message>
     <message>
         <source>; %1 outside:</source>
-        <translation type="unfinished"></translation>
+        <translation>; %1 fuori:</translation>
     </message>
     <message>
         <source>Key: XX beside a measure: outside its limits; grey row: outside, of severity 1 (orange on screen); black row: outside, of severity 2 (yellow on screen). XX beside a circle: error circle above 0.10 m. A bar under a reading: 0.5 mm for every change after the first. Lengths in metres; angles in degrees (°) unless the column says otherwise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legenda: XX accanto a una misura: fuori dai limiti; riga grigia: fuori, di gravità 1 (arancione a schermo); riga nera: fuori, di gravità 2 (gialla a schermo). XX accanto a un cerchio: cerchio d&apos;errore superiore a 0.10 m. Una barra sotto una lettura: 0.5 mm per ogni modifica dopo la prima. Lunghezze in metri; angoli in gradi (°) salvo diversa indicazione della colonna.</translation>
     </message>
     <message>
         <source>Jump direction: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Direzione del salto: %1</translation>
     </message>
     <message>
         <source>Cable direction: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Senso del cavo: %1</translation>
     </message>
     <message>
         <source>Add buoy radius to polar distance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi il raggio della boa alla distanza polare: %1</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>sì</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>no</translation>
     </message>
     <message>
         <source>Options: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni: %1</translation>
     </message>
     <message>
         <source>Comments: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Commenti: %1</translation>
     </message>
 </context>
 <context>
@@ -2126,7 +2128,7 @@ Impossibile leggere il file: %2</translation>
     </message>
     <message>
         <source>Fixes measures</source>
-        <translation>Corregge misure</translation>
+        <translation>Misure corrette</translation>
     </message>
     <message>
         <source>What to do</source>
@@ -2709,15 +2711,15 @@ Se verificato e tutto è conforme alle regole, metti OK. Non applicabile è NA.<
     </message>
     <message>
         <source>Homologator&apos;s name and E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome ed e-mail dell&apos;omologatore</translation>
     </message>
     <message>
         <source>Chief Judge&apos;s name and E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome ed e-mail del giudice capo</translation>
     </message>
     <message>
         <source>Scorer&apos;s name and E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome ed e-mail del calcolatore</translation>
     </message>
 </context>
 <context>
@@ -3476,11 +3478,11 @@ Premi &apos;send&apos; sul teodolite per inviare la lettura alla riga selezionat
     <name>zandavo::TLanguageMenu</name>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinita di sistema</translation>
     </message>
     <message>
         <source>The language will change when Zandavo is started again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lingua cambierà al prossimo avvio di Zandavo.</translation>
     </message>
 </context>
 <context>
@@ -4070,7 +4072,7 @@ Premi &apos;send&apos; sul teodolite per inviare la lettura alla riga selezionat
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lingua</translation>
     </message>
 </context>
 <context>
