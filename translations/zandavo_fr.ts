@@ -2821,7 +2821,7 @@ Si contrôlé et tout conforme aux règles, mettre OK. Non applicable : NA.</tra
     </message>
     <message>
         <source>in centimetres; a value below 1 is taken as metres (0.22 is 22 cm)</source>
-        <translation>en centimètres ; une valeur inférieure à 1 est prise en mètres (0.22 vaut 22 cm)</translation>
+        <translation>en centimètres ; une valeur inférieure à 1 est prise en mètres (0,22 vaut 22 cm)</translation>
     </message>
     <message>
         <source>Buoy diameter, %1</source>
