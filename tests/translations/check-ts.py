@@ -26,6 +26,21 @@ def places(text):
     return sorted(PLACE.findall(text or ""))
 
 
+def text_of(element):
+    """The whole text of a source or translation: <byte value="xd"/> stands for a control
+    character."""
+    if element is None:
+        return ""
+    text = element.text or ""
+    for child in element:
+        if child.tag == "byte":
+            text += chr(int(child.get("value", "x0")[1:], 16))
+        else:
+            text += text_of(child)
+        text += child.tail or ""
+    return text
+
+
 def messages(root):
     for context in root.iter("context"):
         name = context.findtext("name")
@@ -36,7 +51,7 @@ def messages(root):
 def check_file(path, partial, lupdate, source):
     problems = []
     base = os.path.basename(path)
-    shipped = {(name, m.findtext("source"), m.findtext("comment"))
+    shipped = {(name, text_of(m.find("source")), m.findtext("comment"))
                for name, m in messages(ET.parse(path).getroot())}
     with tempfile.TemporaryDirectory() as work:
         copy = os.path.join(work, base)
@@ -48,7 +63,7 @@ def check_file(path, partial, lupdate, source):
             return [f"{base}: lupdate failed: {run.stderr.strip()}"]
         current = ET.parse(copy).getroot()
     for name, message in messages(current):
-        source_text = message.findtext("source") or ""
+        source_text = text_of(message.find("source"))
         key = (name, source_text, message.findtext("comment"))
         translation = message.find("translation")
         kind = translation.get("type") if translation is not None else "unfinished"
@@ -61,7 +76,7 @@ def check_file(path, partial, lupdate, source):
             problems.append(f"{where}: {kind} (its text is no longer in the sources)")
             continue
         forms = translation.findall("numerusform") if message.get("numerus") == "yes" else [translation]
-        texts = [form.text or "" for form in forms]
+        texts = [text_of(form) for form in forms]
         if kind == "unfinished" or any(not text.strip() for text in texts):
             problems.append(f"{where}: unfinished")
             continue
