@@ -925,6 +925,73 @@
     </message>
 </context>
 <context>
+    <name>OfficialPosition</name>
+    <message>
+        <source>Chief Judge</source>
+        <translation>Chefrichter</translation>
+    </message>
+    <message>
+        <source>Assistant Chief Judge</source>
+        <translation>Stellvertretender Chefrichter</translation>
+    </message>
+    <message>
+        <source>Homologator</source>
+        <translation>Homologator</translation>
+    </message>
+    <message>
+        <source>Assistant Homologator</source>
+        <translation>Stellvertretender Homologator</translation>
+    </message>
+    <message>
+        <source>Technical Officer</source>
+        <translation>Technischer Delegierter</translation>
+    </message>
+    <message>
+        <source>Operation officer</source>
+        <translation>Betriebsleiter</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Auswerter</translation>
+    </message>
+    <message>
+        <source>Assistant Calculator</source>
+        <translation>Stellvertretender Auswerter</translation>
+    </message>
+    <message>
+        <source>Judges</source>
+        <translation>Richter</translation>
+    </message>
+    <message>
+        <source>Chief Driver</source>
+        <translation>Chef-Bootsfahrer</translation>
+    </message>
+    <message>
+        <source>Drivers</source>
+        <translation>Bootsfahrer</translation>
+    </message>
+    <message>
+        <source>Video Trick Timers</source>
+        <translation>Video-Zeitnehmer Figuren</translation>
+    </message>
+    <message>
+        <source>Computer Operators</source>
+        <translation>Computerbediener</translation>
+    </message>
+    <message>
+        <source>Video Operators</source>
+        <translation>Videobediener</translation>
+    </message>
+    <message>
+        <source>Cable Operators</source>
+        <translation>Seilbahnbediener</translation>
+    </message>
+    <message>
+        <source>Safety director</source>
+        <translation>Sicherheitsleiter</translation>
+    </message>
+</context>
+<context>
     <name>SurveyGrid</name>
     <message>
         <source>Station 1</source>
@@ -1918,6 +1985,14 @@ Die Datei kann nicht gelesen werden: %2</translation>
     <message>
         <source>Region</source>
         <translation>Region</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
     </message>
 </context>
 <context>

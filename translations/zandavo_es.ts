@@ -925,6 +925,73 @@
     </message>
 </context>
 <context>
+    <name>OfficialPosition</name>
+    <message>
+        <source>Chief Judge</source>
+        <translation>Juez principal</translation>
+    </message>
+    <message>
+        <source>Assistant Chief Judge</source>
+        <translation>Juez principal adjunto</translation>
+    </message>
+    <message>
+        <source>Homologator</source>
+        <translation>Homologador</translation>
+    </message>
+    <message>
+        <source>Assistant Homologator</source>
+        <translation>Homologador adjunto</translation>
+    </message>
+    <message>
+        <source>Technical Officer</source>
+        <translation>Delegado técnico</translation>
+    </message>
+    <message>
+        <source>Operation officer</source>
+        <translation>Responsable de operaciones</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculador</translation>
+    </message>
+    <message>
+        <source>Assistant Calculator</source>
+        <translation>Calculador adjunto</translation>
+    </message>
+    <message>
+        <source>Judges</source>
+        <translation>Jueces</translation>
+    </message>
+    <message>
+        <source>Chief Driver</source>
+        <translation>Piloto principal</translation>
+    </message>
+    <message>
+        <source>Drivers</source>
+        <translation>Pilotos</translation>
+    </message>
+    <message>
+        <source>Video Trick Timers</source>
+        <translation>Cronometradores de vídeo de figuras</translation>
+    </message>
+    <message>
+        <source>Computer Operators</source>
+        <translation>Operadores informáticos</translation>
+    </message>
+    <message>
+        <source>Video Operators</source>
+        <translation>Operadores de vídeo</translation>
+    </message>
+    <message>
+        <source>Cable Operators</source>
+        <translation>Operadores del cableski</translation>
+    </message>
+    <message>
+        <source>Safety director</source>
+        <translation>Director de seguridad</translation>
+    </message>
+</context>
+<context>
     <name>SurveyGrid</name>
     <message>
         <source>Station 1</source>
@@ -1918,6 +1985,14 @@ No se puede leer el archivo: %2</translation>
     <message>
         <source>I am satisfied with the conduct of the event.&quot;</source>
         <translation>Estoy satisfecho con el desarrollo del evento.»</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
     </message>
 </context>
 <context>

@@ -925,6 +925,73 @@
     </message>
 </context>
 <context>
+    <name>OfficialPosition</name>
+    <message>
+        <source>Chief Judge</source>
+        <translation>Juge principal</translation>
+    </message>
+    <message>
+        <source>Assistant Chief Judge</source>
+        <translation>Juge principal adjoint</translation>
+    </message>
+    <message>
+        <source>Homologator</source>
+        <translation>Homologateur</translation>
+    </message>
+    <message>
+        <source>Assistant Homologator</source>
+        <translation>Homologateur adjoint</translation>
+    </message>
+    <message>
+        <source>Technical Officer</source>
+        <translation>Délégué technique</translation>
+    </message>
+    <message>
+        <source>Operation officer</source>
+        <translation>Responsable des opérations</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculateur</translation>
+    </message>
+    <message>
+        <source>Assistant Calculator</source>
+        <translation>Calculateur adjoint</translation>
+    </message>
+    <message>
+        <source>Judges</source>
+        <translation>Juges</translation>
+    </message>
+    <message>
+        <source>Chief Driver</source>
+        <translation>Pilote principal</translation>
+    </message>
+    <message>
+        <source>Drivers</source>
+        <translation>Pilotes</translation>
+    </message>
+    <message>
+        <source>Video Trick Timers</source>
+        <translation>Chronométreurs vidéo des figures</translation>
+    </message>
+    <message>
+        <source>Computer Operators</source>
+        <translation>Opérateurs informatiques</translation>
+    </message>
+    <message>
+        <source>Video Operators</source>
+        <translation>Opérateurs vidéo</translation>
+    </message>
+    <message>
+        <source>Cable Operators</source>
+        <translation>Opérateurs du téléski</translation>
+    </message>
+    <message>
+        <source>Safety director</source>
+        <translation>Directeur de la sécurité</translation>
+    </message>
+</context>
+<context>
     <name>SurveyGrid</name>
     <message>
         <source>Station 1</source>
@@ -1918,6 +1985,14 @@ Le fichier ne peut pas être lu : %2</translation>
     <message>
         <source>Region</source>
         <translation>Région</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
     </message>
 </context>
 <context>

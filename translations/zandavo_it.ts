@@ -925,6 +925,73 @@
     </message>
 </context>
 <context>
+    <name>OfficialPosition</name>
+    <message>
+        <source>Chief Judge</source>
+        <translation>Giudice capo</translation>
+    </message>
+    <message>
+        <source>Assistant Chief Judge</source>
+        <translation>Giudice capo aggiunto</translation>
+    </message>
+    <message>
+        <source>Homologator</source>
+        <translation>Omologatore</translation>
+    </message>
+    <message>
+        <source>Assistant Homologator</source>
+        <translation>Omologatore aggiunto</translation>
+    </message>
+    <message>
+        <source>Technical Officer</source>
+        <translation>Delegato tecnico</translation>
+    </message>
+    <message>
+        <source>Operation officer</source>
+        <translation>Responsabile delle operazioni</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calcolatore</translation>
+    </message>
+    <message>
+        <source>Assistant Calculator</source>
+        <translation>Calcolatore aggiunto</translation>
+    </message>
+    <message>
+        <source>Judges</source>
+        <translation>Giudici</translation>
+    </message>
+    <message>
+        <source>Chief Driver</source>
+        <translation>Pilota capo</translation>
+    </message>
+    <message>
+        <source>Drivers</source>
+        <translation>Piloti</translation>
+    </message>
+    <message>
+        <source>Video Trick Timers</source>
+        <translation>Cronometristi video delle figure</translation>
+    </message>
+    <message>
+        <source>Computer Operators</source>
+        <translation>Operatori informatici</translation>
+    </message>
+    <message>
+        <source>Video Operators</source>
+        <translation>Operatori video</translation>
+    </message>
+    <message>
+        <source>Cable Operators</source>
+        <translation>Operatori del cableski</translation>
+    </message>
+    <message>
+        <source>Safety director</source>
+        <translation>Direttore della sicurezza</translation>
+    </message>
+</context>
+<context>
     <name>SurveyGrid</name>
     <message>
         <source>Station 1</source>
@@ -1918,6 +1985,14 @@ Impossibile leggere il file: %2</translation>
     <message>
         <source>I am satisfied with the conduct of the event.&quot;</source>
         <translation>Sono soddisfatto dello svolgimento della manifestazione.»</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
     </message>
 </context>
 <context>

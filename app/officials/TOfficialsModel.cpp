@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "OfficialsPrint.h"
 #include "TFileText.h"
 
 namespace zandavo {
@@ -98,6 +99,8 @@ QVariant TOfficialsModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
         if (IsEventColumn(index.column()))
             return {};
+        if (index.column() == ocPosition)
+            return PositionGroupName(cell);
         return TFileText::ToDisplay(cell);
     case Qt::EditRole:
         return TFileText::ToDisplay(cell);

@@ -5,6 +5,8 @@
 #include "DossierFormDef.h"
 #include "DossierPrint.h"
 #include "MarkingTranslator.h"
+#include "OfficialsPrint.h"
+#include "OfficialsTables.h"
 #include "PrintCommands.h"
 #include "RopeTablesPrint.h"
 #include "TElementEditorFactory.h"
@@ -12,6 +14,7 @@
 #include "TFormH.h"
 
 #include <QRegularExpression>
+#include <QTableView>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -103,6 +106,21 @@ TEST_F(CoreTextTranslationTest, PrintoutsAreTranslated)
         EXPECT_TRUE(tables.contains(kMark + english + kMark)) << caption;
         EXPECT_EQ(tables.count(english), tables.count(kMark + english)) << caption;
     }
+}
+
+// The officials' position groups are named in the user's language in the grid and on the report,
+// and each of the document's groups is listed for translation.
+TEST_F(CoreTextTranslationTest, PositionGroupsAreTranslated)
+{
+    for (int group = 0; group < kPositionGroupCount; ++group) {
+        const std::string_view name = PositionGroup(group).name;
+        EXPECT_EQ(PositionGroupName(name), kMark + TFileText::ToDisplay(name) + kMark) << group;
+    }
+    ASSERT_TRUE(form->NewFile());
+    ASSERT_TRUE(form->AddElement(etOfficials));
+    const QAbstractItemModel *grid = form->ShownEditor()->findChild<QTableView *>()->model();
+    EXPECT_EQ(grid->index(0, ocPosition).data().toString(),
+              kMark + QStringLiteral("Chief Judge") + kMark);
 }
 
 // Every word a printout of any element shows goes through the translation: the pages of each kind
