@@ -5,6 +5,13 @@
      command-line tool writes, texts already in the other languages' files) but shown corrected.
      Edited by hand: the update_translations target does not add every message here. -->
 <context>
+    <name>DossierField</name>
+    <message>
+        <source>1.  Ramp width at top and botom is between 3.70m and 4.30m (W 10.02a) :</source>
+        <translation>1.  Ramp width at top and bottom is between 3.70m and 4.30m (W 10.02a) :</translation>
+    </message>
+</context>
+<context>
     <name>SurveyGrid</name>
     <message>
         <source>Mesures</source>
@@ -17,6 +24,20 @@
 </context>
 <context>
     <name>TUserTexts</name>
+    <message>
+        <source>Calcul mode</source>
+        <translation>Calculation mode</translation>
+    </message>
+</context>
+<context>
+    <name>zandavo::TFormCheckUpdate</name>
+    <message>
+        <source>check for update on programm start</source>
+        <translation>check for update on program start</translation>
+    </message>
+</context>
+<context>
+    <name>zandavo::TFormH</name>
     <message>
         <source>Calcul mode</source>
         <translation>Calculation mode</translation>
