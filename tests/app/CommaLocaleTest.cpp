@@ -2,7 +2,7 @@
 // printout show them with the comma, a typed "220.5477" and "220,5477" read alike (the full stop
 // is never taken for the German thousands separator), and the stored lines keep the full stop.
 // The locale is the process's own, so the cases run in a child of this test program started
-// with LC_ALL=de_DE.UTF-8; run anywhere else they are skipped.
+// with LC_ALL=de_DE.UTF-8.
 #include "../output/PrintTestSupport.h"
 #include "PrintCommands.h"
 #include "SurveyEditorFixture.h"
@@ -27,7 +27,8 @@ TEST(CommaLocale, NumbersInAGermanLocale)
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=CommaLocaleChild.*")});
+                {QStringLiteral("--gtest_filter=CommaLocaleChild.*"),
+                 QStringLiteral("--gtest_also_run_disabled_tests")});
     ASSERT_TRUE(child.waitForFinished(60000));
     const QString output = QString::fromLocal8Bit(child.readAll());
     EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
@@ -37,7 +38,8 @@ TEST(CommaLocale, NumbersInAGermanLocale)
 
 using CommaLocaleChild = SurveyEditorTest;
 
-TEST_F(CommaLocaleChild, ShownWithTheCommaReadEitherWayStoredWithTheFullStop)
+// Disabled: only the child run above runs it.
+TEST_F(CommaLocaleChild, DISABLED_ShownWithTheCommaReadEitherWayStoredWithTheFullStop)
 {
     if (QLocale::system().decimalPoint() != QLatin1String(","))
         GTEST_SKIP() << "run by CommaLocale.NumbersInAGermanLocale";
