@@ -1095,7 +1095,7 @@
     </message>
     <message>
         <source>Gate camera angles</source>
-        <translation>Winkel der Torkameras</translation>
+        <translation>Torkamerawinkel</translation>
     </message>
     <message>
         <source>Gate cam. positions</source>
@@ -1111,7 +1111,7 @@
     </message>
     <message>
         <source>End course cameras</source>
-        <translation>Kameras am Streckenende</translation>
+        <translation>Endkameras</translation>
     </message>
     <message>
         <source> %1:s - Y-Axis</source>
