@@ -2794,7 +2794,7 @@ Si se ha comprobado y todo es conforme a las reglas, ponga OK. No aplicable es N
     </message>
     <message>
         <source>Scorer&apos;s name and E-mail</source>
-        <translation>Nombre y correo electrónico del anotador</translation>
+        <translation>Nombre y correo electrónico del calculador</translation>
     </message>
 </context>
 <context>
