@@ -992,6 +992,101 @@
     </message>
 </context>
 <context>
+    <name>OfficialQualification</name>
+    <message>
+        <source>Level 4 homologator (Regional)</source>
+        <translation>Homologator Stufe 4 (regional)</translation>
+    </message>
+    <message>
+        <source>Level 3 homologator (National)</source>
+        <translation>Homologator Stufe 3 (national)</translation>
+    </message>
+    <message>
+        <source>Level 2 homologator</source>
+        <translation>Homologator Stufe 2</translation>
+    </message>
+    <message>
+        <source>Level 1 homologator</source>
+        <translation>Homologator Stufe 1</translation>
+    </message>
+    <message>
+        <source>Level 4 scorer (Regional)</source>
+        <translation>Auswerter Stufe 4 (regional)</translation>
+    </message>
+    <message>
+        <source>Level 3 scorer (National)</source>
+        <translation>Auswerter Stufe 3 (national)</translation>
+    </message>
+    <message>
+        <source>Level 2 scorer</source>
+        <translation>Auswerter Stufe 2</translation>
+    </message>
+    <message>
+        <source>Level 1 scorer</source>
+        <translation>Auswerter Stufe 1</translation>
+    </message>
+    <message>
+        <source>Level 4 driver (Regional)</source>
+        <translation>Bootsfahrer Stufe 4 (regional)</translation>
+    </message>
+    <message>
+        <source>Level 3 driver (National)</source>
+        <translation>Bootsfahrer Stufe 3 (national)</translation>
+    </message>
+    <message>
+        <source>Level 2 driver</source>
+        <translation>Bootsfahrer Stufe 2</translation>
+    </message>
+    <message>
+        <source>Level 1 driver</source>
+        <translation>Bootsfahrer Stufe 1</translation>
+    </message>
+    <message>
+        <source>Level 4 judge (Regional, 2 events)</source>
+        <translation>Richter Stufe 4 (regional, 2 Disziplinen)</translation>
+    </message>
+    <message>
+        <source>Level 4 judge (Regional)</source>
+        <translation>Richter Stufe 4 (regional)</translation>
+    </message>
+    <message>
+        <source>Level 3 judge (National, 2 events)</source>
+        <translation>Richter Stufe 3 (national, 2 Disziplinen)</translation>
+    </message>
+    <message>
+        <source>Level 3 judge (National)</source>
+        <translation>Richter Stufe 3 (national)</translation>
+    </message>
+    <message>
+        <source>Level 2 judge (2 events)</source>
+        <translation>Richter Stufe 2 (2 Disziplinen)</translation>
+    </message>
+    <message>
+        <source>Level 2 judge</source>
+        <translation>Richter Stufe 2</translation>
+    </message>
+    <message>
+        <source>Level 1 judge (2 events)</source>
+        <translation>Richter Stufe 1 (2 Disziplinen)</translation>
+    </message>
+    <message>
+        <source>Level 1 judge</source>
+        <translation>Richter Stufe 1</translation>
+    </message>
+    <message>
+        <source>Level 3 operation officer</source>
+        <translation>Betriebsleiter Stufe 3</translation>
+    </message>
+    <message>
+        <source>Level 2 operation officer</source>
+        <translation>Betriebsleiter Stufe 2</translation>
+    </message>
+    <message>
+        <source>Level 1 operation officer</source>
+        <translation>Betriebsleiter Stufe 1</translation>
+    </message>
+</context>
+<context>
     <name>SurveyGrid</name>
     <message>
         <source>Station 1</source>

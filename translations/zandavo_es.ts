@@ -992,6 +992,101 @@
     </message>
 </context>
 <context>
+    <name>OfficialQualification</name>
+    <message>
+        <source>Level 4 homologator (Regional)</source>
+        <translation>Homologador nivel 4 (regional)</translation>
+    </message>
+    <message>
+        <source>Level 3 homologator (National)</source>
+        <translation>Homologador nivel 3 (nacional)</translation>
+    </message>
+    <message>
+        <source>Level 2 homologator</source>
+        <translation>Homologador nivel 2</translation>
+    </message>
+    <message>
+        <source>Level 1 homologator</source>
+        <translation>Homologador nivel 1</translation>
+    </message>
+    <message>
+        <source>Level 4 scorer (Regional)</source>
+        <translation>Calculador nivel 4 (regional)</translation>
+    </message>
+    <message>
+        <source>Level 3 scorer (National)</source>
+        <translation>Calculador nivel 3 (nacional)</translation>
+    </message>
+    <message>
+        <source>Level 2 scorer</source>
+        <translation>Calculador nivel 2</translation>
+    </message>
+    <message>
+        <source>Level 1 scorer</source>
+        <translation>Calculador nivel 1</translation>
+    </message>
+    <message>
+        <source>Level 4 driver (Regional)</source>
+        <translation>Piloto nivel 4 (regional)</translation>
+    </message>
+    <message>
+        <source>Level 3 driver (National)</source>
+        <translation>Piloto nivel 3 (nacional)</translation>
+    </message>
+    <message>
+        <source>Level 2 driver</source>
+        <translation>Piloto nivel 2</translation>
+    </message>
+    <message>
+        <source>Level 1 driver</source>
+        <translation>Piloto nivel 1</translation>
+    </message>
+    <message>
+        <source>Level 4 judge (Regional, 2 events)</source>
+        <translation>Juez nivel 4 (regional, 2 pruebas)</translation>
+    </message>
+    <message>
+        <source>Level 4 judge (Regional)</source>
+        <translation>Juez nivel 4 (regional)</translation>
+    </message>
+    <message>
+        <source>Level 3 judge (National, 2 events)</source>
+        <translation>Juez nivel 3 (nacional, 2 pruebas)</translation>
+    </message>
+    <message>
+        <source>Level 3 judge (National)</source>
+        <translation>Juez nivel 3 (nacional)</translation>
+    </message>
+    <message>
+        <source>Level 2 judge (2 events)</source>
+        <translation>Juez nivel 2 (2 pruebas)</translation>
+    </message>
+    <message>
+        <source>Level 2 judge</source>
+        <translation>Juez nivel 2</translation>
+    </message>
+    <message>
+        <source>Level 1 judge (2 events)</source>
+        <translation>Juez nivel 1 (2 pruebas)</translation>
+    </message>
+    <message>
+        <source>Level 1 judge</source>
+        <translation>Juez nivel 1</translation>
+    </message>
+    <message>
+        <source>Level 3 operation officer</source>
+        <translation>Responsable de operaciones nivel 3</translation>
+    </message>
+    <message>
+        <source>Level 2 operation officer</source>
+        <translation>Responsable de operaciones nivel 2</translation>
+    </message>
+    <message>
+        <source>Level 1 operation officer</source>
+        <translation>Responsable de operaciones nivel 1</translation>
+    </message>
+</context>
+<context>
     <name>SurveyGrid</name>
     <message>
         <source>Station 1</source>

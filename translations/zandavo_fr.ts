@@ -992,6 +992,101 @@
     </message>
 </context>
 <context>
+    <name>OfficialQualification</name>
+    <message>
+        <source>Level 4 homologator (Regional)</source>
+        <translation>Homologateur niveau 4 (régional)</translation>
+    </message>
+    <message>
+        <source>Level 3 homologator (National)</source>
+        <translation>Homologateur niveau 3 (national)</translation>
+    </message>
+    <message>
+        <source>Level 2 homologator</source>
+        <translation>Homologateur niveau 2</translation>
+    </message>
+    <message>
+        <source>Level 1 homologator</source>
+        <translation>Homologateur niveau 1</translation>
+    </message>
+    <message>
+        <source>Level 4 scorer (Regional)</source>
+        <translation>Calculateur niveau 4 (régional)</translation>
+    </message>
+    <message>
+        <source>Level 3 scorer (National)</source>
+        <translation>Calculateur niveau 3 (national)</translation>
+    </message>
+    <message>
+        <source>Level 2 scorer</source>
+        <translation>Calculateur niveau 2</translation>
+    </message>
+    <message>
+        <source>Level 1 scorer</source>
+        <translation>Calculateur niveau 1</translation>
+    </message>
+    <message>
+        <source>Level 4 driver (Regional)</source>
+        <translation>Pilote niveau 4 (régional)</translation>
+    </message>
+    <message>
+        <source>Level 3 driver (National)</source>
+        <translation>Pilote niveau 3 (national)</translation>
+    </message>
+    <message>
+        <source>Level 2 driver</source>
+        <translation>Pilote niveau 2</translation>
+    </message>
+    <message>
+        <source>Level 1 driver</source>
+        <translation>Pilote niveau 1</translation>
+    </message>
+    <message>
+        <source>Level 4 judge (Regional, 2 events)</source>
+        <translation>Juge niveau 4 (régional, 2 épreuves)</translation>
+    </message>
+    <message>
+        <source>Level 4 judge (Regional)</source>
+        <translation>Juge niveau 4 (régional)</translation>
+    </message>
+    <message>
+        <source>Level 3 judge (National, 2 events)</source>
+        <translation>Juge niveau 3 (national, 2 épreuves)</translation>
+    </message>
+    <message>
+        <source>Level 3 judge (National)</source>
+        <translation>Juge niveau 3 (national)</translation>
+    </message>
+    <message>
+        <source>Level 2 judge (2 events)</source>
+        <translation>Juge niveau 2 (2 épreuves)</translation>
+    </message>
+    <message>
+        <source>Level 2 judge</source>
+        <translation>Juge niveau 2</translation>
+    </message>
+    <message>
+        <source>Level 1 judge (2 events)</source>
+        <translation>Juge niveau 1 (2 épreuves)</translation>
+    </message>
+    <message>
+        <source>Level 1 judge</source>
+        <translation>Juge niveau 1</translation>
+    </message>
+    <message>
+        <source>Level 3 operation officer</source>
+        <translation>Responsable des opérations niveau 3</translation>
+    </message>
+    <message>
+        <source>Level 2 operation officer</source>
+        <translation>Responsable des opérations niveau 2</translation>
+    </message>
+    <message>
+        <source>Level 1 operation officer</source>
+        <translation>Responsable des opérations niveau 1</translation>
+    </message>
+</context>
+<context>
     <name>SurveyGrid</name>
     <message>
         <source>Station 1</source>

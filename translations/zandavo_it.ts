@@ -992,6 +992,101 @@
     </message>
 </context>
 <context>
+    <name>OfficialQualification</name>
+    <message>
+        <source>Level 4 homologator (Regional)</source>
+        <translation>Omologatore livello 4 (regionale)</translation>
+    </message>
+    <message>
+        <source>Level 3 homologator (National)</source>
+        <translation>Omologatore livello 3 (nazionale)</translation>
+    </message>
+    <message>
+        <source>Level 2 homologator</source>
+        <translation>Omologatore livello 2</translation>
+    </message>
+    <message>
+        <source>Level 1 homologator</source>
+        <translation>Omologatore livello 1</translation>
+    </message>
+    <message>
+        <source>Level 4 scorer (Regional)</source>
+        <translation>Calcolatore livello 4 (regionale)</translation>
+    </message>
+    <message>
+        <source>Level 3 scorer (National)</source>
+        <translation>Calcolatore livello 3 (nazionale)</translation>
+    </message>
+    <message>
+        <source>Level 2 scorer</source>
+        <translation>Calcolatore livello 2</translation>
+    </message>
+    <message>
+        <source>Level 1 scorer</source>
+        <translation>Calcolatore livello 1</translation>
+    </message>
+    <message>
+        <source>Level 4 driver (Regional)</source>
+        <translation>Pilota livello 4 (regionale)</translation>
+    </message>
+    <message>
+        <source>Level 3 driver (National)</source>
+        <translation>Pilota livello 3 (nazionale)</translation>
+    </message>
+    <message>
+        <source>Level 2 driver</source>
+        <translation>Pilota livello 2</translation>
+    </message>
+    <message>
+        <source>Level 1 driver</source>
+        <translation>Pilota livello 1</translation>
+    </message>
+    <message>
+        <source>Level 4 judge (Regional, 2 events)</source>
+        <translation>Giudice livello 4 (regionale, 2 specialità)</translation>
+    </message>
+    <message>
+        <source>Level 4 judge (Regional)</source>
+        <translation>Giudice livello 4 (regionale)</translation>
+    </message>
+    <message>
+        <source>Level 3 judge (National, 2 events)</source>
+        <translation>Giudice livello 3 (nazionale, 2 specialità)</translation>
+    </message>
+    <message>
+        <source>Level 3 judge (National)</source>
+        <translation>Giudice livello 3 (nazionale)</translation>
+    </message>
+    <message>
+        <source>Level 2 judge (2 events)</source>
+        <translation>Giudice livello 2 (2 specialità)</translation>
+    </message>
+    <message>
+        <source>Level 2 judge</source>
+        <translation>Giudice livello 2</translation>
+    </message>
+    <message>
+        <source>Level 1 judge (2 events)</source>
+        <translation>Giudice livello 1 (2 specialità)</translation>
+    </message>
+    <message>
+        <source>Level 1 judge</source>
+        <translation>Giudice livello 1</translation>
+    </message>
+    <message>
+        <source>Level 3 operation officer</source>
+        <translation>Responsabile delle operazioni livello 3</translation>
+    </message>
+    <message>
+        <source>Level 2 operation officer</source>
+        <translation>Responsabile delle operazioni livello 2</translation>
+    </message>
+    <message>
+        <source>Level 1 operation officer</source>
+        <translation>Responsabile delle operazioni livello 1</translation>
+    </message>
+</context>
+<context>
     <name>SurveyGrid</name>
     <message>
         <source>Station 1</source>

@@ -12,6 +12,7 @@
 #include "TElementEditorFactory.h"
 #include "TFormElement.h"
 #include "TFormH.h"
+#include "officials/TOfficialsModel.h"
 
 #include <QRegularExpression>
 #include <QTableView>
@@ -108,13 +109,20 @@ TEST_F(CoreTextTranslationTest, PrintoutsAreTranslated)
     }
 }
 
-// The officials' position groups are named in the user's language in the grid and on the report,
-// and each of the document's groups is listed for translation.
-TEST_F(CoreTextTranslationTest, PositionGroupsAreTranslated)
+// The officials' position groups (in the grid and on the report) and qualifications (in the grid
+// and its pick list) are named in the user's language, each of the document's listed for
+// translation.
+TEST_F(CoreTextTranslationTest, PositionGroupsAndQualificationsAreTranslated)
 {
     for (int group = 0; group < kPositionGroupCount; ++group) {
         const std::string_view name = PositionGroup(group).name;
         EXPECT_EQ(PositionGroupName(name), kMark + TFileText::ToDisplay(name) + kMark) << group;
+    }
+    for (int qualification = 1; qualification < kQualificationCount; ++qualification) {
+        const std::string shown = QualificationDisplayText(qualification);
+        EXPECT_TRUE(TOfficialsModel::ShownQualification(shown).endsWith(
+            TFileText::ToDisplay(Qualifications()[std::size_t(qualification)].description) + kMark))
+            << shown;
     }
     ASSERT_TRUE(form->NewFile());
     ASSERT_TRUE(form->AddElement(etOfficials));
