@@ -119,6 +119,19 @@ private:
         page_.TextOutMm(0, 0, kLeftMm + xMm, Mm(y_), font, text);
     }
 
+    // A line of the statement, broken where it would run past the table's rule (a longer
+    // translation); the line after it starts below.
+    void WriteStatement(const TPrintFont &font, const QString &text)
+    {
+        const QStringList rows = TTextPrint::WrappedRows(
+            text, page_.XPixels(kLeftMm + kRuleLengthMm) - page_.XPixels(kLeftMm) - 2,
+            [&](const QString &t) { return page_.TextWidth(font, t); }, false);
+        for (const QString &row : rows) {
+            Write(0, font, row);
+            y_ += Height(font);
+        }
+    }
+
     // The lines of a cell's text in its font: made smaller where it would reach the next
     // column, down to kSmallestPoints, then wrapped.
     std::pair<TPrintFont, QStringList> CellLines(double xMm, double nextMm, const TPrintFont &font,
@@ -152,21 +165,17 @@ private:
                                           "CHIEF JUDGE and OFFICIALS REPORT"));
         y_ += 2 * Height(title);
         const TPrintFont statement = Arial(14, false);
-        const int h = Height(statement);
-        Write(0, statement,
-              QCoreApplication::translate("zandavo::OfficialsPrint",
-                                          "Chief Judge and panel Officials to subscribe:"));
-        y_ += h;
-        Write(0, statement,
-              QCoreApplication::translate(
-                  "zandavo::OfficialsPrint",
-                  "\"I certify compliance with all IWWF and E&A Rules governing the "
-                  "competition."));
-        y_ += h;
-        Write(0, statement,
-              QCoreApplication::translate("zandavo::OfficialsPrint",
-                                          "I am satisfied with the conduct of the event.\""));
-        y_ += 2 * h;
+        WriteStatement(statement, QCoreApplication::translate(
+                                      "zandavo::OfficialsPrint",
+                                      "Chief Judge and panel Officials to subscribe:"));
+        WriteStatement(statement, QCoreApplication::translate(
+                                      "zandavo::OfficialsPrint",
+                                      "\"I certify compliance with all IWWF and E&A Rules "
+                                      "governing the competition."));
+        WriteStatement(statement, QCoreApplication::translate(
+                                      "zandavo::OfficialsPrint",
+                                      "I am satisfied with the conduct of the event.\""));
+        y_ += Height(statement);
     }
 
     void Headings()

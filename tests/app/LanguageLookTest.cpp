@@ -5,8 +5,11 @@
 // French and German, and the first page of a printed survey in Spanish, go to the build tree's
 // screenshots folder (<language>-*.png).
 #include "../output/PrintTestSupport.h"
+#include "DossierPrint.h"
+#include "HomologationDossier.h"
 #include "PrintCommands.h"
 #include "SurveyEditorFixture.h"
+#include "TFileText.h"
 #include "TsFile.h"
 #include "WindowTour.h"
 
@@ -237,6 +240,51 @@ TEST_P(LanguageLookTest, PicturesOfTheMainEditorsAndAPrintedSurvey)
     const QString options = QCoreApplication::translate("TUserTexts", "Homologation level");
     EXPECT_NE(options, QStringLiteral("Homologation level"));
     EXPECT_TRUE(PdfText(pdf).contains(options)) << options.toStdString();
+}
+
+// Every element of a file with surveys of each layout, a 2026 dossier and an officials list
+// printed in the language: no text runs off its page or over another text.
+TEST_P(LanguageLookTest, PrintoutsKeepTheirTextsApart)
+{
+    RegisterDossierPrinters(form->PrintSettings(), ini->DataFolders());
+    OpenPrintCourses();
+    ASSERT_TRUE(form->AddElement(etClassicDossier2026));
+    ASSERT_TRUE(form->AddElement(etOfficials));
+    form->StoreShownEditor();
+    for (int e = 0; e < Dossier().Count(); ++e) {
+        const THomologationElement &element = Dossier().Element(e);
+        if (!CanPrintElement(element.Kind(), form->PrintSettings()))
+            continue;
+        std::vector<TPrintItem> items;
+        THomologationPrint page(TPrintTarget::Pdf, Path(QStringLiteral("apart.pdf")), nullptr);
+        page.SetRecorder(&items);
+        page.BeginDoc();
+        PrintElementTo(page, element, form->PrintSettings());
+        if (HasSketch(element.Kind()))
+            PrintSketchTo(page, element, form->PrintSettings());
+        page.EndDoc();
+        const std::vector<TPrintItem> pages = ItemsOfKind(items, TPrintItem::ikPage);
+        std::vector<TPrintItem> texts;
+        for (const TPrintItem &item : items) {
+            if ((item.kind == TPrintItem::ikText || item.kind == TPrintItem::ikSketchText
+                 || item.kind == TPrintItem::ikFooter)
+                && !item.text.trimmed().isEmpty())
+                texts.push_back(item);
+        }
+        const std::string name = TFileText::ToUtf8(element.ElementCaption());
+        for (std::size_t a = 0; a < texts.size(); ++a) {
+            const QRectF paper = pages[std::size_t(texts[a].page - 1)].mm;
+            EXPECT_TRUE(paper.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(texts[a].mm.normalized()))
+                << name << ": " << texts[a].text.toStdString() << " runs off the page";
+            for (std::size_t b = a + 1; b < texts.size(); ++b) {
+                if (texts[a].page == texts[b].page) {
+                    EXPECT_FALSE(texts[a].ink.intersects(texts[b].ink))
+                        << name << ": " << texts[a].text.toStdString() << " / "
+                        << texts[b].text.toStdString();
+                }
+            }
+        }
+    }
 }
 
 // The survey editor, the 2026 dossier and the officials list at the largest zoom, where the
