@@ -9,6 +9,7 @@
 #include "TSurveyDateTimeEdit.h"
 #include "assistants/TAssistantCommands.h"
 #include "assistants/TFormStart.h"
+#include "corrections/TFormCorrections.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -76,8 +77,9 @@ void VisitCaptions(const QWidget *window, const TCaptionVisit &visit)
     for (const QGroupBox *box : window->findChildren<QGroupBox *>())
         check(box->title(), box, "group box");
     for (const QComboBox *list : window->findChildren<QComboBox *>()) {
-        // An editable list (a dossier's choices) holds data written into the element as shown.
-        if (list->isEditable())
+        // An editable list (a dossier's choices) holds data written into the element as shown;
+        // the corrections window lists the file's other surveys by their names.
+        if (list->isEditable() || list->objectName() == QLatin1String("ComboBoxOtherSurvey"))
             continue;
         for (int i = 0; i < list->count(); ++i)
             check(list->itemText(i), list, "list item of");
@@ -188,6 +190,11 @@ void WindowTourTest::TourWindows(const TLook &look)
              Action("ActionDisplaySketch")->trigger();
          },
          topLevel("zandavo::TFormDraw")},
+        {"corrections", [this] { Survey(etClassicSlalomCourse)->ShowCorrections(); },
+         [this] {
+             return static_cast<QWidget *>(
+                 qobject_cast<TFormH *>(form->ShownEditor())->CorrectionsWindow());
+         }},
     };
     for (const TWindowCase &window : cases) {
         bool opened = false;
