@@ -20,5 +20,7 @@ inline constexpr char kSettingCableskiPlace[] = "CableskiWindow/Place";
 // Officials lists: whether names are suggested from the officials file, in the group of the
 // element's kind ("etOfficials/UseOfficialList").
 inline constexpr char kSettingUseOfficialList[] = "UseOfficialList";
+// The language of the program's texts chosen in the Help menu ("de", "fr"...); none: the system's.
+inline constexpr char kSettingLanguage[] = "Options/Language";
 
 } // namespace zandavo

@@ -254,6 +254,7 @@ const TCommandRow kRows[] = {
 
     // Help
     {.type = R::Outside, .name = "ActionCheckUpdate", .places = {{{P::HelpMenu, 0}}}},
+    {.type = R::SubMenu, .name = "MenuLanguage", .caption = QT_TRANSLATE_NOOP("zandavo::TMainForm", "&Language"), .places = {{{P::HelpMenu, 0}}}},
     {.name = "ActionUserGuide", .caption = QT_TRANSLATE_NOOP("zandavo::TMainForm", "&User guide"), .hint = QT_TRANSLATE_NOOP("zandavo::TMainForm", "Open the user guide"),
      .standardKey = QKeySequence::HelpContents, .places = {{{P::HelpMenu, 1}}},
      .run = [](TMainForm &w, const TCommandRow &) {

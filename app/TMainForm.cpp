@@ -24,6 +24,7 @@
 #include "TFileText.h"
 #include "TFormElement.h"
 #include "TFormH.h"
+#include "TLanguageMenu.h"
 #include "TMainCommands.h"
 #include "TMainDocumentView.h"
 #include "TPanelSplitter.h"
@@ -32,6 +33,7 @@
 #include "TStartSequence.h"
 #include "TStatusPanels.h"
 #include "TSwitchRequestServer.h"
+#include "TTranslations.h"
 #include "TUserTexts.h"
 #include "TWindowEventFilter.h"
 #include "TWindowPlaces.h"
@@ -220,6 +222,8 @@ void TMainForm::CreateCommands()
     m_commands->Build(m_list);
     m_listPopup = m_commands->Menu(TPlaceId::ListPopup);
     m_listPanel->SetOptionsMenu(m_commands->Menu(TPlaceId::ListOptions));
+    new TLanguageMenu(*findChild<QMenu *>(QStringLiteral("MenuLanguage")), m_places, *m_dialogs,
+                      TTranslations::Languages());
     if (auto *recent = findChild<QMenu *>(QStringLiteral("MenuRecentFiles")))
         m_recentFiles = std::make_unique<TRecentFilesMenu>(*this, recent);
 }

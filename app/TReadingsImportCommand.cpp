@@ -33,8 +33,10 @@ TReadingsImportCommand::TReadingsImportCommand(TFormH &editor, TConfirm confirm)
 
 TFileDialogOptions TReadingsImportCommand::FileDialogOptions()
 {
-    return {Tr("Import readings"),
-            Tr("Recorded jobs (*.gsi *.gsi8 *.gsi16 *.sdr *.raw *.csv *.txt);;All files (*)"),
+    return {Tr(QT_TRANSLATE_NOOP("TReadingsImportCommand", "Import readings")),
+            Tr(QT_TRANSLATE_NOOP(
+                "TReadingsImportCommand",
+                "Recorded jobs (*.gsi *.gsi8 *.gsi16 *.sdr *.raw *.csv *.txt);;All files (*)")),
             {},
             {}};
 }
@@ -55,15 +57,19 @@ bool TReadingsImportCommand::Run(const QString &fileName)
     const TSurveyElement survey = m_editor.Survey(); // what the preview works on
     const std::string refusal = ImportRefusal(survey.mode, survey.courseType);
     if (!refusal.empty()) {
-        m_editor.Dialogs().ShowError(Tr("%1\n\nThe readings cannot be imported: %2.")
-                                         .arg(shown, TFileText::ToDisplay(refusal)));
+        m_editor.Dialogs().ShowError(
+            Tr(QT_TRANSLATE_NOOP("TReadingsImportCommand",
+                                 "%1\n\nThe readings cannot be imported: %2."))
+                .arg(shown, TFileText::ToDisplay(refusal)));
         return false;
     }
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly) || file.size() > kLongestJob) {
         m_editor.Dialogs().ShowError(
-            Tr("%1\n\nThe file cannot be read: %2")
-                .arg(shown, file.isOpen() ? Tr("it is too large") : file.errorString()));
+            Tr(QT_TRANSLATE_NOOP("TReadingsImportCommand", "%1\n\nThe file cannot be read: %2"))
+                .arg(shown, file.isOpen()
+                                ? Tr(QT_TRANSLATE_NOOP("TReadingsImportCommand", "it is too large"))
+                                : file.errorString()));
         return false;
     }
     const QByteArray bytes = file.readAll();
@@ -71,8 +77,10 @@ bool TReadingsImportCommand::Run(const QString &fileName)
         ReadRecordedJob(std::string_view(bytes.constData(), std::size_t(bytes.size())),
                         survey.unit);
     if (!job.Ok()) {
-        m_editor.Dialogs().ShowError(Tr("%1\n\nThe readings cannot be imported: %2.")
-                                         .arg(shown, TFileText::ToDisplay(job.error)));
+        m_editor.Dialogs().ShowError(
+            Tr(QT_TRANSLATE_NOOP("TReadingsImportCommand",
+                                 "%1\n\nThe readings cannot be imported: %2."))
+                .arg(shown, TFileText::ToDisplay(job.error)));
         return false;
     }
     TImportReadingsDialog dialog(std::move(job), survey, fileName, &m_editor);

@@ -1,8 +1,10 @@
 #include <QApplication>
 #include <QStringList>
 
+#include <clocale>
 #include <cstdio>
 
+#include "AppSettingsKeys.h"
 #include "DossierPrint.h"
 #include "IniHomologation.h"
 #include "PlatformFolders.h"
@@ -31,6 +33,10 @@ int main(int argc, char *argv[])
     }
 
     QApplication app(argc, argv);
+    // Qt applies the user's locale to the C library, where a German one would write "0,5" in the
+    // numbers the core and the document format with printf (dossier captions and rules); the
+    // shown numbers take the locale's separator from Qt's own locale, which this leaves alone.
+    std::setlocale(LC_NUMERIC, "C");
     // Again without the options Qt took for itself ("-platform NAME", "-style NAME"), which it
     // removed from argv.
     const auto arguments = zandavo::TProgramArguments::Parse(argumentsOf());
@@ -42,11 +48,13 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QString::fromStdString(zandavo::ProductVersion()));
     // Ties the windows to the installed desktop entry (task bar icon and grouping).
     QGuiApplication::setDesktopFileName(QStringLiteral("com.vantrel.Zandavo"));
-    // Before any window exists: captions are translated when the windows are built.
-    zandavo::TTranslations::Install(app);
-
     // The settings holder lives longer than the main window.
     zandavo::TQtSettingsStore store;
+    // Before any window exists: captions are translated when the windows are built. The language
+    // chosen in the Help menu, else the system's.
+    zandavo::TTranslations::Install(
+        app, zandavo::TTranslations::ChosenLocale(
+                 store.Settings().value(QLatin1String(zandavo::kSettingLanguage)).toString()));
     zandavo::TIniHomologation ini(store, zandavo::PlatformDataFolderCandidates());
     zandavo::TMainForm window(ini, store.Settings());
     // Dossier elements print from their lines when they are not the shown one.

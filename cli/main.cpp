@@ -2,6 +2,7 @@
 #include <QGuiApplication>
 
 #include <cerrno>
+#include <clocale>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -128,6 +129,10 @@ int Run(int argc, char *argv[])
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
+    // Qt applies the user's locale to the C library, where a German one would write "0,5" in the
+    // numbers the core formats with printf: they stay machine-readable (Qt's own locale, read
+    // from the environment, is not touched).
+    std::setlocale(LC_NUMERIC, "C");
     QCoreApplication::setApplicationName(QStringLiteral("zandavo-cli"));
     QCoreApplication::setApplicationVersion(QString::fromStdString(zandavo::ProductVersion()));
 

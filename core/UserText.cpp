@@ -101,6 +101,23 @@ constexpr std::array<std::string_view, std::size_t(TTextKey::Count)> kEnglish = 
     "Homologation mode",
     "Angle unit",
     "X-Axis:",
+    "Checks not met",
+    "All checks met.",
+    "(empty)",
+    "outside its limits",
+    "allowed %1 to %2",
+    "allowed %1 to %2 (nominal %3)",
+    "at least %1",
+    "at most %1",
+    "at most %1, right and left heights at most %2 apart",
+    "allowed %1 to %2, the two sides at most %3 apart",
+    "within 0.5 m of half the length to the 7.00 m line",
+    "Ramp %1, right side, height",
+    "Ramp %1, right side, length",
+    "Ramp %1, right side, ratio",
+    "Ramp %1, left side, height",
+    "Ramp %1, left side, length",
+    "Ramp %1, left side, ratio",
 };
 static_assert(!kEnglish.back().empty(), "a key without its English text");
 

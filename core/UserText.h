@@ -122,6 +122,25 @@ enum class TTextKey : unsigned char {
     PanelMode,
     PanelUnit,
     PanelAxis,
+    // The dossier printout's checks: the heading, none failed, an empty value, a field whose rule
+    // is not told; the rules (numbers with their units); a ramp setting field (its row).
+    DossierChecksNotMet,
+    DossierChecksAllMet,
+    DossierCheckEmpty,
+    DossierRuleOutside,
+    DossierRuleAllowed,
+    DossierRuleNominal,
+    DossierRuleAtLeast,
+    DossierRuleAtMost,
+    DossierRuleHeights,
+    DossierRuleSideWidths,
+    DossierRuleHalfLength,
+    DossierRampRightHeight,
+    DossierRampRightLength,
+    DossierRampRightRatio,
+    DossierRampLeftHeight,
+    DossierRampLeftLength,
+    DossierRampLeftRatio,
     Count
 };
 

@@ -18,27 +18,30 @@ std::string Number(long double value)
     return text.data();
 }
 
-std::string Allowed(TCheckRange range, const char *unit = "")
+using K = TTextKey;
+
+TText Allowed(TCheckRange range, const char *unit = "")
 {
-    return "allowed " + Number(range.low) + " to " + Number(range.high) + unit;
+    return {K::DossierRuleAllowed, {Number(range.low), Number(range.high) + unit}};
 }
 
 constexpr std::array<const char *, kRampRowCount> kRampRowNames = {"1m00", "1m25", "1m35",
                                                                    "1m50", "1m65", "1m80"};
 
-std::string RampRule(TElementType kind, TRampRow row, TRampValue value)
+TText RampRule(TElementType kind, TRampRow row, TRampValue value)
 {
     const TRampLimits &l = RampLimits(kind, row);
     switch (value) {
     case rvRightHeight:
     case rvLeftHeight:
-        return "at most " + Number(l.maxHeight) + " m, right and left heights at most "
-               + Number(kMaxUnevenHeights) + " m apart";
+        return {K::DossierRuleHeights,
+                {Number(l.maxHeight) + " m", Number(kMaxUnevenHeights) + " m"}};
     case rvRightLength:
     case rvLeftLength:
         return Allowed({l.minLength, l.maxLength}, " m");
     default:
-        return Allowed({l.minRatio, l.maxRatio}) + " (nominal " + Number(l.nominalRatio) + ")";
+        return {K::DossierRuleNominal,
+                {Number(l.minRatio), Number(l.maxRatio), Number(l.nominalRatio)}};
     }
 }
 
@@ -49,7 +52,7 @@ bool NameHas(const TDossierFieldDef &f, std::string_view part)
 
 } // namespace
 
-std::string CheckRule(const TDossierForm &form, int field)
+TText CheckRuleText(const TDossierForm &form, int field)
 {
     const TDossierFieldDef &f = form.Field(field);
     if (f.rampRow >= 0 && f.rampValue >= 0)
@@ -65,7 +68,7 @@ std::string CheckRule(const TDossierForm &form, int field)
     case C::dcRampWidth:
         return Allowed(kRampWidthRange, " m");
     case C::dcUnderWater:
-        return "at least " + Number(kMinUnderWater) + " m";
+        return {K::DossierRuleAtLeast, {Number(kMinUnderWater) + " m"}};
     case C::dcLength650: {
         const long double l = RampLimits(form.Kind(), rr165).minLength;
         return Allowed({l - kRampMarkTolerance, l + kRampMarkTolerance}, " m");
@@ -76,14 +79,16 @@ std::string CheckRule(const TDossierForm &form, int field)
         return Allowed({l - kRampMarkTolerance, l + kRampMarkTolerance}, " m");
     }
     case C::dcDeviation:
-        return NameHas(f, "Center") ? "at most " + Number(kMaxCentreDeviation) + " cm"
-                                    : "at least " + Number(kMinDeviationPoint) + " m";
+        return NameHas(f, "Center")
+                   ? TText{K::DossierRuleAtMost, {Number(kMaxCentreDeviation) + " cm"}}
+                   : TText{K::DossierRuleAtLeast, {Number(kMinDeviationPoint) + " m"}};
     case C::dcOldDeviation:
-        return NameHas(f, "Point") ? "within 0.5 m of half the length to the 7.00 m line"
-                                   : "at most 2 cm";
+        return NameHas(f, "Point") ? TText{K::DossierRuleHalfLength, {}}
+                                   : TText{K::DossierRuleAtMost, {std::string("2 cm")}};
     case C::dcAverageWidth:
-        return Allowed(kAverageSideWidthRange, " m") + ", the two sides at most "
-               + Number(kMaxAverageSideWidthDifference) + " m apart";
+        return {K::DossierRuleSideWidths,
+                {Number(kAverageSideWidthRange.low), Number(kAverageSideWidthRange.high) + " m",
+                 Number(kMaxAverageSideWidthDifference) + " m"}};
     case C::dcBpmsGateWidth:
         return Allowed(kBpmsGateWidthRange, " m");
     case C::dcBpmsSideWidth:
@@ -106,37 +111,57 @@ std::string CheckRule(const TDossierForm &form, int field)
     return {};
 }
 
+std::string CheckRule(const TDossierForm &form, int field)
+{
+    return EnglishText(CheckRuleText(form, field));
+}
+
+TText RampFieldCaption(const TDossierForm &form, int field)
+{
+    const TDossierFieldDef &f = form.Field(field);
+    if (f.rampRow < 0 || f.rampValue < 0)
+        return {};
+    static constexpr std::array<TTextKey, kRampValueCount> kValues = {
+        K::DossierRampRightHeight, K::DossierRampRightLength, K::DossierRampRightRatio,
+        K::DossierRampLeftHeight,  K::DossierRampLeftLength,  K::DossierRampLeftRatio};
+    return {kValues[std::size_t(f.rampValue)],
+            {std::string(kRampRowNames[std::size_t(f.rampRow)])}};
+}
+
 std::string FieldPaperCaption(const TDossierForm &form, int field)
 {
     const TDossierFieldDef &f = form.Field(field);
-    if (f.rampRow >= 0 && f.rampValue >= 0) {
-        static constexpr std::array<const char *, kRampValueCount> kValues = {
-            "right side, height", "right side, length", "right side, ratio",
-            "left side, height",  "left side, length",  "left side, ratio"};
-        return std::string("Ramp ") + kRampRowNames[std::size_t(f.rampRow)] + ", "
-               + kValues[std::size_t(f.rampValue)];
-    }
+    if (f.rampRow >= 0 && f.rampValue >= 0)
+        return EnglishText(RampFieldCaption(form, field));
     std::string caption(Trimmed(f.caption));
     while (!caption.empty() && (caption.back() == ':' || caption.back() == ' '))
         caption.pop_back();
     return caption.empty() ? std::string(f.name) : caption;
 }
 
+std::vector<int> FieldsNotMet(const TDossierForm &form)
+{
+    std::vector<int> fields;
+    for (int i = 0; i < form.FieldCount(); ++i) {
+        if (form.Shown(i) && form.Status(i) == TFieldStatus::fsRed)
+            fields.push_back(i);
+    }
+    return fields;
+}
+
 TTextLines ChecksNotMetSection(const TDossierForm &form)
 {
-    TTextLines lines = {"Checks not met"};
-    for (int i = 0; i < form.FieldCount(); ++i) {
-        if (!form.Shown(i) || form.Status(i) != TFieldStatus::fsRed)
-            continue;
+    TTextLines lines = {std::string(EnglishText(K::DossierChecksNotMet))};
+    for (const int i : FieldsNotMet(form)) {
         const std::string value(Trimmed(form.Value(i)));
-        std::string line = "  " + Utf8ToCp1252(FieldPaperCaption(form, i)).bytes + ": "
-                           + (value.empty() ? std::string("(empty)") : value);
-        const std::string rule = CheckRule(form, i);
-        line += rule.empty() ? std::string(" - outside its limits") : " - " + rule;
-        lines.push_back(line);
+        const TText rule = CheckRuleText(form, i);
+        lines.push_back(
+            "  " + Utf8ToCp1252(FieldPaperCaption(form, i)).bytes + ": "
+            + (value.empty() ? std::string(EnglishText(K::DossierCheckEmpty)) : value) + " - "
+            + EnglishText(rule.key == K::Count ? TText{K::DossierRuleOutside, {}} : rule));
     }
     if (lines.size() == 1)
-        lines.push_back("  All checks met.");
+        lines.push_back("  " + std::string(EnglishText(K::DossierChecksAllMet)));
     return lines;
 }
 

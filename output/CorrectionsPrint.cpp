@@ -86,15 +86,23 @@ double PrintTable(THomologationPrint &page, const QString &caption, double top,
 void PrintCorrectionsPage(THomologationPrint &page, const TSurveyElement &element,
                           const QString &caption, char decimalSeparator)
 {
-    const QString title = caption + QStringLiteral(" - ") + Tr("Corrections");
+    const QString title = caption + QStringLiteral(" - ")
+                          + Tr(QT_TRANSLATE_NOOP("zandavo::CorrectionsPrint", "Corrections"));
     page.StartPage(TPageOrientation::Portrait);
     page.PrintHeader(title);
     page.TextOutMm(0, 0, kLeftMm, 19, page.TextFont,
-                   Tr("Moves that bring each point to its exact place (metres); along: towards "
-                      "the axis end, across: towards the boat path."));
+                   Tr(QT_TRANSLATE_NOOP(
+                       "zandavo::CorrectionsPrint",
+                       "Moves that bring each point to its exact place (metres); along: towards "
+                       "the axis end, across: towards the boat path.")));
     const std::vector<TPointCorrection> corrections = ComputeCorrections(element);
-    std::vector<QStringList> rows{{Tr("Point"), Tr("Along"), Tr("Across"), Tr("Distance"),
-                                   Tr("Bearing °"), Tr("Fixes measures")}};
+    std::vector<QStringList> rows{
+        {Tr(QT_TRANSLATE_NOOP("zandavo::CorrectionsPrint", "Point")),
+         Tr(QT_TRANSLATE_NOOP("zandavo::CorrectionsPrint", "Along")),
+         Tr(QT_TRANSLATE_NOOP("zandavo::CorrectionsPrint", "Across")),
+         Tr(QT_TRANSLATE_NOOP("zandavo::CorrectionsPrint", "Distance")),
+         Tr(QT_TRANSLATE_NOOP("zandavo::CorrectionsPrint", "Bearing °")),
+         Tr(QT_TRANSLATE_NOOP("zandavo::CorrectionsPrint", "Fixes measures"))}};
     for (const TPointCorrection &c : corrections) {
         if (c.distance < kNoMove)
             continue;
@@ -104,7 +112,8 @@ void PrintCorrectionsPage(THomologationPrint &page, const TSurveyElement &elemen
                         Fixed(c.bearingDeg, 1, decimalSeparator), Numbers(c.fixes)});
     }
     if (rows.size() == 1)
-        rows.push_back({Tr("Every point is at its exact place.")});
+        rows.push_back({Tr(
+            QT_TRANSLATE_NOOP("zandavo::CorrectionsPrint", "Every point is at its exact place."))});
     const double bottom = PrintTable(page, title, 25, {22, -20, -20, -20, -20, 80}, rows);
 
     // The sketch with the moves as arrows, when it still has room on the page.
@@ -123,7 +132,8 @@ void PrintCorrectionsPage(THomologationPrint &page, const TSurveyElement &elemen
 void PrintSettingOutSheet(THomologationPrint &page, const TSettingOut &sheet,
                           const QString &caption, char decimalSeparator)
 {
-    const QString title = caption + QStringLiteral(" - ") + Tr("Setting-out sheet");
+    const QString title = caption + QStringLiteral(" - ")
+                          + Tr(QT_TRANSLATE_NOOP("zandavo::CorrectionsPrint", "Setting-out sheet"));
     page.StartPage(TPageOrientation::Landscape);
     page.PrintHeader(title);
     const QString unit = QString::fromLatin1(AngleUnitListName(sheet.unit).data(),
@@ -131,18 +141,23 @@ void PrintSettingOutSheet(THomologationPrint &page, const TSettingOut &sheet,
     double y = 19;
     page.TextOutMm(
         0, 0, kLeftMm, y, page.TextFont,
-        Tr("Horizontal angles (%1) and horizontal distances (m) to the exact places.").arg(unit));
+        Tr(QT_TRANSLATE_NOOP(
+               "zandavo::CorrectionsPrint",
+               "Horizontal angles (%1) and horizontal distances (m) to the exact places."))
+            .arg(unit));
     y += 5;
     const int decimals = sheet.unit == auRadians ? 6 : 4;
     for (const TSettingOutStation &s : sheet.stations) {
         QString line =
-            Tr("Station %1 at X %2, Y %3")
+            Tr(QT_TRANSLATE_NOOP("zandavo::CorrectionsPrint", "Station %1 at X %2, Y %3"))
                 .arg(s.station)
                 .arg(Fixed(s.at.x, 3, decimalSeparator), Fixed(s.at.y, 3, decimalSeparator));
         if (!s.reference)
-            line += Tr(": zero direction as in the survey");
+            line += Tr(QT_TRANSLATE_NOOP("zandavo::CorrectionsPrint",
+                                         ": zero direction as in the survey"));
         else
-            line += Tr(": sight station %1 and set the reading to %2")
+            line += Tr(QT_TRANSLATE_NOOP("zandavo::CorrectionsPrint",
+                                         ": sight station %1 and set the reading to %2"))
                         .arg(s.reference)
                         .arg(Fixed(s.referenceAngle, decimals, decimalSeparator));
         page.TextOutMm(0, 0, kLeftMm, y, page.SmallFont, line);
@@ -150,9 +165,10 @@ void PrintSettingOutSheet(THomologationPrint &page, const TSettingOut &sheet,
     }
     y += 2;
     std::vector<double> widths{22};
-    QStringList head{Tr("Point")};
+    QStringList head{Tr(QT_TRANSLATE_NOOP("zandavo::CorrectionsPrint", "Point"))};
     for (const TSettingOutStation &s : sheet.stations) {
-        head << Tr("St%1 angle").arg(s.station) << Tr("St%1 distance").arg(s.station);
+        head << Tr(QT_TRANSLATE_NOOP("zandavo::CorrectionsPrint", "St%1 angle")).arg(s.station)
+             << Tr(QT_TRANSLATE_NOOP("zandavo::CorrectionsPrint", "St%1 distance")).arg(s.station);
         widths.push_back(-28);
         widths.push_back(-24);
     }
@@ -171,15 +187,21 @@ void PrintSettingOutSheet(THomologationPrint &page, const TSettingOut &sheet,
 void PrintComparisonPage(THomologationPrint &page, const TSurveyComparison &comparison,
                          const QString &before, const QString &after, char decimalSeparator)
 {
-    const QString title =
-        Tr("Comparison") + QStringLiteral(": ") + before + QStringLiteral(" → ") + after;
+    const QString title = Tr(QT_TRANSLATE_NOOP("zandavo::CorrectionsPrint", "Comparison"))
+                          + QStringLiteral(": ") + before + QStringLiteral(" → ") + after;
     page.StartPage(TPageOrientation::Portrait);
     page.PrintHeader(title);
     page.TextOutMm(0, 0, kLeftMm, 19, page.TextFont,
-                   Tr("Drift of every point in the course's axes (metres), then the verdicts "
-                      "that changed."));
-    std::vector<QStringList> rows{
-        {Tr("Point"), Tr("X before"), Tr("Y before"), Tr("dX"), Tr("dY"), Tr("Distance")}};
+                   Tr(QT_TRANSLATE_NOOP(
+                       "zandavo::CorrectionsPrint",
+                       "Drift of every point in the course's axes (metres), then the verdicts "
+                       "that changed.")));
+    std::vector<QStringList> rows{{Tr(QT_TRANSLATE_NOOP("zandavo::CorrectionsPrint", "Point")),
+                                   Tr(QT_TRANSLATE_NOOP("zandavo::CorrectionsPrint", "X before")),
+                                   Tr(QT_TRANSLATE_NOOP("zandavo::CorrectionsPrint", "Y before")),
+                                   Tr(QT_TRANSLATE_NOOP("zandavo::CorrectionsPrint", "dX")),
+                                   Tr(QT_TRANSLATE_NOOP("zandavo::CorrectionsPrint", "dY")),
+                                   Tr(QT_TRANSLATE_NOOP("zandavo::CorrectionsPrint", "Distance"))}};
     for (const TPointDrift &d : comparison.points)
         rows.push_back({Label(d.index), Fixed(d.before.x, 3, decimalSeparator),
                         Fixed(d.before.y, 3, decimalSeparator), Fixed(d.dx, 3, decimalSeparator),
@@ -187,18 +209,27 @@ void PrintComparisonPage(THomologationPrint &page, const TSurveyComparison &comp
     double y = PrintTable(page, title, 25, {22, -24, -24, -20, -20, -20}, rows);
     const auto verdict = [](bool checked, int status) {
         if (!checked)
-            return Tr("not checked");
-        return status == 0 ? Tr("ok") : Tr("failed (severity %1)").arg(status);
+            return Tr(QT_TRANSLATE_NOOP("zandavo::CorrectionsPrint", "not checked"));
+        return status == 0
+                   ? Tr(QT_TRANSLATE_NOOP("zandavo::CorrectionsPrint", "ok"))
+                   : Tr(QT_TRANSLATE_NOOP("zandavo::CorrectionsPrint", "failed (severity %1)"))
+                         .arg(status);
     };
-    std::vector<QStringList> changes{{Tr("No."), Tr("Measure"), Tr("Before"), Tr("After"),
-                                      Tr("Verdict before"), Tr("Verdict after")}};
+    std::vector<QStringList> changes{
+        {Tr(QT_TRANSLATE_NOOP("zandavo::CorrectionsPrint", "No.")),
+         Tr(QT_TRANSLATE_NOOP("zandavo::CorrectionsPrint", "Measure")),
+         Tr(QT_TRANSLATE_NOOP("zandavo::CorrectionsPrint", "Before")),
+         Tr(QT_TRANSLATE_NOOP("zandavo::CorrectionsPrint", "After")),
+         Tr(QT_TRANSLATE_NOOP("zandavo::CorrectionsPrint", "Verdict before")),
+         Tr(QT_TRANSLATE_NOOP("zandavo::CorrectionsPrint", "Verdict after"))}};
     for (const TVerdictChange &v : comparison.verdicts)
         changes.push_back(
             {QString::number(v.number), TFileText::ToDisplay(MeasureRowCaption(v.number)).trimmed(),
              Fixed(v.valueBefore, 3, decimalSeparator), Fixed(v.valueAfter, 3, decimalSeparator),
              verdict(v.checkedBefore, v.statusBefore), verdict(v.checkedAfter, v.statusAfter)});
     if (changes.size() == 1)
-        changes.push_back({QString(), Tr("No verdict changed.")});
+        changes.push_back(
+            {QString(), Tr(QT_TRANSLATE_NOOP("zandavo::CorrectionsPrint", "No verdict changed."))});
     if (y + 8 + 2 * kRowMm > page.BodyBottomMm()) {
         page.NewPage();
         page.PrintHeader(title);

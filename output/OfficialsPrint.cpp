@@ -39,6 +39,37 @@ constexpr std::array<TReportColumn, 10> kColumns{{
     {QT_TRANSLATE_NOOP("zandavo::OfficialsPrint", "Signature"), 166, -1},
 }};
 
+// The position groups' names in group order, listed for the translation files (a test keeps them
+// equal to the document's table).
+constexpr std::array<const char *, kPositionGroupCount> kPositionNames = {
+    QT_TRANSLATE_NOOP("OfficialPosition", "Chief Judge"),
+    QT_TRANSLATE_NOOP("OfficialPosition", "Assistant Chief Judge"),
+    QT_TRANSLATE_NOOP("OfficialPosition", "Homologator"),
+    QT_TRANSLATE_NOOP("OfficialPosition", "Assistant Homologator"),
+    QT_TRANSLATE_NOOP("OfficialPosition", "Technical Officer"),
+    QT_TRANSLATE_NOOP("OfficialPosition", "Operation officer"),
+    QT_TRANSLATE_NOOP("OfficialPosition", "Calculator"),
+    QT_TRANSLATE_NOOP("OfficialPosition", "Assistant Calculator"),
+    QT_TRANSLATE_NOOP("OfficialPosition", "Judges"),
+    QT_TRANSLATE_NOOP("OfficialPosition", "Chief Driver"),
+    QT_TRANSLATE_NOOP("OfficialPosition", "Drivers"),
+    QT_TRANSLATE_NOOP("OfficialPosition", "Video Trick Timers"),
+    QT_TRANSLATE_NOOP("OfficialPosition", "Computer Operators"),
+    QT_TRANSLATE_NOOP("OfficialPosition", "Video Operators"),
+    QT_TRANSLATE_NOOP("OfficialPosition", "Cable Operators"),
+    QT_TRANSLATE_NOOP("OfficialPosition", "Safety director"),
+};
+
+// A stored yes or no of an event column as the report shows it.
+QString EventText(const std::string &stored)
+{
+    if (stored == "Yes")
+        return QCoreApplication::translate("zandavo::OfficialsPrint", "Yes");
+    if (stored == "No")
+        return QCoreApplication::translate("zandavo::OfficialsPrint", "No");
+    return TFileText::ToDisplay(stored);
+}
+
 TPrintFont Arial(double points, bool bold)
 {
     TPrintFont font{ArialFont(points)};
@@ -50,16 +81,15 @@ TPrintFont Arial(double points, bool bold)
 // only where withPosition.
 std::array<QString, kColumns.size()> RowTexts(const TOfficialRow &row, bool withPosition)
 {
-    return {withPosition ? TFileText::ToDisplay(std::string(PositionGroup(row.Group()).name))
-                         : QString(),
+    return {withPosition ? PositionGroupName(PositionGroup(row.Group()).name) : QString(),
             TFileText::ToDisplay(row.PrintedName()),
             TFileText::ToDisplay(row[ocCountry].substr(0, 3)),
             TFileText::ToDisplay(QualificationCodeOf(row[ocQualification])),
             TFileText::ToDisplay(row[ocRegion]),
             TFileText::ToDisplay(row[ocOfficialId]),
-            TFileText::ToDisplay(row[ocSlalom]),
-            TFileText::ToDisplay(row[ocTricks]),
-            TFileText::ToDisplay(row[ocJump]),
+            EventText(row[ocSlalom]),
+            EventText(row[ocTricks]),
+            EventText(row[ocJump]),
             QString()};
 }
 
@@ -87,6 +117,19 @@ private:
     void Write(double xMm, const TPrintFont &font, const QString &text)
     {
         page_.TextOutMm(0, 0, kLeftMm + xMm, Mm(y_), font, text);
+    }
+
+    // A line of the statement, broken where it would run past the table's rule (a longer
+    // translation); the line after it starts below.
+    void WriteStatement(const TPrintFont &font, const QString &text)
+    {
+        const QStringList rows = TTextPrint::WrappedRows(
+            text, page_.XPixels(kLeftMm + kRuleLengthMm) - page_.XPixels(kLeftMm) - 2,
+            [&](const QString &t) { return page_.TextWidth(font, t); }, false);
+        for (const QString &row : rows) {
+            Write(0, font, row);
+            y_ += Height(font);
+        }
     }
 
     // The lines of a cell's text in its font: made smaller where it would reach the next
@@ -122,21 +165,17 @@ private:
                                           "CHIEF JUDGE and OFFICIALS REPORT"));
         y_ += 2 * Height(title);
         const TPrintFont statement = Arial(14, false);
-        const int h = Height(statement);
-        Write(0, statement,
-              QCoreApplication::translate("zandavo::OfficialsPrint",
-                                          "Chief Judge and panel Officials to subscribe:"));
-        y_ += h;
-        Write(0, statement,
-              QCoreApplication::translate(
-                  "zandavo::OfficialsPrint",
-                  "\"I certify compliance with all IWWF and E&A Rules governing the "
-                  "competition."));
-        y_ += h;
-        Write(0, statement,
-              QCoreApplication::translate("zandavo::OfficialsPrint",
-                                          "I am satisfied with the conduct of the event.\""));
-        y_ += 2 * h;
+        WriteStatement(statement, QCoreApplication::translate(
+                                      "zandavo::OfficialsPrint",
+                                      "Chief Judge and panel Officials to subscribe:"));
+        WriteStatement(statement, QCoreApplication::translate(
+                                      "zandavo::OfficialsPrint",
+                                      "\"I certify compliance with all IWWF and E&A Rules "
+                                      "governing the competition."));
+        WriteStatement(statement, QCoreApplication::translate(
+                                      "zandavo::OfficialsPrint",
+                                      "I am satisfied with the conduct of the event.\""));
+        y_ += Height(statement);
     }
 
     void Headings()
@@ -214,6 +253,15 @@ void PrintOfficialsReport(THomologationPrint &page, const QString &caption,
         throw;
     }
     page.EndPage();
+}
+
+QString PositionGroupName(std::string_view name)
+{
+    for (const char *listed : kPositionNames) {
+        if (name == listed)
+            return QCoreApplication::translate("OfficialPosition", listed);
+    }
+    return TFileText::ToDisplay(name);
 }
 
 } // namespace zandavo

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <string_view>
 #include <vector>
 
 #include "OfficialRows.h"
@@ -16,5 +17,9 @@ class THomologationPrint;
 // starts is ended before it returns.
 void PrintOfficialsReport(THomologationPrint &page, const QString &caption,
                           const std::vector<TOfficialRow> &rows);
+
+// A position group's name (as the document's table writes it, Windows-1252) in the user's
+// language, as the officials grid and the report show it.
+QString PositionGroupName(std::string_view name);
 
 } // namespace zandavo

@@ -74,6 +74,8 @@ QString Shown(TTextKey key, const std::string &written)
 QString Caption(const TPanelField &field) { return Shown(field.captionKey, field.caption); }
 QString Value(const TPanelField &field) { return Shown(field.textKey, field.text); }
 
+// A text of this printout in the user's language; each is marked with QT_TRANSLATE_NOOP, which lupdate
+// lists (it does not know this function).
 QString Tr(const char *text) { return QCoreApplication::translate("zandavo::SurveyPrint", text); }
 
 // The unit a points column's values are in, by its title, or empty.
@@ -484,14 +486,17 @@ void TSurveyLayout::Result()
     if (checked == 0)
         return;
     const int failed = m_element.failedSeverity1 + m_element.failedSeverity2;
-    QString line = Tr("%1 of %2 measures within tolerance").arg(checked - failed).arg(checked);
+    QString line =
+        Tr(QT_TRANSLATE_NOOP("zandavo::SurveyPrint", "%1 of %2 measures within tolerance"))
+            .arg(checked - failed)
+            .arg(checked);
     QStringList outside;
     const TResultsTable &table = m_content.measures;
     for (std::size_t r = 1; r < table.rows.size(); ++r)
         if (table.rows[r][1].colour != 0)
             outside << TGridCaptions::MeasureCell(table, int(r), 0).trimmed();
     if (failed > 0)
-        line += Tr("; %1 outside:").arg(failed);
+        line += Tr(QT_TRANSLATE_NOOP("zandavo::SurveyPrint", "; %1 outside:")).arg(failed);
     double y = 19;
     y = WriteWrapped(y, m_page.TitleFont, line);
     if (!outside.isEmpty())
@@ -502,30 +507,37 @@ void TSurveyLayout::Result()
 void TSurveyLayout::Notes()
 {
     QStringList notes;
-    notes << Tr("Key: XX beside a measure: outside its limits; grey row: outside, of severity 1 "
-                "(orange on screen); black row: outside, of severity 2 (yellow on screen). XX "
-                "beside a circle: error circle above 0.10 m. A bar under a reading: 0.5 mm for "
-                "every change after the first. Lengths in metres; angles in degrees (\u00B0) "
-                "unless the column says otherwise.");
+    notes << Tr(QT_TRANSLATE_NOOP(
+        "zandavo::SurveyPrint",
+        "Key: XX beside a measure: outside its limits; grey row: outside, of severity 1 "
+        "(orange on screen); black row: outside, of severity 2 (yellow on screen). XX "
+        "beside a circle: error circle above 0.10 m. A bar under a reading: 0.5 mm for "
+        "every change after the first. Lengths in metres; angles in degrees (\u00B0) "
+        "unless the column says otherwise."));
     const TCourseTypeInfo &row = CourseTypeInfo(m_element.courseType);
     QStringList options;
     if (row.jumpDirection)
-        options << Tr("Jump direction: %1")
+        options << Tr(QT_TRANSLATE_NOOP("zandavo::SurveyPrint", "Jump direction: %1"))
                        .arg(TUserTexts::Text(JumpDirectionListKey(m_element.jumpDirection)));
     if (row.cableDirection)
-        options << Tr("Cable direction: %1")
+        options << Tr(QT_TRANSLATE_NOOP("zandavo::SurveyPrint", "Cable direction: %1"))
                        .arg(TUserTexts::Text(CableDirectionListKey(m_element.cableDirection)));
     if (m_element.mode == hmPolar || m_element.mode == hmXY)
-        options << Tr("Add buoy radius to polar distance: %1")
-                       .arg(m_element.useBuoyRadius ? Tr("yes") : Tr("no"));
+        options << Tr(QT_TRANSLATE_NOOP("zandavo::SurveyPrint",
+                                        "Add buoy radius to polar distance: %1"))
+                       .arg(m_element.useBuoyRadius
+                                ? Tr(QT_TRANSLATE_NOOP("zandavo::SurveyPrint", "yes"))
+                                : Tr(QT_TRANSLATE_NOOP("zandavo::SurveyPrint", "no")));
     if (!options.isEmpty())
-        notes << Tr("Options: %1").arg(options.join(QStringLiteral("; ")));
+        notes << Tr(QT_TRANSLATE_NOOP("zandavo::SurveyPrint", "Options: %1"))
+                     .arg(options.join(QStringLiteral("; ")));
     QStringList comments;
     for (const std::string &comment : m_element.comments)
         if (const QString text = TFileText::ToDisplay(comment).trimmed(); !text.isEmpty())
             comments << text;
     if (!comments.isEmpty())
-        notes << Tr("Comments: %1").arg(comments.join(QStringLiteral(" / ")));
+        notes << Tr(QT_TRANSLATE_NOOP("zandavo::SurveyPrint", "Comments: %1"))
+                     .arg(comments.join(QStringLiteral(" / ")));
 
     const TPrintFont &font = m_page.SmallFont;
     const double lineHeight = m_page.TextHeight(font) / m_page.PixelsPerMm();

@@ -119,6 +119,23 @@ constexpr std::array<const char *, std::size_t(TTextKey::Count)> kSource = {
     QT_TRANSLATE_NOOP("TUserTexts", "Homologation mode"),
     QT_TRANSLATE_NOOP("TUserTexts", "Angle unit"),
     QT_TRANSLATE_NOOP("TUserTexts", "X-Axis:"),
+    QT_TRANSLATE_NOOP("TUserTexts", "Checks not met"),
+    QT_TRANSLATE_NOOP("TUserTexts", "All checks met."),
+    QT_TRANSLATE_NOOP("TUserTexts", "(empty)"),
+    QT_TRANSLATE_NOOP("TUserTexts", "outside its limits"),
+    QT_TRANSLATE_NOOP("TUserTexts", "allowed %1 to %2"),
+    QT_TRANSLATE_NOOP("TUserTexts", "allowed %1 to %2 (nominal %3)"),
+    QT_TRANSLATE_NOOP("TUserTexts", "at least %1"),
+    QT_TRANSLATE_NOOP("TUserTexts", "at most %1"),
+    QT_TRANSLATE_NOOP("TUserTexts", "at most %1, right and left heights at most %2 apart"),
+    QT_TRANSLATE_NOOP("TUserTexts", "allowed %1 to %2, the two sides at most %3 apart"),
+    QT_TRANSLATE_NOOP("TUserTexts", "within 0.5 m of half the length to the 7.00 m line"),
+    QT_TRANSLATE_NOOP("TUserTexts", "Ramp %1, right side, height"),
+    QT_TRANSLATE_NOOP("TUserTexts", "Ramp %1, right side, length"),
+    QT_TRANSLATE_NOOP("TUserTexts", "Ramp %1, right side, ratio"),
+    QT_TRANSLATE_NOOP("TUserTexts", "Ramp %1, left side, height"),
+    QT_TRANSLATE_NOOP("TUserTexts", "Ramp %1, left side, length"),
+    QT_TRANSLATE_NOOP("TUserTexts", "Ramp %1, left side, ratio"),
 };
 static_assert(kSource.back() != nullptr, "a key without its source text");
 

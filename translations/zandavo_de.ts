@@ -925,6 +925,168 @@
     </message>
 </context>
 <context>
+    <name>OfficialPosition</name>
+    <message>
+        <source>Chief Judge</source>
+        <translation>Chefrichter</translation>
+    </message>
+    <message>
+        <source>Assistant Chief Judge</source>
+        <translation>Stellvertretender Chefrichter</translation>
+    </message>
+    <message>
+        <source>Homologator</source>
+        <translation>Homologator</translation>
+    </message>
+    <message>
+        <source>Assistant Homologator</source>
+        <translation>Stellvertretender Homologator</translation>
+    </message>
+    <message>
+        <source>Technical Officer</source>
+        <translation>Technischer Delegierter</translation>
+    </message>
+    <message>
+        <source>Operation officer</source>
+        <translation>Betriebsleiter</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Auswerter</translation>
+    </message>
+    <message>
+        <source>Assistant Calculator</source>
+        <translation>Stellvertretender Auswerter</translation>
+    </message>
+    <message>
+        <source>Judges</source>
+        <translation>Richter</translation>
+    </message>
+    <message>
+        <source>Chief Driver</source>
+        <translation>Chef-Bootsfahrer</translation>
+    </message>
+    <message>
+        <source>Drivers</source>
+        <translation>Bootsfahrer</translation>
+    </message>
+    <message>
+        <source>Video Trick Timers</source>
+        <translation>Video-Zeitnehmer Figuren</translation>
+    </message>
+    <message>
+        <source>Computer Operators</source>
+        <translation>Computerbediener</translation>
+    </message>
+    <message>
+        <source>Video Operators</source>
+        <translation>Videobediener</translation>
+    </message>
+    <message>
+        <source>Cable Operators</source>
+        <translation>Seilbahnbediener</translation>
+    </message>
+    <message>
+        <source>Safety director</source>
+        <translation>Sicherheitsleiter</translation>
+    </message>
+</context>
+<context>
+    <name>OfficialQualification</name>
+    <message>
+        <source>Level 4 homologator (Regional)</source>
+        <translation>Homologator Stufe 4 (regional)</translation>
+    </message>
+    <message>
+        <source>Level 3 homologator (National)</source>
+        <translation>Homologator Stufe 3 (national)</translation>
+    </message>
+    <message>
+        <source>Level 2 homologator</source>
+        <translation>Homologator Stufe 2</translation>
+    </message>
+    <message>
+        <source>Level 1 homologator</source>
+        <translation>Homologator Stufe 1</translation>
+    </message>
+    <message>
+        <source>Level 4 scorer (Regional)</source>
+        <translation>Auswerter Stufe 4 (regional)</translation>
+    </message>
+    <message>
+        <source>Level 3 scorer (National)</source>
+        <translation>Auswerter Stufe 3 (national)</translation>
+    </message>
+    <message>
+        <source>Level 2 scorer</source>
+        <translation>Auswerter Stufe 2</translation>
+    </message>
+    <message>
+        <source>Level 1 scorer</source>
+        <translation>Auswerter Stufe 1</translation>
+    </message>
+    <message>
+        <source>Level 4 driver (Regional)</source>
+        <translation>Bootsfahrer Stufe 4 (regional)</translation>
+    </message>
+    <message>
+        <source>Level 3 driver (National)</source>
+        <translation>Bootsfahrer Stufe 3 (national)</translation>
+    </message>
+    <message>
+        <source>Level 2 driver</source>
+        <translation>Bootsfahrer Stufe 2</translation>
+    </message>
+    <message>
+        <source>Level 1 driver</source>
+        <translation>Bootsfahrer Stufe 1</translation>
+    </message>
+    <message>
+        <source>Level 4 judge (Regional, 2 events)</source>
+        <translation>Richter Stufe 4 (regional, 2 Disziplinen)</translation>
+    </message>
+    <message>
+        <source>Level 4 judge (Regional)</source>
+        <translation>Richter Stufe 4 (regional)</translation>
+    </message>
+    <message>
+        <source>Level 3 judge (National, 2 events)</source>
+        <translation>Richter Stufe 3 (national, 2 Disziplinen)</translation>
+    </message>
+    <message>
+        <source>Level 3 judge (National)</source>
+        <translation>Richter Stufe 3 (national)</translation>
+    </message>
+    <message>
+        <source>Level 2 judge (2 events)</source>
+        <translation>Richter Stufe 2 (2 Disziplinen)</translation>
+    </message>
+    <message>
+        <source>Level 2 judge</source>
+        <translation>Richter Stufe 2</translation>
+    </message>
+    <message>
+        <source>Level 1 judge (2 events)</source>
+        <translation>Richter Stufe 1 (2 Disziplinen)</translation>
+    </message>
+    <message>
+        <source>Level 1 judge</source>
+        <translation>Richter Stufe 1</translation>
+    </message>
+    <message>
+        <source>Level 3 operation officer</source>
+        <translation>Betriebsleiter Stufe 3</translation>
+    </message>
+    <message>
+        <source>Level 2 operation officer</source>
+        <translation>Betriebsleiter Stufe 2</translation>
+    </message>
+    <message>
+        <source>Level 1 operation officer</source>
+        <translation>Betriebsleiter Stufe 1</translation>
+    </message>
+</context>
+<context>
     <name>SurveyGrid</name>
     <message>
         <source>Station 1</source>
@@ -988,7 +1150,7 @@
     </message>
     <message>
         <source>Mesures</source>
-        <translation>Maße</translation>
+        <translation>Gemessen</translation>
     </message>
     <message>
         <source>Exact</source>
@@ -1028,7 +1190,7 @@
     </message>
     <message>
         <source>Gate camera angles</source>
-        <translation>Winkel der Torkameras</translation>
+        <translation>Torkamerawinkel</translation>
     </message>
     <message>
         <source>Gate cam. positions</source>
@@ -1044,7 +1206,7 @@
     </message>
     <message>
         <source>End course cameras</source>
-        <translation>Kameras am Streckenende</translation>
+        <translation>Endkameras</translation>
     </message>
     <message>
         <source> %1:s - Y-Axis</source>
@@ -1255,6 +1417,37 @@ Datei gespeichert.</translation>
     <message>
         <source>The homologation file to open (.hom).</source>
         <translation>Die zu öffnende Homologationsdatei (.hom).</translation>
+    </message>
+</context>
+<context>
+    <name>TReadingsImportCommand</name>
+    <message>
+        <source>Import readings</source>
+        <translation>Messwerte importieren</translation>
+    </message>
+    <message>
+        <source>Recorded jobs (*.gsi *.gsi8 *.gsi16 *.sdr *.raw *.csv *.txt);;All files (*)</source>
+        <translation>Aufgezeichnete Jobs (*.gsi *.gsi8 *.gsi16 *.sdr *.raw *.csv *.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>%1
+
+The readings cannot be imported: %2.</source>
+        <translation>%1
+
+Die Messwerte können nicht importiert werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1
+
+The file cannot be read: %2</source>
+        <translation>%1
+
+Die Datei kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>sie ist zu groß</translation>
     </message>
 </context>
 <context>
@@ -1630,6 +1823,205 @@ Datei gespeichert.</translation>
         <source>Line %1 skipped: %2 fields where the header has %3</source>
         <translation>Zeile %1 übersprungen: %2 Felder, wo die Kopfzeile %3 hat</translation>
     </message>
+    <message>
+        <source>Checks not met</source>
+        <translation>Nicht erfüllte Prüfungen</translation>
+    </message>
+    <message>
+        <source>All checks met.</source>
+        <translation>Alle Prüfungen erfüllt.</translation>
+    </message>
+    <message>
+        <source>(empty)</source>
+        <translation>(leer)</translation>
+    </message>
+    <message>
+        <source>outside its limits</source>
+        <translation>außerhalb der Grenzen</translation>
+    </message>
+    <message>
+        <source>allowed %1 to %2</source>
+        <translation>zulässig %1 bis %2</translation>
+    </message>
+    <message>
+        <source>allowed %1 to %2 (nominal %3)</source>
+        <translation>zulässig %1 bis %2 (Nennwert %3)</translation>
+    </message>
+    <message>
+        <source>at least %1</source>
+        <translation>mindestens %1</translation>
+    </message>
+    <message>
+        <source>at most %1</source>
+        <translation>höchstens %1</translation>
+    </message>
+    <message>
+        <source>at most %1, right and left heights at most %2 apart</source>
+        <translation>höchstens %1, rechte und linke Höhe weichen höchstens %2 voneinander ab</translation>
+    </message>
+    <message>
+        <source>allowed %1 to %2, the two sides at most %3 apart</source>
+        <translation>zulässig %1 bis %2, die beiden Seiten weichen höchstens %3 voneinander ab</translation>
+    </message>
+    <message>
+        <source>within 0.5 m of half the length to the 7.00 m line</source>
+        <translation>innerhalb von 0,5 m um die halbe Länge bis zur 7,00-m-Linie</translation>
+    </message>
+    <message>
+        <source>Ramp %1, right side, height</source>
+        <translation>Schanze %1, rechte Seite, Höhe</translation>
+    </message>
+    <message>
+        <source>Ramp %1, right side, length</source>
+        <translation>Schanze %1, rechte Seite, Länge</translation>
+    </message>
+    <message>
+        <source>Ramp %1, right side, ratio</source>
+        <translation>Schanze %1, rechte Seite, Verhältnis</translation>
+    </message>
+    <message>
+        <source>Ramp %1, left side, height</source>
+        <translation>Schanze %1, linke Seite, Höhe</translation>
+    </message>
+    <message>
+        <source>Ramp %1, left side, length</source>
+        <translation>Schanze %1, linke Seite, Länge</translation>
+    </message>
+    <message>
+        <source>Ramp %1, left side, ratio</source>
+        <translation>Schanze %1, linke Seite, Verhältnis</translation>
+    </message>
+</context>
+<context>
+    <name>zandavo::CorrectionsPrint</name>
+    <message>
+        <source>Corrections</source>
+        <translation>Korrekturen</translation>
+    </message>
+    <message>
+        <source>Moves that bring each point to its exact place (metres); along: towards the axis end, across: towards the boat path.</source>
+        <translation>Verschiebungen, die jeden Punkt an seine Sollposition bringen (Meter); längs: zum Achsende hin, quer: zur Bootsspur hin.</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>Punkt</translation>
+    </message>
+    <message>
+        <source>Along</source>
+        <translation>Längs</translation>
+    </message>
+    <message>
+        <source>Across</source>
+        <translation>Quer</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distanz</translation>
+    </message>
+    <message>
+        <source>Bearing °</source>
+        <translation>Richtung °</translation>
+    </message>
+    <message>
+        <source>Fixes measures</source>
+        <translation>Behebt Maße</translation>
+    </message>
+    <message>
+        <source>Every point is at its exact place.</source>
+        <translation>Jeder Punkt liegt an seiner Sollposition.</translation>
+    </message>
+    <message>
+        <source>Setting-out sheet</source>
+        <translation>Absteckblatt</translation>
+    </message>
+    <message>
+        <source>Horizontal angles (%1) and horizontal distances (m) to the exact places.</source>
+        <translation>Horizontalwinkel (%1) und Horizontaldistanzen (m) zu den Sollpositionen.</translation>
+    </message>
+    <message>
+        <source>Station %1 at X %2, Y %3</source>
+        <translation>Station %1 bei X %2, Y %3</translation>
+    </message>
+    <message>
+        <source>: zero direction as in the survey</source>
+        <translation>: Nullrichtung wie bei der Vermessung</translation>
+    </message>
+    <message>
+        <source>: sight station %1 and set the reading to %2</source>
+        <translation>: Station %1 anzielen und den Horizontalkreis auf %2 einstellen</translation>
+    </message>
+    <message>
+        <source>St%1 angle</source>
+        <translation>St%1 Winkel</translation>
+    </message>
+    <message>
+        <source>St%1 distance</source>
+        <translation>St%1 Distanz</translation>
+    </message>
+    <message>
+        <source>Comparison</source>
+        <translation>Vergleich</translation>
+    </message>
+    <message>
+        <source>Drift of every point in the course&apos;s axes (metres), then the verdicts that changed.</source>
+        <translation>Verschiebung jedes Punktes in den Achsen der Strecke (Meter), danach die geänderten Ergebnisse.</translation>
+    </message>
+    <message>
+        <source>X before</source>
+        <translation>X vorher</translation>
+    </message>
+    <message>
+        <source>Y before</source>
+        <translation>Y vorher</translation>
+    </message>
+    <message>
+        <source>dX</source>
+        <translation>dX</translation>
+    </message>
+    <message>
+        <source>dY</source>
+        <translation>dY</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>nicht geprüft</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>ok</translation>
+    </message>
+    <message>
+        <source>failed (severity %1)</source>
+        <translation>nicht erfüllt (Schweregrad %1)</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>Maß</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Vorher</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Nachher</translation>
+    </message>
+    <message>
+        <source>Verdict before</source>
+        <translation>Ergebnis vorher</translation>
+    </message>
+    <message>
+        <source>Verdict after</source>
+        <translation>Ergebnis nachher</translation>
+    </message>
+    <message>
+        <source>No verdict changed.</source>
+        <translation>Kein Ergebnis hat sich geändert.</translation>
+    </message>
 </context>
 <context>
     <name>zandavo::OfficialsPrint</name>
@@ -1689,6 +2081,14 @@ Datei gespeichert.</translation>
         <source>Region</source>
         <translation>Region</translation>
     </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
 </context>
 <context>
     <name>zandavo::RopeTablesPrint</name>
@@ -1742,6 +2142,46 @@ Datei gespeichert.</translation>
     <message>
         <source>Distances</source>
         <translation>Distanzen</translation>
+    </message>
+    <message>
+        <source>%1 of %2 measures within tolerance</source>
+        <translation>%1 von %2 Maßen innerhalb der Toleranz</translation>
+    </message>
+    <message>
+        <source>; %1 outside:</source>
+        <translation>; %1 außerhalb:</translation>
+    </message>
+    <message>
+        <source>Key: XX beside a measure: outside its limits; grey row: outside, of severity 1 (orange on screen); black row: outside, of severity 2 (yellow on screen). XX beside a circle: error circle above 0.10 m. A bar under a reading: 0.5 mm for every change after the first. Lengths in metres; angles in degrees (°) unless the column says otherwise.</source>
+        <translation>Legende: XX neben einem Maß: außerhalb seiner Grenzen; graue Zeile: außerhalb, Schweregrad 1 (am Bildschirm orange); schwarze Zeile: außerhalb, Schweregrad 2 (am Bildschirm gelb). XX neben einem Kreis: Fehlerkreis über 0,10 m. Ein Balken unter einem Messwert: 0,5 mm für jede Änderung nach der ersten. Längen in Metern; Winkel in Grad (°), sofern die Spalte nichts anderes angibt.</translation>
+    </message>
+    <message>
+        <source>Jump direction: %1</source>
+        <translation>Sprungrichtung: %1</translation>
+    </message>
+    <message>
+        <source>Cable direction: %1</source>
+        <translation>Umlaufrichtung: %1</translation>
+    </message>
+    <message>
+        <source>Add buoy radius to polar distance: %1</source>
+        <translation>Bojenradius zur Polardistanz addieren: %1</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>Options: %1</source>
+        <translation>Optionen: %1</translation>
+    </message>
+    <message>
+        <source>Comments: %1</source>
+        <translation>Kommentare: %1</translation>
     </message>
 </context>
 <context>
@@ -2439,6 +2879,18 @@ Wenn geprüft und alles regelkonform, OK eintragen. Nicht zutreffend ist NA.</tr
         <source>The dossier</source>
         <translation>Das Dossier</translation>
     </message>
+    <message>
+        <source>Homologator&apos;s name and E-mail</source>
+        <translation>Name und E-Mail des Homologators</translation>
+    </message>
+    <message>
+        <source>Chief Judge&apos;s name and E-mail</source>
+        <translation>Name und E-Mail des Chefrichters</translation>
+    </message>
+    <message>
+        <source>Scorer&apos;s name and E-mail</source>
+        <translation>Name und E-Mail des Auswerters</translation>
+    </message>
 </context>
 <context>
     <name>zandavo::TFormDraw</name>
@@ -2539,7 +2991,7 @@ Wenn geprüft und alles regelkonform, OK eintragen. Nicht zutreffend ist NA.</tr
     </message>
     <message>
         <source>in centimetres; a value below 1 is taken as metres (0.22 is 22 cm)</source>
-        <translation>in Zentimetern; ein Wert unter 1 gilt als Meter (0.22 sind 22 cm)</translation>
+        <translation>in Zentimetern; ein Wert unter 1 gilt als Meter (0,22 sind 22 cm)</translation>
     </message>
     <message>
         <source>Buoy diameter, %1</source>
@@ -3193,6 +3645,17 @@ Drücken Sie „send“ am Theodolit, um den Messwert in die gewählte Zeile zu 
     </message>
 </context>
 <context>
+    <name>zandavo::TLanguageMenu</name>
+    <message>
+        <source>System default</source>
+        <translation>Systemstandard</translation>
+    </message>
+    <message>
+        <source>The language will change when Zandavo is started again.</source>
+        <translation>Die Sprache wechselt beim nächsten Start von Zandavo.</translation>
+    </message>
+</context>
+<context>
     <name>zandavo::TLargeNoteView</name>
     <message>
         <source>%1 holds %2, more than an editor takes (%3): it is shown read-only as stored, its first %4. It is saved and printed whole.</source>
@@ -3295,11 +3758,11 @@ Drücken Sie „send“ am Theodolit, um den Messwert in die gewählte Zeile zu 
     </message>
     <message>
         <source>Ski &amp;flying course</source>
-        <translation>S&amp;kiflug-Strecke</translation>
+        <translation>S&amp;kiflugstrecke</translation>
     </message>
     <message>
         <source>Add a new ski flying course to the file</source>
-        <translation>Eine neue Skiflug-Strecke zur Datei hinzufügen</translation>
+        <translation>Eine neue Skiflugstrecke zur Datei hinzufügen</translation>
     </message>
     <message>
         <source>Disabled jump course</source>
@@ -3776,6 +4239,10 @@ Drücken Sie „send“ am Theodolit, um den Messwert in die gewählte Zeile zu 
     <message>
         <source>%1 is read-only: your changes can be saved to another file with Save as...</source>
         <translation>%1 ist schreibgeschützt: Speichern Sie Ihre Änderungen in eine andere Datei mit Speichern unter...</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Sprache</translation>
     </message>
 </context>
 <context>

@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Were cash prizes or merchandise awarded (Yes/No)</source>
-        <translation>¿Se entregaron premios en metálico o en especie? (Sí/No)</translation>
+        <translation>¿Se entregaron premios en metálico o en especie? (Yes/No)</translation>
     </message>
     <message>
         <source>Amount :</source>
@@ -925,6 +925,168 @@
     </message>
 </context>
 <context>
+    <name>OfficialPosition</name>
+    <message>
+        <source>Chief Judge</source>
+        <translation>Juez principal</translation>
+    </message>
+    <message>
+        <source>Assistant Chief Judge</source>
+        <translation>Juez principal adjunto</translation>
+    </message>
+    <message>
+        <source>Homologator</source>
+        <translation>Homologador</translation>
+    </message>
+    <message>
+        <source>Assistant Homologator</source>
+        <translation>Homologador adjunto</translation>
+    </message>
+    <message>
+        <source>Technical Officer</source>
+        <translation>Delegado técnico</translation>
+    </message>
+    <message>
+        <source>Operation officer</source>
+        <translation>Responsable de operaciones</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculador</translation>
+    </message>
+    <message>
+        <source>Assistant Calculator</source>
+        <translation>Calculador adjunto</translation>
+    </message>
+    <message>
+        <source>Judges</source>
+        <translation>Jueces</translation>
+    </message>
+    <message>
+        <source>Chief Driver</source>
+        <translation>Piloto principal</translation>
+    </message>
+    <message>
+        <source>Drivers</source>
+        <translation>Pilotos</translation>
+    </message>
+    <message>
+        <source>Video Trick Timers</source>
+        <translation>Cronometradores de vídeo de figuras</translation>
+    </message>
+    <message>
+        <source>Computer Operators</source>
+        <translation>Operadores informáticos</translation>
+    </message>
+    <message>
+        <source>Video Operators</source>
+        <translation>Operadores de vídeo</translation>
+    </message>
+    <message>
+        <source>Cable Operators</source>
+        <translation>Operadores del cableski</translation>
+    </message>
+    <message>
+        <source>Safety director</source>
+        <translation>Director de seguridad</translation>
+    </message>
+</context>
+<context>
+    <name>OfficialQualification</name>
+    <message>
+        <source>Level 4 homologator (Regional)</source>
+        <translation>Homologador nivel 4 (regional)</translation>
+    </message>
+    <message>
+        <source>Level 3 homologator (National)</source>
+        <translation>Homologador nivel 3 (nacional)</translation>
+    </message>
+    <message>
+        <source>Level 2 homologator</source>
+        <translation>Homologador nivel 2</translation>
+    </message>
+    <message>
+        <source>Level 1 homologator</source>
+        <translation>Homologador nivel 1</translation>
+    </message>
+    <message>
+        <source>Level 4 scorer (Regional)</source>
+        <translation>Calculador nivel 4 (regional)</translation>
+    </message>
+    <message>
+        <source>Level 3 scorer (National)</source>
+        <translation>Calculador nivel 3 (nacional)</translation>
+    </message>
+    <message>
+        <source>Level 2 scorer</source>
+        <translation>Calculador nivel 2</translation>
+    </message>
+    <message>
+        <source>Level 1 scorer</source>
+        <translation>Calculador nivel 1</translation>
+    </message>
+    <message>
+        <source>Level 4 driver (Regional)</source>
+        <translation>Piloto nivel 4 (regional)</translation>
+    </message>
+    <message>
+        <source>Level 3 driver (National)</source>
+        <translation>Piloto nivel 3 (nacional)</translation>
+    </message>
+    <message>
+        <source>Level 2 driver</source>
+        <translation>Piloto nivel 2</translation>
+    </message>
+    <message>
+        <source>Level 1 driver</source>
+        <translation>Piloto nivel 1</translation>
+    </message>
+    <message>
+        <source>Level 4 judge (Regional, 2 events)</source>
+        <translation>Juez nivel 4 (regional, 2 pruebas)</translation>
+    </message>
+    <message>
+        <source>Level 4 judge (Regional)</source>
+        <translation>Juez nivel 4 (regional)</translation>
+    </message>
+    <message>
+        <source>Level 3 judge (National, 2 events)</source>
+        <translation>Juez nivel 3 (nacional, 2 pruebas)</translation>
+    </message>
+    <message>
+        <source>Level 3 judge (National)</source>
+        <translation>Juez nivel 3 (nacional)</translation>
+    </message>
+    <message>
+        <source>Level 2 judge (2 events)</source>
+        <translation>Juez nivel 2 (2 pruebas)</translation>
+    </message>
+    <message>
+        <source>Level 2 judge</source>
+        <translation>Juez nivel 2</translation>
+    </message>
+    <message>
+        <source>Level 1 judge (2 events)</source>
+        <translation>Juez nivel 1 (2 pruebas)</translation>
+    </message>
+    <message>
+        <source>Level 1 judge</source>
+        <translation>Juez nivel 1</translation>
+    </message>
+    <message>
+        <source>Level 3 operation officer</source>
+        <translation>Responsable de operaciones nivel 3</translation>
+    </message>
+    <message>
+        <source>Level 2 operation officer</source>
+        <translation>Responsable de operaciones nivel 2</translation>
+    </message>
+    <message>
+        <source>Level 1 operation officer</source>
+        <translation>Responsable de operaciones nivel 1</translation>
+    </message>
+</context>
+<context>
     <name>SurveyGrid</name>
     <message>
         <source>Station 1</source>
@@ -1028,7 +1190,7 @@
     </message>
     <message>
         <source>Gate camera angles</source>
-        <translation>Ángulos de las cámaras de puerta</translation>
+        <translation>Ángulos cám. de puerta</translation>
     </message>
     <message>
         <source>Gate cam. positions</source>
@@ -1044,7 +1206,7 @@
     </message>
     <message>
         <source>End course cameras</source>
-        <translation>Cámaras de fin de campo</translation>
+        <translation>Cámaras fin de campo</translation>
     </message>
     <message>
         <source> %1:s - Y-Axis</source>
@@ -1255,6 +1417,37 @@ Archivo guardado.</translation>
     <message>
         <source>The homologation file to open (.hom).</source>
         <translation>El archivo de homologación que se abre (.hom).</translation>
+    </message>
+</context>
+<context>
+    <name>TReadingsImportCommand</name>
+    <message>
+        <source>Import readings</source>
+        <translation>Importar lecturas</translation>
+    </message>
+    <message>
+        <source>Recorded jobs (*.gsi *.gsi8 *.gsi16 *.sdr *.raw *.csv *.txt);;All files (*)</source>
+        <translation>Trabajos registrados (*.gsi *.gsi8 *.gsi16 *.sdr *.raw *.csv *.txt);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>%1
+
+The readings cannot be imported: %2.</source>
+        <translation>%1
+
+No se pueden importar las lecturas: %2.</translation>
+    </message>
+    <message>
+        <source>%1
+
+The file cannot be read: %2</source>
+        <translation>%1
+
+No se puede leer el archivo: %2</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>es demasiado grande</translation>
     </message>
 </context>
 <context>
@@ -1630,6 +1823,205 @@ Archivo guardado.</translation>
         <source>X-Axis:</source>
         <translation>Eje X:</translation>
     </message>
+    <message>
+        <source>Checks not met</source>
+        <translation>Comprobaciones no cumplidas</translation>
+    </message>
+    <message>
+        <source>All checks met.</source>
+        <translation>Se cumplen todas las comprobaciones.</translation>
+    </message>
+    <message>
+        <source>(empty)</source>
+        <translation>(vacío)</translation>
+    </message>
+    <message>
+        <source>outside its limits</source>
+        <translation>fuera de sus límites</translation>
+    </message>
+    <message>
+        <source>allowed %1 to %2</source>
+        <translation>permitido de %1 a %2</translation>
+    </message>
+    <message>
+        <source>allowed %1 to %2 (nominal %3)</source>
+        <translation>permitido de %1 a %2 (nominal %3)</translation>
+    </message>
+    <message>
+        <source>at least %1</source>
+        <translation>como mínimo %1</translation>
+    </message>
+    <message>
+        <source>at most %1</source>
+        <translation>como máximo %1</translation>
+    </message>
+    <message>
+        <source>at most %1, right and left heights at most %2 apart</source>
+        <translation>como máximo %1, con una diferencia máxima de %2 entre las alturas derecha e izquierda</translation>
+    </message>
+    <message>
+        <source>allowed %1 to %2, the two sides at most %3 apart</source>
+        <translation>permitido de %1 a %2, con una diferencia máxima de %3 entre los dos lados</translation>
+    </message>
+    <message>
+        <source>within 0.5 m of half the length to the 7.00 m line</source>
+        <translation>a menos de 0.5 m de la mitad de la longitud hasta la línea de 7.00 m</translation>
+    </message>
+    <message>
+        <source>Ramp %1, right side, height</source>
+        <translation>Rampa %1, lado derecho, altura</translation>
+    </message>
+    <message>
+        <source>Ramp %1, right side, length</source>
+        <translation>Rampa %1, lado derecho, longitud</translation>
+    </message>
+    <message>
+        <source>Ramp %1, right side, ratio</source>
+        <translation>Rampa %1, lado derecho, relación</translation>
+    </message>
+    <message>
+        <source>Ramp %1, left side, height</source>
+        <translation>Rampa %1, lado izquierdo, altura</translation>
+    </message>
+    <message>
+        <source>Ramp %1, left side, length</source>
+        <translation>Rampa %1, lado izquierdo, longitud</translation>
+    </message>
+    <message>
+        <source>Ramp %1, left side, ratio</source>
+        <translation>Rampa %1, lado izquierdo, relación</translation>
+    </message>
+</context>
+<context>
+    <name>zandavo::CorrectionsPrint</name>
+    <message>
+        <source>Corrections</source>
+        <translation>Correcciones</translation>
+    </message>
+    <message>
+        <source>Moves that bring each point to its exact place (metres); along: towards the axis end, across: towards the boat path.</source>
+        <translation>Desplazamientos a la posición exacta (metros); longitudinal: hacia el final del eje, transversal: hacia la trayectoria de la lancha.</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>Punto</translation>
+    </message>
+    <message>
+        <source>Along</source>
+        <translation>Longit.</translation>
+    </message>
+    <message>
+        <source>Across</source>
+        <translation>Transv.</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distancia</translation>
+    </message>
+    <message>
+        <source>Bearing °</source>
+        <translation>Azimut °</translation>
+    </message>
+    <message>
+        <source>Fixes measures</source>
+        <translation>Medidas corregidas</translation>
+    </message>
+    <message>
+        <source>Every point is at its exact place.</source>
+        <translation>Todos los puntos están en su posición exacta.</translation>
+    </message>
+    <message>
+        <source>Setting-out sheet</source>
+        <translation>Hoja de replanteo</translation>
+    </message>
+    <message>
+        <source>Horizontal angles (%1) and horizontal distances (m) to the exact places.</source>
+        <translation>Ángulos horizontales (%1) y distancias horizontales (m) hacia las posiciones exactas.</translation>
+    </message>
+    <message>
+        <source>Station %1 at X %2, Y %3</source>
+        <translation>Estación %1 en X %2, Y %3</translation>
+    </message>
+    <message>
+        <source>: zero direction as in the survey</source>
+        <translation>: dirección cero como en el levantamiento</translation>
+    </message>
+    <message>
+        <source>: sight station %1 and set the reading to %2</source>
+        <translation>: visar la estación %1 y poner la lectura a %2</translation>
+    </message>
+    <message>
+        <source>St%1 angle</source>
+        <translation>Ángulo Est%1</translation>
+    </message>
+    <message>
+        <source>St%1 distance</source>
+        <translation>Distancia Est%1</translation>
+    </message>
+    <message>
+        <source>Comparison</source>
+        <translation>Comparación</translation>
+    </message>
+    <message>
+        <source>Drift of every point in the course&apos;s axes (metres), then the verdicts that changed.</source>
+        <translation>Deriva de cada punto en los ejes del campo (metros) y después los resultados que cambiaron.</translation>
+    </message>
+    <message>
+        <source>X before</source>
+        <translation>X antes</translation>
+    </message>
+    <message>
+        <source>Y before</source>
+        <translation>Y antes</translation>
+    </message>
+    <message>
+        <source>dX</source>
+        <translation>dX</translation>
+    </message>
+    <message>
+        <source>dY</source>
+        <translation>dY</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>sin comprobar</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>correcto</translation>
+    </message>
+    <message>
+        <source>failed (severity %1)</source>
+        <translation>no conforme (gravedad %1)</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>Medida</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Antes</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Después</translation>
+    </message>
+    <message>
+        <source>Verdict before</source>
+        <translation>Resultado antes</translation>
+    </message>
+    <message>
+        <source>Verdict after</source>
+        <translation>Resultado después</translation>
+    </message>
+    <message>
+        <source>No verdict changed.</source>
+        <translation>Ningún resultado ha cambiado.</translation>
+    </message>
 </context>
 <context>
     <name>zandavo::OfficialsPrint</name>
@@ -1689,6 +2081,14 @@ Archivo guardado.</translation>
         <source>I am satisfied with the conduct of the event.&quot;</source>
         <translation>Estoy satisfecho con el desarrollo del evento.»</translation>
     </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
 </context>
 <context>
     <name>zandavo::RopeTablesPrint</name>
@@ -1742,6 +2142,46 @@ Archivo guardado.</translation>
     <message>
         <source>Distances</source>
         <translation>Distancias</translation>
+    </message>
+    <message>
+        <source>%1 of %2 measures within tolerance</source>
+        <translation>%1 de %2 medidas dentro de la tolerancia</translation>
+    </message>
+    <message>
+        <source>; %1 outside:</source>
+        <translation>; %1 fuera:</translation>
+    </message>
+    <message>
+        <source>Key: XX beside a measure: outside its limits; grey row: outside, of severity 1 (orange on screen); black row: outside, of severity 2 (yellow on screen). XX beside a circle: error circle above 0.10 m. A bar under a reading: 0.5 mm for every change after the first. Lengths in metres; angles in degrees (°) unless the column says otherwise.</source>
+        <translation>Leyenda: XX junto a una medida: fuera de sus límites; fila gris: fuera, de gravedad 1 (naranja en pantalla); fila negra: fuera, de gravedad 2 (amarilla en pantalla). XX junto a un círculo: círculo de error superior a 0.10 m. Una barra bajo una lectura: 0.5 mm por cada cambio tras el primero. Longitudes en metros; ángulos en grados (°) salvo que la columna indique otra cosa.</translation>
+    </message>
+    <message>
+        <source>Jump direction: %1</source>
+        <translation>Dirección del salto: %1</translation>
+    </message>
+    <message>
+        <source>Cable direction: %1</source>
+        <translation>Sentido del cable: %1</translation>
+    </message>
+    <message>
+        <source>Add buoy radius to polar distance: %1</source>
+        <translation>Sumar el radio de la boya a la distancia polar: %1</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Options: %1</source>
+        <translation>Opciones: %1</translation>
+    </message>
+    <message>
+        <source>Comments: %1</source>
+        <translation>Comentarios: %1</translation>
     </message>
 </context>
 <context>
@@ -1858,7 +2298,7 @@ Archivo guardado.</translation>
     </message>
     <message>
         <source>Fixes measures</source>
-        <translation>Corrige medidas</translation>
+        <translation>Medidas corregidas</translation>
     </message>
     <message>
         <source>What to do</source>
@@ -2438,6 +2878,18 @@ Si se ha comprobado y todo es conforme a las reglas, ponga OK. No aplicable es N
     <message>
         <source>The dossier</source>
         <translation>El dosier</translation>
+    </message>
+    <message>
+        <source>Homologator&apos;s name and E-mail</source>
+        <translation>Nombre y correo electrónico del homologador</translation>
+    </message>
+    <message>
+        <source>Chief Judge&apos;s name and E-mail</source>
+        <translation>Nombre y correo electrónico del juez principal</translation>
+    </message>
+    <message>
+        <source>Scorer&apos;s name and E-mail</source>
+        <translation>Nombre y correo electrónico del calculador</translation>
     </message>
 </context>
 <context>
@@ -3193,6 +3645,17 @@ Pulse &apos;send&apos; en su teodolito para enviar la lectura a la línea selecc
     </message>
 </context>
 <context>
+    <name>zandavo::TLanguageMenu</name>
+    <message>
+        <source>System default</source>
+        <translation>Predeterminado del sistema</translation>
+    </message>
+    <message>
+        <source>The language will change when Zandavo is started again.</source>
+        <translation>El idioma cambiará cuando se vuelva a iniciar Zandavo.</translation>
+    </message>
+</context>
+<context>
     <name>zandavo::TLargeNoteView</name>
     <message>
         <source>%1 holds %2, more than an editor takes (%3): it is shown read-only as stored, its first %4. It is saved and printed whole.</source>
@@ -3776,6 +4239,10 @@ Pulse &apos;send&apos; en su teodolito para enviar la lectura a la línea selecc
     <message>
         <source>Modified</source>
         <translation>Modificado</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>I&amp;dioma</translation>
     </message>
 </context>
 <context>

@@ -925,6 +925,168 @@
     </message>
 </context>
 <context>
+    <name>OfficialPosition</name>
+    <message>
+        <source>Chief Judge</source>
+        <translation>Juge principal</translation>
+    </message>
+    <message>
+        <source>Assistant Chief Judge</source>
+        <translation>Juge principal adjoint</translation>
+    </message>
+    <message>
+        <source>Homologator</source>
+        <translation>Homologateur</translation>
+    </message>
+    <message>
+        <source>Assistant Homologator</source>
+        <translation>Homologateur adjoint</translation>
+    </message>
+    <message>
+        <source>Technical Officer</source>
+        <translation>Délégué technique</translation>
+    </message>
+    <message>
+        <source>Operation officer</source>
+        <translation>Responsable des opérations</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculateur</translation>
+    </message>
+    <message>
+        <source>Assistant Calculator</source>
+        <translation>Calculateur adjoint</translation>
+    </message>
+    <message>
+        <source>Judges</source>
+        <translation>Juges</translation>
+    </message>
+    <message>
+        <source>Chief Driver</source>
+        <translation>Pilote principal</translation>
+    </message>
+    <message>
+        <source>Drivers</source>
+        <translation>Pilotes</translation>
+    </message>
+    <message>
+        <source>Video Trick Timers</source>
+        <translation>Chronométreurs vidéo des figures</translation>
+    </message>
+    <message>
+        <source>Computer Operators</source>
+        <translation>Opérateurs informatiques</translation>
+    </message>
+    <message>
+        <source>Video Operators</source>
+        <translation>Opérateurs vidéo</translation>
+    </message>
+    <message>
+        <source>Cable Operators</source>
+        <translation>Opérateurs du téléski</translation>
+    </message>
+    <message>
+        <source>Safety director</source>
+        <translation>Directeur de la sécurité</translation>
+    </message>
+</context>
+<context>
+    <name>OfficialQualification</name>
+    <message>
+        <source>Level 4 homologator (Regional)</source>
+        <translation>Homologateur niveau 4 (régional)</translation>
+    </message>
+    <message>
+        <source>Level 3 homologator (National)</source>
+        <translation>Homologateur niveau 3 (national)</translation>
+    </message>
+    <message>
+        <source>Level 2 homologator</source>
+        <translation>Homologateur niveau 2</translation>
+    </message>
+    <message>
+        <source>Level 1 homologator</source>
+        <translation>Homologateur niveau 1</translation>
+    </message>
+    <message>
+        <source>Level 4 scorer (Regional)</source>
+        <translation>Calculateur niveau 4 (régional)</translation>
+    </message>
+    <message>
+        <source>Level 3 scorer (National)</source>
+        <translation>Calculateur niveau 3 (national)</translation>
+    </message>
+    <message>
+        <source>Level 2 scorer</source>
+        <translation>Calculateur niveau 2</translation>
+    </message>
+    <message>
+        <source>Level 1 scorer</source>
+        <translation>Calculateur niveau 1</translation>
+    </message>
+    <message>
+        <source>Level 4 driver (Regional)</source>
+        <translation>Pilote niveau 4 (régional)</translation>
+    </message>
+    <message>
+        <source>Level 3 driver (National)</source>
+        <translation>Pilote niveau 3 (national)</translation>
+    </message>
+    <message>
+        <source>Level 2 driver</source>
+        <translation>Pilote niveau 2</translation>
+    </message>
+    <message>
+        <source>Level 1 driver</source>
+        <translation>Pilote niveau 1</translation>
+    </message>
+    <message>
+        <source>Level 4 judge (Regional, 2 events)</source>
+        <translation>Juge niveau 4 (régional, 2 épreuves)</translation>
+    </message>
+    <message>
+        <source>Level 4 judge (Regional)</source>
+        <translation>Juge niveau 4 (régional)</translation>
+    </message>
+    <message>
+        <source>Level 3 judge (National, 2 events)</source>
+        <translation>Juge niveau 3 (national, 2 épreuves)</translation>
+    </message>
+    <message>
+        <source>Level 3 judge (National)</source>
+        <translation>Juge niveau 3 (national)</translation>
+    </message>
+    <message>
+        <source>Level 2 judge (2 events)</source>
+        <translation>Juge niveau 2 (2 épreuves)</translation>
+    </message>
+    <message>
+        <source>Level 2 judge</source>
+        <translation>Juge niveau 2</translation>
+    </message>
+    <message>
+        <source>Level 1 judge (2 events)</source>
+        <translation>Juge niveau 1 (2 épreuves)</translation>
+    </message>
+    <message>
+        <source>Level 1 judge</source>
+        <translation>Juge niveau 1</translation>
+    </message>
+    <message>
+        <source>Level 3 operation officer</source>
+        <translation>Responsable des opérations niveau 3</translation>
+    </message>
+    <message>
+        <source>Level 2 operation officer</source>
+        <translation>Responsable des opérations niveau 2</translation>
+    </message>
+    <message>
+        <source>Level 1 operation officer</source>
+        <translation>Responsable des opérations niveau 1</translation>
+    </message>
+</context>
+<context>
     <name>SurveyGrid</name>
     <message>
         <source>Station 1</source>
@@ -1255,6 +1417,37 @@ Fichier enregistré.</translation>
     <message>
         <source>The homologation file to open (.hom).</source>
         <translation>Le fichier d&apos;homologation à ouvrir (.hom).</translation>
+    </message>
+</context>
+<context>
+    <name>TReadingsImportCommand</name>
+    <message>
+        <source>Import readings</source>
+        <translation>Importer des lectures</translation>
+    </message>
+    <message>
+        <source>Recorded jobs (*.gsi *.gsi8 *.gsi16 *.sdr *.raw *.csv *.txt);;All files (*)</source>
+        <translation>Travaux enregistrés (*.gsi *.gsi8 *.gsi16 *.sdr *.raw *.csv *.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>%1
+
+The readings cannot be imported: %2.</source>
+        <translation>%1
+
+Les lectures ne peuvent pas être importées : %2.</translation>
+    </message>
+    <message>
+        <source>%1
+
+The file cannot be read: %2</source>
+        <translation>%1
+
+Le fichier ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>il est trop grand</translation>
     </message>
 </context>
 <context>
@@ -1630,6 +1823,205 @@ Fichier enregistré.</translation>
         <source>Line %1 skipped: %2 fields where the header has %3</source>
         <translation>Ligne %1 ignorée : %2 champs alors que l&apos;en-tête en a %3</translation>
     </message>
+    <message>
+        <source>Checks not met</source>
+        <translation>Contrôles non satisfaits</translation>
+    </message>
+    <message>
+        <source>All checks met.</source>
+        <translation>Tous les contrôles sont satisfaits.</translation>
+    </message>
+    <message>
+        <source>(empty)</source>
+        <translation>(vide)</translation>
+    </message>
+    <message>
+        <source>outside its limits</source>
+        <translation>hors de ses limites</translation>
+    </message>
+    <message>
+        <source>allowed %1 to %2</source>
+        <translation>admis de %1 à %2</translation>
+    </message>
+    <message>
+        <source>allowed %1 to %2 (nominal %3)</source>
+        <translation>admis de %1 à %2 (nominal %3)</translation>
+    </message>
+    <message>
+        <source>at least %1</source>
+        <translation>au moins %1</translation>
+    </message>
+    <message>
+        <source>at most %1</source>
+        <translation>au plus %1</translation>
+    </message>
+    <message>
+        <source>at most %1, right and left heights at most %2 apart</source>
+        <translation>au plus %1, hauteurs droite et gauche à %2 d&apos;écart au plus</translation>
+    </message>
+    <message>
+        <source>allowed %1 to %2, the two sides at most %3 apart</source>
+        <translation>admis de %1 à %2, les deux côtés à %3 d&apos;écart au plus</translation>
+    </message>
+    <message>
+        <source>within 0.5 m of half the length to the 7.00 m line</source>
+        <translation>à 0,5 m près de la moitié de la longueur jusqu&apos;à la ligne des 7,00 m</translation>
+    </message>
+    <message>
+        <source>Ramp %1, right side, height</source>
+        <translation>Tremplin %1, côté droit, hauteur</translation>
+    </message>
+    <message>
+        <source>Ramp %1, right side, length</source>
+        <translation>Tremplin %1, côté droit, longueur</translation>
+    </message>
+    <message>
+        <source>Ramp %1, right side, ratio</source>
+        <translation>Tremplin %1, côté droit, rapport</translation>
+    </message>
+    <message>
+        <source>Ramp %1, left side, height</source>
+        <translation>Tremplin %1, côté gauche, hauteur</translation>
+    </message>
+    <message>
+        <source>Ramp %1, left side, length</source>
+        <translation>Tremplin %1, côté gauche, longueur</translation>
+    </message>
+    <message>
+        <source>Ramp %1, left side, ratio</source>
+        <translation>Tremplin %1, côté gauche, rapport</translation>
+    </message>
+</context>
+<context>
+    <name>zandavo::CorrectionsPrint</name>
+    <message>
+        <source>Corrections</source>
+        <translation>Corrections</translation>
+    </message>
+    <message>
+        <source>Moves that bring each point to its exact place (metres); along: towards the axis end, across: towards the boat path.</source>
+        <translation>Déplacements qui amènent chaque point à sa place exacte (mètres) ; axial : vers l&apos;extrémité de l&apos;axe, transversal : vers la trajectoire du bateau.</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>Along</source>
+        <translation>Axial</translation>
+    </message>
+    <message>
+        <source>Across</source>
+        <translation>Transv.</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>Bearing °</source>
+        <translation>Gisement °</translation>
+    </message>
+    <message>
+        <source>Fixes measures</source>
+        <translation>Mesures corrigées</translation>
+    </message>
+    <message>
+        <source>Every point is at its exact place.</source>
+        <translation>Chaque point est à sa place exacte.</translation>
+    </message>
+    <message>
+        <source>Setting-out sheet</source>
+        <translation>Fiche d&apos;implantation</translation>
+    </message>
+    <message>
+        <source>Horizontal angles (%1) and horizontal distances (m) to the exact places.</source>
+        <translation>Angles horizontaux (%1) et distances horizontales (m) vers les places exactes.</translation>
+    </message>
+    <message>
+        <source>Station %1 at X %2, Y %3</source>
+        <translation>Station %1 en X %2, Y %3</translation>
+    </message>
+    <message>
+        <source>: zero direction as in the survey</source>
+        <translation> : origine des angles comme lors du relevé</translation>
+    </message>
+    <message>
+        <source>: sight station %1 and set the reading to %2</source>
+        <translation> : viser la station %1 et régler la lecture à %2</translation>
+    </message>
+    <message>
+        <source>St%1 angle</source>
+        <translation>Angle St%1</translation>
+    </message>
+    <message>
+        <source>St%1 distance</source>
+        <translation>Distance St%1</translation>
+    </message>
+    <message>
+        <source>Comparison</source>
+        <translation>Comparaison</translation>
+    </message>
+    <message>
+        <source>Drift of every point in the course&apos;s axes (metres), then the verdicts that changed.</source>
+        <translation>Dérive de chaque point dans les axes du parcours (mètres), puis les verdicts qui ont changé.</translation>
+    </message>
+    <message>
+        <source>X before</source>
+        <translation>X avant</translation>
+    </message>
+    <message>
+        <source>Y before</source>
+        <translation>Y avant</translation>
+    </message>
+    <message>
+        <source>dX</source>
+        <translation>dX</translation>
+    </message>
+    <message>
+        <source>dY</source>
+        <translation>dY</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>non vérifié</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>ok</translation>
+    </message>
+    <message>
+        <source>failed (severity %1)</source>
+        <translation>échec (gravité %1)</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>Mesure</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Avant</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Après</translation>
+    </message>
+    <message>
+        <source>Verdict before</source>
+        <translation>Verdict avant</translation>
+    </message>
+    <message>
+        <source>Verdict after</source>
+        <translation>Verdict après</translation>
+    </message>
+    <message>
+        <source>No verdict changed.</source>
+        <translation>Aucun verdict n&apos;a changé.</translation>
+    </message>
 </context>
 <context>
     <name>zandavo::OfficialsPrint</name>
@@ -1689,6 +2081,14 @@ Fichier enregistré.</translation>
         <source>Region</source>
         <translation>Région</translation>
     </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
 </context>
 <context>
     <name>zandavo::RopeTablesPrint</name>
@@ -1742,6 +2142,46 @@ Fichier enregistré.</translation>
     <message>
         <source>Distances</source>
         <translation>Distances</translation>
+    </message>
+    <message>
+        <source>%1 of %2 measures within tolerance</source>
+        <translation>%1 mesures sur %2 dans les tolérances</translation>
+    </message>
+    <message>
+        <source>; %1 outside:</source>
+        <translation> ; %1 hors tolérance :</translation>
+    </message>
+    <message>
+        <source>Key: XX beside a measure: outside its limits; grey row: outside, of severity 1 (orange on screen); black row: outside, of severity 2 (yellow on screen). XX beside a circle: error circle above 0.10 m. A bar under a reading: 0.5 mm for every change after the first. Lengths in metres; angles in degrees (°) unless the column says otherwise.</source>
+        <translation>Légende : XX à côté d&apos;une mesure : hors de ses limites ; ligne grise : hors limites, de gravité 1 (orange à l&apos;écran) ; ligne noire : hors limites, de gravité 2 (jaune à l&apos;écran). XX à côté d&apos;un cercle : cercle d&apos;erreur supérieur à 0,10 m. Une barre sous une lecture : 0,5 mm pour chaque modification après la première. Longueurs en mètres ; angles en degrés (°) sauf si la colonne indique une autre unité.</translation>
+    </message>
+    <message>
+        <source>Jump direction: %1</source>
+        <translation>Sens du saut : %1</translation>
+    </message>
+    <message>
+        <source>Cable direction: %1</source>
+        <translation>Sens du câble : %1</translation>
+    </message>
+    <message>
+        <source>Add buoy radius to polar distance: %1</source>
+        <translation>Rayon de bouée ajouté à la distance polaire : %1</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>Options: %1</source>
+        <translation>Options : %1</translation>
+    </message>
+    <message>
+        <source>Comments: %1</source>
+        <translation>Commentaires : %1</translation>
     </message>
 </context>
 <context>
@@ -2439,6 +2879,18 @@ Si contrôlé et tout conforme aux règles, mettre OK. Non applicable : NA.</tra
         <source>The dossier</source>
         <translation>Le dossier</translation>
     </message>
+    <message>
+        <source>Homologator&apos;s name and E-mail</source>
+        <translation>Nom et e-mail de l&apos;homologateur</translation>
+    </message>
+    <message>
+        <source>Chief Judge&apos;s name and E-mail</source>
+        <translation>Nom et e-mail du juge principal</translation>
+    </message>
+    <message>
+        <source>Scorer&apos;s name and E-mail</source>
+        <translation>Nom et e-mail du calculateur</translation>
+    </message>
 </context>
 <context>
     <name>zandavo::TFormDraw</name>
@@ -2539,7 +2991,7 @@ Si contrôlé et tout conforme aux règles, mettre OK. Non applicable : NA.</tra
     </message>
     <message>
         <source>in centimetres; a value below 1 is taken as metres (0.22 is 22 cm)</source>
-        <translation>en centimètres ; une valeur inférieure à 1 est prise en mètres (0.22 vaut 22 cm)</translation>
+        <translation>en centimètres ; une valeur inférieure à 1 est prise en mètres (0,22 vaut 22 cm)</translation>
     </message>
     <message>
         <source>Buoy diameter, %1</source>
@@ -3193,6 +3645,17 @@ Appuyez sur « send » sur votre théodolite pour envoyer la lecture sur la lign
     </message>
 </context>
 <context>
+    <name>zandavo::TLanguageMenu</name>
+    <message>
+        <source>System default</source>
+        <translation>Langue du système</translation>
+    </message>
+    <message>
+        <source>The language will change when Zandavo is started again.</source>
+        <translation>La langue changera au prochain démarrage de Zandavo.</translation>
+    </message>
+</context>
+<context>
     <name>zandavo::TLargeNoteView</name>
     <message>
         <source>%1 holds %2, more than an editor takes (%3): it is shown read-only as stored, its first %4. It is saved and printed whole.</source>
@@ -3776,6 +4239,10 @@ Appuyez sur « send » sur votre théodolite pour envoyer la lecture sur la lign
     <message>
         <source>%1 is read-only: your changes can be saved to another file with Save as...</source>
         <translation>%1 est en lecture seule : vos modifications peuvent être enregistrées dans un autre fichier avec Enregistrer sous...</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Langue</translation>
     </message>
 </context>
 <context>

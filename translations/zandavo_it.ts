@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Were cash prizes or merchandise awarded (Yes/No)</source>
-        <translation>Sono stati assegnati premi in denaro o in natura? (Sì/No)</translation>
+        <translation>Sono stati assegnati premi in denaro o in natura? (Yes/No)</translation>
     </message>
     <message>
         <source>Amount :</source>
@@ -925,6 +925,168 @@
     </message>
 </context>
 <context>
+    <name>OfficialPosition</name>
+    <message>
+        <source>Chief Judge</source>
+        <translation>Giudice capo</translation>
+    </message>
+    <message>
+        <source>Assistant Chief Judge</source>
+        <translation>Giudice capo aggiunto</translation>
+    </message>
+    <message>
+        <source>Homologator</source>
+        <translation>Omologatore</translation>
+    </message>
+    <message>
+        <source>Assistant Homologator</source>
+        <translation>Omologatore aggiunto</translation>
+    </message>
+    <message>
+        <source>Technical Officer</source>
+        <translation>Delegato tecnico</translation>
+    </message>
+    <message>
+        <source>Operation officer</source>
+        <translation>Responsabile delle operazioni</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calcolatore</translation>
+    </message>
+    <message>
+        <source>Assistant Calculator</source>
+        <translation>Calcolatore aggiunto</translation>
+    </message>
+    <message>
+        <source>Judges</source>
+        <translation>Giudici</translation>
+    </message>
+    <message>
+        <source>Chief Driver</source>
+        <translation>Pilota capo</translation>
+    </message>
+    <message>
+        <source>Drivers</source>
+        <translation>Piloti</translation>
+    </message>
+    <message>
+        <source>Video Trick Timers</source>
+        <translation>Cronometristi video delle figure</translation>
+    </message>
+    <message>
+        <source>Computer Operators</source>
+        <translation>Operatori informatici</translation>
+    </message>
+    <message>
+        <source>Video Operators</source>
+        <translation>Operatori video</translation>
+    </message>
+    <message>
+        <source>Cable Operators</source>
+        <translation>Operatori del cableski</translation>
+    </message>
+    <message>
+        <source>Safety director</source>
+        <translation>Direttore della sicurezza</translation>
+    </message>
+</context>
+<context>
+    <name>OfficialQualification</name>
+    <message>
+        <source>Level 4 homologator (Regional)</source>
+        <translation>Omologatore livello 4 (regionale)</translation>
+    </message>
+    <message>
+        <source>Level 3 homologator (National)</source>
+        <translation>Omologatore livello 3 (nazionale)</translation>
+    </message>
+    <message>
+        <source>Level 2 homologator</source>
+        <translation>Omologatore livello 2</translation>
+    </message>
+    <message>
+        <source>Level 1 homologator</source>
+        <translation>Omologatore livello 1</translation>
+    </message>
+    <message>
+        <source>Level 4 scorer (Regional)</source>
+        <translation>Calcolatore livello 4 (regionale)</translation>
+    </message>
+    <message>
+        <source>Level 3 scorer (National)</source>
+        <translation>Calcolatore livello 3 (nazionale)</translation>
+    </message>
+    <message>
+        <source>Level 2 scorer</source>
+        <translation>Calcolatore livello 2</translation>
+    </message>
+    <message>
+        <source>Level 1 scorer</source>
+        <translation>Calcolatore livello 1</translation>
+    </message>
+    <message>
+        <source>Level 4 driver (Regional)</source>
+        <translation>Pilota livello 4 (regionale)</translation>
+    </message>
+    <message>
+        <source>Level 3 driver (National)</source>
+        <translation>Pilota livello 3 (nazionale)</translation>
+    </message>
+    <message>
+        <source>Level 2 driver</source>
+        <translation>Pilota livello 2</translation>
+    </message>
+    <message>
+        <source>Level 1 driver</source>
+        <translation>Pilota livello 1</translation>
+    </message>
+    <message>
+        <source>Level 4 judge (Regional, 2 events)</source>
+        <translation>Giudice livello 4 (regionale, 2 specialità)</translation>
+    </message>
+    <message>
+        <source>Level 4 judge (Regional)</source>
+        <translation>Giudice livello 4 (regionale)</translation>
+    </message>
+    <message>
+        <source>Level 3 judge (National, 2 events)</source>
+        <translation>Giudice livello 3 (nazionale, 2 specialità)</translation>
+    </message>
+    <message>
+        <source>Level 3 judge (National)</source>
+        <translation>Giudice livello 3 (nazionale)</translation>
+    </message>
+    <message>
+        <source>Level 2 judge (2 events)</source>
+        <translation>Giudice livello 2 (2 specialità)</translation>
+    </message>
+    <message>
+        <source>Level 2 judge</source>
+        <translation>Giudice livello 2</translation>
+    </message>
+    <message>
+        <source>Level 1 judge (2 events)</source>
+        <translation>Giudice livello 1 (2 specialità)</translation>
+    </message>
+    <message>
+        <source>Level 1 judge</source>
+        <translation>Giudice livello 1</translation>
+    </message>
+    <message>
+        <source>Level 3 operation officer</source>
+        <translation>Responsabile delle operazioni livello 3</translation>
+    </message>
+    <message>
+        <source>Level 2 operation officer</source>
+        <translation>Responsabile delle operazioni livello 2</translation>
+    </message>
+    <message>
+        <source>Level 1 operation officer</source>
+        <translation>Responsabile delle operazioni livello 1</translation>
+    </message>
+</context>
+<context>
     <name>SurveyGrid</name>
     <message>
         <source>Station 1</source>
@@ -1028,7 +1190,7 @@
     </message>
     <message>
         <source>Gate camera angles</source>
-        <translation>Angoli delle telecamere di porta</translation>
+        <translation>Angoli telec. di porta</translation>
     </message>
     <message>
         <source>Gate cam. positions</source>
@@ -1044,7 +1206,7 @@
     </message>
     <message>
         <source>End course cameras</source>
-        <translation>Telecamere di fine campo</translation>
+        <translation>Telecamere fine campo</translation>
     </message>
     <message>
         <source> %1:s - Y-Axis</source>
@@ -1255,6 +1417,37 @@ File salvato.</translation>
     <message>
         <source>The homologation file to open (.hom).</source>
         <translation>Il file di omologazione da aprire (.hom).</translation>
+    </message>
+</context>
+<context>
+    <name>TReadingsImportCommand</name>
+    <message>
+        <source>Import readings</source>
+        <translation>Importa letture</translation>
+    </message>
+    <message>
+        <source>Recorded jobs (*.gsi *.gsi8 *.gsi16 *.sdr *.raw *.csv *.txt);;All files (*)</source>
+        <translation>Lavori registrati (*.gsi *.gsi8 *.gsi16 *.sdr *.raw *.csv *.txt);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>%1
+
+The readings cannot be imported: %2.</source>
+        <translation>%1
+
+Impossibile importare le letture: %2.</translation>
+    </message>
+    <message>
+        <source>%1
+
+The file cannot be read: %2</source>
+        <translation>%1
+
+Impossibile leggere il file: %2</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>è troppo grande</translation>
     </message>
 </context>
 <context>
@@ -1630,6 +1823,205 @@ File salvato.</translation>
         <source>X-Axis:</source>
         <translation>Asse X:</translation>
     </message>
+    <message>
+        <source>Checks not met</source>
+        <translation>Verifiche non soddisfatte</translation>
+    </message>
+    <message>
+        <source>All checks met.</source>
+        <translation>Tutte le verifiche sono soddisfatte.</translation>
+    </message>
+    <message>
+        <source>(empty)</source>
+        <translation>(vuoto)</translation>
+    </message>
+    <message>
+        <source>outside its limits</source>
+        <translation>fuori dai limiti</translation>
+    </message>
+    <message>
+        <source>allowed %1 to %2</source>
+        <translation>ammesso da %1 a %2</translation>
+    </message>
+    <message>
+        <source>allowed %1 to %2 (nominal %3)</source>
+        <translation>ammesso da %1 a %2 (nominale %3)</translation>
+    </message>
+    <message>
+        <source>at least %1</source>
+        <translation>almeno %1</translation>
+    </message>
+    <message>
+        <source>at most %1</source>
+        <translation>al massimo %1</translation>
+    </message>
+    <message>
+        <source>at most %1, right and left heights at most %2 apart</source>
+        <translation>al massimo %1, con una differenza massima di %2 tra le altezze destra e sinistra</translation>
+    </message>
+    <message>
+        <source>allowed %1 to %2, the two sides at most %3 apart</source>
+        <translation>ammesso da %1 a %2, con una differenza massima di %3 tra i due lati</translation>
+    </message>
+    <message>
+        <source>within 0.5 m of half the length to the 7.00 m line</source>
+        <translation>entro 0.5 m dalla metà della lunghezza fino alla linea dei 7.00 m</translation>
+    </message>
+    <message>
+        <source>Ramp %1, right side, height</source>
+        <translation>Trampolino %1, lato destro, altezza</translation>
+    </message>
+    <message>
+        <source>Ramp %1, right side, length</source>
+        <translation>Trampolino %1, lato destro, lunghezza</translation>
+    </message>
+    <message>
+        <source>Ramp %1, right side, ratio</source>
+        <translation>Trampolino %1, lato destro, rapporto</translation>
+    </message>
+    <message>
+        <source>Ramp %1, left side, height</source>
+        <translation>Trampolino %1, lato sinistro, altezza</translation>
+    </message>
+    <message>
+        <source>Ramp %1, left side, length</source>
+        <translation>Trampolino %1, lato sinistro, lunghezza</translation>
+    </message>
+    <message>
+        <source>Ramp %1, left side, ratio</source>
+        <translation>Trampolino %1, lato sinistro, rapporto</translation>
+    </message>
+</context>
+<context>
+    <name>zandavo::CorrectionsPrint</name>
+    <message>
+        <source>Corrections</source>
+        <translation>Correzioni</translation>
+    </message>
+    <message>
+        <source>Moves that bring each point to its exact place (metres); along: towards the axis end, across: towards the boat path.</source>
+        <translation>Spostamenti alla posizione esatta (metri); longitudinale: verso la fine dell&apos;asse, trasversale: verso la traiettoria della barca.</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>Punto</translation>
+    </message>
+    <message>
+        <source>Along</source>
+        <translation>Longit.</translation>
+    </message>
+    <message>
+        <source>Across</source>
+        <translation>Trasv.</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distanza</translation>
+    </message>
+    <message>
+        <source>Bearing °</source>
+        <translation>Azimut °</translation>
+    </message>
+    <message>
+        <source>Fixes measures</source>
+        <translation>Misure corrette</translation>
+    </message>
+    <message>
+        <source>Every point is at its exact place.</source>
+        <translation>Tutti i punti sono nella loro posizione esatta.</translation>
+    </message>
+    <message>
+        <source>Setting-out sheet</source>
+        <translation>Scheda di tracciamento</translation>
+    </message>
+    <message>
+        <source>Horizontal angles (%1) and horizontal distances (m) to the exact places.</source>
+        <translation>Angoli orizzontali (%1) e distanze orizzontali (m) verso le posizioni esatte.</translation>
+    </message>
+    <message>
+        <source>Station %1 at X %2, Y %3</source>
+        <translation>Stazione %1 in X %2, Y %3</translation>
+    </message>
+    <message>
+        <source>: zero direction as in the survey</source>
+        <translation>: direzione zero come nel rilievo</translation>
+    </message>
+    <message>
+        <source>: sight station %1 and set the reading to %2</source>
+        <translation>: collimare la stazione %1 e impostare la lettura a %2</translation>
+    </message>
+    <message>
+        <source>St%1 angle</source>
+        <translation>Angolo St%1</translation>
+    </message>
+    <message>
+        <source>St%1 distance</source>
+        <translation>Distanza St%1</translation>
+    </message>
+    <message>
+        <source>Comparison</source>
+        <translation>Confronto</translation>
+    </message>
+    <message>
+        <source>Drift of every point in the course&apos;s axes (metres), then the verdicts that changed.</source>
+        <translation>Deriva di ogni punto negli assi del campo (metri), poi gli esiti che sono cambiati.</translation>
+    </message>
+    <message>
+        <source>X before</source>
+        <translation>X prima</translation>
+    </message>
+    <message>
+        <source>Y before</source>
+        <translation>Y prima</translation>
+    </message>
+    <message>
+        <source>dX</source>
+        <translation>dX</translation>
+    </message>
+    <message>
+        <source>dY</source>
+        <translation>dY</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>non verificato</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>conforme</translation>
+    </message>
+    <message>
+        <source>failed (severity %1)</source>
+        <translation>non conforme (gravità %1)</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N.</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>Misura</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Prima</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Dopo</translation>
+    </message>
+    <message>
+        <source>Verdict before</source>
+        <translation>Esito prima</translation>
+    </message>
+    <message>
+        <source>Verdict after</source>
+        <translation>Esito dopo</translation>
+    </message>
+    <message>
+        <source>No verdict changed.</source>
+        <translation>Nessun esito è cambiato.</translation>
+    </message>
 </context>
 <context>
     <name>zandavo::OfficialsPrint</name>
@@ -1689,6 +2081,14 @@ File salvato.</translation>
         <source>I am satisfied with the conduct of the event.&quot;</source>
         <translation>Sono soddisfatto dello svolgimento della manifestazione.»</translation>
     </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
 </context>
 <context>
     <name>zandavo::RopeTablesPrint</name>
@@ -1742,6 +2142,46 @@ File salvato.</translation>
     <message>
         <source>Distances</source>
         <translation>Distanze</translation>
+    </message>
+    <message>
+        <source>%1 of %2 measures within tolerance</source>
+        <translation>%1 misure su %2 entro la tolleranza</translation>
+    </message>
+    <message>
+        <source>; %1 outside:</source>
+        <translation>; %1 fuori:</translation>
+    </message>
+    <message>
+        <source>Key: XX beside a measure: outside its limits; grey row: outside, of severity 1 (orange on screen); black row: outside, of severity 2 (yellow on screen). XX beside a circle: error circle above 0.10 m. A bar under a reading: 0.5 mm for every change after the first. Lengths in metres; angles in degrees (°) unless the column says otherwise.</source>
+        <translation>Legenda: XX accanto a una misura: fuori dai limiti; riga grigia: fuori, di gravità 1 (arancione a schermo); riga nera: fuori, di gravità 2 (gialla a schermo). XX accanto a un cerchio: cerchio d&apos;errore superiore a 0.10 m. Una barra sotto una lettura: 0.5 mm per ogni modifica dopo la prima. Lunghezze in metri; angoli in gradi (°) salvo diversa indicazione della colonna.</translation>
+    </message>
+    <message>
+        <source>Jump direction: %1</source>
+        <translation>Direzione del salto: %1</translation>
+    </message>
+    <message>
+        <source>Cable direction: %1</source>
+        <translation>Senso del cavo: %1</translation>
+    </message>
+    <message>
+        <source>Add buoy radius to polar distance: %1</source>
+        <translation>Aggiungi il raggio della boa alla distanza polare: %1</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sì</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Options: %1</source>
+        <translation>Opzioni: %1</translation>
+    </message>
+    <message>
+        <source>Comments: %1</source>
+        <translation>Commenti: %1</translation>
     </message>
 </context>
 <context>
@@ -1858,7 +2298,7 @@ File salvato.</translation>
     </message>
     <message>
         <source>Fixes measures</source>
-        <translation>Corregge misure</translation>
+        <translation>Misure corrette</translation>
     </message>
     <message>
         <source>What to do</source>
@@ -2438,6 +2878,18 @@ Se verificato e tutto è conforme alle regole, metti OK. Non applicabile è NA.<
     <message>
         <source>The dossier</source>
         <translation>Il dossier</translation>
+    </message>
+    <message>
+        <source>Homologator&apos;s name and E-mail</source>
+        <translation>Nome ed e-mail dell&apos;omologatore</translation>
+    </message>
+    <message>
+        <source>Chief Judge&apos;s name and E-mail</source>
+        <translation>Nome ed e-mail del giudice capo</translation>
+    </message>
+    <message>
+        <source>Scorer&apos;s name and E-mail</source>
+        <translation>Nome ed e-mail del calcolatore</translation>
     </message>
 </context>
 <context>
@@ -3193,6 +3645,17 @@ Premi &apos;send&apos; sul teodolite per inviare la lettura alla riga selezionat
     </message>
 </context>
 <context>
+    <name>zandavo::TLanguageMenu</name>
+    <message>
+        <source>System default</source>
+        <translation>Predefinita di sistema</translation>
+    </message>
+    <message>
+        <source>The language will change when Zandavo is started again.</source>
+        <translation>La lingua cambierà al prossimo avvio di Zandavo.</translation>
+    </message>
+</context>
+<context>
     <name>zandavo::TLargeNoteView</name>
     <message>
         <source>%1 holds %2, more than an editor takes (%3): it is shown read-only as stored, its first %4. It is saved and printed whole.</source>
@@ -3776,6 +4239,10 @@ Premi &apos;send&apos; sul teodolite per inviare la lettura alla riga selezionat
     <message>
         <source>Modified</source>
         <translation>Modificato</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Lingua</translation>
     </message>
 </context>
 <context>

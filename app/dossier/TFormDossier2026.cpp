@@ -305,7 +305,8 @@ void TFormDossier2026::BuildRounds(QGridLayout *grid, int row)
     // Rounds down, events across: three choices side by side fit a narrow pane.
     const char *events[] = {"Slalom", "Tricks", "Jump"};
     for (int e = 0; e < 3; ++e) {
-        rounds->addWidget(new QLabel(tr(events[e]), group), 0, e + 1);
+        // The events' names as the form's fields are captioned (listed in DossierFieldCaptions.h).
+        rounds->addWidget(new QLabel(FieldCaption(events[e]), group), 0, e + 1);
         rounds->setColumnStretch(e + 1, 1);
     }
     for (int r = 0; r < 4; ++r) {
@@ -470,9 +471,9 @@ QWidget *TFormDossier2026::BuildRemarks()
     auto *officials = new QHBoxLayout;
     officials->setSpacing(4);
     const std::pair<TDossierMemo, const char *> columns[] = {
-        {dmHomologator, "Homologator's name and E-mail"},
-        {dmChiefJudge, "Chief Judge's name and E-mail"},
-        {dmScorer, "Scorer's name and E-mail"}};
+        {dmHomologator, QT_TR_NOOP("Homologator's name and E-mail")},
+        {dmChiefJudge, QT_TR_NOOP("Chief Judge's name and E-mail")},
+        {dmScorer, QT_TR_NOOP("Scorer's name and E-mail")}};
     for (const auto &[m, caption] : columns) {
         auto *column = new QVBoxLayout;
         column->addWidget(new QLabel(tr(caption), page));

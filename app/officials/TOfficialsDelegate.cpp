@@ -37,11 +37,13 @@ QStringList SortedCountries()
 }
 
 // A pick list that offers only its choices, the empty one first, and the cell's own text when it
-// is none of them (a stored country the list lacks).
-QComboBox *PickList(QWidget *parent, const QStringList &choices)
+// is none of them (a stored country the list lacks). Where the row keeps a choice in another form
+// than it is shown (a qualification in English), that form is the item's data.
+QComboBox *PickList(QWidget *parent, const QStringList &choices, const QStringList &kept = {})
 {
     auto *box = new QComboBox(parent);
-    box->addItems(choices);
+    for (qsizetype i = 0; i < choices.size(); ++i)
+        box->addItem(choices[i], kept.isEmpty() ? QVariant() : QVariant(kept.value(i)));
     int width = kPickListWidth * box->logicalDpiX() / kLogicalDotsPerInch;
     for (const QString &c : choices)
         width = std::max(width, box->fontMetrics().horizontalAdvance(c)
@@ -112,10 +114,16 @@ QWidget *TOfficialsDelegate::createEditor(QWidget *parent, const QStyleOptionVie
         editor = box;
         break;
     }
-    case ocQualification:
-        editor =
-            PickList(parent, TFileText::ToDisplay(QualificationChoices(m_model->Row(row).Group())));
+    case ocQualification: {
+        QStringList shown;
+        QStringList kept;
+        for (const std::string &choice : QualificationChoices(m_model->Row(row).Group())) {
+            shown << TOfficialsModel::ShownQualification(choice);
+            kept << TFileText::ToDisplay(choice);
+        }
+        editor = PickList(parent, shown, kept);
         break;
+    }
     default: {
         auto *edit = new QLineEdit(parent);
         FilterSeparators(edit, this);
@@ -137,7 +145,9 @@ void TOfficialsDelegate::setEditorData(QWidget *editor, const QModelIndex &index
     if (auto *names = qobject_cast<TLastNameEditor *>(editor)) {
         names->setEditText(text);
     } else if (auto *box = qobject_cast<QComboBox *>(editor)) {
-        int at = box->findText(text);
+        int at = box->findData(text);
+        if (at < 0)
+            at = box->findText(text);
         if (at < 0) {
             box->addItem(text);
             at = box->count() - 1;
@@ -153,7 +163,7 @@ void TOfficialsDelegate::setModelData(QWidget *editor, QAbstractItemModel *model
 {
     QString text;
     if (auto *box = qobject_cast<QComboBox *>(editor))
-        text = box->currentText();
+        text = box->currentData().isValid() ? box->currentData().toString() : box->currentText();
     else if (auto *edit = qobject_cast<QLineEdit *>(editor))
         text = edit->text();
     else

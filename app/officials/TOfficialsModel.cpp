@@ -1,14 +1,45 @@
 #include "TOfficialsModel.h"
 
+#include <QCoreApplication>
 #include <QFont>
 
 #include <array>
 
+#include "OfficialsPrint.h"
+#include "OfficialsTables.h"
 #include "TFileText.h"
 
 namespace zandavo {
 
 namespace {
+
+// The qualifications' descriptions in the document's order (index 1 on), listed for the
+// translation files.
+constexpr std::array<const char *, kQualificationCount - 1> kQualificationTexts = {
+    QT_TRANSLATE_NOOP("OfficialQualification", "Level 4 homologator (Regional)"),
+    QT_TRANSLATE_NOOP("OfficialQualification", "Level 3 homologator (National)"),
+    QT_TRANSLATE_NOOP("OfficialQualification", "Level 2 homologator"),
+    QT_TRANSLATE_NOOP("OfficialQualification", "Level 1 homologator"),
+    QT_TRANSLATE_NOOP("OfficialQualification", "Level 4 scorer (Regional)"),
+    QT_TRANSLATE_NOOP("OfficialQualification", "Level 3 scorer (National)"),
+    QT_TRANSLATE_NOOP("OfficialQualification", "Level 2 scorer"),
+    QT_TRANSLATE_NOOP("OfficialQualification", "Level 1 scorer"),
+    QT_TRANSLATE_NOOP("OfficialQualification", "Level 4 driver (Regional)"),
+    QT_TRANSLATE_NOOP("OfficialQualification", "Level 3 driver (National)"),
+    QT_TRANSLATE_NOOP("OfficialQualification", "Level 2 driver"),
+    QT_TRANSLATE_NOOP("OfficialQualification", "Level 1 driver"),
+    QT_TRANSLATE_NOOP("OfficialQualification", "Level 4 judge (Regional, 2 events)"),
+    QT_TRANSLATE_NOOP("OfficialQualification", "Level 4 judge (Regional)"),
+    QT_TRANSLATE_NOOP("OfficialQualification", "Level 3 judge (National, 2 events)"),
+    QT_TRANSLATE_NOOP("OfficialQualification", "Level 3 judge (National)"),
+    QT_TRANSLATE_NOOP("OfficialQualification", "Level 2 judge (2 events)"),
+    QT_TRANSLATE_NOOP("OfficialQualification", "Level 2 judge"),
+    QT_TRANSLATE_NOOP("OfficialQualification", "Level 1 judge (2 events)"),
+    QT_TRANSLATE_NOOP("OfficialQualification", "Level 1 judge"),
+    QT_TRANSLATE_NOOP("OfficialQualification", "Level 3 operation officer"),
+    QT_TRANSLATE_NOOP("OfficialQualification", "Level 2 operation officer"),
+    QT_TRANSLATE_NOOP("OfficialQualification", "Level 1 operation officer"),
+};
 
 // Column captions, translated when shown.
 constexpr std::array<const char *, kOfficialColumnCount> kCaptions{
@@ -98,6 +129,10 @@ QVariant TOfficialsModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
         if (IsEventColumn(index.column()))
             return {};
+        if (index.column() == ocPosition)
+            return PositionGroupName(cell);
+        if (index.column() == ocQualification)
+            return ShownQualification(cell);
         return TFileText::ToDisplay(cell);
     case Qt::EditRole:
         return TFileText::ToDisplay(cell);
@@ -168,6 +203,16 @@ QVariant TOfficialsModel::headerData(int section, Qt::Orientation orientation, i
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
         return Caption(section);
     return {};
+}
+
+QString TOfficialsModel::ShownQualification(const std::string &displayText)
+{
+    const int index = QualificationIndex(QualificationCodeOf(displayText));
+    if (index <= 0 || QualificationDisplayText(index) != displayText)
+        return TFileText::ToDisplay(displayText);
+    return TFileText::ToDisplay(QualificationCodeOf(displayText) + " -  ")
+           + QCoreApplication::translate("OfficialQualification",
+                                         kQualificationTexts[std::size_t(index - 1)]);
 }
 
 } // namespace zandavo

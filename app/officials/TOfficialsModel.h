@@ -2,6 +2,7 @@
 
 #include <QAbstractTableModel>
 
+#include <string>
 #include <vector>
 
 #include "OfficialRows.h"
@@ -34,6 +35,9 @@ public:
     static bool IsEventColumn(int column);
     // The column captions, in column order.
     static QString Caption(int column);
+    // A qualification as the grid and its pick list show it: its code and its description in
+    // the user's language; a text that is no qualification's as it is.
+    static QString ShownQualification(const std::string &displayText);
 
 signals:
     // The user changed a cell.

@@ -2,10 +2,20 @@
 // the user's language: under a translator that marks every text it translates, they carry the
 // mark in the desktop program, while the core keeps its English (the command-line tool).
 #include "../output/PrintTestSupport.h"
+#include "DossierFormDef.h"
+#include "DossierPrint.h"
 #include "MarkingTranslator.h"
+#include "OfficialsPrint.h"
+#include "OfficialsTables.h"
 #include "PrintCommands.h"
 #include "RopeTablesPrint.h"
+#include "TElementEditorFactory.h"
+#include "TFormElement.h"
 #include "TFormH.h"
+#include "officials/TOfficialsModel.h"
+
+#include <QRegularExpression>
+#include <QTableView>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -97,6 +107,84 @@ TEST_F(CoreTextTranslationTest, PrintoutsAreTranslated)
         EXPECT_TRUE(tables.contains(kMark + english + kMark)) << caption;
         EXPECT_EQ(tables.count(english), tables.count(kMark + english)) << caption;
     }
+}
+
+// The officials' position groups (in the grid and on the report) and qualifications (in the grid
+// and its pick list) are named in the user's language, each of the document's listed for
+// translation.
+TEST_F(CoreTextTranslationTest, PositionGroupsAndQualificationsAreTranslated)
+{
+    for (int group = 0; group < kPositionGroupCount; ++group) {
+        const std::string_view name = PositionGroup(group).name;
+        EXPECT_EQ(PositionGroupName(name), kMark + TFileText::ToDisplay(name) + kMark) << group;
+    }
+    for (int qualification = 1; qualification < kQualificationCount; ++qualification) {
+        const std::string shown = QualificationDisplayText(qualification);
+        EXPECT_EQ(TOfficialsModel::ShownQualification(shown),
+                  TFileText::ToDisplay(QualificationCodeOf(shown) + " -  ") + kMark
+                      + TFileText::ToDisplay(shown.substr(shown.find(" -  ") + 4)) + kMark)
+            << shown;
+    }
+    ASSERT_TRUE(form->NewFile());
+    ASSERT_TRUE(form->AddElement(etOfficials));
+    const QAbstractItemModel *grid = form->ShownEditor()->findChild<QTableView *>()->model();
+    EXPECT_EQ(grid->index(0, ocPosition).data().toString(),
+              kMark + QStringLiteral("Chief Judge") + kMark);
+}
+
+// Every word a printout of any element shows goes through the translation: the pages of each kind
+// of element the program adds, drawn under the marking translation, hold no text without the mark
+// but names (points, stations, elements), numbers, units, dates and the dossier form's own text
+// (a template's, which stays in its language), so the checks printed after a dossier are marked.
+TEST_F(CoreTextTranslationTest, EveryPrintedWordIsTranslated)
+{
+    RegisterDossierPrinters(form->PrintSettings(), ini->DataFolders());
+    ASSERT_TRUE(form->NewFile());
+    static const QRegularExpression noWords(
+        QStringLiteral("^[^A-Za-z]*m?$|^Station [1-3]$|^MG1G2-MG[37]G[48]$|^Zandavo - "
+                       "|^\\d+ \\w+ \\d{4} - [0-9:]+$"));
+    QStringList unmarked;
+    int dossiers = 0;
+    for (int kind = etUnknown + 1; kind < kElementTypeCount; ++kind) {
+        if (!TElementEditorFactory::Creator(TElementType(kind)) || kind == etFormattedDossier
+            || kind == etNote)
+            continue;
+        ASSERT_TRUE(form->AddElement(TElementType(kind))) << kind;
+        TFormElement *editor = form->ShownEditor();
+        ASSERT_NE(editor, nullptr);
+        std::vector<TPrintItem> items;
+        THomologationPrint page(TPrintTarget::Pdf, Path("scan.pdf"), nullptr);
+        page.SetRecorder(&items);
+        page.BeginDoc();
+        editor->PrintTo(page);
+        page.EndDoc();
+        const QString name = TFileText::ToDisplay(form->ShownElement()->ElementCaption());
+        // A dossier form's own text comes first; the program's checks follow it.
+        bool formText = DossierFormOf(TElementType(kind)) != nullptr;
+        dossiers += formText;
+        // Inside a marked text broken over lines, whose middle lines carry no mark.
+        bool insideMarks = false;
+        for (const TPrintItem &item : items) {
+            if (item.kind != TPrintItem::ikText && item.kind != TPrintItem::ikSketchText
+                && item.kind != TPrintItem::ikFooter)
+                continue;
+            if (item.text.contains(kMark + QStringLiteral("Checks not met")))
+                formText = false;
+            // A pair of points ("G1-G2") heads a measure.
+            QString pair = item.text;
+            const bool names =
+                item.text == name || IsPointNames(item.text)
+                || IsPointNames(pair.replace(QLatin1Char('-'), QStringLiteral(" - ")))
+                || noWords.match(item.text).hasMatch();
+            if (!formText && !insideMarks && !names && !item.text.contains(kMark))
+                unmarked << QString::number(kind) + QStringLiteral(": ") + item.text;
+            insideMarks = item.text.count(kMark) % 2 != 0 ? !insideMarks : insideMarks;
+        }
+        EXPECT_FALSE(formText) << "no checks after the dossier of kind " << kind;
+    }
+    EXPECT_GE(dossiers, 10);
+    unmarked.removeDuplicates();
+    EXPECT_EQ(unmarked.join(QLatin1Char('\n')).toStdString(), "");
 }
 
 } // namespace

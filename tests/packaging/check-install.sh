@@ -69,7 +69,12 @@ check_tree() {
         XDG_DATA_DIRS="$share" "$bin/zandavo-cli" dossier "$dossier") &&
         grep -q -F "$dossier_field" <<<"$fields" ||
         fail "installed zandavo-cli did not read the 2026 dossier from the installed templates"
-    [ -f "$share/Vantrel/Homologation/translations/zandavo_fr.qm" ] || fail "translations are not installed"
+    # Whole translations, not the empty files of untranslated messages (33 bytes).
+    local language
+    for language in fr de es it; do
+        [ "$(stat -c %s "$share/Vantrel/Homologation/translations/zandavo_$language.qm" 2>/dev/null || echo 0)" -gt 50000 ] ||
+            fail "the $language translation is not installed whole"
+    done
 }
 
 # A file with an empty 2026 dossier, shown when it opens.
