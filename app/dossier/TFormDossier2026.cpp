@@ -21,6 +21,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <span>
 #include <stdexcept>
 
@@ -115,12 +116,11 @@ TTextLines Split(const QString &text, const QString &what)
     return lines;
 }
 
-QPlainTextEdit *TextView(QWidget *parent, const QFont &font)
+QPlainTextEdit *TextView(QWidget *parent)
 {
     auto *view = new QPlainTextEdit(parent);
     view->setReadOnly(true);
     view->setLineWrapMode(QPlainTextEdit::NoWrap);
-    view->setFont(font);
     return view;
 }
 
@@ -183,18 +183,30 @@ void TFormDossier2026::BuildTabs()
             scroll->setWidget(BuildFieldPage(t.tab, scroll->viewport()));
         else
             m_pendingPages.emplace(scroll, [this, tab = t.tab, scroll] {
-                return BuildFieldPage(tab, scroll->viewport());
+                scroll->setWidget(BuildFieldPage(tab, scroll->viewport()));
             });
     }
     // The older form shows its ramp setting on the jump page.
     if (!older) {
         QScrollArea *scroll = AddScrollTab(tr("&Ramp setting"));
-        m_pendingPages.emplace(scroll,
-                               [this, scroll] { return BuildRampSetting(scroll->viewport()); });
+        m_pendingPages.emplace(scroll, [this, scroll] {
+            scroll->setWidget(BuildRampSetting(scroll->viewport()));
+        });
     }
-    m_tabs->addTab(BuildRemarks(), tr("&Remarks"));
-    m_tabs->addTab(BuildNotice(), tr("&Notice"));
-    m_tabs->addTab(BuildDossier(), tr("&Dossier"));
+    // The remarks and the dossier text are made when first shown too; the notice page is made
+    // now (its buttons are the editor's commands) and its text filled when it is looked at.
+    const std::pair<void (TFormDossier2026::*)(QWidget *), const char *> textPages[] = {
+        {&TFormDossier2026::BuildRemarks, QT_TR_NOOP("&Remarks")},
+        {&TFormDossier2026::BuildNotice, QT_TR_NOOP("&Notice")},
+        {&TFormDossier2026::BuildDossier, QT_TR_NOOP("&Dossier")}};
+    for (const auto &[build, caption] : textPages) {
+        auto *page = new QWidget(m_tabs);
+        m_tabs->addTab(page, tr(caption));
+        if (build == &TFormDossier2026::BuildNotice)
+            BuildNotice(page);
+        else
+            m_pendingPages.emplace(page, [this, build = build, page] { (this->*build)(page); });
+    }
 
     auto *buttons = new QHBoxLayout;
     m_previous = new QPushButton(tr("&< Previous"), this);
@@ -453,9 +465,8 @@ QWidget *TFormDossier2026::BuildRampSetting(QWidget *parent)
     return page;
 }
 
-QWidget *TFormDossier2026::BuildRemarks()
+void TFormDossier2026::BuildRemarks(QWidget *page)
 {
-    auto *page = new QWidget(m_tabs);
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(new QLabel(tr("HOMOLOGATOR'S REMARKS"), page));
     const auto memo = [&](TDossierMemo m, QWidget *parent) {
@@ -481,12 +492,10 @@ QWidget *TFormDossier2026::BuildRemarks()
         officials->addLayout(column, 1);
     }
     layout->addLayout(officials, 1);
-    return page;
 }
 
-QWidget *TFormDossier2026::BuildNotice()
+void TFormDossier2026::BuildNotice(QWidget *page)
 {
-    auto *page = new QWidget(m_tabs);
     auto *layout = new QVBoxLayout(page);
     for (int i = 0; i < m_form->FieldCount(); ++i) {
         if (m_form->Field(i).tab != TDossierTab::dtNotice || !m_form->Shown(i))
@@ -521,7 +530,7 @@ QWidget *TFormDossier2026::BuildNotice()
     buttons->addWidget(fontButton);
     buttons->addStretch(1);
     layout->addLayout(buttons);
-    m_noticeView = TextView(page, m_noticeFont);
+    m_noticeView = TextView(page); // its font with its text
     m_noticeView->setObjectName(QStringLiteral("MemoNotice"));
     m_noticeView->installEventFilter(this);
     layout->addWidget(m_noticeView, 1);
@@ -537,12 +546,10 @@ QWidget *TFormDossier2026::BuildNotice()
     });
     connect(fontButton, &QPushButton::clicked, this,
             [this] { ChooseFont(m_noticeFont, m_noticeView); });
-    return page;
 }
 
-QWidget *TFormDossier2026::BuildDossier()
+void TFormDossier2026::BuildDossier(QWidget *page)
 {
-    auto *page = new QWidget(m_tabs);
     auto *layout = new QVBoxLayout(page);
     auto *fontButton = new QPushButton(tr("Font..."), page);
     fontButton->setObjectName(QStringLiteral("ButtonPoliceDossier"));
@@ -550,12 +557,12 @@ QWidget *TFormDossier2026::BuildDossier()
     buttons->addWidget(fontButton);
     buttons->addStretch(1);
     layout->addLayout(buttons);
-    m_dossierView = TextView(page, m_dossierFont);
+    m_dossierView = TextView(page);
+    m_dossierView->setFont(ZoomedFont(m_dossierFont));
     m_dossierView->setObjectName(QStringLiteral("MemoDossier"));
     layout->addWidget(m_dossierView, 1);
     connect(fontButton, &QPushButton::clicked, this,
             [this] { ChooseFont(m_dossierFont, m_dossierView); });
-    return page;
 }
 
 void TFormDossier2026::ChooseFont(QFont &font, QPlainTextEdit *view)
@@ -756,10 +763,26 @@ void TFormDossier2026::ShowTexts()
 {
     // The read-only views follow the texts when they are looked at.
     QWidget *current = m_tabs->currentWidget();
-    if (current == m_dossierView->parentWidget())
+    if (m_dossierView && current == m_dossierView->parentWidget())
         m_dossierView->setPlainText(Joined(m_form->DossierText()));
-    if (current == m_noticeView->parentWidget())
+    if (m_noticeView && current == m_noticeView->parentWidget()) {
+        // The notice's font is set when it is first looked at (loading it delayed the first
+        // element's showing); from then on the zoom scales it.
+        if (!m_noticeView->testAttribute(Qt::WA_SetFont))
+            m_noticeView->setFont(ZoomedFont(m_noticeFont));
         m_noticeView->setPlainText(Joined(m_form->NoticeText()));
+    }
+}
+
+void TFormDossier2026::ShowMemo(TDossierMemo memo)
+{
+    QPlainTextEdit *edit = m_memos[memo];
+    if (!edit)
+        return;
+    const QSignalBlocker blocker(edit);
+    edit->setPlainText(Joined(m_form->Memo(memo)));
+    edit->document()->setModified(false); // stored back only once typed in
+    edit->setReadOnly(m_form->ReadOnly() || !m_form->HasMemoSection(memo));
 }
 
 // Every control is filled with its signals blocked (ShowField, ShowStatuses, the memos).
@@ -768,17 +791,15 @@ void TFormDossier2026::ShowAll()
     for (int i = 0; i < m_form->FieldCount(); ++i)
         ShowField(i);
     ShowStatuses();
-    for (int m = 0; m < kDossierMemoCount; ++m) {
-        const QSignalBlocker blocker(m_memos[m]);
-        m_memos[m]->setPlainText(Joined(m_form->Memo(TDossierMemo(m))));
-        m_memos[m]->document()->setModified(false); // stored back only once typed in
-        m_memos[m]->setReadOnly(m_form->ReadOnly() || !m_form->HasMemoSection(TDossierMemo(m)));
-    }
+    for (int m = 0; m < kDossierMemoCount; ++m)
+        ShowMemo(TDossierMemo(m));
     m_heading->setText(TFileText::ToDisplay(m_form->Heading()));
     m_warning->setText(TUserTexts::Text(m_form->WarningText()));
     m_warning->setVisible(m_form->ReadOnly());
-    m_dossierView->setPlainText(Joined(m_form->DossierText()));
-    m_noticeView->setPlainText(Joined(m_form->NoticeText()));
+    if (m_dossierView)
+        m_dossierView->setPlainText(Joined(m_form->DossierText()));
+    // The notice is laid out when it is looked at.
+    ShowTexts();
 }
 
 // Reads the memo into the texts; the box keeps what was typed (a line that reads like one of the
@@ -786,7 +807,7 @@ void TFormDossier2026::ShowAll()
 void TFormDossier2026::MemoLeft(TDossierMemo memo)
 {
     QPlainTextEdit *edit = m_memos[memo];
-    if (m_form->ReadOnly() || edit->isReadOnly() || !edit->document()->isModified())
+    if (!edit || m_form->ReadOnly() || edit->isReadOnly() || !edit->document()->isModified())
         return;
     m_form->SetMemo(memo, Split(edit->toPlainText(), tr("The remarks")));
     ShowTexts();
@@ -830,15 +851,18 @@ void TFormDossier2026::MakePage(QWidget *tab)
     const auto pending = m_pendingPages.find(tab);
     if (pending == m_pendingPages.end())
         return;
-    auto *scroll = static_cast<QScrollArea *>(tab);
     const auto build = std::move(pending->second);
     m_pendingPages.erase(pending);
-    scroll->setWidget(build());
+    build();
     for (int i = 0; i < m_form->FieldCount(); ++i)
-        if (m_controls[std::size_t(i)]
-            && scroll->widget()->isAncestorOf(m_controls[std::size_t(i)]))
+        if (m_controls[std::size_t(i)] && tab->isAncestorOf(m_controls[std::size_t(i)]))
             ShowField(i);
     ShowStatuses();
+    for (int m = 0; m < kDossierMemoCount; ++m)
+        if (m_memos[m] && tab->isAncestorOf(m_memos[m]))
+            ShowMemo(TDossierMemo(m));
+    if (m_dossierView && tab->isAncestorOf(m_dossierView))
+        m_dossierView->setPlainText(Joined(m_form->DossierText()));
 }
 
 void TFormDossier2026::MakeAllPages()
@@ -851,6 +875,29 @@ QLabel *TFormDossier2026::RatioCaption(TRampRow row)
 {
     MakeAllPages();
     return m_ratioCaptions[row];
+}
+
+QFont TFormDossier2026::ZoomedFont(QFont font) const
+{
+    // Each step scales by 1.25 and rounds to whole points, from the designed size up to the
+    // editor's (a step out and back in returns to the same sizes).
+    const auto step = [](int points) { return int(std::lround(points * 1.25)); };
+    for (int size = kDesignedPointSize; size < FontSize() && font.pointSize() > 0;
+         size = step(size))
+        font.setPointSize(step(font.pointSize()));
+    return font;
+}
+
+QPlainTextEdit *TFormDossier2026::MemoEdit(TDossierMemo memo)
+{
+    MakeAllPages();
+    return m_memos[memo];
+}
+
+QPlainTextEdit *TFormDossier2026::DossierView()
+{
+    MakeAllPages();
+    return m_dossierView;
 }
 
 QWidget *TFormDossier2026::Control(std::string_view fieldName)

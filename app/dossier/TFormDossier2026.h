@@ -48,8 +48,9 @@ public:
     // The control of a field (every page made first).
     QWidget *Control(std::string_view fieldName);
     QTabWidget *Tabs() const { return m_tabs; }
-    QPlainTextEdit *MemoEdit(TDossierMemo memo) const { return m_memos[memo]; }
-    QPlainTextEdit *DossierView() const { return m_dossierView; }
+    // A memo and the dossier text view (their pages made first).
+    QPlainTextEdit *MemoEdit(TDossierMemo memo);
+    QPlainTextEdit *DossierView();
     QLabel *RatioCaption(TRampRow row);
     QLabel *Heading() const { return m_heading; }
     QLabel *WarningLabel() const { return m_warning; }
@@ -66,9 +67,9 @@ private:
     QWidget *BuildFieldPage(TDossierTab tab, QWidget *parent);
     void BuildRounds(QGridLayout *grid, int row);
     QWidget *BuildRampSetting(QWidget *parent);
-    QWidget *BuildRemarks();
-    QWidget *BuildNotice();
-    QWidget *BuildDossier();
+    void BuildRemarks(QWidget *page);
+    void BuildNotice(QWidget *page);
+    void BuildDossier(QWidget *page);
     QWidget *MakeControl(int field, QWidget *parent);
 
     TDataFolders DataFolders() const;
@@ -80,22 +81,27 @@ private:
     void ShowAll();
     void ShowStatuses();
     void ShowTexts();
+    void ShowMemo(TDossierMemo memo);
     void MemoLeft(TDossierMemo memo);
     // Refuses, as typed, the characters a homologation file cannot hold.
     void GuardText(QWidget *box);
     void StoreMemos();
     void ChooseFont(QFont &font, QPlainTextEdit *view);
     void UpdateNavigation();
-    // Makes a tab's page when it is first shown, and fills it from the form.
+    // Makes a tab's page when it is first shown (a page the zoom finds made is scaled by it; one
+    // made later takes the zoomed fonts), and fills it from the form.
     void MakePage(QWidget *tab);
     void MakeAllPages();
+    // A font set on a control of a page made after a zoom, scaled by the zoom's steps as the
+    // controls made before it were.
+    QFont ZoomedFont(QFont font) const;
 
     std::unique_ptr<TDossierForm> m_form;
     std::vector<QWidget *> m_controls; // per field; null when the kind does not show it
     std::array<QPlainTextEdit *, kDossierMemoCount> m_memos{};
     std::array<QLabel *, kRampRowCount> m_ratioCaptions{};
     std::vector<QScrollArea *> m_scrollAreas;
-    std::map<QWidget *, std::function<QWidget *()>> m_pendingPages;
+    std::map<QWidget *, std::function<void()>> m_pendingPages; // tab -> fills it
     QTabWidget *m_tabs = nullptr;
     QLabel *m_heading = nullptr;
     QLabel *m_warning = nullptr;

@@ -26,6 +26,7 @@
 
 #include "../output/PrintTestSupport.h"
 #include "DossierForm.h"
+#include "DossierPrint.h"
 #include "HomologationDossier.h"
 #include "IniHomologation.h"
 #include "MemorySettingsStore.h"
@@ -617,6 +618,51 @@ TEST_F(DossierEditorTest, ChoiceListOpensAsWideAsItsLongestChoice)
     countries->showPopup();
     EXPECT_GE(countries->view()->minimumWidth(), widest);
     countries->hidePopup();
+}
+
+// The text pages are made when first shown or asked for: made after a zoom they show the stored
+// texts in the zoomed fonts, as pages made before it were scaled, and an editor whose pages were
+// never made saves the same lines.
+TEST_F(DossierEditorTest, PagesMadeLateShowTheStoredTextsZoomedAndSaveTheSame)
+{
+    OpenNew(etClassicDossier2026);
+    Type("EditCompetitionName", QStringLiteral("Late Pages Cup"));
+    TypeMemo(dmRemarks, QStringLiteral("Calm water."));
+    TypeMemo(dmNoticeRemarks, QStringLiteral("Bring a hat."));
+    editor->SaveToLines(element->Lines());
+    const std::vector<std::string> stored = element->Lines();
+
+    QWidget lateHolder;
+    TFormDossier2026 *late = Open(element, &lateHolder);
+    std::vector<std::string> unopened;
+    late->SaveToLines(unopened);
+    EXPECT_EQ(unopened, stored);
+
+    const auto notice = [](TFormDossier2026 *form) {
+        auto *view = form->findChild<QPlainTextEdit *>(QStringLiteral("MemoNotice"));
+        form->Tabs()->setCurrentWidget(view->parentWidget()); // its text is filled when shown
+        return view;
+    };
+    QWidget earlyHolder;
+    TFormDossier2026 *early = Open(element, &earlyHolder);
+    early->DossierView(); // every page made and the notice shown before the zoom
+    notice(early);
+    for (TFormDossier2026 *form : {late, early}) {
+        form->ZoomIn();
+        form->ZoomIn();
+    }
+    EXPECT_GT(late->DossierView()->font().pointSize(), DossierTextFont().pointSize());
+    EXPECT_EQ(late->DossierView()->font(), early->DossierView()->font());
+    EXPECT_EQ(notice(late)->font(), notice(early)->font());
+    EXPECT_EQ(notice(late)->font().family(), DossierTextFont().family());
+    EXPECT_EQ(late->MemoEdit(dmRemarks)->font(), early->MemoEdit(dmRemarks)->font());
+    EXPECT_EQ(late->MemoEdit(dmRemarks)->toPlainText(), "Calm water.");
+    EXPECT_EQ(late->MemoEdit(dmNoticeRemarks)->toPlainText(), "Bring a hat.");
+    EXPECT_TRUE(notice(late)->toPlainText().contains(QStringLiteral("Late Pages Cup")));
+    EXPECT_EQ(late->DossierView()->toPlainText(), early->DossierView()->toPlainText());
+    std::vector<std::string> opened;
+    late->SaveToLines(opened);
+    EXPECT_EQ(opened, stored);
 }
 
 } // namespace
