@@ -12,6 +12,8 @@ inline constexpr char kSettingToolbarLayout[] = "Toolbars/Layout";
 inline constexpr char kSettingElementListWidth[] = "Window/PanelListView_Width";
 // Survey editor: the width of the points grid (reset by the main window's Reset command).
 inline constexpr char kSettingPointsGridWidth[] = "Window/StringGridPoints_Width";
+// Milliseconds between two recovery snapshots of a modified file, set by hand (else a default).
+inline constexpr char kSettingRecoveryInterval[] = "Recovery/Interval";
 // Places of the sketch window and of the cableski dialog.
 inline constexpr char kSettingSketchPlace[] = "Sketch/Place";
 inline constexpr char kSettingCableskiPlace[] = "CableskiWindow/Place";

@@ -1,5 +1,6 @@
 #include "TDocumentController.h"
 
+#include "AppSettingsKeys.h"
 #include "AtomicFileWriter.h"
 #include "DamagedCopy.h"
 #include "FileBytes.h"
@@ -72,7 +73,7 @@ TDocumentController::TDocumentController(TDocumentView &view,
                                              m_dossier->DiskIdentity(), true};
         });
     m_recovery->SetInterval(
-        TRecoveryStore::IntervalFromSetting(places.value(QStringLiteral("Recovery/Interval"))));
+        TRecoveryStore::IntervalFromSetting(places.value(kSettingRecoveryInterval)));
 }
 
 TDocumentController::~TDocumentController() = default;

@@ -60,7 +60,6 @@ public:
 
     THomologationDossier *Dossier() const { return m_dossier.get(); }
     TRecoveryStore &Recovery() const { return *m_recovery; }
-    TNewFileCounter &NewFiles() { return m_newFiles; }
 
     // The flows. A recovered snapshot opens modified, as the file (when it did not change on disk
     // since) or as a separate unsaved document.
@@ -91,12 +90,6 @@ public:
     void LoadRecentFiles();
     void SaveRecentFiles();
 
-    // How "Switch to that window" reaches another instance (process id); by default it asks it
-    // over a local socket to come to the front. Tests replace it.
-    void SetSwitchToInstance(std::function<bool(qint64 pid)> switchTo)
-    {
-        m_switchTo = std::move(switchTo);
-    }
     // The local socket name an instance answers "come to the front" on.
     static QString InstanceServerName(qint64 pid);
 

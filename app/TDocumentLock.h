@@ -17,7 +17,6 @@ public:
     // Takes the mark of fileName; false when a running process holds it (its id in HolderPid).
     bool TryLock(const QString &fileName);
     void Unlock();
-    bool IsLocked() const { return m_lock != nullptr; }
     qint64 HolderPid() const { return m_holderPid; }
 
     TDocumentLock() = default;

@@ -78,7 +78,6 @@ public:
     // "&Undo Typing in 'Slalom'" and the like.
     QString UndoCaption() const;
     QString RedoCaption() const;
-    bool HasPendingEdit() const { return m_pending; }
 
 signals:
     // Steps were added, undone or redone: the window refreshes its commands and marks.

@@ -4,6 +4,7 @@
 #include "NumberText.h"
 #include "PointsHomo.h"
 #include "PrintCommands.h"
+#include "StationGeometry.h"
 #include "TFileText.h"
 #include "THelpWindow.h"
 #include "TUserTexts.h"
@@ -218,15 +219,6 @@ long double TFormBuoyDiam::DefaultDiameter(TPointKind kind)
     return kind == pkGuideBuoy || kind == pkJumpBoxBuoy ? 22 : 20;
 }
 
-long double TFormBuoyDiam::RadiusAtSightHeight(bool cylindrical, long double diameterCm,
-                                               long double sightHeightCm)
-{
-    const long double r = diameterCm / 2;
-    if (cylindrical)
-        return r;
-    return sightHeightCm <= r ? std::sqrt(r * r - sightHeightCm * sightHeightCm) : 0;
-}
-
 long double TFormBuoyDiam::Diameter() const { return m_diameter->value(); }
 
 long double TFormBuoyDiam::SightHeight() const { return m_sightHeight->value(); }
@@ -257,7 +249,9 @@ void TFormBuoyDiam::ComputeRadius()
         return;
     if (IsCylindrical() && m_sightHeight->value() != 0)
         m_sightHeight->setValue(0);
-    const long double radius = RadiusAtSightHeight(IsCylindrical(), Diameter(), SightHeight());
+    // A cylinder meets the beam at its radius whatever the height; a sphere at the half-chord.
+    const long double radius =
+        IsCylindrical() ? Diameter() / 2 : HalfChord(SightHeight(), Diameter());
     // A radius that rounds to zero is written without a sign.
     m_radius->setText(QString::fromStdString(FormatFixed(4, 2, 0, radius)) + QStringLiteral(" cm"));
 }

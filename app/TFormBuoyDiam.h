@@ -23,10 +23,6 @@ public:
                   QWidget *parent = nullptr);
 
     static long double DefaultDiameter(TPointKind kind);
-    // Half the diameter, or for a sphere the radius of its section at the sighting height (0 above
-    // the top); a cylinder has the same radius at every height.
-    static long double RadiusAtSightHeight(bool cylindrical, long double diameterCm,
-                                           long double sightHeightCm);
 
     long double Diameter() const;
     long double SightHeight() const;

@@ -3,6 +3,7 @@
 
 #include "AngleUnits.h"
 #include "AppSettingsKeys.h"
+#include "CourseTypeTable.h"
 #include "DesignedSizes.h"
 #include "IniHomologation.h"
 #include "MesuresHomo.h"
@@ -673,7 +674,7 @@ void TFormH::DropFile(const QString &fileName)
     if (!info.isFile() || !IsPointFileName(fileName.toStdString()))
         return;
     const QString shown = QDir::toNativeSeparators(fileName);
-    if (CourseType() == ctDirectMethodTables) {
+    if (CourseTypeInfo(CourseType()).meterTables) {
         Dialogs().ShowError(tr("%1\n\nPoints cannot be imported into meter tables.").arg(shown));
         return;
     }
@@ -911,7 +912,7 @@ void TFormH::Refresh()
                                : QString());
 
     m_levelBox->setCurrentIndex(m_survey.level);
-    if (CourseType() == ctDirectMethodTables)
+    if (CourseTypeInfo(CourseType()).meterTables)
         m_calcModeBox->setCurrentIndex(m_survey.calcMode);
     else
         m_modeBox->setCurrentIndex(m_survey.mode <= hmGPS ? int(m_survey.mode) : -1);
@@ -942,16 +943,16 @@ void TFormH::Refresh()
 
 void TFormH::SetCourseTypeVisibility()
 {
-    const TCourseType c = CourseType();
-    m_levelSection->setVisible(c <= ctCableski4);
-    m_calcModeSection->setVisible(c == ctDirectMethodTables);
-    m_modeSection->setVisible(c != ctDirectMethodTables);
-    m_xAxisBox->setVisible(c == ctVideoJump || c == ctBarefootVideoJump);
-    m_variantBox->setVisible(c == ctClassicSlalom8 || c == ctDisabledSlalom8);
-    m_jumpSection->setVisible(c >= ctDirectMethodTables);
-    m_cableSection->setVisible(c == ctCableski || c == ctCableski4);
-    m_ropesSpeedsButton->setVisible(c == ctCableski);
-    m_audioRopesButton->setVisible(c == ctAudioSlalom);
+    const TCourseTypeInfo &row = CourseTypeInfo(CourseType());
+    m_levelSection->setVisible(row.level);
+    m_calcModeSection->setVisible(row.meterTables);
+    m_modeSection->setVisible(!row.meterTables);
+    m_xAxisBox->setVisible(row.xAxisChoice);
+    m_variantBox->setVisible(row.variants);
+    m_jumpSection->setVisible(row.jumpDirection);
+    m_cableSection->setVisible(row.cableDirection);
+    m_ropesSpeedsButton->setVisible(row.cableLengths);
+    m_audioRopesButton->setVisible(row.audioRopes);
 }
 
 void TFormH::SetModeVisibility()
@@ -977,7 +978,7 @@ void TFormH::SetModeVisibility()
     m_guideButton->setVisible(CourseHasPointKind(c, pkGuideBuoy));
     m_slalomButton->setVisible(CourseHasPointKind(c, pkSkierBuoy));
     m_gateButton->setVisible(CourseHasPointKind(c, pkGateBuoy));
-    m_jumpBoxButton->setVisible((c == ctVideoJump || c == ctBarefootVideoJump)
+    m_jumpBoxButton->setVisible(FamilyOf(c) == TCourseFamily::VideoJump
                                 && CourseHasPointKind(c, pkJumpBoxBuoy));
     m_unitSection->setVisible(m != hmXY);
     {
@@ -1181,7 +1182,7 @@ void TFormH::ShowCircles()
 
 void TFormH::ShowAxis()
 {
-    const bool shown = CourseType() != ctDirectMethodTables && AxisPanelShown(m_survey);
+    const bool shown = !CourseTypeInfo(CourseType()).meterTables && AxisPanelShown(m_survey);
     m_axisPanel->setVisible(shown);
     if (!shown)
         return;

@@ -94,8 +94,6 @@ public:
     // goes to the next (previous) row whose value is coloured, round past the end.
     void NextFlaggedMesure();
     void PreviousFlaggedMesure();
-    QAction *NextFlaggedAction() const { return m_nextFlaggedAction; }
-    QAction *PreviousFlaggedAction() const { return m_previousFlaggedAction; }
 
     // Width of the points grid with every visible column whole, frame and scroll bar included.
     int PointsGridWantedWidth() const;

@@ -30,7 +30,7 @@ QUrl THelpWindow::GuideUrl()
 
 QString THelpWindow::SectionFor(TElementType kind)
 {
-    if (kind >= etClassicSlalomCourse && kind <= etIndirectMethodTables)
+    if (CourseTypeOf(kind))
         return kSurvey;
     if (kind == etUnknown)
         return kStart;

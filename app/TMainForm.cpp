@@ -10,85 +10,61 @@
 #include "TSerialReadingWindow.h"
 
 #include "DossierSnapshot.h"
-#include "FileBytes.h"
 #include "HomoDossier.h"
 #include "IniHomologation.h"
 #include "ProductInfo.h"
-#include "TBusyCursor.h"
 #include "TCommandTable.h"
 #include "TElementCommands.h"
-#include "TElementEditorFactory.h"
 #include "TElementIcons.h"
 #include "TElementItemDelegate.h"
 #include "TElementListModel.h"
 #include "TElementListPanel.h"
 #include "TElementListView.h"
 #include "TElementPane.h"
-#include "TFileName.h"
 #include "TFileText.h"
 #include "TFormElement.h"
 #include "TFormH.h"
-#include "TKeyLockState.h"
 #include "TLanguageMenu.h"
 #include "TMainCommands.h"
+#include "TMainDocumentView.h"
+#include "TPanelSplitter.h"
+#include "TRecentFilesMenu.h"
 #include "TSilentAbort.h"
+#include "TStartSequence.h"
+#include "TStatusPanels.h"
+#include "TSwitchRequestServer.h"
 #include "TTranslations.h"
 #include "TUserTexts.h"
+#include "TWindowEventFilter.h"
+#include "TWindowPlaces.h"
 #include "assistants/TAssistantCommands.h"
 #include "dialogs/TMessageBoxDialogs.h"
-#include "dossier/TLargeNoteView.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QComboBox>
-#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QMenu>
 #include <QMimeData>
-#include <QProcess>
-#include <QScreen>
 #include <QSettings>
 #include <QSignalBlocker>
-#include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
-#include <QToolButton>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
-#include <filesystem>
 #include <stdexcept>
-#include <system_error>
 #include <utility>
 
 namespace zandavo {
 
 namespace {
 
-// Designed sizes in logical pixels (Qt scales them for the screen).
-constexpr int kDesignedWidth = 884;
-constexpr int kDesignedHeight = 602;
 constexpr int kIdleRefreshMs = 250;
-
-const QString kHomologationTitle = QStringLiteral("Homologation");
-
-QString Utf8(const std::string &text) { return QString::fromStdString(text); }
-
-// The name of a file without folder and without its last extension.
-QString BaseNameOf(const QString &fileName)
-{
-    const QString name = QFileInfo(fileName).fileName();
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    return dot > 0 ? name.left(dot) : name;
-}
 
 bool IsHomologationFile(const QString &fileName)
 {
@@ -106,16 +82,12 @@ TMainForm::TMainForm(TIniHomologation &ini, QSettings &places, TDialogs *dialogs
             std::make_unique<TMessageBoxDialogs>(this, [this] { return m_applicationTitle; });
         m_dialogs = m_ownDialogs.get();
     }
-    TDocumentView &view = *this;
-    m_documents =
-        std::make_unique<TDocumentController>(view, m_dossier, *m_dialogs, m_ini, m_places, this);
-    connect(m_documents.get(), &TDocumentController::RecentFilesChanged, this,
-            &TMainForm::RebuildRecentMenu);
-    m_openElsewhere = [](const QString &fileName) {
-        QProcess::startDetached(QCoreApplication::applicationFilePath(), {fileName});
-    };
-    m_baseCaption = QStringLiteral("Zandavo ") + Utf8(ProductVersion());
-    m_applicationTitle = kHomologationTitle;
+    m_documentView = std::make_unique<TMainDocumentView>(*this);
+    m_documents = std::make_unique<TDocumentController>(*m_documentView, m_dossier, *m_dialogs,
+                                                        m_ini, m_places, this);
+    m_start = std::make_unique<TStartSequence>(*this);
+    m_baseCaption = QStringLiteral("Zandavo ") + QString::fromStdString(ProductVersion());
+    m_applicationTitle = QLatin1String(kHomologationTitle);
     setWindowIcon(TElementIcons::AppIcon());
     setAcceptDrops(true);
     m_print = std::make_unique<TPrintCommands>(*this);
@@ -134,16 +106,13 @@ TMainForm::TMainForm(TIniHomologation &ini, QSettings &places, TDialogs *dialogs
 
     CreateWidgets();
     CreateCommands();
-    LoadSettings();
+    TWindowPlaces::Load(*this, *m_splitter);
     connect(&m_history->Stack(), &QUndoStack::indexChanged, &Recovery(),
             &TRecoveryStore::WriteSoon);
     // Whether a crash would lose the work shows in the status bar.
-    connect(&Recovery(), &TRecoveryStore::ProtectionChanged, this, [this](const QString &problem) {
-        m_recoveryPanel->setText(problem.isEmpty() ? QString() : tr("Recovery is off"));
-        m_recoveryPanel->setToolTip(problem);
-        m_recoveryPanel->setVisible(!problem.isEmpty());
-    });
-    ListenForOtherInstances();
+    connect(&Recovery(), &TRecoveryStore::ProtectionChanged, this,
+            [this](const QString &problem) { m_statusPanels->SetRecoveryProblem(problem); });
+    new TSwitchRequestServer(*this);
 
     // Nothing is open yet: this only puts the window in its empty state.
     m_documents->CloseFlow();
@@ -151,8 +120,9 @@ TMainForm::TMainForm(TIniHomologation &ini, QSettings &places, TDialogs *dialogs
     // The command states follow the changes that decide them: the element list's rows, current
     // row and selection, the focus (the list's commands), the clipboard (pasting elements), the
     // undo steps and the modified marks (HistoryChanged, ElementModified). The periodic update
-    // catches what no signal reports (key locks, a text box's own undo steps). The clipboard is
-    // read only when it changes (or the program comes back to the front): it may hold megabytes.
+    // catches what no signal reports (a text box's own undo steps) and reads the key locks (each
+    // read waits for the display server: not on every change). The clipboard is read only when
+    // it changes (or the program comes back to the front): it may hold megabytes.
     connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &TMainForm::UpdateActions);
     connect(qApp, &QApplication::focusChanged, this, &TMainForm::UpdateActions);
@@ -166,16 +136,20 @@ TMainForm::TMainForm(TIniHomologation &ini, QSettings &places, TDialogs *dialogs
     ClipboardChanged();
     m_idleTimer = new QTimer(this);
     m_idleTimer->setInterval(kIdleRefreshMs);
-    connect(m_idleTimer, &QTimer::timeout, this, &TMainForm::UpdateActions);
+    connect(m_idleTimer, &QTimer::timeout, this, [this] {
+        UpdateActions();
+        m_statusPanels->RefreshKeyLocks();
+    });
     m_idleTimer->start();
     // Sees wheel turns over the drop-down lists of the editors.
-    qApp->installEventFilter(this);
+    qApp->installEventFilter(m_eventFilter);
     UpdateActions();
 }
 
 TMainForm::~TMainForm()
 {
-    qApp->removeEventFilter(this);
+    // The filter reads the window's parts, which go before its widgets do.
+    delete m_eventFilter;
     // Nothing reports to this window while it goes (its widgets change the focus as they close).
     disconnect(qApp, nullptr, this, nullptr);
     m_list->selectionModel()->disconnect(this);
@@ -183,8 +157,7 @@ TMainForm::~TMainForm()
     m_elements->SetDossier(nullptr);
     m_serialReading.reset();
     m_history->EditorClosed();
-    if (m_editor)
-        delete m_editor.data();
+    delete m_shown->Editor();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -205,7 +178,8 @@ void TMainForm::CreateWidgets()
             &TElementItemDelegate::CharacterRefused, this, [this](const QString &character) {
                 m_dialogs->ShowError(TFileText::RefusalMessage(tr("The name"), character));
             });
-    m_list->installEventFilter(this);
+    m_eventFilter = new TWindowEventFilter(*this);
+    m_list->installEventFilter(m_eventFilter);
     connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &TMainForm::ListCurrentChanged);
     connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -218,57 +192,20 @@ void TMainForm::CreateWidgets()
 
     m_pane = new TElementPane(this);
 
-    m_splitter = new QSplitter(Qt::Horizontal, this);
-    m_splitter->setObjectName(QStringLiteral("Splitter"));
-    m_splitter->setHandleWidth(6);
-    m_splitter->setChildrenCollapsible(false);
-    m_splitter->addWidget(m_listPanel);
-    m_splitter->addWidget(m_pane);
-    m_splitter->setStretchFactor(0, 0);
-    m_splitter->setStretchFactor(1, 1);
-    connect(m_splitter, &QSplitter::splitterMoved, this, [this] {
-        if (m_listPanel->isVisible())
-            m_panelWidth = m_listPanel->width();
-    });
+    m_shown = std::make_unique<TShownEditor>(*this, m_pane);
+    m_splitter = new TPanelSplitter(m_listPanel, m_pane, this);
     // A file that cannot be written over says so in the window, above the list and the editor.
     auto *central = new QWidget(this);
     auto *centralLayout = new QVBoxLayout(central);
     centralLayout->setContentsMargins(0, 0, 0, 0);
     centralLayout->setSpacing(0);
-    m_readOnlyNotice = new QLabel(central);
-    m_readOnlyNotice->setObjectName(QStringLiteral("ReadOnlyNotice"));
-    m_readOnlyNotice->setWordWrap(true);
-    m_readOnlyNotice->setContentsMargins(6, 3, 6, 3);
-    m_readOnlyNotice->setAutoFillBackground(true);
-    QPalette notice = m_readOnlyNotice->palette();
-    notice.setColor(QPalette::Window, QColor(255, 214, 89));
-    notice.setColor(QPalette::WindowText, Qt::black);
-    m_readOnlyNotice->setPalette(notice);
-    m_readOnlyNotice->hide();
+    m_readOnlyNotice = TMainDocumentView::MakeReadOnlyNotice(central);
     centralLayout->addWidget(m_readOnlyNotice);
     centralLayout->addWidget(m_splitter, 1);
     setCentralWidget(central);
 
-    QStatusBar *bar = statusBar();
-    bar->setObjectName(QStringLiteral("StatusBar"));
-    auto panel = [bar](const char *name, int width) {
-        auto *label = new QLabel(bar);
-        label->setObjectName(QLatin1String(name));
-        label->setFixedWidth(width);
-        label->setAlignment(Qt::AlignCenter);
-        label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-        bar->addPermanentWidget(label);
-        return label;
-    };
-    m_recoveryPanel = new QLabel(bar);
-    m_recoveryPanel->setObjectName(QStringLiteral("PanelRecovery"));
-    m_recoveryPanel->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold"));
-    m_recoveryPanel->hide();
-    bar->addPermanentWidget(m_recoveryPanel);
-    m_modifiedPanel = panel("PanelModified", 100);
-    m_capsPanel = panel("PanelCapsLock", 36);
-    m_numPanel = panel("PanelNumLock", 36);
-    panel("PanelEmpty", 50);
+    statusBar()->setObjectName(QStringLiteral("StatusBar"));
+    m_statusPanels = std::make_unique<TStatusPanels>(statusBar());
 }
 
 QAction *TMainForm::Action(const QString &name) const
@@ -287,161 +224,40 @@ void TMainForm::CreateCommands()
     m_listPanel->SetOptionsMenu(m_commands->Menu(TPlaceId::ListOptions));
     new TLanguageMenu(*findChild<QMenu *>(QStringLiteral("MenuLanguage")), m_places, *m_dialogs,
                       TTranslations::Languages());
-    m_recentMenu = findChild<QMenu *>(QStringLiteral("MenuRecentFiles"));
-    RebuildRecentMenu();
+    if (auto *recent = findChild<QMenu *>(QStringLiteral("MenuRecentFiles")))
+        m_recentFiles = std::make_unique<TRecentFilesMenu>(*this, recent);
 }
 
 // ---------------------------------------------------------------------------------------------
-// Settings, start-up and shut-down
+// Start-up and shut-down
 
-void TMainForm::LoadSettings()
+QRect TMainForm::FirstRunPlace(const QRect &area) { return TWindowPlaces::FirstRunPlace(area); }
+
+void TMainForm::SetCommandLine(const QStringList &arguments) { m_start->SetCommandLine(arguments); }
+
+void TMainForm::SetOpenElsewhere(std::function<void(const QString &)> open)
 {
-    m_ini.Load();
-    m_documents->LoadRecentFiles();
-    restoreState(m_places.value(kSettingToolbarLayout).toByteArray());
-
-    m_panelWidth =
-        int(m_ini.Store().ReadInteger(kSettingElementListWidth, kDesignedListPanelWidth));
-    if (m_panelWidth < 30)
-        m_panelWidth = kDesignedListPanelWidth;
-    const QByteArray place = m_places.value(kSettingMainWindowPlace).toByteArray();
-    if (place.isEmpty() || !restoreGeometry(place)) {
-        const QScreen *screen = QGuiApplication::primaryScreen();
-        setGeometry(FirstRunPlace(screen ? screen->availableGeometry() : QRect()));
-    }
-}
-
-QRect TMainForm::FirstRunPlace(const QRect &area)
-{
-    // A survey editor shows its options, the points grid and the measures grid with their
-    // limits side by side from 1366 x 768 on; a smaller screen is filled, a larger one is not.
-    const QSize wanted(1366, 768);
-    const QSize designed(kDesignedWidth, kDesignedHeight);
-    if (!area.isValid())
-        return QRect(QPoint(0, 0), designed);
-    QRect place(QPoint(0, 0), wanted.boundedTo(area.size()).expandedTo(designed));
-    place.moveCenter(area.center());
-    return place;
-}
-
-void TMainForm::SaveSettings()
-{
-    m_ini.Save();
-    m_documents->SaveRecentFiles();
-    m_places.setValue(kSettingToolbarLayout, saveState());
-    m_places.setValue(kSettingMainWindowPlace, saveGeometry());
-    if (m_listPanel->isVisible())
-        m_panelWidth = m_listPanel->width();
-    m_ini.Store().WriteString(kSettingElementListWidth, std::to_string(m_panelWidth));
-    m_ini.Store().Sync();
-    m_places.sync();
-}
-
-void TMainForm::SetCommandLine(const QStringList &arguments)
-{
-    m_commandLine = arguments;
-    m_commandLinePending = true;
+    m_start->SetOpenElsewhere(std::move(open));
 }
 
 void TMainForm::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    if (m_commandLinePending) {
-        m_commandLinePending = false;
-        // The rest of the start-up runs once the window is on screen.
-        QTimer::singleShot(0, this, [this] {
-            m_startingUp = true;
-            RunCommandLine();
-            m_startingUp = false;
-        });
-    }
+    m_start->WindowShown();
 }
 
 void TMainForm::paintEvent(QPaintEvent *event)
 {
     QMainWindow::paintEvent(event);
-    if (m_afterFirstPaint)
-        QTimer::singleShot(0, this, std::exchange(m_afterFirstPaint, nullptr));
+    m_start->WindowPainted();
 }
 
-void TMainForm::RunCommandLine()
-{
-    m_commandLinePending = false;
-    const bool recovered = OfferRecovery();
-    auto isSwitch = [](const QString &arg) {
-#ifdef Q_OS_WIN
-        return arg.startsWith(QLatin1Char('-')) || arg.startsWith(QLatin1Char('/'));
-#else
-        // Elsewhere an argument beginning with "/" is a path.
-        return arg.startsWith(QLatin1Char('-'));
-#endif
-    };
-    QString candidate;
-    for (const QString &arg : m_commandLine) {
-        const QString trimmed = arg.trimmed();
-        if (isSwitch(trimmed) && trimmed.mid(1) == QLatin1String("1") && !RecentFiles().isEmpty())
-            candidate = RecentFiles().front();
-    }
-    for (const QString &arg : m_commandLine) {
-        const QString trimmed = arg.trimmed();
-        if (!trimmed.isEmpty() && !isSwitch(trimmed))
-            candidate = trimmed;
-    }
-    std::error_code ec;
-    if (!candidate.isEmpty()
-        && !std::filesystem::is_regular_file(PathFromUtf8(TFileName::ToBytes(candidate)), ec))
-        candidate.clear();
-    if (recovered) {
-        // The recovered document holds this window: a file named on the command line opens in a
-        // window of its own rather than being passed over.
-        if (!candidate.isEmpty()
-            && !(m_dossier
-                 && std::filesystem::equivalent(PathFromUtf8(m_dossier->FileName()),
-                                                PathFromUtf8(TFileName::ToBytes(candidate)), ec)))
-            m_openElsewhere(candidate);
-        return;
-    }
-    // A file that fails to open leaves the start assistant, as no file does.
-    if (!candidate.isEmpty() && RunCommand([&] { m_documents->OpenFlow(candidate); }))
-        return;
-    if (m_startingUp)
-        m_afterFirstPaint = [this] {
-            if (!m_dossier)
-                m_assistants->ShowStartAssistant();
-        };
-    else
-        m_assistants->ShowStartAssistant();
-}
+void TMainForm::RunCommandLine() { m_start->Run(); }
 
 bool TMainForm::OfferRecovery()
 {
     return m_documents->OfferRecovery(
         [this](const std::function<void()> &open) { return RunCommand(open); });
-}
-
-void TMainForm::ListenForOtherInstances()
-{
-    // "Switch to that window" of another instance opening this one's file reaches it here.
-    auto *server = new QLocalServer(this);
-    server->setSocketOptions(QLocalServer::UserAccessOption);
-    const QString name =
-        TDocumentController::InstanceServerName(QCoreApplication::applicationPid());
-    QLocalServer::removeServer(name);
-    if (!server->listen(name))
-        return;
-    connect(server, &QLocalServer::newConnection, this, [this, server] {
-        while (QLocalSocket *socket = server->nextPendingConnection()) {
-            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-                if (socket->readAll().startsWith("show")) {
-                    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
-                    show();
-                    raise();
-                    activateWindow();
-                }
-            });
-        }
-    });
 }
 
 bool TMainForm::event(QEvent *event)
@@ -472,7 +288,7 @@ void TMainForm::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    SaveSettings();
+    TWindowPlaces::Save(*this, *m_splitter);
     event->accept();
 }
 
@@ -544,50 +360,6 @@ bool TMainForm::AddElement(TElementType kind)
     return RunCommand([&] { NewElement(kind); });
 }
 
-void TMainForm::OpenStarting() { m_assistants->OpenFlowStarting(); }
-
-void TMainForm::ReleaseDocument()
-{
-    m_elements->SetDossier(nullptr); // before the elements its rows read
-    CloseShownEditor();
-    m_history->SetDossier(nullptr);
-}
-
-void TMainForm::ShowDocument(bool recovered)
-{
-    m_history->SetDossier(m_dossier.get(), recovered);
-    const int activePosition = FillList();
-    ShowListPanel(true);
-    if (m_startingUp) {
-        // The window is on screen but not yet painted: settle its layout and the list's rows
-        // now, or the first paint is followed by another of the whole window.
-        layout()->activate();
-        m_list->PlaceRowsNow();
-    }
-    RefreshCaptions();
-    if (m_elements->rowCount() > 0 && m_startingUp) {
-        m_afterFirstPaint = [this, activePosition, dossier = m_dossier.get()] {
-            // Unless another file was opened meanwhile.
-            if (m_dossier.get() == dossier && activePosition < m_elements->rowCount())
-                FocusRow(activePosition);
-        };
-    } else if (m_elements->rowCount() > 0) {
-        FocusRow(activePosition);
-    }
-}
-
-void TMainForm::DocumentGone()
-{
-    RefreshCaptions();
-    // The PDF name offered belongs to the file that was open.
-    m_print->ForgetPdfFileName();
-    ShowListPanel(false);
-}
-
-void TMainForm::DocumentSaved() { m_history->Saved(); }
-
-void TMainForm::ShowStatus(const QString &text) { statusBar()->showMessage(text); }
-
 // ---------------------------------------------------------------------------------------------
 // Elements
 
@@ -596,68 +368,11 @@ THomologationElement *TMainForm::NewElement(TElementType kind, const std::string
     return m_elementCommands->New(kind, proposedName);
 }
 
-void TMainForm::ShowElement(THomologationElement *element)
-{
-    if (element == m_shownElement)
-        return;
-    StoreShownEditor();
-    CloseShownEditor();
-    m_shownElement = element;
-    if (!element)
-        return;
-    TBusyCursor busy;
-    // A note too large to edit is only viewed: its lines stay as read, with no undo steps.
-    const bool large = TLargeNoteView::IsLarge(*element);
-    TFormElement *editor = large ? new TLargeNoteView(element, m_pane)
-                                 : TElementEditorFactory::Create(element, m_pane);
-    if (!editor) {
-        m_pane->update();
-        return;
-    }
-    m_editor = editor;
-    editor->SetServices({&m_ini, &m_places, m_dialogs, &m_printSettings, m_dossier.get()});
-    connect(editor, &TFormElement::ElementModified, this, &TMainForm::UpdateActions);
-    connect(editor, &TFormElement::StatusMessage, statusBar(),
-            [this](const QString &text) { statusBar()->showMessage(text); });
-    try {
-        if (!large)
-            editor->LoadFromLines(element->Lines());
-    } catch (...) {
-        CloseShownEditor();
-        m_shownElement = element;
-        throw;
-    }
-    if (!large)
-        m_history->EditorShown(editor, element);
-    editor->show();
-}
+void TMainForm::ShowElement(THomologationElement *element) { m_shown->Show(element); }
 
-void TMainForm::StoreShownEditor()
-{
-    if (!m_dossier || !m_shownElement)
-        return;
-    // Only a changed content replaces the element's lines, which stay as read otherwise.
-    if (m_editor)
-        m_history->Commit();
-    m_dossier->SetActiveElement(m_shownElement->Name());
-}
+void TMainForm::StoreShownEditor() { m_shown->Store(); }
 
-void TMainForm::CloseShownEditor()
-{
-    if (m_history)
-        m_history->EditorClosed();
-    m_shownElement = nullptr;
-    if (!m_editor)
-        return;
-    TFormElement *editor = m_editor;
-    m_editor = nullptr;
-    disconnect(editor, nullptr, this, nullptr);
-    editor->hide();
-    if (m_pane->layout())
-        m_pane->layout()->removeWidget(editor);
-    editor->deleteLater();
-    m_pane->update();
-}
+void TMainForm::CloseShownEditor() { m_shown->Close(); }
 
 bool TMainForm::RenameFocusedElement()
 {
@@ -717,21 +432,17 @@ bool TMainForm::ResetPanelSizes()
     return RunCommand([this] {
         if (!m_dialogs->AskOkCancel(tr("Do you want to reset the panel size ?")))
             throw TSilentAbort();
-        m_panelWidth = kDesignedListPanelWidth;
-        if (m_listPanel->isVisible()) {
-            const int total = m_splitter->width() - m_splitter->handleWidth();
-            m_splitter->setSizes({m_panelWidth, std::max(total - m_panelWidth, 1)});
-        }
+        m_splitter->SetPanelWidth(kDesignedListPanelWidth);
         m_ini.Store().WriteString(kSettingPointsGridWidth,
                                   std::to_string(kDesignedPointsGridWidth));
-        if (m_editor)
-            m_editor->ResetPanelSizes(kLogicalDotsPerInch);
+        if (TFormElement *editor = ShownEditor())
+            editor->ResetPanelSizes(kLogicalDotsPerInch);
     });
 }
 
 void TMainForm::ImportReadings()
 {
-    auto *survey = qobject_cast<TFormH *>(m_editor);
+    auto *survey = qobject_cast<TFormH *>(ShownEditor());
     if (!survey)
         return;
     const QString fileName =
@@ -750,8 +461,8 @@ void TMainForm::DropFiles(const QStringList &fileNames)
             continue;
         if (IsHomologationFile(fileName)) {
             RunCommand([&] { m_documents->OpenFlow(fileName); });
-        } else if (m_editor) {
-            RunCommand([&] { m_editor->DropFile(fileName); });
+        } else if (TFormElement *editor = ShownEditor()) {
+            RunCommand([&] { editor->DropFile(fileName); });
         }
     }
 }
@@ -813,7 +524,7 @@ THomologationElement *TMainForm::FocusedElement() const { return m_listPanel->Fo
 void TMainForm::ListCurrentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
     THomologationElement *before = m_elements->ElementAt(previous);
-    if (before && before == m_shownElement) {
+    if (before && before == ShownElement()) {
         const QPersistentModelIndex back(previous);
         const bool stored = RunCommand([this] { StoreShownEditor(); });
         if (!stored) {
@@ -850,140 +561,14 @@ void TMainForm::ApplyViewStyle(int style)
     m_commands->Action("ActionDisplaySmallIcons")->setChecked(small);
 }
 
-void TMainForm::ShowListPanel(bool show)
-{
-    if (show == m_listPanel->isVisible() && show == !m_listPanel->isHidden())
-        return;
-    m_listPanel->setVisible(show);
-    // The splitter shows or hides the panel's handle now rather than at its next layout pass,
-    // which would come after the window's first paint and paint it all again.
-    m_splitter->refresh();
-    if (show) {
-        const int total =
-            std::max(m_splitter->width() - m_splitter->handleWidth(), m_panelWidth + 1);
-        m_splitter->setSizes({m_panelWidth, total - m_panelWidth});
-    }
-}
+void TMainForm::ShowListPanel(bool show) { m_splitter->ShowPanel(show); }
 
 QString TMainForm::ListHeaderText() const { return m_listPanel->Title(); }
 
-QString TMainForm::ModifiedPanelText() const { return m_modifiedPanel->text(); }
-
-bool TMainForm::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::Leave)
-        DropHintOf(qobject_cast<QWidget *>(watched));
-    if (event->type() == QEvent::ShortcutOverride) {
-        // Undo and redo keys reach the window's commands, which give a text box its own steps
-        // first and then the document's.
-        const auto *key = static_cast<QKeyEvent *>(event);
-        auto *widget = qobject_cast<QWidget *>(watched);
-        if (widget && widget->window() == this
-            && (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)
-                || m_commands->Action("ActionRedo")
-                       ->shortcuts()
-                       .contains(QKeySequence(key->keyCombination()))))
-            return true;
-    }
-    if (watched == m_list && event->type() == QEvent::KeyPress) {
-        // Tab goes from the list into the shown editor, whose controls were made after the rest
-        // of the window.
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::NoModifier && m_editor
-            && !m_list->IsEditing() && FocusIntoEditor())
-            return true;
-    }
-    if (event->type() == QEvent::Wheel) {
-        // A drop-down list without the focus keeps its value when the wheel turns over it (the
-        // user is scrolling the form), and the turn goes no further.
-        auto *widget = qobject_cast<QWidget *>(watched);
-        QComboBox *combo = qobject_cast<QComboBox *>(widget);
-        if (!combo && widget)
-            combo = qobject_cast<QComboBox *>(widget->parentWidget());
-        if (combo && combo->window() == this) {
-            QWidget *focus = QApplication::focusWidget();
-            if (focus != combo && !combo->isAncestorOf(focus))
-                return true;
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
-bool TMainForm::FocusIntoEditor()
-{
-    for (QWidget *w = m_editor->nextInFocusChain(); w && w != m_editor; w = w->nextInFocusChain()) {
-        if (m_editor->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisible()
-            && w->isEnabled()) {
-            w->setFocus(Qt::TabFocusReason);
-            return true;
-        }
-    }
-    return false;
-}
-
-void TMainForm::DropHintOf(const QWidget *widget)
-{
-    if (!widget || widget->window() != this)
-        return;
-    QString hint = widget->statusTip();
-    if (const auto *button = qobject_cast<const QToolButton *>(widget);
-        hint.isEmpty() && button && button->defaultAction())
-        hint = button->defaultAction()->statusTip();
-    // Only the hint this control gave: a message shown since then stays.
-    if (!hint.isEmpty() && statusBar()->currentMessage() == hint)
-        statusBar()->clearMessage();
-}
+QString TMainForm::ModifiedPanelText() const { return m_statusPanels->ModifiedText(); }
 
 // ---------------------------------------------------------------------------------------------
-// Recent files, captions, command states
-
-void TMainForm::RebuildRecentMenu()
-{
-    if (!m_recentMenu)
-        return;
-    m_recentMenu->clear();
-    const QStringList files = RecentFiles();
-    for (qsizetype i = 0; i < files.size(); ++i) {
-        const QString path = files[i];
-        QString name = BaseNameOf(path);
-        name.replace(QLatin1Char('&'), QLatin1String("&&"));
-        QAction *entry = m_recentMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(name));
-        entry->setObjectName(QStringLiteral("ActionRecentFile%1").arg(i + 1));
-        entry->setStatusTip(QDir::toNativeSeparators(path));
-        connect(entry, &QAction::triggered, this, [this, path] {
-            // A file that no longer exists leaves the list; one that opens goes to its top.
-            if (!QFileInfo::exists(path))
-                m_documents->RemoveRecentFile(path);
-            RunCommand([&] { m_documents->OpenFlow(path); });
-        });
-    }
-    m_recentMenu->setEnabled(!files.isEmpty());
-}
-
-void TMainForm::RefreshCaptions()
-{
-    if (m_dossier) {
-        const QString title = Utf8(m_dossier->FileTitleName());
-        setWindowTitle(QStringLiteral("%1 - %2").arg(m_baseCaption, title));
-        m_applicationTitle = QStringLiteral("%1 - %2").arg(title, kHomologationTitle);
-        m_listPanel->SetTitle(BaseNameOf(title),
-                              QDir::toNativeSeparators(Utf8(m_dossier->FileTitle())));
-        const QString file = QDir::toNativeSeparators(Utf8(m_dossier->FileTitle()));
-        m_readOnlyNotice->setText(
-            m_documents->OpenedReadOnly()
-                ? tr("%1 is open in another window and was opened read-only: your changes can "
-                     "be saved to another file with Save as...")
-                      .arg(file)
-                : tr("%1 is read-only: your changes can be saved to another file with Save as...")
-                      .arg(file));
-        m_readOnlyNotice->setVisible(m_documents->IsReadOnly());
-    } else {
-        m_readOnlyNotice->hide();
-        setWindowTitle(m_baseCaption);
-        m_applicationTitle = kHomologationTitle;
-        m_listPanel->SetTitle(QString(), QString());
-    }
-}
+// Command states
 
 void TMainForm::UpdateActions()
 {
@@ -994,10 +579,11 @@ void TMainForm::UpdateActions()
     state.listCondition = m_listPanel->ListCondition();
     state.copyable = focused && IsCopyable(focused->Kind());
     state.clipboardHoldsElements = m_elementCommands->ClipboardHoldsElements();
-    state.editorShown = m_editor != nullptr;
-    state.surveyEditorShown = qobject_cast<TFormH *>(m_editor) != nullptr;
-    state.hasSketch = m_editor && m_editor->HasSketch();
-    state.canCalcBestStations = m_editor && m_editor->CanCalcBestStations();
+    TFormElement *editor = ShownEditor();
+    state.editorShown = editor != nullptr;
+    state.surveyEditorShown = qobject_cast<TFormH *>(editor) != nullptr;
+    state.hasSketch = editor && editor->HasSketch();
+    state.canCalcBestStations = editor && editor->CanCalcBestStations();
     state.canUndo = m_history->CanUndo();
     state.canRedo = m_history->CanRedo();
     state.kinds = m_listPanel->Kinds();
@@ -1006,11 +592,7 @@ void TMainForm::UpdateActions()
     m_commands->Action("ActionRedo")->setText(m_history->RedoCaption());
 
     m_assistants->UpdateActions(state.fileOpen);
-    m_modifiedPanel->setText(m_dossier && m_dossier->IsModified() ? tr("Modified") : QString());
-    const auto caps = TKeyLockState::CapsLock();
-    const auto num = TKeyLockState::NumLock();
-    m_capsPanel->setText(caps && *caps ? QStringLiteral("CAP") : QString());
-    m_numPanel->setText(num && *num ? QStringLiteral("NUM") : QString());
+    m_statusPanels->SetModified(m_dossier && m_dossier->IsModified());
 }
 
 } // namespace zandavo

@@ -5,9 +5,9 @@
 #include "PrintSettings.h"
 #include "TDocumentController.h"
 #include "TFormElement.h"
+#include "TShownEditor.h"
 
 #include <QMainWindow>
-#include <QPointer>
 #include <QStringList>
 
 #include <functional>
@@ -21,7 +21,6 @@ class QMenu;
 class QSettings;
 class QSplitter;
 class QTimer;
-class QToolButton;
 
 namespace zandavo {
 
@@ -29,6 +28,12 @@ struct TDossierSnapshot;
 class TAssistantCommands;
 class TCommandTable;
 class TDialogs;
+class TMainDocumentView;
+class TPanelSplitter;
+class TRecentFilesMenu;
+class TStartSequence;
+class TStatusPanels;
+class TWindowEventFilter;
 class TEditHistory;
 class TElementCommands;
 class TElementListModel;
@@ -45,10 +50,12 @@ class TSerialReadingWindow;
 // menu and shortcuts, and runs the start-up and shut-down sequence.
 //
 // Commands report errors in an error box and stop, leaving the window usable; a Cancel in a
-// question or a file dialog ends the running command without a message. The file flows (open,
-// close, save, recovery, recent files) are the document controller's; the window shows what they
-// do.
-class TMainForm : public QMainWindow, private TDocumentView
+// question or a file dialog ends the running command without a message. The window builds and
+// wires its parts; each has a class of its own: the file flows (open, close, save, recovery, recent
+// files) are the document controller's and TMainDocumentView shows what they do, TShownEditor holds
+// the element pane's editor, TStartSequence runs the start-up, TWindowEventFilter sees every
+// widget's keys and wheel turns.
+class TMainForm : public QMainWindow
 {
     Q_OBJECT
 
@@ -70,10 +77,7 @@ public:
     TDocumentController &Documents() const { return *m_documents; }
     // How a file named on the command line opens when a recovered document holds this window: by
     // default in another process of the program. Tests replace it.
-    void SetOpenElsewhere(std::function<void(const QString &)> open)
-    {
-        m_openElsewhere = std::move(open);
-    }
+    void SetOpenElsewhere(std::function<void(const QString &)> open);
     // The undo steps of the open document.
     TEditHistory &History() const { return *m_history; }
 
@@ -104,7 +108,7 @@ public:
     // The element operations of the element framework (they throw on errors).
     THomologationElement *NewElement(TElementType kind, const std::string &proposedName = {});
     void ShowElement(THomologationElement *element);
-    void StoreShownEditor() override;
+    void StoreShownEditor();
     void CloseShownEditor();
     // Makes the row of the element list current and selected, and shows its element.
     void FocusRow(int row);
@@ -114,8 +118,8 @@ public:
     static QRect FirstRunPlace(const QRect &area);
 
     THomologationDossier *Dossier() const { return m_dossier.get(); }
-    TFormElement *ShownEditor() const { return m_editor; }
-    THomologationElement *ShownElement() const { return m_shownElement; }
+    TFormElement *ShownEditor() const { return m_shown ? m_shown->Editor() : nullptr; }
+    THomologationElement *ShownElement() const { return m_shown ? m_shown->Element() : nullptr; }
     TElementListView *ElementList() const { return m_list; }
     // The rows of the element list: the open document's elements.
     TElementListModel *ElementModel() const { return m_elements; }
@@ -132,6 +136,8 @@ public:
     TPrintSettings &PrintSettings() { return m_printSettings; }
     // The program settings (survey defaults, data folders).
     TIniHomologation &Ini() const { return m_ini; }
+    // The window places and tool bar layout.
+    QSettings &Places() const { return m_places; }
     // The assistants, the update check and the mail commands.
     TAssistantCommands &Assistants() const { return *m_assistants; }
     // The save question for the modified open file.
@@ -140,11 +146,14 @@ public:
     QAction *Action(const QString &name) const;
     // The File "Open..." command, which the start assistant offers too.
     QAction *OpenAction() const;
+    // The commands, built from the command table (TMainCommands.cpp).
+    TCommandTable &Commands() const { return *m_commands; }
     // Whether Copy and Paste work on elements: the keyboard is in the element list, which is not
     // editing a name.
     bool ListTakesClipboardKeys() const;
 
-    // Refreshes the enabled state of every command and the status panels (also done on a timer).
+    // Refreshes the enabled state of every command and the modified mark (also done on a timer,
+    // which reads the key locks too).
     void UpdateActions();
     // Reads the clipboard once per change: whether "Paste element" applies.
     void ClipboardChanged();
@@ -156,23 +165,15 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     bool event(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The file flows' hooks (TMainDocumentView) show the document in the window's parts.
+    friend class TMainDocumentView;
+    static constexpr char kHomologationTitle[] = "Homologation";
+
     // Building the window.
     void CreateWidgets();
     void CreateCommands();
-
-    // What the file flows ask of the window (TDocumentView).
-    void OpenStarting() override;
-    void ReleaseDocument() override;
-    void ShowDocument(bool recovered) override;
-    void DocumentGone() override;
-    void DocumentSaved() override;
-    void RefreshCaptions() override;
-    void ShowStatus(const QString &text) override;
-    // Answers another instance's "Switch to that window".
-    void ListenForOtherInstances();
 
     bool ListHasFocus() const;
 
@@ -184,14 +185,6 @@ private:
     THomologationElement *FocusedElement() const;
     void ApplyViewStyle(int style);
     void ShowListPanel(bool show);
-    // Gives the keyboard to the shown editor's first control; false when it has none.
-    bool FocusIntoEditor();
-    // The pointer left a control: the hint it put in the status bar goes.
-    void DropHintOf(const QWidget *widget);
-
-    void RebuildRecentMenu();
-    void LoadSettings();
-    void SaveSettings();
 
     TIniHomologation &m_ini;
     QSettings &m_places;
@@ -200,24 +193,17 @@ private:
 
     TPrintSettings m_printSettings;
     std::unique_ptr<THomologationDossier> m_dossier;
+    std::unique_ptr<TMainDocumentView> m_documentView;
     std::unique_ptr<TDocumentController> m_documents; // the file flows over m_dossier
-    QPointer<TFormElement> m_editor;
+    std::unique_ptr<TStartSequence> m_start;
+    std::unique_ptr<TShownEditor> m_shown; // the editor in the element pane
     std::unique_ptr<TPrintCommands> m_print;
     std::unique_ptr<TSerialReadingWindow> m_serialReading;
     TEditHistory *m_history = nullptr;
     TAssistantCommands *m_assistants = nullptr;
-    THomologationElement *m_shownElement = nullptr;
 
     QString m_baseCaption;
     QString m_applicationTitle;
-    QStringList m_commandLine;
-    std::function<void(const QString &)> m_openElsewhere;
-    bool m_commandLinePending = false;
-    // At start-up the start assistant, or the first element of the file named on the command
-    // line, shows once the window has painted: the window appears without waiting for them.
-    bool m_startingUp = false;
-    std::function<void()> m_afterFirstPaint;
-    int m_panelWidth = kDesignedListPanelWidth;
     // A close asked while a command runs (from a dialog's event loop: the system, or a quit) waits
     // for the command to end: the command still holds the document's elements and list items.
     int m_runningCommands = 0;
@@ -227,18 +213,16 @@ private:
     // ("ActionSaveDossier") are keys for tests only.
     std::unique_ptr<TCommandTable> m_commands;
 
-    QSplitter *m_splitter = nullptr;
+    TPanelSplitter *m_splitter = nullptr;
     TElementListPanel *m_listPanel = nullptr;
     std::unique_ptr<TElementCommands> m_elementCommands;
     TElementListModel *m_elements = nullptr;
     TElementListView *m_list = nullptr;
     QWidget *m_pane = nullptr;
-    QLabel *m_modifiedPanel = nullptr;
-    QLabel *m_recoveryPanel = nullptr; // shown while no recovery copy can be written
+    std::unique_ptr<TStatusPanels> m_statusPanels;
     QLabel *m_readOnlyNotice = nullptr;
-    QLabel *m_capsPanel = nullptr;
-    QLabel *m_numPanel = nullptr;
-    QMenu *m_recentMenu = nullptr;
+    std::unique_ptr<TRecentFilesMenu> m_recentFiles;
+    TWindowEventFilter *m_eventFilter = nullptr;
     QMenu *m_listPopup = nullptr;
     QTimer *m_idleTimer = nullptr;
 };

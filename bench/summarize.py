@@ -43,15 +43,15 @@ def gbench_row(measure, name, target, unit):
     row(measure, target, value, unit)
 
 
-# Start-up against a bare Qt main window: to the first paint (the target), and for the record,
-# without a target, until the start assistant or the file's first element is shown as well (the
-# window paints first and shows them right after).
+# Start-up against a bare Qt main window: to the first paint, and until the file's first element
+# is shown as well (the window paints first and shows it right after); for the record, without a
+# target, until the start assistant is shown.
 bare = load("proc-startup-bare.json")
 for name, label, limit in (
         ("startup-assistant", "start-up with the start assistant / bare window", 1.5),
         ("startup-file", "start-up with a .hom file / bare window", 1.5),
         ("ready-assistant", "start-up until the start assistant is shown / bare window", None),
-        ("ready-file", "start-up until the file's first element is shown / bare window", None)):
+        ("ready-file", "start-up until the file's first element is shown / bare window", 1.25)):
     run = load(f"proc-{name}.json")
     if not (bare and run):
         if limit:

@@ -8,6 +8,7 @@
 
 #include "CliSupport.h"
 #include "Commands.h"
+#include "CourseTypeTable.h"
 #include "HomoDossier.h"
 #include "PointFileImport.h"
 #include "PointsHomo.h"
@@ -80,7 +81,7 @@ int CommandImportPoints(const QStringList &arguments)
                           *dossier, source, names,
                           [](const THomologationElement &e) {
                               const auto c = CourseTypeOf(e.Kind());
-                              return c && *c != ctDirectMethodTables;
+                              return c && !CourseTypeInfo(*c).meterTables;
                           },
                           QStringLiteral("a course survey (meter tables take no point file)"))
                           .front();

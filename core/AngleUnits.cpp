@@ -148,14 +148,4 @@ std::string_view AngleUnitListName(TAngleUnit unit)
     return key ? EnglishText(*key) : std::string_view{};
 }
 
-std::string_view AngleUnitShortName(TAngleUnit unit)
-{
-    // The degree sign is the Windows-1252 byte B0.
-    static constexpr std::array<std::string_view, 4> kNames = {"Grades",
-                                                               "\xB0"
-                                                               "dec",
-                                                               "\xB0'\"", "Radians"};
-    return unit < kNames.size() ? kNames[unit] : std::string_view{};
-}
-
 } // namespace zandavo

@@ -14,6 +14,7 @@
 namespace zandavo {
 
 inline constexpr long double kPi = 3.1415926535897932385L;
+inline constexpr long double kDegreesPerRadian = 57.295779513082320877L;
 
 // Minute-second degrees are typed as D.MMSS: 12 degrees 30 minutes 45.5 seconds is 12.30455.
 long double DmsToDegrees(long double x);
@@ -66,7 +67,5 @@ std::string_view AngleUnitStoredName(TAngleUnit unit);
 // "Grades", "Decimal degrees", "Min sec degrees", "Radians": the editor's unit list.
 std::string_view AngleUnitListName(TAngleUnit unit);
 std::optional<TTextKey> AngleUnitListKey(TAngleUnit unit);
-// Short names for captions (Windows-1252): "Grades", "\xB0" "dec", "\xB0'\"", "Radians".
-std::string_view AngleUnitShortName(TAngleUnit unit);
 
 } // namespace zandavo

@@ -2,11 +2,10 @@
 
 #include <cmath>
 
+#include "CourseTypeTable.h"
 #include "MesuresHomo.h"
 #include "PointsHomo.h"
-#include "PointsHomoNames.h"
 #include "SurveyEvaluation.h"
-#include "SurveyRules.h"
 
 namespace zandavo {
 
@@ -20,18 +19,10 @@ bool HasBoth(const TPointData &p) { return HasValue(p.x) && HasValue(p.y); }
 
 std::pair<int, int> PlaceAxisPoints(const TSurveyElement &e)
 {
-    switch (e.courseType) {
-    case ctClassicSlalom:
-    case ctDisabledSlalom:
-        return {kPointAxeMG1G2, kPointAxeMG3G4};
-    case ctClassicSlalom8:
-    case ctDisabledSlalom8:
-        return {kPointSlalom8Axe1, kPointSlalom8Axe4};
-    case ctAudioSlalom:
-        return {kPointAudioG1, kPointAudioG2};
-    default:
+    const TCoursePair axis = CourseTypeInfo(e.courseType).placeAxis;
+    if (axis.first == 0)
         return {e.axisStart, e.axisEnd};
-    }
+    return {axis.first, axis.second};
 }
 
 int CourseAxisSignX(const TSurveyElement &e)
@@ -50,32 +41,17 @@ int CourseAxisSignX(const TSurveyElement &e)
 
 int CourseAxisSignY(const TSurveyElement &e)
 {
-    int a = 0, b = 0;
-    switch (e.courseType) {
-    case ctClassicSlalom:
-    case ctDisabledSlalom:
-        a = kPointG1, b = kPointG2;
-        break;
-    case ctClassicSlalom8:
-    case ctDisabledSlalom8:
-        a = kPointSlalom8G1, b = kPointSlalom8G2;
-        break;
-    case ctClassicJump:
-    case ctSkiFlying:
-    case ctDisabledJump:
-        a = kPointJump15st, b = kPointJumpRamp;
-        break;
-    case ctBarefootJump:
-        a = kPointBarefootB, b = kPointBarefootRamp;
-        break;
-    case ctCableski:
-        a = kPointCableskiS1, b = kPointCableskiS2;
-        break;
-    case ctAudioSlalom:
+    const TCourseTypeInfo &row = CourseTypeInfo(e.courseType);
+    switch (row.sideRule) {
+    case TSideRule::Positive:
         return 1;
-    default:
+    case TSideRule::AsAlong:
         return CourseAxisSignX(e);
+    case TSideRule::FromPoints:
+        break;
     }
+    const int a = row.sidePoints.first;
+    const int b = row.sidePoints.second;
     const TPointData &pa = e.points[a];
     const TPointData &pb = e.points[b];
     int sign = 0;
@@ -125,18 +101,16 @@ std::pair<long double, long double> TheoreticalOffset(const TSurveyElement &e, i
 
 std::optional<TPlanePoint> SlalomOrigin(const TSurveyElement &e)
 {
-    const TCourseType c = e.courseType;
-    if (c > ctAudioSlalom)
+    const TCourseTypeInfo &row = CourseTypeInfo(e.courseType);
+    if (row.family != TCourseFamily::Slalom)
         return std::nullopt;
     const auto [start, end] = PlaceAxisPoints(e);
     const TPointData &a = e.points[start];
     const TPointData &b = e.points[end];
     if (!HasBoth(a) || !HasBoth(b))
         return std::nullopt;
-    const long double nominal = c == ctClassicSlalom8 || c == ctDisabledSlalom8
-                                    ? kSlalom8CourseLength
-                                    : kSlalomCourseLength;
-    return TPlanePoint{a.x + (std::fabs(b.x - a.x) - nominal) / 2 * CourseAxisSignX(e), a.y};
+    return TPlanePoint{a.x + (std::fabs(b.x - a.x) - row.nominalLength) / 2 * CourseAxisSignX(e),
+                       a.y};
 }
 
 std::optional<TPlanePoint> ExactPlace(const TSurveyElement &e, int index)
@@ -148,8 +122,7 @@ std::optional<TPlanePoint> ExactPlace(const TSurveyElement &e, int index)
         return std::nullopt;
     const int signX = CourseAxisSignX(e);
     const int signY = CourseAxisSignY(e);
-    const TCourseType c = e.courseType;
-    if (c <= ctAudioSlalom) {
+    if (FamilyOf(e.courseType) == TCourseFamily::Slalom) {
         const std::optional<TPlanePoint> origin = SlalomOrigin(e);
         if (!origin)
             return std::nullopt;
@@ -176,7 +149,7 @@ std::optional<TPlanePoint> TheoreticalPlace(TCourseType courseType, int index)
         return std::nullopt;
     TPlanePoint place{h.theoreticalX, h.theoreticalY};
     const TPointHomo &link = PointsHomo[h.sketchLink];
-    if (h.sketchLink != index && courseType > ctAudioSlalom) {
+    if (h.sketchLink != index && FamilyOf(courseType) != TCourseFamily::Slalom) {
         place.x += link.theoreticalX;
         place.y += link.theoreticalY;
     }

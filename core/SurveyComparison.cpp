@@ -4,6 +4,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "CourseTypeTable.h"
 #include "ExactPlaces.h"
 #include "PointsHomo.h"
 #include "SurveyEvaluation.h"
@@ -32,10 +33,9 @@ int CommonLink(TCourseType c)
 
 std::optional<TPlanePoint> Reference(const TSurveyElement &e)
 {
-    const TCourseType c = e.courseType;
-    if (c <= ctAudioSlalom)
+    if (FamilyOf(e.courseType) == TCourseFamily::Slalom)
         return SlalomOrigin(e);
-    int from = CommonLink(c);
+    int from = CommonLink(e.courseType);
     if (from == 0)
         from = e.axisStart;
     if (from <= 0 || from >= kPointCount || !HasBoth(e.points[from]))

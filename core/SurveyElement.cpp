@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "AngleUnits.h"
+#include "CourseTypeTable.h"
 #include "NumberText.h"
 #include "SurveyDateTime.h"
 #include "SurveyPointsTable.h"
@@ -90,10 +91,6 @@ TStationSet ReadStationSet(std::string_view text)
     return set;
 }
 
-bool IsCableskiType(TCourseType c) { return c == ctCableski || c == ctCableski4; }
-bool IsJumpDirectionType(TCourseType c) { return c >= ctDirectMethodTables; }
-bool IsVideoJumpType(TCourseType c) { return c == ctVideoJump || c == ctBarefootVideoJump; }
-
 constexpr std::array<std::string_view, 8> kModeValues = {
     "Polar", "1;2;3", "1;2", "1;3", "2;3", "XY", "GPS", "Tables",
 };
@@ -130,7 +127,7 @@ std::uint8_t ReadJumpDirection(const TStoredValues &stored, TCourseType courseTy
     case 'L':
         return 0;
     default:
-        return courseType == ctBarefootVideoJump ? 1 : 0;
+        return CourseTypeInfo(courseType).defaultJumpDirection;
     }
 }
 
@@ -257,13 +254,13 @@ void TSurveyElement::ResetToDefaults()
 {
     level = hlRanking;
     mode = defaults.mode;
-    if (courseType == ctDirectMethodTables)
+    if (CourseTypeInfo(courseType).meterTables)
         mode = hmTables;
     else if (mode == hmTables) // meter tables belong to the direct-method tables only
         mode = hmPolar;
     calcMode = cmClassic;
     unit = mode == hmGPS ? auDecimalDegrees : defaults.unit;
-    jumpDirection = courseType == ctBarefootVideoJump ? 1 : 0;
+    jumpDirection = CourseTypeInfo(courseType).defaultJumpDirection;
     cableDirection = 0;
     surveyDateTime = 0;
     comments.clear();
@@ -317,14 +314,14 @@ std::vector<TText> TSurveyElement::LoadFromLines(const std::vector<std::string> 
 
     comments = SplitCommaText(stored.Raw("Comments"));
 
-    if (IsCableskiType(courseType))
+    if (CourseTypeInfo(courseType).cableDirection)
         cableDirection = EqualsNoCase(stored.Trimmed("CableDirection"), "CW") ? 1 : 0;
-    else if (IsJumpDirectionType(courseType))
+    else if (CourseTypeInfo(courseType).jumpDirection)
         jumpDirection = ReadJumpDirection(stored, courseType);
 
     unit = ReadUnit(stored, defaults.unit);
 
-    if (courseType == ctDirectMethodTables) {
+    if (CourseTypeInfo(courseType).meterTables) {
         mode = hmTables;
         calcMode = FirstUpper(stored.Trimmed("CalcMode")) == 'B' ? cmBarefoot : cmClassic;
     } else {
@@ -348,17 +345,17 @@ std::vector<TText> TSurveyElement::LoadFromLines(const std::vector<std::string> 
     for (int i : PointsOfCourse(courseType, false))
         points[i] = ReadPoint(PointValue(stored, PointsHomo[i].name), mode, i, cellMarks);
 
-    if (courseType == ctCableski) {
+    if (CourseTypeInfo(courseType).cableLengths) {
         ReadNumberList(stored.Raw("Cable Length"), cableLengths);
         ReadNumberList(stored.Raw("Cable Heights"), cableHeights);
     }
 
-    if (IsVideoJumpType(courseType))
+    if (CourseTypeInfo(courseType).xAxisChoice)
         xAxisChoice = ReadXAxisChoice(stored, courseType);
 
     slalomVariant = 0;
 
-    if (courseType == ctAudioSlalom) {
+    if (CourseTypeInfo(courseType).audioRopes) {
         const std::vector<std::string_view> pairs =
             SplitFields(stored.Raw("AudioSlalomRopeDeviations"));
         for (std::size_t k = 0; k < audioRopeDeviations.size(); ++k) {
@@ -388,13 +385,13 @@ std::vector<std::string> TSurveyElement::SaveToLines() const
         lines.push_back("Comments=" + JoinCommaText(kept));
     }
 
-    if (IsCableskiType(courseType))
+    if (CourseTypeInfo(courseType).cableDirection)
         lines.push_back(std::string("CableDirection=") + (cableDirection == 1 ? "CW" : "CCW"));
-    else if (IsJumpDirectionType(courseType))
+    else if (CourseTypeInfo(courseType).jumpDirection)
         lines.push_back(std::string("JumpDirection=") + (jumpDirection == 1 ? "Right" : "Left"));
 
     lines.push_back("Stations=" + std::string(mode < kModeValues.size() ? kModeValues[mode] : ""));
-    if (courseType == ctDirectMethodTables)
+    if (CourseTypeInfo(courseType).meterTables)
         lines.push_back(std::string("CalcMode=")
                         + (calcMode == cmBarefoot ? "Barefoot" : "Classic"));
     lines.push_back("Unit="
@@ -421,7 +418,7 @@ std::vector<std::string> TSurveyElement::SaveToLines() const
             lines.push_back(std::string(PointsHomo[i].name) + "=" + row);
     }
 
-    if (courseType == ctCableski) {
+    if (CourseTypeInfo(courseType).cableLengths) {
         const std::string lengths = JoinStored(cableLengths);
         if (lengths != ";;;")
             lines.push_back("Cable Length=" + lengths);
@@ -430,13 +427,13 @@ std::vector<std::string> TSurveyElement::SaveToLines() const
             lines.push_back("Cable Heights=" + heights);
     }
 
-    if (IsVideoJumpType(courseType)) {
+    if (CourseTypeInfo(courseType).xAxisChoice) {
         const auto captions = XAxisCaptions(courseType);
         const int choice = xAxisChoice >= 0 && xAxisChoice < int(captions.size()) ? xAxisChoice : 0;
         lines.push_back("Axe=" + std::string(captions[choice]));
     }
 
-    if (courseType == ctAudioSlalom) {
+    if (CourseTypeInfo(courseType).audioRopes) {
         std::string pairs;
         for (std::size_t k = 0; k < audioRopeDeviations.size(); ++k) {
             if (k)
@@ -484,12 +481,11 @@ int TSurveyElement::FindPoint(std::string_view text) const
     return FindPointByName(text, courseType);
 }
 
-std::string_view TSurveyElement::PointLabel(int index) const { return zandavo::PointLabel(index); }
-
 std::array<TTextKey, 5> XAxisCaptionKeys(TCourseType courseType)
 {
+    const TCourseTypeInfo &row = CourseTypeInfo(courseType);
     return {TTextKey::AxisCam12, TTextKey::AxisCam13, TTextKey::AxisCam23,
-            courseType == ctBarefootVideoJump ? TTextKey::AxisJcBjcE : TTextKey::Axis15st15mt,
+            row.xAxisChoice && row.barefoot ? TTextKey::AxisJcBjcE : TTextKey::Axis15st15mt,
             TTextKey::AxisRampPerpendicular};
 }
 
@@ -503,14 +499,6 @@ std::array<std::string_view, 5> XAxisCaptions(TCourseType courseType)
 {
     std::array<std::string_view, 5> captions;
     std::ranges::transform(XAxisCaptionKeys(courseType), captions.begin(),
-                           [](TTextKey key) { return EnglishText(key); });
-    return captions;
-}
-
-std::array<std::string_view, 3> SlalomVariantCaptions()
-{
-    std::array<std::string_view, 3> captions;
-    std::ranges::transform(SlalomVariantCaptionKeys(), captions.begin(),
                            [](TTextKey key) { return EnglishText(key); });
     return captions;
 }

@@ -46,8 +46,6 @@ public:
     // Catalogue index of the point of this course named text (blanks and quotes ignored, any
     // letter case), 0 when none.
     int FindPoint(std::string_view text) const;
-    // The point's label, or its name when the label is empty.
-    std::string_view PointLabel(int index) const;
 
     // ---- data (stored) ----
     TCourseType courseType;
@@ -111,7 +109,6 @@ std::array<std::string_view, 5> XAxisCaptions(TCourseType courseType);
 std::array<TTextKey, 5> XAxisCaptionKeys(TCourseType courseType);
 
 // Captions of the slalom variants of the 8-buoy slalom types.
-std::array<std::string_view, 3> SlalomVariantCaptions();
 std::array<TTextKey, 3> SlalomVariantCaptionKeys();
 
 // Lines of a comment list joined as one comma text, and split back.

@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "AngleUnits.h"
+#include "CourseTypeTable.h"
 #include "MesuresHomo.h"
 #include "PointsHomo.h"
 #include "PointsHomoNames.h"
@@ -13,8 +14,6 @@
 namespace zandavo {
 
 namespace {
-
-constexpr long double kDegreesPerRadian = 57.295779513082320877L;
 
 // Points ahead of the ramp count from 0.1 m on; the asymmetry keeps a point on the ramp's line
 // behind it.
@@ -30,9 +29,8 @@ void ClearResult(TMesureResult &r) { std::memcpy(&r, &kNoResult, sizeof r); }
 constexpr int kXAxisChoiceCount = 5;   // video jump X-axis choices
 constexpr int kSlalomVariantCount = 3; // 8-buoy slalom variants
 
-bool IsEightBuoy(TCourseType c) { return c == ctClassicSlalom8 || c == ctDisabledSlalom8; }
-bool IsJump(TCourseType c) { return c >= ctClassicJump && c <= ctDisabledJump; }
-bool IsVideoJump(TCourseType c) { return c == ctVideoJump || c == ctBarefootVideoJump; }
+bool OffsetsFromAxis(TCourseType c) { return CourseTypeInfo(c).offsetsFromAxis; }
+bool IsVideoJump(TCourseType c) { return FamilyOf(c) == TCourseFamily::VideoJump; }
 
 bool HasX(const TPointData &p) { return HasValue(p.x); }
 bool HasXY(const TPointData &p) { return HasValue(p.x) && HasValue(p.y); }
@@ -128,7 +126,7 @@ void FindAxisAndDerivedPoints(TSurveyElement &e)
 // The half turn of the video jump frames: the buoys are to lie ahead of the ramp.
 void TurnVideoJumpFrame(TSurveyElement &e)
 {
-    const bool barefoot = e.courseType == ctBarefootVideoJump;
+    const bool barefoot = CourseTypeInfo(e.courseType).barefoot;
     const TPointData &ramp = e.points[barefoot ? kPointBarefootVideoRamp : kPointVideoJumpRamp];
     if (!HasX(ramp))
         return;
@@ -210,7 +208,7 @@ void AverageSignedOffset(const TSurveyElement &e, const TMesureHomo &m, long dou
     const TPointData &p3 = e.points[m.p3];
     if (!HasValue(p3.y))
         return;
-    const long double fromY = IsEightBuoy(e.courseType) ? axisY : p3.y;
+    const long double fromY = OffsetsFromAxis(e.courseType) ? axisY : p3.y;
     long double sum = 0;
     int n = 0;
     for (int i = m.p1; i <= m.p2; ++i) {
@@ -243,14 +241,14 @@ void CameraPosition(const TSurveyElement &e, const TPointData &p1, const TPointD
 
 bool IsSignedJumpLength(const TSurveyElement &e, const TMesureHomo &m)
 {
-    return IsJump(e.courseType) && m.p1 == kPointJump15mt
+    return FamilyOf(e.courseType) == TCourseFamily::Jump && m.p1 == kPointJump15mt
            && (m.p2 == kPointDisabledJump10mt || m.p2 == kPointJump19mt
                || m.p2 == kPointSkiFlying21mt);
 }
 
 bool IsSignedJumpOffset(const TSurveyElement &e, const TMesureHomo &m)
 {
-    return IsJump(e.courseType) && m.p1 == kPointJump15mt
+    return FamilyOf(e.courseType) == TCourseFamily::Jump && m.p1 == kPointJump15mt
            && (m.p2 == kPointJump15pg || m.p2 == kPointJump15et || m.p2 == kPointJump15ec);
 }
 
@@ -272,7 +270,7 @@ void Offset(const TSurveyElement &e, const TMesureHomo &m, long double axisY, TM
 {
     const TPointData &p1 = e.points[m.p1];
     const TPointData &p2 = e.points[m.p2];
-    if (IsEightBuoy(e.courseType)) {
+    if (OffsetsFromAxis(e.courseType)) {
         r.value = std::fabs(axisY - p2.y);
         r.value2 = axisY - p2.y;
         return;
@@ -348,7 +346,7 @@ void ComputeValue(const TSurveyElement &e, const TMesureHomo &m, long double axi
             r.value = Hypot(p1.x - p2.x, p1.y - p3.y);
         break;
     case mkAverageOffset:
-        r.value = AverageOffset(e, m, IsEightBuoy(e.courseType) ? axisY : p1.y);
+        r.value = AverageOffset(e, m, OffsetsFromAxis(e.courseType) ? axisY : p1.y);
         break;
     case mkGateBuoy:
         GateBuoy(p1, p2, p3, r);
@@ -432,7 +430,7 @@ void ApplyAxisRoles(TSurveyElement &element)
 {
     auto &flags = element.pointFlags;
     constexpr TPointFlags kEnds = kPointAxisStart | kPointAxisEnd;
-    if (IsEightBuoy(element.courseType)) {
+    if (CourseTypeInfo(element.courseType).variants) {
         // Axe1 to Axe4: the variant's ends, the two others intermediate.
         static constexpr TAxisChoice kVariantAxes[kSlalomVariantCount] = {
             {kPointSlalom8Axe1, kPointSlalom8Axe4},
@@ -453,10 +451,9 @@ void ApplyAxisRoles(TSurveyElement &element)
             if (f & course)
                 f &= ~kEnds;
         }
-        const TAxisChoice &axis =
-            (element.courseType == ctVideoJump
-                 ? kVideoJumpAxes
-                 : kBarefootVideoJumpAxes)[ValidXAxisChoice(element.xAxisChoice)];
+        const TAxisChoice &axis = (CourseTypeInfo(element.courseType).barefoot
+                                       ? kBarefootVideoJumpAxes
+                                       : kVideoJumpAxes)[ValidXAxisChoice(element.xAxisChoice)];
         flags[axis.start] |= kPointAxisStart;
         flags[axis.end] |= kPointAxisEnd;
     }

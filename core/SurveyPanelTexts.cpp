@@ -1,6 +1,7 @@
 #include "SurveyPanelTexts.h"
 
 #include "AngleUnits.h"
+#include "CourseTypeTable.h"
 #include "SurveyEvaluation.h"
 
 namespace zandavo {
@@ -32,33 +33,10 @@ TTextKey CableDirectionListKey(int direction)
     return direction == 1 ? TTextKey::CableClockwise : TTextKey::CableCounterclockwise;
 }
 
-std::string_view LevelListName(THomoLevel level) { return EnglishText(LevelListKey(level)); }
-
-std::string_view CalcModeListName(TCalcMode calcMode)
-{
-    return EnglishText(CalcModeListKey(calcMode));
-}
-
-std::string_view ModeListName(THomoMode mode)
-{
-    const std::optional<TTextKey> key = ModeListKey(mode);
-    return key ? EnglishText(*key) : std::string_view();
-}
-
-std::string_view JumpDirectionListName(int direction)
-{
-    return EnglishText(JumpDirectionListKey(direction));
-}
-
-std::string_view CableDirectionListName(int direction)
-{
-    return EnglishText(CableDirectionListKey(direction));
-}
-
 TSurveyPanelTexts BuildPanelTexts(const TSurveyElement &e, char decimalSeparator)
 {
     TSurveyPanelTexts panel;
-    const TCourseType c = e.courseType;
+    const TCourseTypeInfo &row = CourseTypeInfo(e.courseType);
     const THomoMode m = e.mode;
 
     // A field of words: its caption and (where it has one) its text by key.
@@ -70,12 +48,11 @@ TSurveyPanelTexts BuildPanelTexts(const TSurveyElement &e, char decimalSeparator
         }
         return field;
     };
-    panel.level = words(c <= ctCableski4, TTextKey::PanelLevel, LevelListKey(e.level));
-    panel.calcMode =
-        words(c == ctDirectMethodTables, TTextKey::PanelCalcMode, CalcModeListKey(e.calcMode));
-    panel.mode = words(c != ctDirectMethodTables, TTextKey::PanelMode, ModeListKey(m));
+    panel.level = words(row.level, TTextKey::PanelLevel, LevelListKey(e.level));
+    panel.calcMode = words(row.meterTables, TTextKey::PanelCalcMode, CalcModeListKey(e.calcMode));
+    panel.mode = words(!row.meterTables, TTextKey::PanelMode, ModeListKey(m));
     panel.unit = words(m != hmXY, TTextKey::PanelUnit, AngleUnitListKey(e.unit));
-    panel.axis = words(c != ctDirectMethodTables && AxisPanelShown(e), TTextKey::PanelAxis, {});
+    panel.axis = words(!row.meterTables && AxisPanelShown(e), TTextKey::PanelAxis, {});
     panel.axis.text = AxisText(e); // the points' names
 
     const bool stations = IsStationMode(m);

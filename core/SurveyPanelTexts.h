@@ -35,17 +35,12 @@ struct TSurveyPanelTexts {
     std::array<TPanelField, 3> distances;
 };
 
-// The items of the editor's lists, as keys (the desktop program translates them) and in English.
+// The items of the editor's lists, as keys (the desktop program translates them).
 TTextKey LevelListKey(THomoLevel level);
 TTextKey CalcModeListKey(TCalcMode calcMode);
 std::optional<TTextKey> ModeListKey(THomoMode mode); // Polar ... GPS coordinates
 TTextKey JumpDirectionListKey(int direction);
 TTextKey CableDirectionListKey(int direction);
-std::string_view LevelListName(THomoLevel level);       // "Normal", "Ranking List & record"
-std::string_view CalcModeListName(TCalcMode calcMode);  // "Classic", "Barefoot"
-std::string_view ModeListName(THomoMode mode);          // "Polar" ... "GPS coordinates"; "" else
-std::string_view JumpDirectionListName(int direction);  // "<---- Right to left", ...
-std::string_view CableDirectionListName(int direction); // "Counterclockwise", "Clockwise"
 
 // The panel after loading: distances written with FormatFixed(9, 3, 0), the axis text of the last
 // evaluation.

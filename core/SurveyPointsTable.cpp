@@ -1,6 +1,7 @@
 #include "SurveyPointsTable.h"
 
 #include "AngleUnits.h"
+#include "CourseTypeTable.h"
 #include "PointsHomo.h"
 #include "SurveyResults.h"
 
@@ -9,8 +10,6 @@ namespace zandavo {
 namespace {
 
 constexpr int kLabelWidth = 68;
-
-bool IsSlalom(TCourseType c) { return c <= ctDisabledSlalom8; }
 
 TPointsColumn Shown(std::string_view title, int width)
 {
@@ -46,7 +45,7 @@ std::array<TPointsColumn, TSurveyPointsTable::kColumnCount> PointsColumns(const 
     // The sight height matters to slalom buoys only, except where the user types it with the
     // buoy diameter (Polar, X,Y).
     const TPointsColumn sightUnlessSlalom =
-        IsSlalom(e.courseType) ? Shown(kSight, 56) : Hidden(kSight);
+        CourseTypeInfo(e.courseType).sightHeights ? Shown(kSight, 56) : Hidden(kSight);
     switch (e.mode) {
     case hmPolar:
         c[1] = Shown("Station 1", 64);

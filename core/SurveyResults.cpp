@@ -5,6 +5,7 @@
 
 #include "AngleUnits.h"
 #include "AsciiText.h"
+#include "CourseTypeTable.h"
 #include "MesuresHomo.h"
 #include "MesuresHomoNames.h"
 #include "PointsHomo.h"
@@ -43,25 +44,11 @@ struct TGuideLines {
 // same recalculation as the buoys (each applies to exactly the variant that uses it).
 TGuideLines GuideLinesOf(const TSurveyElement &e)
 {
-    switch (e.courseType) {
-    case ctClassicSlalom:
-    case ctDisabledSlalom:
-        return {kMeasureB1B11, kMeasureB2B12};
-    case ctClassicSlalom8:
-    case ctDisabledSlalom8:
-        switch (e.slalomVariant) {
-        case 0:
-            return {kMeasureSlalom8B1B15, kMeasureSlalom8B2B16};
-        case 1:
-            return {kMeasureSlalom8B5B15, kMeasureSlalom8B6B16};
-        case 2:
-            return {kMeasureSlalom8B1B11, kMeasureSlalom8B2B12};
-        default:
-            return {};
-        }
-    default:
+    const TCourseTypeInfo &row = CourseTypeInfo(e.courseType);
+    const int variant = row.variants ? e.slalomVariant : 0;
+    if (variant < 0 || variant >= int(row.guideLines.size()))
         return {};
-    }
+    return {row.guideLines[variant].first, row.guideLines[variant].second};
 }
 
 // What the additional Ranking check found for one measure that is inside its limits.
@@ -101,8 +88,7 @@ TGuideLineCheck CheckGuideLine(const TSurveyElement &e, const TGuideLines &lines
 
 TGuideLines RankingGuideLines(const TSurveyElement &e)
 {
-    const bool rankingCheck = e.level == hlRanking && e.courseType <= ctDisabledSlalom8;
-    return rankingCheck ? GuideLinesOf(e) : TGuideLines{};
+    return e.level == hlRanking ? GuideLinesOf(e) : TGuideLines{};
 }
 
 // The verdict of one checked measure with what it was compared with.
@@ -303,7 +289,7 @@ TResultsTable BuildResultsTable(const TSurveyElement &element, char decimalSepar
     table.rowMesure.push_back(0);
     {
         TResultsTable::TRow &titles = table.rows.front();
-        if (element.courseType >= ctDirectMethodTables) {
+        if (CourseTypeInfo(element.courseType).rampResults) {
             titles[1].text = "Dist ramp";
             titles[2].text = "  X";
             titles[3].text = "  Y";

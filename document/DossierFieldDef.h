@@ -110,25 +110,25 @@ enum TRampValue : std::uint8_t {
 using TDossierChoices = std::span<const std::string_view>;
 
 struct TDossierFieldDef {
-    std::string_view name;    // the control's name, also the key of the CLI listing
-    std::string_view caption; // UTF-8; empty for controls captioned by their group
+    std::string_view name = {};    // the control's name, also the key of the CLI listing
+    std::string_view caption = {}; // UTF-8; empty for controls captioned by their group
     TDossierFieldKind kind = TDossierFieldKind::fkText;
     TDossierTab tab = TDossierTab::dtCompetition;
     TDossierSection section = TDossierSection::dsFixed;
-    int item = 0;      // item number in the section (0: the section's heading line)
-    int offset = 0;    // lines below the item
-    int fixedLine = 0; // 1-based line in the form as issued
-    int column = 0;    // 1-based
+    int item = 0;                // item number in the section (0: the section's heading line)
+    std::string_view label = {}; // the item label of a dsLabel field, "14d."
+    int offset = 0;              // lines below the item
+    int fixedLine = 0;           // 1-based line in the form as issued
+    int column = 0;              // 1-based
     int width = 0;
+    TDossierChoices choices = {};
+    TDossierCheck check = TDossierCheck::dcNone;
+    std::uint8_t variants = dvBoth;
+    std::uint8_t flags = ffNone;
     int noticeLine = 0; // 0: not copied into the notice
     int noticeColumn = 0;
-    TDossierChoices choices = {};
-    std::uint8_t variants = dvBoth;
-    TDossierCheck check = TDossierCheck::dcNone;
-    std::uint8_t flags = ffNone;
-    std::int8_t rampRow = -1;    // TRampRow of a ramp row field
-    std::int8_t rampValue = -1;  // TRampValue of a ramp row field
-    std::string_view label = {}; // the item label of a dsLabel field, "14d."
+    std::int8_t rampRow = -1;   // TRampRow of a ramp row field
+    std::int8_t rampValue = -1; // TRampValue of a ramp row field
 };
 
 using TDossierFieldTable = std::span<const TDossierFieldDef>;

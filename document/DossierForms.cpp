@@ -1,7 +1,11 @@
 #include "DossierFormDef.h"
 #include "DossierRowFields.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
+#include <deque>
+#include <stdexcept>
 #include <string>
 
 // The homologation dossier forms of the rules years 2023 to 2026: the controls' bindings to the
@@ -13,7 +17,10 @@ namespace zandavo {
 
 namespace {
 
-using namespace dossier_rows;
+using enum TDossierFieldKind;
+using enum TDossierSection;
+using enum TDossierTab;
+using enum TDossierCheck;
 
 // Option lists, kept as the forms show them.
 // clang-format off
@@ -103,488 +110,317 @@ constexpr std::array<std::string_view, 7> kJumpVideo = {
 
 // clang-format on
 
-// A field on a fixed line of the competition tab.
-constexpr TDossierFieldDef Fixed(std::string_view name, std::string_view caption, K kind, int line,
-                                 int column, int width, TDossierChoices choices = {},
-                                 int noticeLine = 0, int noticeColumn = 0,
-                                 std::uint8_t variants = dvBoth, std::uint8_t flags = ffNone)
-{
-    TDossierFieldDef f;
-    f.name = name;
-    f.caption = caption;
-    f.kind = kind;
-    f.fixedLine = line;
-    f.column = column;
-    f.width = width;
-    f.choices = choices;
-    f.noticeLine = noticeLine;
-    f.noticeColumn = noticeColumn;
-    f.variants = variants;
-    f.flags = flags;
-    return f;
-}
+using TFields = std::vector<TDossierFieldDef>;
 
-// A field on an item line (or below it) of a section.
-struct TItemField {
-    std::string_view name;
-    std::string_view caption;
-    K kind;
-    int item;
-    int offset;
-    int fixedLine;
-    int column;
-    int width;
-    TRowOptions options = {};
-};
-
-void AddItems(std::vector<TDossierFieldDef> &out, T tab, S section,
-              std::initializer_list<TItemField> rows)
-{
-    for (const TItemField &r : rows) {
-        TDossierFieldDef f;
-        CopySharedRowFields(f, r);
-        f.tab = tab;
-        f.section = section;
-        f.item = r.item;
-        f.width = r.width;
-        out.push_back(f);
-    }
-}
-
-// The form tables below are laid out by hand: a row to a line where it fits, a row's options
-// in its last braces.
+// The 2026 form, tab by tab. The tables are laid out by hand: a row to a line where it fits.
 // clang-format off
 
-void AddCompetition(std::vector<TDossierFieldDef> &out, int year)
+void AddCompetition(TFields &out)
 {
-    out.insert(out.end(), {
-        Fixed("EditCompetitionName", "Name of competition:", K::fkText, 4, 22, 60, {}, 5, 18),
-        Fixed("EditCompetitionCode", "Code of competition :", K::fkText, 5, 22, 10),
-        Fixed("cxDateEditBeginningCompetitionDate", "From :", K::fkDate, 6, 22, 10, {}, 6, 18),
-        Fixed("cxDateEditEndCompetitionDate", "To :", K::fkDate, 6, 34, 10, {}, 6, 30),
-        Fixed("EditCompetitionVenue", "Site name :", K::fkText, 7, 22, 60),
-        Fixed("cxLookupComboBoxSiteCode", "Site code :", K::fkSiteCode, 8, 12, 10),
-        Fixed("ComboBoxOrganizingCountry", "Organizing Country:", K::fkChoice, 9, 22, 60,
-              kCountries),
-        // The 2026 form shows none of these for the classic kind, and only the tournament type
-        // of its own for the disabled kind; earlier years show ComboBoxCompetType.
-        year >= 2026 ? Fixed("ComboBoxDisabledTournamentType", "", K::fkChoice, 10, 22, 48,
-                             kDisabledTournamentType, 0, 0, dvDisabled)
-                     : Fixed("ComboBoxCompetType", "Type of competition:", K::fkChoice, 10, 22,
-                             32, kCompetType),
-        Fixed("ComboBoxCashPrizes", "Were cash prizes or merchandise awarded (Yes/No)",
-              K::fkChoice, 11, 52, 3, kYesNo),
+    AddRows(out, dtCompetition, dsFixed, {
+        {.name = "EditCompetitionName", .caption = "Name of competition:", .fixedLine = 4,
+         .column = 22, .width = 60, .noticeLine = 5, .noticeColumn = 18},
+        {.name = "EditCompetitionCode", .caption = "Code of competition :", .fixedLine = 5,
+         .column = 22, .width = 10},
+        {.name = "cxDateEditBeginningCompetitionDate", .caption = "From :", .kind = fkDate,
+         .fixedLine = 6, .column = 22, .width = 10, .noticeLine = 6, .noticeColumn = 18},
+        {.name = "cxDateEditEndCompetitionDate", .caption = "To :", .kind = fkDate, .fixedLine = 6,
+         .column = 34, .width = 10, .noticeLine = 6, .noticeColumn = 30},
+        {.name = "EditCompetitionVenue", .caption = "Site name :", .fixedLine = 7, .column = 22,
+         .width = 60},
+        {.name = "cxLookupComboBoxSiteCode", .caption = "Site code :", .kind = fkSiteCode,
+         .fixedLine = 8, .column = 12, .width = 10},
+        {.name = "ComboBoxOrganizingCountry", .caption = "Organizing Country:", .kind = fkChoice,
+         .fixedLine = 9, .column = 22, .width = 60, .choices = kCountries},
+        // The classic kind shows no type of competition, the disabled kind this one of its own.
+        {.name = "ComboBoxDisabledTournamentType", .kind = fkChoice, .fixedLine = 10, .column = 22,
+         .width = 48, .choices = kDisabledTournamentType, .variants = dvDisabled},
+        {.name = "ComboBoxCashPrizes",
+         .caption = "Were cash prizes or merchandise awarded (Yes/No)",
+         .kind = fkChoice, .fixedLine = 11, .column = 52, .width = 3, .choices = kYesNo},
     });
-    for (int event = 0; event < 3; ++event)
-        for (int round = 0; round < 4; ++round)
-            out.push_back(Fixed(kHomologationRoundNames[std::size_t(event * 4 + round)], "",
-                                K::fkChoice, 16 + event, 14 + 13 * round, 1, {}, 24 + event,
-                                14 + 13 * round, dvBoth, ffHomologation));
-}
-
-void AddBoat(std::vector<TDossierFieldDef> &out)
-{
-    AddItems(out, T::dtBoat, S::dsBoat, {
-        {"ComboBoxOKXNABoat1", "1. Boats and equipment (Rule 5)", K::fkChecklist, 1, 0, 26, 85, 2},
-        {"ComboBoxOKXNABoat2", "2. Speed Control (Rule 5)", K::fkChecklist, 2, 0, 27, 85, 2},
-        {"ComboBoxSpeedControlManufacturer", "Manufacturer:", K::fkChoice, 2, 1, 28, 57, 30,
-         {kSpeedControl, C::dcNone, dvBoth, ffNone, 17, 29}},
-        {"ComboBoxSpeedControlSoftwareVersion", "Software Version:", K::fkChoice, 2, 2, 29, 67,
-         20, {kSoftwareVersion, C::dcNone, dvBoth, ffNone, 18, 29}},
-        {"EditDefaultJumpPowerFactor", "3. Jump default Power Factor :", K::fkText, 3, 0, 30, 67,
-         20, {{}, C::dcNone, dvBoth, ffNone, 19, 29}},
-    });
-}
-
-void AddSlalom(std::vector<TDossierFieldDef> &out, int year)
-{
-    const std::size_t first = out.size();
-    AddItems(out, T::dtSlalom, S::dsSlalom, {
-        {"ComboBoxSlalomCourseType", "1. Slalom course type :", K::fkChoice, 1, 0, 35, 57, 30,
-         {kSlalomCourseType}},
-        {"cxDateEditSlalomSurveyDate",
-         "2. Slalom course survey attached (8.17, 25.02):         Survey date :", K::fkDate, 2, 0,
-         37, 77, 10},
-        {"ComboBoxOKXNASlalom3", "3. Slalom buoy diameter/height checked (8.07, 25.02) :",
-         K::fkChecklist, 3, 0, 38, 85, 2},
-        {"ComboBoxOKXNASlalom4", "4. All buoys are clearly visible (8.07, 25.02) :",
-         K::fkChecklist, 4, 0, 39, 85, 2},
-        {"ComboBoxOKXNASlalom5", "5. Boat guides visually checked for straightness (25.02) :",
-         K::fkChecklist, 5, 0, 40, 85, 2},
-        {"EditSlalomWidthB1B11", "Average Width - Centerline to B1 - B11 :", K::fkText, 5, 1, 39,
-         60, 5, {{}, C::dcAverageWidth, dvBoth, ffNewWidth}},
-        {"EditSlalomWidthB2B12", "Average Width - Centerline to B2 - B12  :", K::fkText, 5, 2, 40,
-         60, 5, {{}, C::dcAverageWidth, dvBoth, ffNewWidth}},
-        {"ComboBoxOKXNASlalom6", "6. Gate Camera position and height (8.13/8.19) :",
-         K::fkChecklist, 6, 0, 41, 85, 2},
-        {"ComboBoxOKXNASlalom7", "7. Gate Video Camera View and Recording (8.13, 25.06) :",
-         K::fkChecklist, 7, 0, 42, 85, 2},
-        {"ComboBoxOKXNASlalom8", "8. Position and height of slalom tower (8.06, 8.13) :",
-         K::fkChecklist, 8, 0, 42, 85, 2},
-        {"ComboBoxSlalomOfficials", "9. Slalom Shore Official Configuration (8.13) :",
-         K::fkListChoice, 9, 0, 44, 85, 2, {kSlalomOfficials}},
-        {"ComboBoxOKXNASlalom10",
-         "10. Measure/Inspect tournament supplied slalom lines/handles (5.09) :", K::fkChecklist,
-         10, 0, 50, 85, 2},
-        {"ComboBoxOKXNASlalom11",
-         "11. Arrangement for checking of skier supplied slalom handles (5.11) :", K::fkChecklist,
-         11, 0, 51, 85, 2},
-        {"ComboBoxOKXNASlalom12", "12. Speed control mapped (5.03, 5.04, 5.07) :",
-         K::fkChecklist, 12, 0, 52, 85, 2},
-        {"ComboBoxClassicSlalomBPMSManufacturer", "13. Boat Path Monitoring System Used (25.08) :",
-         K::fkChoice, 13, 0, 53, 57, 30, {kBpmsManufacturer}},
-        {"ComboBoxOKXNASlalom14", "14. RTK-GPS Boat Path Measurement Verified w/Self Check :",
-         K::fkChecklist, 14, 0, 55, 85, 2},
-        {"EditSlalomBPMSWidthG1G2", "Width \u2013 Centerline Axis to G1/G2 :", K::fkText, 14, 2,
-         57, 60, 5, {{}, C::dcBpmsGateWidth, dvBoth, ffNewWidth}},
-        {"EditSlalomBPMSWidthG3G4", "Width \u2013 Centerline Axis to G3/G4 :", K::fkText, 14, 3,
-         58, 60, 5, {{}, C::dcBpmsGateWidth, dvBoth, ffNewWidth}},
-        {"EditSlalomBPMSWidthS1S3S5", "Average Width (S1, S3, S5) to Centerline :", K::fkText, 14,
-         4, 59, 60, 5, {{}, C::dcBpmsSideWidth, dvBoth, ffNewWidth}},
-        {"EditSlalomBPMSWidthS2S4S6", "Average Width (S2, S4, S6) to Centerline :", K::fkText, 14,
-         5, 60, 60, 5, {{}, C::dcBpmsSideWidth, dvBoth, ffNewWidth}},
-        {"ComboBoxOKXNASlalom15", "15. If video base BPMS used, system verified (25.06, 25.08) :",
-         K::fkChecklist, 15, 0, 59, 85, 2},
-        {"ComboBoxOKXNASlalom16", "16. Boat camera and video recording (Class R) :",
-         K::fkChecklist, 16, 0, 60, 85, 2},
-        {"ComboBoxOKXNASlalom17",
-         "17. If BPMS not used, EC Video Data forwarded to federation or confederation :",
-         K::fkChecklist, 17, 0, 62, 85, 2},
-        {"EditSlalomPathVideoFilename", "Uploaded filename (25.02) :", K::fkText, 17, 1, 63, 27,
-         60},
-        {"ComboBoxOKXNADisabled18", "18. ASSG for Disabled V skiers :", K::fkChecklist, 18, 0,
-         107, 85, 2, {{}, C::dcNone, dvDisabled}},
-    });
-    if (year >= 2026)
-        return;
-    for (auto f = out.begin() + std::ptrdiff_t(first); f != out.end(); ++f)
-        if (f->name == "ComboBoxSlalomOfficials")
-            f->choices = kSlalomOfficialsBefore2026;
-    if (year > 2023)
-        return;
-    // 2023: no measured widths, item 14 split into two verification methods.
-    std::vector<TDossierFieldDef> slalom(out.begin() + std::ptrdiff_t(first), out.end());
-    out.resize(first);
-    for (TDossierFieldDef &f : slalom) {
-        if (f.flags & ffNewWidth)
-            continue;
-        if (f.name == "cxDateEditSlalomSurveyDate")
-            f.caption = "2. Slalom course survey attached (8.17, 25.02): Survey date: :";
-        if (f.name == "ComboBoxOKXNASlalom14") {
-            AddItems(out, T::dtSlalom, S::dsSlalom, {
-                {"ComboBoxOKXNASlalom14_1i",
-                 "14. If RTK-GPS Boat Path Measurement System is used (BPMS) : Verification "
-                 "method used (25.02) : (i)  Self-Check using BPMS",
-                 K::fkChecklist, 14, 2, 57, 85, 2, {{}, C::dcNone, dvBoth, ffKeepsFixed}},
-                {"ComboBoxOKXNASlalom14_1ii", "or (ii) Comparing to Official Survey",
-                 K::fkChecklist, 14, 3, 58, 85, 2, {{}, C::dcNone, dvBoth, ffKeepsFixed}},
+    for (int event = 0; event < 3; ++event) {
+        for (int round = 0; round < 4; ++round) {
+            AddRows(out, dtCompetition, dsFixed, {
+                {.name = kHomologationRoundNames[std::size_t(event * 4 + round)], .kind = fkChoice,
+                 .fixedLine = 16 + event, .column = 14 + 13 * round, .width = 1,
+                 .flags = ffHomologation, .noticeLine = 24 + event,
+                 .noticeColumn = 14 + 13 * round},
             });
-            continue;
         }
-        out.push_back(f);
     }
 }
 
-void AddTricks(std::vector<TDossierFieldDef> &out, int year)
+void AddBoat(TFields &out)
 {
-    AddItems(out, T::dtTricks, S::dsTricks, {
-        {"ComboBoxOKXNATricks1", "1. Trick course checked (9.01/9.24) :", K::fkChecklist, 1, 0,
-         66, 85, 2},
-        {"ComboBoxOKXNATricks2", "2. Arrangement for checking rope release (9.13) :",
-         K::fkChecklist, 2, 0, 67, 85, 2},
-        {"ComboBoxOKXNATricks3", "3. Additional weight available (9.14) :", K::fkChecklist, 3, 0,
-         68, 85, 2},
-        {"ComboBoxTricksOfficials", "4. Tricks Officials (9.12) :", K::fkListChoice, 4, 0, 69,
-         85, 2, {kTricksOfficials}},
-        {"ComboBoxTricksTimingManufacturer", "5. Video Tricks Timing system manufacturer :",
-         K::fkChoice, 5, 0, 72, 57, 30, {kTricksTiming}},
-        {"ComboBoxOKXNATricks6", "6. Video Trick Timing System verified (25.03) :",
-         K::fkChecklist, 6, 0, 74, 85, 2},
-    });
-    if (year > 2023) {
-        AddItems(out, T::dtTricks, S::dsTricks, {
-            {"ComboBoxTricksReviewSpeed", "7. Video Trick initial review speed :", K::fkChoice, 7,
-             0, 75, 83, 4, {kReviewSpeed}},
-            {"ComboBoxTricksReviewSpeed2", "8. Video Trick second review speed :", K::fkChoice, 8,
-             0, 75, 83, 4, {kReviewSpeed}},
-        });
-    } else {
-        AddItems(out, T::dtTricks, S::dsTricks, {
-            {"ComboBoxTricksReviewSpeed", "7. Video Trick view/review speed :", K::fkChoice, 7, 0,
-             75, 83, 4, {kReviewSpeed}},
-        });
-    }
-}
-
-// The jump tables keep the layout of the other tables of this file (one field, two lines).
-constexpr std::string_view kJumpSurveyCaption =
-    "2. Jump course survey attached (10.16, 25.04).        Survey date :";
-
-// Jump items 1 to 5 are alike in every year; items 3 to 5 keep their 2026 captions.
-void AddJumpStart(std::vector<TDossierFieldDef> &out, std::string_view surveyCaption)
-{
-    AddItems(out, T::dtJump, S::dsJump, {
-        {"ComboBoxJumpCourseType", "1. Jump course type :", K::fkChoice, 1, 0, 77, 57, 30,
-         {kJumpCourseType}},
-        {"cxDateEditJumpSurveyDate", surveyCaption, K::fkDate, 2, 0, 79, 77, 10},
-        {"ComboBoxOKXNAJump3", "3. Jump buoy diameter/height per rule (8.07, 25.04) :",
-         K::fkChecklist, 3, 0, 80, 85, 2},
-        {"ComboBoxOKXNAJump4", "4. All buoys are clearly visible (8.07, 25.04) :",
-         K::fkChecklist, 4, 0, 81, 85, 2},
-        {"ComboBoxOKXNAJump5", "5. Boat guides visually checked for straightness (25.04) :",
-         K::fkChecklist, 5, 0, 82, 85, 2},
+    AddRows(out, dtBoat, dsBoat, {
+        {.name = "ComboBoxOKXNABoat1", .caption = "1. Boats and equipment (Rule 5)",
+         .kind = fkChecklist, .item = 1, .fixedLine = 26, .column = 85},
+        {.name = "ComboBoxOKXNABoat2", .caption = "2. Speed Control (Rule 5)", .kind = fkChecklist,
+         .item = 2, .fixedLine = 27, .column = 85},
+        {.name = "ComboBoxSpeedControlManufacturer", .caption = "Manufacturer:", .kind = fkChoice,
+         .item = 2, .offset = 1, .fixedLine = 28, .column = 57, .width = 30,
+         .choices = kSpeedControl, .noticeLine = 17, .noticeColumn = 29},
+        {.name = "ComboBoxSpeedControlSoftwareVersion", .caption = "Software Version:",
+         .kind = fkChoice, .item = 2, .offset = 2, .fixedLine = 29, .column = 67, .width = 20,
+         .choices = kSoftwareVersion, .noticeLine = 18, .noticeColumn = 29},
+        {.name = "EditDefaultJumpPowerFactor", .caption = "3. Jump default Power Factor :",
+         .item = 3, .fixedLine = 30, .column = 67, .width = 20, .noticeLine = 19,
+         .noticeColumn = 29},
     });
 }
 
-// The jump boat-path width fields below the RTK-GPS item (classic kind only, like the items of the
-// boat-path panel).
-void AddJumpWidths(std::vector<TDossierFieldDef> &out, int rtkItem)
+void AddSlalom(TFields &out)
 {
-    AddItems(out, T::dtJump, S::dsJump, {
-        {"EditJumpBPMSWidth15st19st", "Width \u2013 15ST to 19ST   (4m +/-10cm) :", K::fkText,
-         rtkItem, 2, 106, 60, 5, {{}, C::dcJumpCourseWidth, dvClassic, ffNewWidth}},
-        {"EditJumpBPMSWidth15mt19mt", "Width \u2013 15MT to 19MT   (4m +/-10cm) :", K::fkText,
-         rtkItem, 3, 107, 60, 5, {{}, C::dcJumpCourseWidth, dvClassic, ffNewWidth}},
-        {"EditJumpBPMSWidth15et19et", "Width \u2013 15ET to 19ET   (4m +/-10cm) :", K::fkText,
-         rtkItem, 4, 108, 60, 5, {{}, C::dcJumpCourseWidth, dvClassic, ffNewWidth}},
-        {"EditJumpBPMSWidthRampCenterLine",
-         "Width \u2013 Ramp Centerline to X Axis (15m+/-15cm) :", K::fkText, rtkItem, 5, 109, 60,
-         5, {{}, C::dcJumpRampCentre, dvClassic, ffNewWidth}},
+    AddRows(out, dtSlalom, dsSlalom, {
+        {.name = "ComboBoxSlalomCourseType", .caption = "1. Slalom course type :",
+         .kind = fkChoice, .item = 1, .fixedLine = 35, .column = 57, .width = 30,
+         .choices = kSlalomCourseType},
+        {.name = "cxDateEditSlalomSurveyDate",
+         .caption = "2. Slalom course survey attached (8.17, 25.02):         Survey date :",
+         .kind = fkDate, .item = 2, .fixedLine = 37, .column = 77, .width = 10},
+        {.name = "ComboBoxOKXNASlalom3",
+         .caption = "3. Slalom buoy diameter/height checked (8.07, 25.02) :", .kind = fkChecklist,
+         .item = 3, .fixedLine = 38, .column = 85},
+        {.name = "ComboBoxOKXNASlalom4",
+         .caption = "4. All buoys are clearly visible (8.07, 25.02) :",
+         .kind = fkChecklist, .item = 4, .fixedLine = 39, .column = 85},
+        {.name = "ComboBoxOKXNASlalom5",
+         .caption = "5. Boat guides visually checked for straightness (25.02) :",
+         .kind = fkChecklist, .item = 5, .fixedLine = 40, .column = 85},
+        {.name = "EditSlalomWidthB1B11", .caption = "Average Width - Centerline to B1 - B11 :",
+         .item = 5, .offset = 1, .fixedLine = 39, .column = 60, .width = 5,
+         .check = dcAverageWidth, .flags = ffNewWidth},
+        {.name = "EditSlalomWidthB2B12", .caption = "Average Width - Centerline to B2 - B12  :",
+         .item = 5, .offset = 2, .fixedLine = 40, .column = 60, .width = 5,
+         .check = dcAverageWidth, .flags = ffNewWidth},
+        {.name = "ComboBoxOKXNASlalom6",
+         .caption = "6. Gate Camera position and height (8.13/8.19) :", .kind = fkChecklist,
+         .item = 6, .fixedLine = 41, .column = 85},
+        {.name = "ComboBoxOKXNASlalom7",
+         .caption = "7. Gate Video Camera View and Recording (8.13, 25.06) :",
+         .kind = fkChecklist, .item = 7, .fixedLine = 42, .column = 85},
+        {.name = "ComboBoxOKXNASlalom8",
+         .caption = "8. Position and height of slalom tower (8.06, 8.13) :", .kind = fkChecklist,
+         .item = 8, .fixedLine = 42, .column = 85},
+        {.name = "ComboBoxSlalomOfficials",
+         .caption = "9. Slalom Shore Official Configuration (8.13) :", .kind = fkListChoice,
+         .item = 9, .fixedLine = 44, .column = 85, .width = 2, .choices = kSlalomOfficials},
+        {.name = "ComboBoxOKXNASlalom10",
+         .caption = "10. Measure/Inspect tournament supplied slalom lines/handles (5.09) :",
+         .kind = fkChecklist, .item = 10, .fixedLine = 50, .column = 85},
+        {.name = "ComboBoxOKXNASlalom11",
+         .caption = "11. Arrangement for checking of skier supplied slalom handles (5.11) :",
+         .kind = fkChecklist, .item = 11, .fixedLine = 51, .column = 85},
+        {.name = "ComboBoxOKXNASlalom12",
+         .caption = "12. Speed control mapped (5.03, 5.04, 5.07) :",
+         .kind = fkChecklist, .item = 12, .fixedLine = 52, .column = 85},
+        {.name = "ComboBoxClassicSlalomBPMSManufacturer",
+         .caption = "13. Boat Path Monitoring System Used (25.08) :", .kind = fkChoice,
+         .item = 13, .fixedLine = 53, .column = 57, .width = 30, .choices = kBpmsManufacturer},
+        {.name = "ComboBoxOKXNASlalom14",
+         .caption = "14. RTK-GPS Boat Path Measurement Verified w/Self Check :",
+         .kind = fkChecklist, .item = 14, .fixedLine = 55, .column = 85},
+        {.name = "EditSlalomBPMSWidthG1G2", .caption = "Width \u2013 Centerline Axis to G1/G2 :",
+         .item = 14, .offset = 2, .fixedLine = 57, .column = 60, .width = 5,
+         .check = dcBpmsGateWidth, .flags = ffNewWidth},
+        {.name = "EditSlalomBPMSWidthG3G4", .caption = "Width \u2013 Centerline Axis to G3/G4 :",
+         .item = 14, .offset = 3, .fixedLine = 58, .column = 60, .width = 5,
+         .check = dcBpmsGateWidth, .flags = ffNewWidth},
+        {.name = "EditSlalomBPMSWidthS1S3S5",
+         .caption = "Average Width (S1, S3, S5) to Centerline :",
+         .item = 14, .offset = 4, .fixedLine = 59, .column = 60, .width = 5,
+         .check = dcBpmsSideWidth, .flags = ffNewWidth},
+        {.name = "EditSlalomBPMSWidthS2S4S6",
+         .caption = "Average Width (S2, S4, S6) to Centerline :",
+         .item = 14, .offset = 5, .fixedLine = 60, .column = 60, .width = 5,
+         .check = dcBpmsSideWidth, .flags = ffNewWidth},
+        {.name = "ComboBoxOKXNASlalom15",
+         .caption = "15. If video base BPMS used, system verified (25.06, 25.08) :",
+         .kind = fkChecklist, .item = 15, .fixedLine = 59, .column = 85},
+        {.name = "ComboBoxOKXNASlalom16",
+         .caption = "16. Boat camera and video recording (Class R) :",
+         .kind = fkChecklist, .item = 16, .fixedLine = 60, .column = 85},
+        {.name = "ComboBoxOKXNASlalom17",
+         .caption = "17. If BPMS not used, EC Video Data forwarded to federation or "
+                    "confederation :",
+         .kind = fkChecklist, .item = 17, .fixedLine = 62, .column = 85},
+        {.name = "EditSlalomPathVideoFilename", .caption = "Uploaded filename (25.02) :",
+         .item = 17, .offset = 1, .fixedLine = 63, .column = 27, .width = 60},
+        {.name = "ComboBoxOKXNADisabled18", .caption = "18. ASSG for Disabled V skiers :",
+         .kind = fkChecklist, .item = 18, .fixedLine = 107, .column = 85, .variants = dvDisabled},
     });
 }
 
-// The uploaded file name below the last jump item (classic kind only).
-void AddJumpFileName(std::vector<TDossierFieldDef> &out, int lastItem)
+void AddTricks(TFields &out)
 {
-    AddItems(out, T::dtJump, S::dsJump, {
-        {"EditJumpPathVideoFilename", "Uploaded filename :", K::fkText, lastItem, 1, 106, 27, 60,
-         {{}, C::dcNone, dvClassic}},
+    AddRows(out, dtTricks, dsTricks, {
+        {.name = "ComboBoxOKXNATricks1", .caption = "1. Trick course checked (9.01/9.24) :",
+         .kind = fkChecklist, .item = 1, .fixedLine = 66, .column = 85},
+        {.name = "ComboBoxOKXNATricks2",
+         .caption = "2. Arrangement for checking rope release (9.13) :", .kind = fkChecklist,
+         .item = 2, .fixedLine = 67, .column = 85},
+        {.name = "ComboBoxOKXNATricks3", .caption = "3. Additional weight available (9.14) :",
+         .kind = fkChecklist, .item = 3, .fixedLine = 68, .column = 85},
+        {.name = "ComboBoxTricksOfficials", .caption = "4. Tricks Officials (9.12) :",
+         .kind = fkListChoice, .item = 4, .fixedLine = 69, .column = 85, .width = 2,
+         .choices = kTricksOfficials},
+        {.name = "ComboBoxTricksTimingManufacturer",
+         .caption = "5. Video Tricks Timing system manufacturer :", .kind = fkChoice, .item = 5,
+         .fixedLine = 72, .column = 57, .width = 30, .choices = kTricksTiming},
+        {.name = "ComboBoxOKXNATricks6",
+         .caption = "6. Video Trick Timing System verified (25.03) :", .kind = fkChecklist,
+         .item = 6, .fixedLine = 74, .column = 85},
+        {.name = "ComboBoxTricksReviewSpeed", .caption = "7. Video Trick initial review speed :",
+         .kind = fkChoice, .item = 7, .fixedLine = 75, .column = 83, .width = 4,
+         .choices = kReviewSpeed},
+        {.name = "ComboBoxTricksReviewSpeed2", .caption = "8. Video Trick second review speed :",
+         .kind = fkChoice, .item = 8, .fixedLine = 75, .column = 83, .width = 4,
+         .choices = kReviewSpeed},
     });
 }
 
-void AddJumpBoatPath(std::vector<TDossierFieldDef> &out, int rtkItem, int lastItem)
+// Items 13 to 16 and the fields below them are the boat-path panel of the classic kind.
+void AddJump(TFields &out)
 {
-    AddJumpWidths(out, rtkItem);
-    AddJumpFileName(out, lastItem);
-}
-
-// Jump items 1 to 7 of 2024 and 2025: the 2026 start, then the line and handles.
-void AddJumpStartWithLineChecks(std::vector<TDossierFieldDef> &out)
-{
-    AddJumpStart(out, kJumpSurveyCaption);
-    AddItems(out, T::dtJump, S::dsJump, {
-        {"ComboBoxOKXNAJump6", "6. Measure/Inspect competition supplied line/handles (5.09) :",
-         K::fkChecklist, 6, 0, 92, 85, 2},
-        {"ComboBoxOKXNAJump7",
-         "7. Arrangement for checking skier\u2019s supplied line/handles (5.11, 25.04) :",
-         K::fkChecklist, 7, 0, 93, 85, 2},
-    });
-}
-
-void AddJump2026(std::vector<TDossierFieldDef> &out)
-{
-    AddJumpStart(out, kJumpSurveyCaption);
-    AddItems(out, T::dtJump, S::dsJump, {
-        {"ComboBoxOKXNAJump6",
-         "6.  Video Grid Check Buoys (between 23m and 35m from the 15MT\u201315ET line) (25.07.f)",
-         K::fkChecklist, 6, 0, 92, 85, 2},
-        {"ComboBoxOKXNAJump7", "7. Measure/Inspect competition supplied line/handles (5.09) :",
-         K::fkChecklist, 7, 0, 92, 85, 2},
-        {"ComboBoxOKXNAJump8",
-         "8. Arrangement for checking skier\u2019s supplied line/handles (5.11, 25.04) :",
-         K::fkChecklist, 8, 0, 93, 85, 2},
-        {"ComboBoxOKXNAJump9",
-         "9. Inspect and/or calibrate jump switches. Tolerance 52kgf \u2013 62kgf (25.c.16) :",
-         K::fkChecklist, 9, 0, 93, 85, 2},
-        {"cxComboBoxJumpVideoMeasurementSystem",
-         "10. Manufacturer of Video Jump Measurement System (25.07) :", K::fkChoice, 10, 0, 94,
-         61, 26, {kJumpVideo}},
-        {"ComboBoxOKXNAJump11",
-         "11. Video Jump Measurement System \u2013 verify setup and homologation level (25.04) :",
-         K::fkChecklist, 11, 0, 96, 85, 2},
-        {"ComboBoxOKXNAJump12", "12. Speed Control mapped (5.03, 5.04, 5.07) :", K::fkChecklist,
-         12, 0, 97, 85, 2},
-        // Items 13 to 16 are the boat-path panel of the classic kind.
-        {"ComboBoxClassicJumpBPMSManufacturer", "13. Boat Path Monitoring System Used (25.08) :",
-         K::fkChoice, 13, 0, 98, 57, 30, {kBpmsManufacturer, C::dcNone, dvClassic}},
-        {"ComboBoxOKXNAJump14", "14. RTK-GPS Boat Path Measurement verified w/self check :",
-         K::fkChecklist, 14, 0, 104, 85, 2, {{}, C::dcNone, dvClassic}},
-    });
-    AddJumpWidths(out, 14);
-    AddItems(out, T::dtJump, S::dsJump, {
-        {"ComboBoxOKXNAJump15", "15. If Video Base BPMS used, system verified (25.06, 25.08) :",
-         K::fkChecklist, 15, 0, 104, 85, 2, {{}, C::dcNone, dvClassic}},
-        {"ComboBoxOKXNAJump16",
-         "16. If BPMS not used, EC Video Data forwarded to federation or confederation :",
-         K::fkChecklist, 16, 0, 105, 85, 2, {{}, C::dcNone, dvClassic}},
-    });
-    AddJumpFileName(out, 16);
-}
-
-void AddJump2025(std::vector<TDossierFieldDef> &out)
-{
-    AddJumpStartWithLineChecks(out);
-    AddItems(out, T::dtJump, S::dsJump, {
-        {"ComboBoxOKXNAJump8",
-         "8. Inspect and/or calibrate jump switches. Tolerance 52kgf \u2013 62kgf (25.c.16) :",
-         K::fkChecklist, 8, 0, 93, 85, 2},
-        {"cxComboBoxJumpVideoMeasurementSystem",
-         "9. Manufacturer of Video Jump Measurement System (25.07) :", K::fkChoice, 9, 0, 94, 61,
-         26, {kJumpVideo}},
-        {"ComboBoxOKXNAJump10",
-         "10. Video Jump Measurement System \u2013 verify setup and homologation level (25.04) :",
-         K::fkChecklist, 10, 0, 96, 85, 2},
-        {"ComboBoxOKXNAJump11", "11. Speed Control mapped (5.03, 5.04, 5.07) :", K::fkChecklist,
-         11, 0, 97, 85, 2},
-        {"ComboBoxClassicJumpBPMSManufacturer", "12. Boat Path Monitoring System Used (25.08) :",
-         K::fkChoice, 12, 0, 98, 57, 30, {kBpmsManufacturer, C::dcNone, dvClassic}},
-        {"ComboBoxOKXNAJump13", "13. RTK-GPS Boat Path Measurement verified w/self check :",
-         K::fkChecklist, 13, 0, 104, 85, 2, {{}, C::dcNone, dvClassic}},
-        {"ComboBoxOKXNAJump14", "14. If Video Base BPMS used, system verified (25.06, 25.08) :",
-         K::fkChecklist, 14, 0, 104, 85, 2, {{}, C::dcNone, dvClassic}},
-        {"ComboBoxOKXNAJump15",
-         "15. If BPMS not used, EC Video Data forwarded to federation or confederation :",
-         K::fkChecklist, 15, 0, 105, 85, 2, {{}, C::dcNone, dvClassic}},
-    });
-    AddJumpBoatPath(out, 13, 15);
-}
-
-void AddJump2024(std::vector<TDossierFieldDef> &out)
-{
-    AddJumpStartWithLineChecks(out);
-    AddItems(out, T::dtJump, S::dsJump, {
-        {"cxComboBoxJumpVideoMeasurementSystem",
-         "8. Manufacturer of Video Jump Measurement System (25.07) :", K::fkChoice, 8, 0, 94, 61,
-         26, {kJumpVideoBefore2025}},
-        {"ComboBoxOKXNAJump9",
-         "9. Video Jump Measurement System \u2013 verify setup and homologation level (25.04) :",
-         K::fkChecklist, 9, 0, 96, 85, 2},
-        {"ComboBoxOKXNAJump10", "10. Speed Control mapped (5.03, 5.04, 5.07) :", K::fkChecklist,
-         10, 0, 97, 85, 2},
-        {"ComboBoxClassicJumpBPMSManufacturer", "11. Boat Path Monitoring System Used (25.08) :",
-         K::fkChoice, 11, 0, 98, 57, 30, {kBpmsManufacturer, C::dcNone, dvClassic}},
-        {"ComboBoxOKXNAJump12", "12. RTK-GPS Boat Path Measurement verified w/self check :",
-         K::fkChecklist, 12, 0, 104, 85, 2, {{}, C::dcNone, dvClassic}},
-        {"ComboBoxOKXNAJump13", "13. If Video Base BPMS used, system verified (25.06, 25.08) :",
-         K::fkChecklist, 13, 0, 104, 85, 2, {{}, C::dcNone, dvClassic}},
-        {"ComboBoxOKXNAJump14",
-         "14. If BPMS not used, EC Video Data forwarded to federation or confederation :",
-         K::fkChecklist, 14, 0, 105, 85, 2, {{}, C::dcNone, dvClassic}},
-    });
-    AddJumpBoatPath(out, 12, 14);
-}
-
-
-void AddJump2023(std::vector<TDossierFieldDef> &out)
-{
-    AddJumpStart(out, "2. Jump course survey attached (10.16, 25.04). Survey date :");
-    AddItems(out, T::dtJump, S::dsJump, {
-        {"ComboBoxOKXNAJump6", "6. Ramp ratio verified and recorded (below) (10.02) :",
-         K::fkChecklist, 6, 0, 83, 85, 2},
-        {"ComboBoxOKXNAJump7", "7. Ramp markings are clearly identified (6.50m & 7.00m) (10.02) :",
-         K::fkChecklist, 7, 0, 84, 85, 2},
-        {"ComboBoxOKXNAJump8", "8. Ramp surface deviation verified and recorded (below) (10.02) :",
-         K::fkChecklist, 8, 0, 85, 85, 2},
-        {"ComboBoxOKXNAJump9", "9. Ramp width at top and bottom is between 3.7m and 4.3m (10.02) :",
-         K::fkChecklist, 9, 0, 86, 85, 2},
-        {"ComboBoxOKXNAJump10", "10. Ramp as minimum 50cm under water (10.02) :", K::fkChecklist,
-         10, 0, 87, 85, 2},
-        {"ComboBoxOKXNAJump11",
-         "11. Minimum side curtain depth under water with ramp set at 1.80M is 20cm (10.02) :",
-         K::fkChecklist, 11, 0, 88, 85, 2},
-        {"ComboBoxOKXNAJump12",
-         "12. Side curtain layout; minimum angle 28\u00b0 and max 60\u00b0 (10.02) :",
-         K::fkChecklist, 12, 0, 89, 85, 2},
-        {"ComboBoxOKXNAJump13", "13. Ramp surface inspected (25.04) :", K::fkChecklist, 13, 0, 90,
-         85, 2},
-        {"ComboBoxOKXNAJump14", "14. Ramp inspected to ensure secured (25.04) :", K::fkChecklist,
-         14, 0, 91, 85, 2},
-        {"ComboBoxOKXNAJump15", "15. Measure/Inspect competition supplied line/handles (5.09) :",
-         K::fkChecklist, 15, 0, 92, 85, 2},
-        {"ComboBoxOKXNAJump16",
-         "16. Arrangement for checking skier\u2019s supplied line/handles (5.11, 25.04) :",
-         K::fkChecklist, 16, 0, 93, 85, 2},
-        {"cxComboBoxJumpVideoMeasurementSystem",
-         "17. Manufacturer of Video Jump Measurement System (25.07) :", K::fkChoice, 17, 0, 94, 61,
-         26, {kJumpVideoBefore2025}},
-        {"ComboBoxOKXNAJump18",
-         "18. Video Jump Measurement System \u2013 verify setup and homologation level (25.04) :",
-         K::fkChecklist, 18, 0, 96, 85, 2},
-        {"ComboBoxOKXNAJump19", "19. Speed Control mapped (5.03, 5.04, 5.07) :", K::fkChecklist,
-         19, 0, 97, 85, 2},
-        {"ComboBoxClassicJumpBPMSManufacturer", "20. Boat Path Monitoring System Used (25.08) :",
-         K::fkChoice, 20, 0, 98, 57, 30, {kBpmsManufacturer, C::dcNone, dvClassic}},
-        {"ComboBoxOKXNAJump21_1i",
-         "21. If RTK-GPS Boat Path Measurement System is used (BPMS) (25.08) : Verification "
-         "method used (25.02) : (i)  Self-Check using BPMS",
-         K::fkChecklist, 21, 2, 102, 85, 2, {{}, C::dcNone, dvClassic, ffKeepsFixed}},
-        {"ComboBoxOKXNAJump21_1ii", "or (ii) Comparing to Official Survey", K::fkChecklist, 21, 3,
-         103, 85, 2, {{}, C::dcNone, dvClassic, ffKeepsFixed}},
-        {"ComboBoxOKXNAJump22", "22. If Video Base BPMS used, system verified (25.06, 25.08) :",
-         K::fkChecklist, 22, 0, 104, 85, 2, {{}, C::dcNone, dvClassic}},
-        {"ComboBoxOKXNAJump23",
-         "23. If BPMS not used, EC Video Data forwarded to federation or confederation :",
-         K::fkChecklist, 23, 0, 105, 85, 2, {{}, C::dcNone, dvClassic}},
-        {"EditJumpPathVideoFilename", "Uploaded filename :", K::fkText, 23, 1, 106, 27, 60,
-         {{}, C::dcNone, dvClassic}},
-    });
-    // Two measured values below the heading "JUMP SETUP" (item 0: the heading line).
-    AddItems(out, T::dtJump, S::dsJumpSetup, {
-        {"EditCenterDeviation", "Maximum deviation from plane (10.02f) : (cm)", K::fkText, 0, 2,
-         110, 54, 3, {{}, C::dcDeviation}},
-        {"EditMaxDeviationPoint", "Max deviation point from top of jump (10.02f) : (m)",
-         K::fkText, 0, 3, 111, 54, 4, {{}, C::dcDeviation}},
+    AddRows(out, dtJump, dsJump, {
+        {.name = "ComboBoxJumpCourseType", .caption = "1. Jump course type :", .kind = fkChoice,
+         .item = 1, .fixedLine = 77, .column = 57, .width = 30, .choices = kJumpCourseType},
+        {.name = "cxDateEditJumpSurveyDate",
+         .caption = "2. Jump course survey attached (10.16, 25.04).        Survey date :",
+         .kind = fkDate, .item = 2, .fixedLine = 79, .column = 77, .width = 10},
+        {.name = "ComboBoxOKXNAJump3",
+         .caption = "3. Jump buoy diameter/height per rule (8.07, 25.04) :", .kind = fkChecklist,
+         .item = 3, .fixedLine = 80, .column = 85},
+        {.name = "ComboBoxOKXNAJump4",
+         .caption = "4. All buoys are clearly visible (8.07, 25.04) :",
+         .kind = fkChecklist, .item = 4, .fixedLine = 81, .column = 85},
+        {.name = "ComboBoxOKXNAJump5",
+         .caption = "5. Boat guides visually checked for straightness (25.04) :",
+         .kind = fkChecklist, .item = 5, .fixedLine = 82, .column = 85},
+        {.name = "ComboBoxOKXNAJump6",
+         .caption = "6.  Video Grid Check Buoys (between 23m and 35m from the 15MT\u201315ET "
+                    "line) (25.07.f)",
+         .kind = fkChecklist, .item = 6, .fixedLine = 92, .column = 85},
+        {.name = "ComboBoxOKXNAJump7",
+         .caption = "7. Measure/Inspect competition supplied line/handles (5.09) :",
+         .kind = fkChecklist, .item = 7, .fixedLine = 92, .column = 85},
+        {.name = "ComboBoxOKXNAJump8",
+         .caption = "8. Arrangement for checking skier\u2019s supplied line/handles "
+                    "(5.11, 25.04) :",
+         .kind = fkChecklist, .item = 8, .fixedLine = 93, .column = 85},
+        {.name = "ComboBoxOKXNAJump9",
+         .caption = "9. Inspect and/or calibrate jump switches. Tolerance 52kgf \u2013 "
+                    "62kgf (25.c.16) :",
+         .kind = fkChecklist, .item = 9, .fixedLine = 93, .column = 85},
+        {.name = "cxComboBoxJumpVideoMeasurementSystem",
+         .caption = "10. Manufacturer of Video Jump Measurement System (25.07) :",
+         .kind = fkChoice, .item = 10, .fixedLine = 94, .column = 61, .width = 26,
+         .choices = kJumpVideo},
+        {.name = "ComboBoxOKXNAJump11",
+         .caption = "11. Video Jump Measurement System \u2013 verify setup and homologation "
+                    "level (25.04) :",
+         .kind = fkChecklist, .item = 11, .fixedLine = 96, .column = 85},
+        {.name = "ComboBoxOKXNAJump12", .caption = "12. Speed Control mapped (5.03, 5.04, 5.07) :",
+         .kind = fkChecklist, .item = 12, .fixedLine = 97, .column = 85},
+        {.name = "ComboBoxClassicJumpBPMSManufacturer",
+         .caption = "13. Boat Path Monitoring System Used (25.08) :", .kind = fkChoice,
+         .item = 13, .fixedLine = 98, .column = 57, .width = 30, .choices = kBpmsManufacturer,
+         .variants = dvClassic},
+        {.name = "ComboBoxOKXNAJump14",
+         .caption = "14. RTK-GPS Boat Path Measurement verified w/self check :",
+         .kind = fkChecklist, .item = 14, .fixedLine = 104, .column = 85, .variants = dvClassic},
+        {.name = "EditJumpBPMSWidth15st19st",
+         .caption = "Width \u2013 15ST to 19ST   (4m +/-10cm) :",
+         .item = 14, .offset = 2, .fixedLine = 106, .column = 60, .width = 5,
+         .check = dcJumpCourseWidth, .variants = dvClassic, .flags = ffNewWidth},
+        {.name = "EditJumpBPMSWidth15mt19mt",
+         .caption = "Width \u2013 15MT to 19MT   (4m +/-10cm) :",
+         .item = 14, .offset = 3, .fixedLine = 107, .column = 60, .width = 5,
+         .check = dcJumpCourseWidth, .variants = dvClassic, .flags = ffNewWidth},
+        {.name = "EditJumpBPMSWidth15et19et",
+         .caption = "Width \u2013 15ET to 19ET   (4m +/-10cm) :",
+         .item = 14, .offset = 4, .fixedLine = 108, .column = 60, .width = 5,
+         .check = dcJumpCourseWidth, .variants = dvClassic, .flags = ffNewWidth},
+        {.name = "EditJumpBPMSWidthRampCenterLine",
+         .caption = "Width \u2013 Ramp Centerline to X Axis (15m+/-15cm) :", .item = 14,
+         .offset = 5,
+         .fixedLine = 109, .column = 60, .width = 5, .check = dcJumpRampCentre,
+         .variants = dvClassic, .flags = ffNewWidth},
+        {.name = "ComboBoxOKXNAJump15",
+         .caption = "15. If Video Base BPMS used, system verified (25.06, 25.08) :",
+         .kind = fkChecklist, .item = 15, .fixedLine = 104, .column = 85, .variants = dvClassic},
+        {.name = "ComboBoxOKXNAJump16",
+         .caption = "16. If BPMS not used, EC Video Data forwarded to federation or "
+                    "confederation :",
+         .kind = fkChecklist, .item = 16, .fixedLine = 105, .column = 85, .variants = dvClassic},
+        {.name = "EditJumpPathVideoFilename", .caption = "Uploaded filename :", .item = 16,
+         .offset = 1, .fixedLine = 106, .column = 27, .width = 60, .variants = dvClassic},
     });
 }
 
-void AddJumpSetup(std::vector<TDossierFieldDef> &out)
+void AddJumpSetup(TFields &out)
 {
-    AddItems(out, T::dtJumpSetup, S::dsJumpSetup, {
-        {"ComboBoxOKXNAJumpSetup1",
-         "1.  Ramp width at top and botom is between 3.70m and 4.30m (W 10.02a) :",
-         K::fkChecklist, 1, 0, 116, 85, 2},
-        {"EditRampWidthAtTop", "Ramp width at top (m)", K::fkText, 1, 1, 117, 32, 5,
-         {{}, C::dcRampWidth}},
-        {"EditRampWidthAtBottom", "Ramp width at bottom (m)", K::fkText, 1, 1, 117, 54, 5,
-         {{}, C::dcRampWidth}},
-        {"ComboBoxOKXNAJumpSetup2",
-         "2.  Ramp markings are clearly identified (6.50m & 7.00m) (10.02) :", K::fkChecklist, 2,
-         0, 118, 85, 2},
-        {"EditRampLength650Left", "Top edge to 6.50m line (W 10.02b,h), left side (m)",
-         K::fkText, 2, 1, 119, 44, 5, {{}, C::dcLength650}},
-        {"EditRampLength650Right", "Top edge to 6.50m line (W 10.02b,h), right side (m)",
-         K::fkText, 2, 1, 119, 69, 5, {{}, C::dcLength650}},
-        {"EditRampLength700Left", "Top edge to 7,00m line (W 10.02b,h), left side (m)",
-         K::fkText, 2, 2, 120, 44, 5, {{}, C::dcLength700}},
-        {"EditRampLength700Right", "Top edge to 7,00m line (W 10.02b,h), right side (m)",
-         K::fkText, 2, 2, 120, 69, 5, {{}, C::dcLength700}},
-        {"EditRampLengthUnderWater700", "3.  Length underwater minimum 50cm (W 10.02c)   (m)",
-         K::fkText, 3, 0, 121, 60, 5, {{}, C::dcUnderWater}},
-        {"ComboBoxOKXNAJumpSetup4", "4.  Ramp surface deviation verified (10.02) :",
-         K::fkChecklist, 4, 0, 122, 85, 2},
-        {"EditJumpSetupCenterDeviation", "Maximum deviation from plane (10.02f) : (cm)",
-         K::fkText, 4, 1, 123, 60, 3, {{}, C::dcDeviation}},
-        {"EditJumpSetupMaxDeviationPoint", "Max deviation point from top of jump (10.02f) :",
-         K::fkText, 4, 2, 124, 60, 5, {{}, C::dcDeviation}},
-        {"ComboBoxOKXNAJumpSetup5",
-         "5.  Minimum side curtain depth under water with ramp set at 1.80M is 20cm (10.02) :",
-         K::fkChecklist, 5, 0, 125, 85, 2},
-        {"ComboBoxOKXNAJumpSetup6", "6.  Apron Angle (Min 28 deg / Max 60 deg) :",
-         K::fkChecklist, 6, 0, 126, 85, 2},
-        {"EditApronHeight", "Measured at Ramp Height (m) :", K::fkText, 6, 1, 127, 60, 5,
-         {{}, C::dcApron}},
-        {"EditApronLength", "Length of edge of apron from top corner to water (m) :", K::fkText,
-         6, 2, 128, 60, 5, {{}, C::dcApron}},
-        {"EditApronRatio", "Ratio of Length/height (min 0.5, max 0.883) :", K::fkText, 6, 3, 129,
-         60, 5, {{}, C::dcNone, dvBoth, ffComputed}},
-        {"ComboBoxOKXNAJumpSetup7", "7.  Ramp surface inspected (25.04) :", K::fkChecklist, 7, 0,
-         130, 85, 2},
-        {"ComboBoxOKXNAJumpSetup8", "8.  Ramp secure anchoring (25.04) :", K::fkChecklist, 8, 0,
-         131, 85, 2},
-        {"ComboBoxOKXNAJumpSetup9", "9.  Ramp ratio verified and recorded  (10.02) :",
-         K::fkChecklist, 9, 0, 132, 85, 2},
+    AddRows(out, dtJumpSetup, dsJumpSetup, {
+        {.name = "ComboBoxOKXNAJumpSetup1",
+         .caption = "1.  Ramp width at top and botom is between 3.70m and 4.30m (W 10.02a) :",
+         .kind = fkChecklist, .item = 1, .fixedLine = 116, .column = 85},
+        {.name = "EditRampWidthAtTop", .caption = "Ramp width at top (m)", .item = 1, .offset = 1,
+         .fixedLine = 117, .column = 32, .width = 5, .check = dcRampWidth},
+        {.name = "EditRampWidthAtBottom", .caption = "Ramp width at bottom (m)", .item = 1,
+         .offset = 1, .fixedLine = 117, .column = 54, .width = 5, .check = dcRampWidth},
+        {.name = "ComboBoxOKXNAJumpSetup2",
+         .caption = "2.  Ramp markings are clearly identified (6.50m & 7.00m) (10.02) :",
+         .kind = fkChecklist, .item = 2, .fixedLine = 118, .column = 85},
+        {.name = "EditRampLength650Left",
+         .caption = "Top edge to 6.50m line (W 10.02b,h), left side (m)", .item = 2, .offset = 1,
+         .fixedLine = 119, .column = 44, .width = 5, .check = dcLength650},
+        {.name = "EditRampLength650Right",
+         .caption = "Top edge to 6.50m line (W 10.02b,h), right side (m)", .item = 2, .offset = 1,
+         .fixedLine = 119, .column = 69, .width = 5, .check = dcLength650},
+        {.name = "EditRampLength700Left",
+         .caption = "Top edge to 7,00m line (W 10.02b,h), left side (m)", .item = 2, .offset = 2,
+         .fixedLine = 120, .column = 44, .width = 5, .check = dcLength700},
+        {.name = "EditRampLength700Right",
+         .caption = "Top edge to 7,00m line (W 10.02b,h), right side (m)", .item = 2, .offset = 2,
+         .fixedLine = 120, .column = 69, .width = 5, .check = dcLength700},
+        {.name = "EditRampLengthUnderWater700",
+         .caption = "3.  Length underwater minimum 50cm (W 10.02c)   (m)", .item = 3,
+         .fixedLine = 121, .column = 60, .width = 5, .check = dcUnderWater},
+        {.name = "ComboBoxOKXNAJumpSetup4",
+         .caption = "4.  Ramp surface deviation verified (10.02) :", .kind = fkChecklist,
+         .item = 4, .fixedLine = 122, .column = 85},
+        {.name = "EditJumpSetupCenterDeviation",
+         .caption = "Maximum deviation from plane (10.02f) : (cm)", .item = 4, .offset = 1,
+         .fixedLine = 123, .column = 60, .width = 3, .check = dcDeviation},
+        {.name = "EditJumpSetupMaxDeviationPoint",
+         .caption = "Max deviation point from top of jump (10.02f) :", .item = 4, .offset = 2,
+         .fixedLine = 124, .column = 60, .width = 5, .check = dcDeviation},
+        {.name = "ComboBoxOKXNAJumpSetup5",
+         .caption = "5.  Minimum side curtain depth under water with ramp set at 1.80M is "
+                    "20cm (10.02) :",
+         .kind = fkChecklist, .item = 5, .fixedLine = 125, .column = 85},
+        {.name = "ComboBoxOKXNAJumpSetup6",
+         .caption = "6.  Apron Angle (Min 28 deg / Max 60 deg) :", .kind = fkChecklist,
+         .item = 6, .fixedLine = 126, .column = 85},
+        {.name = "EditApronHeight", .caption = "Measured at Ramp Height (m) :", .item = 6,
+         .offset = 1, .fixedLine = 127, .column = 60, .width = 5, .check = dcApron},
+        {.name = "EditApronLength",
+         .caption = "Length of edge of apron from top corner to water (m) :", .item = 6,
+         .offset = 2, .fixedLine = 128, .column = 60, .width = 5, .check = dcApron},
+        {.name = "EditApronRatio", .caption = "Ratio of Length/height (min 0.5, max 0.883) :",
+         .item = 6, .offset = 3, .fixedLine = 129, .column = 60, .width = 5, .flags = ffComputed},
+        {.name = "ComboBoxOKXNAJumpSetup7", .caption = "7.  Ramp surface inspected (25.04) :",
+         .kind = fkChecklist, .item = 7, .fixedLine = 130, .column = 85},
+        {.name = "ComboBoxOKXNAJumpSetup8", .caption = "8.  Ramp secure anchoring (25.04) :",
+         .kind = fkChecklist, .item = 8, .fixedLine = 131, .column = 85},
+        {.name = "ComboBoxOKXNAJumpSetup9",
+         .caption = "9.  Ramp ratio verified and recorded  (10.02) :", .kind = fkChecklist,
+         .item = 9, .fixedLine = 132, .column = 85},
     });
 }
+
+// clang-format on
 
 // The ramp rows: line offset below "RAMP SETTING", fixed line, notice line, kinds.
 struct TRampRowDef {
@@ -604,8 +440,10 @@ constexpr std::array<TRampRowDef, kRampRowCount> kRampRows = {{
     {rr100, "100", 7, 120, 15, dvDisabled},
 }};
 
-void AddRampSetting(std::vector<TDossierFieldDef> &out, std::vector<std::string> &names)
+void AddRampSetting(TFields &out)
 {
+    // The fields' names live as long as the form, which is made once.
+    static std::vector<std::string> names;
     names.reserve(kRampRows.size() * kRampValueCount);
     for (const TRampRowDef &row : kRampRows) {
         for (int v = 0; v < kRampValueCount; ++v) {
@@ -618,6 +456,192 @@ void AddRampSetting(std::vector<TDossierFieldDef> &out, std::vector<std::string>
     }
 }
 
+const TFields &Fields2026()
+{
+    static const TFields fields = [] {
+        TFields made;
+        AddCompetition(made);
+        AddBoat(made);
+        AddSlalom(made);
+        AddTricks(made);
+        AddJump(made);
+        AddJumpSetup(made);
+        AddRampSetting(made);
+        return made;
+    }();
+    return fields;
+}
+
+// ---- The earlier years, each as the changes from the next year's form ----
+
+// Texts made by the changes (renumbered names and captions); they live as long as the forms.
+std::string_view Kept(std::string text)
+{
+    static std::deque<std::string> texts;
+    return texts.emplace_back(std::move(text));
+}
+
+TFields::iterator Find(TFields &fields, std::string_view name)
+{
+    const auto f = std::ranges::find(fields, name, &TDossierFieldDef::name);
+    if (f == fields.end())
+        throw std::logic_error("The dossier form has no field " + std::string(name));
+    return f;
+}
+
+TDossierFieldDef &Field(TFields &fields, std::string_view name) { return *Find(fields, name); }
+
+void Remove(TFields &fields, std::initializer_list<std::string_view> names)
+{
+    for (const std::string_view name : names)
+        fields.erase(Find(fields, name));
+}
+
+// Puts rows of a tab and section before the field named before.
+void InsertBefore(TFields &fields, std::string_view before, TDossierTab tab,
+                  TDossierSection section, std::initializer_list<TDossierFieldDef> rows)
+{
+    TFields added;
+    AddRows(added, tab, section, rows);
+    fields.insert(Find(fields, before), added.begin(), added.end());
+}
+
+// Moves the named fields, in this order, before the field named before.
+void MoveBefore(TFields &fields, std::initializer_list<std::string_view> names,
+                std::string_view before)
+{
+    TFields moved;
+    for (const std::string_view name : names) {
+        const auto f = Find(fields, name);
+        moved.push_back(*f);
+        fields.erase(f);
+    }
+    fields.insert(Find(fields, before), moved.begin(), moved.end());
+}
+
+// Items from `from` on of a section move by `by`: their number, and the number that ends a name
+// ("ComboBoxOKXNAJump7") or opens a caption ("7. Measure...") with it.
+void Renumber(TFields &fields, TDossierSection section, int from, int by)
+{
+    for (TDossierFieldDef &f : fields) {
+        if (f.section != section || f.item < from)
+            continue;
+        const std::string old = std::to_string(f.item);
+        f.item += by;
+        const std::string now = std::to_string(f.item);
+        const std::size_t stem = f.name.size() - old.size();
+        if (f.name.size() > old.size() && f.name.ends_with(old)
+            && !std::isdigit(std::uint8_t(f.name[stem - 1])))
+            f.name = Kept(std::string(f.name.substr(0, stem)) + now);
+        if (f.caption.starts_with(old + "."))
+            f.caption = Kept(now + std::string(f.caption.substr(old.size())));
+    }
+}
+
+// 2025: the competition type for both kinds; no video grid check buoys (jump item 6), and the
+// boat-path widths written below the last jump item; the slalom officials' older choices.
+void ChangesTo2025(TFields &fields)
+{
+    // clang-format off
+    Field(fields, "ComboBoxDisabledTournamentType") =
+        {.name = "ComboBoxCompetType", .caption = "Type of competition:", .kind = fkChoice,
+         .fixedLine = 10, .column = 22, .width = 32, .choices = kCompetType};
+    // clang-format on
+    Field(fields, "ComboBoxSlalomOfficials").choices = kSlalomOfficialsBefore2026;
+    Remove(fields, {"ComboBoxOKXNAJump6"});
+    Renumber(fields, dsJump, 7, -1);
+    MoveBefore(fields,
+               {"EditJumpBPMSWidth15st19st", "EditJumpBPMSWidth15mt19mt",
+                "EditJumpBPMSWidth15et19et", "EditJumpBPMSWidthRampCenterLine"},
+               "EditJumpPathVideoFilename");
+}
+
+// 2024: no jump switches (jump item 8); the video jump systems before 2025.
+void ChangesTo2024(TFields &fields)
+{
+    Remove(fields, {"ComboBoxOKXNAJump8"});
+    Renumber(fields, dsJump, 9, -1);
+    Field(fields, "cxComboBoxJumpVideoMeasurementSystem").choices = kJumpVideoBefore2025;
+}
+
+// 2023: no measured widths; the slalom and jump RTK-GPS items split into two verification
+// methods; one review speed for tricks; nine ramp items in the jump section (6 to 14) instead of a
+// jump setup tab, of which two measured values below the heading "JUMP SETUP".
+void ChangesTo2023(TFields &fields)
+{
+    std::erase_if(fields, [](const TDossierFieldDef &f) { return (f.flags & ffNewWidth) != 0; });
+    std::erase_if(fields, [](const TDossierFieldDef &f) { return f.tab == dtJumpSetup; });
+    // clang-format off
+    Field(fields, "cxDateEditSlalomSurveyDate").caption =
+        "2. Slalom course survey attached (8.17, 25.02): Survey date: :";
+    InsertBefore(fields, "ComboBoxOKXNASlalom14", dtSlalom, dsSlalom, {
+        {.name = "ComboBoxOKXNASlalom14_1i",
+         .caption = "14. If RTK-GPS Boat Path Measurement System is used (BPMS) : Verification "
+                    "method used (25.02) : (i)  Self-Check using BPMS",
+         .kind = fkChecklist, .item = 14, .offset = 2, .fixedLine = 57, .column = 85,
+         .flags = ffKeepsFixed},
+        {.name = "ComboBoxOKXNASlalom14_1ii", .caption = "or (ii) Comparing to Official Survey",
+         .kind = fkChecklist, .item = 14, .offset = 3, .fixedLine = 58, .column = 85,
+         .flags = ffKeepsFixed},
+    });
+    Remove(fields, {"ComboBoxOKXNASlalom14", "ComboBoxTricksReviewSpeed2"});
+    Field(fields, "ComboBoxTricksReviewSpeed").caption = "7. Video Trick view/review speed :";
+
+    Field(fields, "cxDateEditJumpSurveyDate").caption =
+        "2. Jump course survey attached (10.16, 25.04). Survey date :";
+    Renumber(fields, dsJump, 6, 9);
+    InsertBefore(fields, "ComboBoxOKXNAJump15", dtJump, dsJump, {
+        {.name = "ComboBoxOKXNAJump6",
+         .caption = "6. Ramp ratio verified and recorded (below) (10.02) :", .kind = fkChecklist,
+         .item = 6, .fixedLine = 83, .column = 85},
+        {.name = "ComboBoxOKXNAJump7",
+         .caption = "7. Ramp markings are clearly identified (6.50m & 7.00m) (10.02) :",
+         .kind = fkChecklist, .item = 7, .fixedLine = 84, .column = 85},
+        {.name = "ComboBoxOKXNAJump8",
+         .caption = "8. Ramp surface deviation verified and recorded (below) (10.02) :",
+         .kind = fkChecklist, .item = 8, .fixedLine = 85, .column = 85},
+        {.name = "ComboBoxOKXNAJump9",
+         .caption = "9. Ramp width at top and bottom is between 3.7m and 4.3m (10.02) :",
+         .kind = fkChecklist, .item = 9, .fixedLine = 86, .column = 85},
+        {.name = "ComboBoxOKXNAJump10", .caption = "10. Ramp as minimum 50cm under water (10.02) :",
+         .kind = fkChecklist, .item = 10, .fixedLine = 87, .column = 85},
+        {.name = "ComboBoxOKXNAJump11",
+         .caption = "11. Minimum side curtain depth under water with ramp set at 1.80M is "
+                    "20cm (10.02) :",
+         .kind = fkChecklist, .item = 11, .fixedLine = 88, .column = 85},
+        {.name = "ComboBoxOKXNAJump12",
+         .caption = "12. Side curtain layout; minimum angle 28\u00b0 and max 60\u00b0 (10.02) :",
+         .kind = fkChecklist, .item = 12, .fixedLine = 89, .column = 85},
+        {.name = "ComboBoxOKXNAJump13", .caption = "13. Ramp surface inspected (25.04) :",
+         .kind = fkChecklist, .item = 13, .fixedLine = 90, .column = 85},
+        {.name = "ComboBoxOKXNAJump14", .caption = "14. Ramp inspected to ensure secured (25.04) :",
+         .kind = fkChecklist, .item = 14, .fixedLine = 91, .column = 85},
+    });
+    InsertBefore(fields, "ComboBoxOKXNAJump21", dtJump, dsJump, {
+        {.name = "ComboBoxOKXNAJump21_1i",
+         .caption = "21. If RTK-GPS Boat Path Measurement System is used (BPMS) (25.08) : "
+                    "Verification method used (25.02) : (i)  Self-Check using BPMS",
+         .kind = fkChecklist, .item = 21, .offset = 2, .fixedLine = 102, .column = 85,
+         .variants = dvClassic, .flags = ffKeepsFixed},
+        {.name = "ComboBoxOKXNAJump21_1ii", .caption = "or (ii) Comparing to Official Survey",
+         .kind = fkChecklist, .item = 21, .offset = 3, .fixedLine = 103, .column = 85,
+         .variants = dvClassic, .flags = ffKeepsFixed},
+    });
+    Remove(fields, {"ComboBoxOKXNAJump21"});
+    const auto rampSetting = std::ranges::find(fields, dtRampSetting, &TDossierFieldDef::tab);
+    TFields jumpSetup;
+    AddRows(jumpSetup, dtJump, dsJumpSetup, {
+        {.name = "EditCenterDeviation", .caption = "Maximum deviation from plane (10.02f) : (cm)",
+         .offset = 2, .fixedLine = 110, .column = 54, .width = 3, .check = dcDeviation},
+        {.name = "EditMaxDeviationPoint",
+         .caption = "Max deviation point from top of jump (10.02f) : (m)", .offset = 3,
+         .fixedLine = 111, .column = 54, .width = 4, .check = dcDeviation},
+    });
+    // clang-format on
+    fields.insert(rampSetting, jumpSetup.begin(), jumpSetup.end());
+}
+
+// clang-format off
 struct TYearForm {
     int year;
     TElementType classicKind;
@@ -632,6 +656,7 @@ constexpr std::array<TYearForm, 4> kYears = {{
     {2024, etClassicDossier2024, etDisabledDossier2024, "Homo2024.txt", "Dis2024.txt", 120},
     {2023, etClassicDossier2023, etDisabledDossier2023, "Homo2023.txt", "Dis2023.txt", 100},
 }};
+// clang-format on
 
 TDossierFormDef MakeForm(const TYearForm &y)
 {
@@ -645,29 +670,17 @@ TDossierFormDef MakeForm(const TYearForm &y)
     form.fewestLines = y.fewestLines;
     form.classicHomologation = kHomologationClassic;
     form.disabledHomologation = kHomologationDisabled;
-    // The ramp fields' names live as long as the forms, which are made once.
-    static std::vector<std::string> rampNames[kYears.size()];
-    AddCompetition(form.fields, y.year);
-    AddBoat(form.fields);
-    AddSlalom(form.fields, y.year);
-    AddTricks(form.fields, y.year);
-    if (y.year >= 2026)
-        AddJump2026(form.fields);
-    else if (y.year == 2025)
-        AddJump2025(form.fields);
-    else if (y.year == 2024)
-        AddJump2024(form.fields);
-    else
-        AddJump2023(form.fields);
-    if (y.year > 2023)
-        AddJumpSetup(form.fields);
-    AddRampSetting(form.fields, rampNames[std::size_t(&y - kYears.data())]);
+    form.fields = Fields2026();
+    if (y.year <= 2025)
+        ChangesTo2025(form.fields);
+    if (y.year <= 2024)
+        ChangesTo2024(form.fields);
+    if (y.year <= 2023)
+        ChangesTo2023(form.fields);
     return form;
 }
 
 constexpr std::array<std::string_view, 3> kChecklist = {"OK", "X", "NA"};
-
-// clang-format on
 
 } // namespace
 

@@ -4,49 +4,29 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
+// What the dossier form tables share. Their rows are field definitions written with designated
+// initialisers; a table gives the tab and section of its rows.
+
 namespace zandavo {
 
-// Short names for the form tables, which are long lists of rows.
-namespace dossier_rows {
-using K = TDossierFieldKind;
-using S = TDossierSection;
-using T = TDossierTab;
-using C = TDossierCheck;
-} // namespace dossier_rows
-
-// What a row of the form tables may give after its place and width, in this order (a row's last
-// braces): its choices, its check, the kinds it belongs to, its flags and its place on the notice.
-struct TRowOptions {
-    TDossierChoices choices = {};
-    TDossierCheck check = TDossierCheck::dcNone;
-    std::uint8_t variants = dvBoth;
-    std::uint8_t flags = ffNone;
-    int noticeLine = 0;
-    int noticeColumn = 0;
-};
-
-// The members the row types of the dossier form tables share, copied into a field definition;
-// where a row sits (tab, section, label or item) and its width are the row type's own.
-template <class Row>
-void CopySharedRowFields(TDossierFieldDef &f, const Row &r)
+// Appends rows of one tab and section. A checklist row ("OK", "X", "NA") is 2 characters wide.
+inline void AddRows(std::vector<TDossierFieldDef> &out, TDossierTab tab, TDossierSection section,
+                    std::initializer_list<TDossierFieldDef> rows)
 {
-    f.name = r.name;
-    f.caption = r.caption;
-    f.kind = r.kind;
-    f.offset = r.offset;
-    f.fixedLine = r.fixedLine;
-    f.column = r.column;
-    const TRowOptions &o = r.options;
-    f.choices = r.kind == TDossierFieldKind::fkChecklist ? DossierChecklistChoices() : o.choices;
-    f.check = o.check;
-    f.variants = o.variants;
-    f.flags = o.flags;
-    f.noticeLine = o.noticeLine;
-    f.noticeColumn = o.noticeColumn;
+    for (TDossierFieldDef f : rows) {
+        f.tab = tab;
+        f.section = section;
+        if (f.kind == TDossierFieldKind::fkChecklist) {
+            f.choices = DossierChecklistChoices();
+            f.width = 2;
+        }
+        out.push_back(f);
+    }
 }
 
 // The homologation boxes of the competition's rounds: four rounds of slalom, tricks and jump.
@@ -69,21 +49,19 @@ inline TDossierFieldDef RampSettingField(std::vector<std::string> &names, TRampR
     names.push_back(std::string(kRampValuePrefix[std::size_t(value)]) + std::string(suffix));
     const bool ratio = value == rvRightRatio || value == rvLeftRatio;
     const bool wide = row == rr150 || row == rr165 || row == rr180;
-    TDossierFieldDef f;
-    f.name = names.back();
-    f.kind = TDossierFieldKind::fkText;
-    f.tab = TDossierTab::dtRampSetting;
-    f.section = TDossierSection::dsRampSetting;
-    f.offset = offset;
-    f.fixedLine = fixedLine;
-    f.column = 12 + 7 * value;
-    f.width = ratio && wide ? 6 : 5;
-    f.variants = variants;
-    f.check = ratio ? TDossierCheck::dcNone : TDossierCheck::dcRampRow;
-    f.flags = ratio ? ffComputed : ffNone;
-    f.rampRow = std::int8_t(row);
-    f.rampValue = std::int8_t(value);
-    return f;
+    return {.name = names.back(),
+            .kind = TDossierFieldKind::fkText,
+            .tab = TDossierTab::dtRampSetting,
+            .section = TDossierSection::dsRampSetting,
+            .offset = offset,
+            .fixedLine = fixedLine,
+            .column = 12 + 7 * value,
+            .width = ratio && wide ? 6 : 5,
+            .check = ratio ? TDossierCheck::dcNone : TDossierCheck::dcRampRow,
+            .variants = variants,
+            .flags = ratio ? ffComputed : ffNone,
+            .rampRow = std::int8_t(row),
+            .rampValue = std::int8_t(value)};
 }
 
 } // namespace zandavo

@@ -252,11 +252,6 @@ constexpr int kCountryCodeLength = 3;
 
 } // namespace
 
-const std::array<TQualificationInfo, kQualificationCount> &Qualifications()
-{
-    return kQualifications;
-}
-
 std::string QualificationDisplayText(int index)
 {
     if (index <= 0 || index >= kQualificationCount)

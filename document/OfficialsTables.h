@@ -25,7 +25,6 @@ struct TQualificationInfo {
 constexpr int kQualificationCount = 24;
 using TQualificationSet = std::bitset<kQualificationCount>;
 
-const std::array<TQualificationInfo, kQualificationCount> &Qualifications();
 // "J3 -  Level 3 judge (National)"; empty for 0.
 std::string QualificationDisplayText(int index);
 // The lowest index whose code or one of whose aliases is the text, letter case ignored; 0 when

@@ -16,7 +16,10 @@ namespace zandavo {
 
 namespace {
 
-using namespace dossier_rows;
+using enum TDossierFieldKind;
+using enum TDossierSection;
+using enum TDossierTab;
+using enum TDossierCheck;
 
 constexpr std::array<std::string_view, 9> kHomologationClassic = {"",
                                                                   "R=Record Capability",
@@ -60,184 +63,189 @@ constexpr std::array<std::string_view, 5> kJumpSystem = {"Corson", "B\xF6ttcher"
                                                          "SplashEye", "Video Tape Measure"};
 constexpr std::array<std::string_view, 2> kTrickMode = {"Classic", "Wakeboard"};
 
-struct TRow {
-    std::string_view name;
-    std::string_view caption;
-    K kind;
-    T tab;
-    S section;
-    std::string_view label; // dsLabel; else unused
-    int offset;
-    int fixedLine;
-    int column;
-    int width = 2;
-    TRowOptions options = {};
-};
-
-TDossierFieldDef Def(const TRow &r)
-{
-    TDossierFieldDef f;
-    CopySharedRowFields(f, r);
-    f.tab = r.tab;
-    f.section = r.section;
-    f.label = r.label;
-    f.width = r.kind == K::fkChecklist ? 2 : r.width;
-    return f;
-}
-
-void Add(std::vector<TDossierFieldDef> &out, std::initializer_list<TRow> rows)
-{
-    for (const TRow &r : rows)
-        out.push_back(Def(r));
-}
-
-// The form tables below are laid out by hand: a row to a line where it fits, a row's options
-// in its last braces.
+// The form tables below are laid out by hand: a row to a line where it fits.
 // clang-format off
-
-constexpr S kFix = S::dsFixed;
-constexpr S kLab = S::dsLabel;
-constexpr T kComp = T::dtCompetition;
 
 void AddCompetition(std::vector<TDossierFieldDef> &out, bool cableski)
 {
-    Add(out, {
-        {"EditCompetitionCode", "Code of competition :", K::fkText, kComp, kFix, {}, 0, 13, 21, 10},
-        {"cxLookupComboBoxSiteCode", "Site code :", K::fkSiteCode, kComp, kFix, {}, 0, 13, 51, 10},
-        {"EditCompetitionName", "Name of competition:", K::fkText, kComp, kFix, {}, 0, 14, 21, 60,
-         {{}, C::dcNone, dvBoth, ffNone, 3, 17}},
-        {"EditCompetitionDate1", "Date: From : (dd/mm/yyyy)", K::fkTypedDate, kComp, kFix, {},
-         0, 15, 6, 10, {{}, C::dcNone, dvBoth, ffNone, 4, 6}},
-        {"EditCompetitionDate2", "To :", K::fkTypedDate, kComp, kFix, {}, 0, 15, 20, 10,
-         {{}, C::dcNone, dvBoth, ffNone, 4, 20}},
-        {"EditCompetitionVenue", "Venue:", K::fkText, kComp, kFix, {}, 0, 16, 7, 60},
-        {"ComboBoxOrganizingCountry", "Organizing Country:", K::fkChoice, kComp, kFix, {}, 0, 17,
-         20, 60, {DossierCountries()}},
+    AddRows(out, dtCompetition, dsFixed, {
+        {.name = "EditCompetitionCode", .caption = "Code of competition :", .fixedLine = 13,
+         .column = 21, .width = 10},
+        {.name = "cxLookupComboBoxSiteCode", .caption = "Site code :", .kind = fkSiteCode,
+         .fixedLine = 13, .column = 51, .width = 10},
+        {.name = "EditCompetitionName", .caption = "Name of competition:", .fixedLine = 14,
+         .column = 21, .width = 60, .noticeLine = 3, .noticeColumn = 17},
+        {.name = "EditCompetitionDate1", .caption = "Date: From : (dd/mm/yyyy)",
+         .kind = fkTypedDate, .fixedLine = 15, .column = 6, .width = 10, .noticeLine = 4,
+         .noticeColumn = 6},
+        {.name = "EditCompetitionDate2", .caption = "To :", .kind = fkTypedDate, .fixedLine = 15,
+         .column = 20, .width = 10, .noticeLine = 4, .noticeColumn = 20},
+        {.name = "EditCompetitionVenue", .caption = "Venue:", .fixedLine = 16, .column = 7,
+         .width = 60},
+        {.name = "ComboBoxOrganizingCountry", .caption = "Organizing Country:", .kind = fkChoice,
+         .fixedLine = 17, .column = 20, .width = 60, .choices = DossierCountries()},
         // Hidden for the disabled kind.
-        {"EditSiteGPSCoors",
-         "GPS Location of site (ex Dubna: 56 44 03.28 N 37 07 41.54 E) :", K::fkText, kComp,
-         kFix, {}, 0, 18, 23, 40, {{}, C::dcNone, dvClassic}},
-        {"ComboBoxCompetType", "Type of competition:", K::fkChoice, kComp, kFix, {}, 0, 19, 24,
-         32, {kCompetType}},
-        {"ComboBoxCashPrizes", "Were cash prizes or merchandise awarded (Yes/No)", K::fkChoice,
-         kComp, kFix, {}, 0, 20, 51, 3, {kYesNo}},
-        {"EditCashPrizes", "Amount :", K::fkText, kComp, kFix, {}, 0, 20, 65, 10},
+        {.name = "EditSiteGPSCoors",
+         .caption = "GPS Location of site (ex Dubna: 56 44 03.28 N 37 07 41.54 E) :",
+         .fixedLine = 18, .column = 23, .width = 40, .variants = dvClassic},
+        {.name = "ComboBoxCompetType", .caption = "Type of competition:", .kind = fkChoice,
+         .fixedLine = 19, .column = 24, .width = 32, .choices = kCompetType},
+        {.name = "ComboBoxCashPrizes",
+         .caption = "Were cash prizes or merchandise awarded (Yes/No)", .kind = fkChoice,
+         .fixedLine = 20, .column = 51, .width = 3, .choices = kYesNo},
+        {.name = "EditCashPrizes", .caption = "Amount :", .fixedLine = 20, .column = 65,
+         .width = 10},
     });
-    for (int event = 0; event < 3; ++event)
-        for (int round = 0; round < 4; ++round)
-            Add(out, {{kHomologationRoundNames[std::size_t(event * 4 + round)], "", K::fkChoice,
-                       kComp, kFix, {}, 0, 26 + event, 12 + 9 * round, 1,
-                       {{}, C::dcNone, dvBoth, ffHomologation, 11 + event, 11 + 9 * round}}});
+    for (int event = 0; event < 3; ++event) {
+        for (int round = 0; round < 4; ++round) {
+            AddRows(out, dtCompetition, dsFixed, {
+                {.name = kHomologationRoundNames[std::size_t(event * 4 + round)], .kind = fkChoice,
+                 .fixedLine = 26 + event, .column = 12 + 9 * round, .width = 1,
+                 .flags = ffHomologation, .noticeLine = 11 + event, .noticeColumn = 11 + 9 * round},
+            });
+        }
+    }
     (void)cableski;
 }
 
 void AddClassicChecklist(std::vector<TDossierFieldDef> &out)
 {
-    constexpr T t1 = T::dtChecklist1;
-    constexpr T t2 = T::dtChecklist2;
-    constexpr T t3 = T::dtChecklist3;
-    constexpr K ck = K::fkChecklist;
-    Add(out, {
-        {"ComboBoxOKXNAClassic1", "1. Boats and equipment (W 5.01)", ck, t1, kLab, "1.", 0, 41, 46},
-        {"ComboBox2Manufacturer", "Manufacturer:", K::fkChoice, t1, kLab, "2.", 1, 43, 14, 30,
-         {kSpeedControl, C::dcNone, dvBoth, ffNone, 15, 28}},
-        {"Edit2SoftwareVersion", "Software Version:", K::fkText, t1, kLab, "2.", 2, 44, 18, 20,
-         {{}, C::dcNone, dvBoth, ffNone, 17, 18}},
-        {"ComboBoxOKXNAClassic2Slalom", "Slalom", ck, t1, kLab, "2.", 3, 45, 46},
-        {"ComboBoxOKXNAClassic2Tricks", "Tricks", ck, t1, kLab, "2.", 4, 46, 46},
-        {"ComboBoxOKXNAClassic2Jump", "Jump", ck, t1, kLab, "2.", 5, 47, 46},
-        {"ComboBoxOKXNAClassic3", "3. Arrangement for checking skis (W 5.08)", ck, t1, kLab, "3.",
-         0, 48, 46},
-        {"ComboBoxOKXNAClassic4Slalom", "Slalom", ck, t1, kLab, "4.", 1, 50, 46},
-        {"ComboBoxOKXNAClassic4Jump", "Jump", ck, t1, kLab, "4.", 2, 51, 46},
-        {"ComboBoxOKXNAClassic4Handles", "Handles", ck, t1, kLab, "4.", 3, 52, 46},
-        {"ComboBoxOKXNAClassic5",
-         "5. Arrangement for checking of skier supplied handles (W 5.11)", ck, t1, kLab, "5.", 1,
-         54, 46},
-        {"ComboBoxOKXNAClassic7", "7. Homologation notice posted before start", ck, t1, kLab,
-         "7.", 0, 56, 46},
-        {"ComboBoxOKXNAClassic8", "8. Automatic timing-jump( W 10.05)", ck, t1, kLab, "8.", 0, 57,
-         46},
-        {"ComboBoxOKXNAClassic9", "9. Jump distance indication (W 10.12)", ck, t1, kLab, "9.", 0,
-         58, 46},
-        {"ComboBoxOKXNAClassic10", "10. Video Jump Distance measurement (W 10.12)", ck, t1, kLab,
-         "10.", 0, 59, 46},
-        {"ComboBoxClassic10Video", "Backup video tape", K::fkChoice, t1, kLab, "10.", 1, 60, 46, 6,
-         {kBackupVideo}},
-        {"ComboBoxOKXNAClassic11", "11. Automatic timing-slalom (W 8.05)", ck, t2, kLab, "11.", 0,
-         62, 61},
-        {"ComboBoxOKXNAClassic12",
-         "12. Position and height of slalom towers (W 8.06 and W diagram 6)", ck, t2, kLab, "12.",
-         0, 63, 46},
-        {"ComboBoxClassicSlalomOfficials", "12a. Slalom Officials (W 8.13) :", K::fkChoice, t2,
-         kLab, "12a.", 0, 64, 24, 80, {kSlalomOfficials}},
-        {"ComboBoxOKXNAClassic13", "13. Slalom buoys (W 8.07)", ck, t2, kLab, "13.", 0, 65, 46},
-        {"ComboBoxOKXNAClassic14", "14.  Slalom Boat Path Monitoring System (BPMS) (W 8.15)", ck,
-         t2, kLab, "14.", 0, 67, 46},
-        {"EditClassicSlalomVideoScreenRatio",
-         "14a. Video Screen Width Ratio of Far Gates (minimum 20%)", K::fkText, t2, kLab, "14a.",
-         0, 68, 61, 4, {{}, C::dcScreenRatio}},
-        {"ComboBoxOKXNAClassic14b",
-         "14b. Video recording is minimum 704x480 pixels @ minimum 25fps (30fps if NTSC)", ck, t2,
-         kLab, "14b.", 0, 69, 83},
-        {"ComboBoxClassicSlalomBPMSManufacturer", "14c. Boat Path Monitoring System Used:",
-         K::fkChoice, t2, kLab, "14c.", 0, 70, 46, 20, {kBpmsManufacturer}},
-        {"ComboBoxOKXNAClassic14d1i", "(i)  Self-Check using BPMS", ck, t2, kLab, "14d.", 1, 72,
-         85},
-        {"ComboBoxOKXNAClassic14d1ii", "(ii) Comparing to Official Survey", ck, t2, kLab, "14d.",
-         2, 73, 85},
-        {"EditClassicSlalomGPSValidationS1", "Centerline (Axe) - S1: (m)", K::fkText,
-         t2, kLab, "14d.", 3, 74, 68, 6, {{}, C::dcGpsSlalomWidth}},
-        {"EditClassicSlalomGPSValidationS6", "Centerline (Axe) - S6: (m)", K::fkText,
-         t2, kLab, "14d.", 4, 75, 68, 6, {{}, C::dcGpsSlalomWidth}},
-        {"ComboBoxOKXNAClassic14e",
-         "14e. Video of required passes or BPMS Data forwarded to Confederation", ck, t2, kLab,
-         "14e.", 0, 76, 74},
-        {"EditClassicSlalomPathVideoFilename", "Filename or Method Used:", K::fkText, t2, kLab,
-         "14e.", 1, 77, 33, 60},
-        {"ComboBoxOKXNAClassic15", "15. Trick course checked (W diagram 3)", ck, t2, kLab, "15.",
-         0, 67, 46},
-        {"ComboBoxOKXNAClassic16", "16. Position and height of trick towers (W 9.11)", ck, t2,
-         kLab, "16.", 0, 68, 46},
-        {"ComboBoxOKXNAClassic24", "5 Judges", ck, t2, kLab, "16a.", 0, 69, 16},
-        {"ComboBoxOKXNAClassic25", "1 set  of 3 Judges with immediate Video replay", ck, t2, kLab,
-         "16a.", 0, 69, 46},
-        {"ComboBoxOKXNAClassic26", "2 sets  of 3 Judges with immediate Video replay", ck, t2,
-         kLab, "16a.", 0, 69, 74},
-        {"ComboBoxOKXNAClassic27", "17a. Video trick timing (W 9.14)", ck, t2, kLab, "17a.", 0, 71,
-         27},
-        {"ComboBoxOKXNAClassic28", "operator: Additional Judge", ck, t2, kLab, "17a.", 0, 71, 55},
-        {"ComboBoxOKXNAClassic29", "or Chief Judge", ck, t2, kLab, "17a.", 0, 71, 74},
-        {"ComboBoxOKXNAClassic18", "18. VHS video/digital tricks (W 9.17)", ck, t2, kLab, "18.", 0,
-         72, 46},
-        {"ComboBoxVideoTricksManufacturer", "19. Manufacturer of Video Tricks Timing system:",
-         K::fkChoice, t2, kLab, "19a.", 0, 74, 46, 30, {kVideoTricks}},
-        {"ComboBoxClassicSlalomCourse", "20. Slalom course type :", K::fkChoice, t3, kLab, "20.",
-         0, 76, 23, 40, {kSlalomCourse}},
-        {"ComboBoxOKXNAClassic20a", "20a. Boat course straightness checked visually", ck, t3, kLab,
-         "20a.", 0, 89, 49},
-        {"ComboBoxOKXNAClassic21", "21. Jump Boat Path Monitoring (W 8.15)", ck, t3, kLab, "21.",
-         0, 91, 46, 2, {{}, C::dcNone, dvClassic}},
-        {"ComboBoxOKXNADisabled21", "21. ASSG for Disabled V skiers :", ck, t3, kLab, "21.", 0,
-         77, 46, 2, {{}, C::dcNone, dvDisabled}},
-        {"ComboBoxOKXNAClassic21a",
-         "21a. Video recording is minimum 704x480 pixels @ minimum 25fps (30fps if NTSC)", ck, t3,
-         kLab, "21a.", 0, 92, 83},
-        {"ComboBoxClassicJumpBPMSManufacturer", "21b. Boat Path Monitoring System Used:",
-         K::fkChoice, t3, kLab, "21b.", 0, 93, 46, 20, {kBpmsManufacturer}},
-        {"ComboBoxOKXNAClassic21c1i", "(i)  Self-Check using BPMS", ck, t3, kLab, "21c.", 1, 95,
-         85},
-        {"ComboBoxOKXNAClassic21c1ii", "(ii) Comparing to Official Survey", ck, t3, kLab, "21c.",
-         2, 96, 85},
-        {"EditClassicJumpGPSValidation180", "Centerline (Axe) - 180m: (m)", K::fkText,
-         t3, kLab, "21c.", 3, 97, 68, 6, {{}, C::dcGpsJumpCentre}},
-        {"ComboBoxOKXNAClassic21d",
-         "21d. Video of required passes or BPMS Data forwarded to Confederation", ck, t3, kLab,
-         "21d.", 0, 98, 74},
-        {"EditClassicJumpPathVideoFilename", "Filename or Method Used:", K::fkText, t3, kLab,
-         "21d.", 1, 99, 33, 60},
-        {"ComboBoxOKXNAClassic22", "22. The ramp surface is a flat plane (W10.02f)", ck, t3, kLab,
-         "22.", 0, 78, 46},
+    AddRows(out, dtChecklist1, dsLabel, {
+        {.name = "ComboBoxOKXNAClassic1", .caption = "1. Boats and equipment (W 5.01)",
+         .kind = fkChecklist, .label = "1.", .fixedLine = 41, .column = 46},
+        {.name = "ComboBox2Manufacturer", .caption = "Manufacturer:", .kind = fkChoice,
+         .label = "2.", .offset = 1, .fixedLine = 43, .column = 14, .width = 30,
+         .choices = kSpeedControl, .noticeLine = 15, .noticeColumn = 28},
+        {.name = "Edit2SoftwareVersion", .caption = "Software Version:", .label = "2.", .offset = 2,
+         .fixedLine = 44, .column = 18, .width = 20, .noticeLine = 17, .noticeColumn = 18},
+        {.name = "ComboBoxOKXNAClassic2Slalom", .caption = "Slalom", .kind = fkChecklist,
+         .label = "2.", .offset = 3, .fixedLine = 45, .column = 46},
+        {.name = "ComboBoxOKXNAClassic2Tricks", .caption = "Tricks", .kind = fkChecklist,
+         .label = "2.", .offset = 4, .fixedLine = 46, .column = 46},
+        {.name = "ComboBoxOKXNAClassic2Jump", .caption = "Jump", .kind = fkChecklist, .label = "2.",
+         .offset = 5, .fixedLine = 47, .column = 46},
+        {.name = "ComboBoxOKXNAClassic3", .caption = "3. Arrangement for checking skis (W 5.08)",
+         .kind = fkChecklist, .label = "3.", .fixedLine = 48, .column = 46},
+        {.name = "ComboBoxOKXNAClassic4Slalom", .caption = "Slalom", .kind = fkChecklist,
+         .label = "4.", .offset = 1, .fixedLine = 50, .column = 46},
+        {.name = "ComboBoxOKXNAClassic4Jump", .caption = "Jump", .kind = fkChecklist, .label = "4.",
+         .offset = 2, .fixedLine = 51, .column = 46},
+        {.name = "ComboBoxOKXNAClassic4Handles", .caption = "Handles", .kind = fkChecklist,
+         .label = "4.", .offset = 3, .fixedLine = 52, .column = 46},
+        {.name = "ComboBoxOKXNAClassic5",
+         .caption = "5. Arrangement for checking of skier supplied handles (W 5.11)",
+         .kind = fkChecklist, .label = "5.", .offset = 1, .fixedLine = 54, .column = 46},
+        {.name = "ComboBoxOKXNAClassic7", .caption = "7. Homologation notice posted before start",
+         .kind = fkChecklist, .label = "7.", .fixedLine = 56, .column = 46},
+        {.name = "ComboBoxOKXNAClassic8", .caption = "8. Automatic timing-jump( W 10.05)",
+         .kind = fkChecklist, .label = "8.", .fixedLine = 57, .column = 46},
+        {.name = "ComboBoxOKXNAClassic9", .caption = "9. Jump distance indication (W 10.12)",
+         .kind = fkChecklist, .label = "9.", .fixedLine = 58, .column = 46},
+        {.name = "ComboBoxOKXNAClassic10",
+         .caption = "10. Video Jump Distance measurement (W 10.12)", .kind = fkChecklist,
+         .label = "10.", .fixedLine = 59, .column = 46},
+        {.name = "ComboBoxClassic10Video", .caption = "Backup video tape", .kind = fkChoice,
+         .label = "10.", .offset = 1, .fixedLine = 60, .column = 46, .width = 6,
+         .choices = kBackupVideo},
+    });
+    AddRows(out, dtChecklist2, dsLabel, {
+        {.name = "ComboBoxOKXNAClassic11", .caption = "11. Automatic timing-slalom (W 8.05)",
+         .kind = fkChecklist, .label = "11.", .fixedLine = 62, .column = 61},
+        {.name = "ComboBoxOKXNAClassic12",
+         .caption = "12. Position and height of slalom towers (W 8.06 and W diagram 6)",
+         .kind = fkChecklist, .label = "12.", .fixedLine = 63, .column = 46},
+        {.name = "ComboBoxClassicSlalomOfficials", .caption = "12a. Slalom Officials (W 8.13) :",
+         .kind = fkChoice, .label = "12a.", .fixedLine = 64, .column = 24, .width = 80,
+         .choices = kSlalomOfficials},
+        {.name = "ComboBoxOKXNAClassic13", .caption = "13. Slalom buoys (W 8.07)",
+         .kind = fkChecklist, .label = "13.", .fixedLine = 65, .column = 46},
+        {.name = "ComboBoxOKXNAClassic14",
+         .caption = "14.  Slalom Boat Path Monitoring System (BPMS) (W 8.15)", .kind = fkChecklist,
+         .label = "14.", .fixedLine = 67, .column = 46},
+        {.name = "EditClassicSlalomVideoScreenRatio",
+         .caption = "14a. Video Screen Width Ratio of Far Gates (minimum 20%)", .label = "14a.",
+         .fixedLine = 68, .column = 61, .width = 4, .check = dcScreenRatio},
+        {.name = "ComboBoxOKXNAClassic14b",
+         .caption = "14b. Video recording is minimum 704x480 pixels @ minimum 25fps "
+                    "(30fps if NTSC)",
+         .kind = fkChecklist, .label = "14b.", .fixedLine = 69, .column = 83},
+        {.name = "ComboBoxClassicSlalomBPMSManufacturer",
+         .caption = "14c. Boat Path Monitoring System Used:", .kind = fkChoice, .label = "14c.",
+         .fixedLine = 70, .column = 46, .width = 20, .choices = kBpmsManufacturer},
+        {.name = "ComboBoxOKXNAClassic14d1i", .caption = "(i)  Self-Check using BPMS",
+         .kind = fkChecklist, .label = "14d.", .offset = 1, .fixedLine = 72, .column = 85},
+        {.name = "ComboBoxOKXNAClassic14d1ii", .caption = "(ii) Comparing to Official Survey",
+         .kind = fkChecklist, .label = "14d.", .offset = 2, .fixedLine = 73, .column = 85},
+        {.name = "EditClassicSlalomGPSValidationS1", .caption = "Centerline (Axe) - S1: (m)",
+         .label = "14d.", .offset = 3, .fixedLine = 74, .column = 68, .width = 6,
+         .check = dcGpsSlalomWidth},
+        {.name = "EditClassicSlalomGPSValidationS6", .caption = "Centerline (Axe) - S6: (m)",
+         .label = "14d.", .offset = 4, .fixedLine = 75, .column = 68, .width = 6,
+         .check = dcGpsSlalomWidth},
+        {.name = "ComboBoxOKXNAClassic14e",
+         .caption = "14e. Video of required passes or BPMS Data forwarded to Confederation",
+         .kind = fkChecklist, .label = "14e.", .fixedLine = 76, .column = 74},
+        {.name = "EditClassicSlalomPathVideoFilename", .caption = "Filename or Method Used:",
+         .label = "14e.", .offset = 1, .fixedLine = 77, .column = 33, .width = 60},
+        {.name = "ComboBoxOKXNAClassic15", .caption = "15. Trick course checked (W diagram 3)",
+         .kind = fkChecklist, .label = "15.", .fixedLine = 67, .column = 46},
+        {.name = "ComboBoxOKXNAClassic16",
+         .caption = "16. Position and height of trick towers (W 9.11)", .kind = fkChecklist,
+         .label = "16.", .fixedLine = 68, .column = 46},
+        {.name = "ComboBoxOKXNAClassic24", .caption = "5 Judges", .kind = fkChecklist,
+         .label = "16a.", .fixedLine = 69, .column = 16},
+        {.name = "ComboBoxOKXNAClassic25",
+         .caption = "1 set  of 3 Judges with immediate Video replay", .kind = fkChecklist,
+         .label = "16a.", .fixedLine = 69, .column = 46},
+        {.name = "ComboBoxOKXNAClassic26",
+         .caption = "2 sets  of 3 Judges with immediate Video replay", .kind = fkChecklist,
+         .label = "16a.", .fixedLine = 69, .column = 74},
+        {.name = "ComboBoxOKXNAClassic27", .caption = "17a. Video trick timing (W 9.14)",
+         .kind = fkChecklist, .label = "17a.", .fixedLine = 71, .column = 27},
+        {.name = "ComboBoxOKXNAClassic28", .caption = "operator: Additional Judge",
+         .kind = fkChecklist, .label = "17a.", .fixedLine = 71, .column = 55},
+        {.name = "ComboBoxOKXNAClassic29", .caption = "or Chief Judge", .kind = fkChecklist,
+         .label = "17a.", .fixedLine = 71, .column = 74},
+        {.name = "ComboBoxOKXNAClassic18", .caption = "18. VHS video/digital tricks (W 9.17)",
+         .kind = fkChecklist, .label = "18.", .fixedLine = 72, .column = 46},
+        {.name = "ComboBoxVideoTricksManufacturer",
+         .caption = "19. Manufacturer of Video Tricks Timing system:", .kind = fkChoice,
+         .label = "19a.", .fixedLine = 74, .column = 46, .width = 30, .choices = kVideoTricks},
+    });
+    AddRows(out, dtChecklist3, dsLabel, {
+        {.name = "ComboBoxClassicSlalomCourse", .caption = "20. Slalom course type :",
+         .kind = fkChoice, .label = "20.", .fixedLine = 76, .column = 23, .width = 40,
+         .choices = kSlalomCourse},
+        {.name = "ComboBoxOKXNAClassic20a",
+         .caption = "20a. Boat course straightness checked visually", .kind = fkChecklist,
+         .label = "20a.", .fixedLine = 89, .column = 49},
+        {.name = "ComboBoxOKXNAClassic21", .caption = "21. Jump Boat Path Monitoring (W 8.15)",
+         .kind = fkChecklist, .label = "21.", .fixedLine = 91, .column = 46, .variants = dvClassic},
+        {.name = "ComboBoxOKXNADisabled21", .caption = "21. ASSG for Disabled V skiers :",
+         .kind = fkChecklist, .label = "21.", .fixedLine = 77, .column = 46,
+         .variants = dvDisabled},
+        {.name = "ComboBoxOKXNAClassic21a",
+         .caption = "21a. Video recording is minimum 704x480 pixels @ minimum 25fps "
+                    "(30fps if NTSC)",
+         .kind = fkChecklist, .label = "21a.", .fixedLine = 92, .column = 83},
+        {.name = "ComboBoxClassicJumpBPMSManufacturer",
+         .caption = "21b. Boat Path Monitoring System Used:", .kind = fkChoice, .label = "21b.",
+         .fixedLine = 93, .column = 46, .width = 20, .choices = kBpmsManufacturer},
+        {.name = "ComboBoxOKXNAClassic21c1i", .caption = "(i)  Self-Check using BPMS",
+         .kind = fkChecklist, .label = "21c.", .offset = 1, .fixedLine = 95, .column = 85},
+        {.name = "ComboBoxOKXNAClassic21c1ii", .caption = "(ii) Comparing to Official Survey",
+         .kind = fkChecklist, .label = "21c.", .offset = 2, .fixedLine = 96, .column = 85},
+        {.name = "EditClassicJumpGPSValidation180", .caption = "Centerline (Axe) - 180m: (m)",
+         .label = "21c.", .offset = 3, .fixedLine = 97, .column = 68, .width = 6,
+         .check = dcGpsJumpCentre},
+        {.name = "ComboBoxOKXNAClassic21d",
+         .caption = "21d. Video of required passes or BPMS Data forwarded to Confederation",
+         .kind = fkChecklist, .label = "21d.", .fixedLine = 98, .column = 74},
+        {.name = "EditClassicJumpPathVideoFilename", .caption = "Filename or Method Used:",
+         .label = "21d.", .offset = 1, .fixedLine = 99, .column = 33, .width = 60},
+        {.name = "ComboBoxOKXNAClassic22",
+         .caption = "22. The ramp surface is a flat plane (W10.02f)", .kind = fkChecklist,
+         .label = "22.", .fixedLine = 78, .column = 46},
     });
     // Items 21a to 21d are the jump boat-path panel, which only the classic kind shows.
     for (TDossierFieldDef &f : out)
@@ -247,41 +255,59 @@ void AddClassicChecklist(std::vector<TDossierFieldDef> &out)
 
 void AddCableskiChecklist(std::vector<TDossierFieldDef> &out)
 {
-    constexpr T t = T::dtCableChecklist;
-    constexpr K ck = K::fkChecklist;
-    Add(out, {
-        {"ComboBoxOKXNACable1", "1. Cable Installation (CTR 8)", ck, t, kLab, "1.", 0, 41, 46},
-        {"ComboBoxOKXNACable2", "2. Speed Control (CTR 9)", ck, t, kLab, "2.", 0, 42, 46},
-        {"EditCableSpeedControlManufacturer", "Manufacturer:", K::fkText, t, kLab, "2.", 1, 43, 14,
-         32, {{}, C::dcNone, dvBoth, ffNone, 15, 28}},
-        {"ComboBoxOKXNACable3", "3. Backup timing devices (CTR 9)", ck, t, kLab, "3.", 0, 44, 46},
-        {"ComboBoxOKXNACable41", "Slalom", ck, t, kLab, "4.", 1, 46, 46},
-        {"ComboBoxOKXNACable42", "Tricks", ck, t, kLab, "4.", 2, 47, 46},
-        {"ComboBoxOKXNACable43", "Jump", ck, t, kLab, "4.", 3, 48, 46},
-        {"ComboBoxOKXNACable44", "Handles", ck, t, kLab, "4.", 4, 49, 46},
-        {"ComboBoxOKXNACable5", "5. Homologation notice posted before official training", ck, t,
-         kLab, "5.", 0, 50, 58},
-        {"ComboBoxOKXNACable9", "9. Jump distance indication (CTR 11.7)", ck, t, kLab, "9.", 0, 52,
-         46},
-        {"ComboBoxOKXNACable10", "10.Video Jump Distance measurement (CTR 11.12)", ck, t, kLab,
-         "10.", 0, 53, 48},
-        {"EditVideoJumpManufacturer", "Manufacturer:", K::fkText, t, kLab, "10.", 1, 54, 14, 32},
-        {"ComboBoxOKXNACable12", "12.Position and height of slalom towers (CTR 12.9)", ck, t, kLab,
-         "12.", 0, 56, 53},
-        {"ComboBoxCable12a", "12a. Slalom Officials (CTR 15.2) :", K::fkChoice, t, kLab, "12a.", 0,
-         57, 35, 20, {kCable12a}},
-        {"ComboBoxOKXNACable13", "13.Slalom buoys (CTR 12.4)", ck, t, kLab, "13.", 0, 58, 46},
-        {"ComboBoxOKXNACable15", "15.Trick course checked (CTR diagram 11)", ck, t, kLab, "15.", 0,
-         59, 46},
-        {"ComboBoxCable16", "16. Tricks Judges (CTR 15.2) :", K::fkChoice, t, kLab, "16.", 0, 60,
-         31, 40, {kCable16}},
-        {"ComboBoxOKXNACable181", "18. Video Tricks Timing", ck, t, kLab, "18.", 0, 62, 26},
-        {"ComboBoxOKXNACable182", "operator: Additional Judge", ck, t, kLab, "18.", 0, 62, 54},
-        {"ComboBoxOKXNACable183", "or Chief Judge", ck, t, kLab, "18.", 0, 62, 73},
-        {"ComboBoxOKXNACable19", "19. Digital video tricks recording", ck, t, kLab, "19.", 0, 63,
-         39},
-        {"EditTricksTimingManufacturer", "20.Manufacturer of Video Tricks Timing system:",
-         K::fkText, t, kFix, {}, 0, 65, 46, 30},
+    AddRows(out, dtCableChecklist, dsLabel, {
+        {.name = "ComboBoxOKXNACable1", .caption = "1. Cable Installation (CTR 8)",
+         .kind = fkChecklist, .label = "1.", .fixedLine = 41, .column = 46},
+        {.name = "ComboBoxOKXNACable2", .caption = "2. Speed Control (CTR 9)", .kind = fkChecklist,
+         .label = "2.", .fixedLine = 42, .column = 46},
+        {.name = "EditCableSpeedControlManufacturer", .caption = "Manufacturer:", .label = "2.",
+         .offset = 1, .fixedLine = 43, .column = 14, .width = 32, .noticeLine = 15,
+         .noticeColumn = 28},
+        {.name = "ComboBoxOKXNACable3", .caption = "3. Backup timing devices (CTR 9)",
+         .kind = fkChecklist, .label = "3.", .fixedLine = 44, .column = 46},
+        {.name = "ComboBoxOKXNACable41", .caption = "Slalom", .kind = fkChecklist, .label = "4.",
+         .offset = 1, .fixedLine = 46, .column = 46},
+        {.name = "ComboBoxOKXNACable42", .caption = "Tricks", .kind = fkChecklist, .label = "4.",
+         .offset = 2, .fixedLine = 47, .column = 46},
+        {.name = "ComboBoxOKXNACable43", .caption = "Jump", .kind = fkChecklist, .label = "4.",
+         .offset = 3, .fixedLine = 48, .column = 46},
+        {.name = "ComboBoxOKXNACable44", .caption = "Handles", .kind = fkChecklist, .label = "4.",
+         .offset = 4, .fixedLine = 49, .column = 46},
+        {.name = "ComboBoxOKXNACable5",
+         .caption = "5. Homologation notice posted before official training", .kind = fkChecklist,
+         .label = "5.", .fixedLine = 50, .column = 58},
+        {.name = "ComboBoxOKXNACable9", .caption = "9. Jump distance indication (CTR 11.7)",
+         .kind = fkChecklist, .label = "9.", .fixedLine = 52, .column = 46},
+        {.name = "ComboBoxOKXNACable10",
+         .caption = "10.Video Jump Distance measurement (CTR 11.12)", .kind = fkChecklist,
+         .label = "10.", .fixedLine = 53, .column = 48},
+        {.name = "EditVideoJumpManufacturer", .caption = "Manufacturer:", .label = "10.",
+         .offset = 1, .fixedLine = 54, .column = 14, .width = 32},
+        {.name = "ComboBoxOKXNACable12",
+         .caption = "12.Position and height of slalom towers (CTR 12.9)", .kind = fkChecklist,
+         .label = "12.", .fixedLine = 56, .column = 53},
+        {.name = "ComboBoxCable12a", .caption = "12a. Slalom Officials (CTR 15.2) :",
+         .kind = fkChoice, .label = "12a.", .fixedLine = 57, .column = 35, .width = 20,
+         .choices = kCable12a},
+        {.name = "ComboBoxOKXNACable13", .caption = "13.Slalom buoys (CTR 12.4)",
+         .kind = fkChecklist, .label = "13.", .fixedLine = 58, .column = 46},
+        {.name = "ComboBoxOKXNACable15", .caption = "15.Trick course checked (CTR diagram 11)",
+         .kind = fkChecklist, .label = "15.", .fixedLine = 59, .column = 46},
+        {.name = "ComboBoxCable16", .caption = "16. Tricks Judges (CTR 15.2) :", .kind = fkChoice,
+         .label = "16.", .fixedLine = 60, .column = 31, .width = 40, .choices = kCable16},
+        {.name = "ComboBoxOKXNACable181", .caption = "18. Video Tricks Timing", .kind = fkChecklist,
+         .label = "18.", .fixedLine = 62, .column = 26},
+        {.name = "ComboBoxOKXNACable182", .caption = "operator: Additional Judge",
+         .kind = fkChecklist, .label = "18.", .fixedLine = 62, .column = 54},
+        {.name = "ComboBoxOKXNACable183", .caption = "or Chief Judge", .kind = fkChecklist,
+         .label = "18.", .fixedLine = 62, .column = 73},
+        {.name = "ComboBoxOKXNACable19", .caption = "19. Digital video tricks recording",
+         .kind = fkChecklist, .label = "19.", .fixedLine = 63, .column = 39},
+    });
+    AddRows(out, dtCableChecklist, dsFixed, {
+        {.name = "EditTricksTimingManufacturer",
+         .caption = "20.Manufacturer of Video Tricks Timing system:", .fixedLine = 65, .column = 46,
+         .width = 30},
     });
 }
 
@@ -300,61 +326,63 @@ void AddJumpRamp(std::vector<TDossierFieldDef> &out, bool cableski)
         CableskiLineCaption(RampLimits(etCableskiDossier, rr165).minLength) + ", left side (m)";
     static const std::string kCableLine700 =
         CableskiLineCaption(RampLimits(etCableskiDossier, rr180).maxLength) + ", left side (m)";
-    constexpr T t = T::dtJump;
-    constexpr S j = S::dsJumpRamp;
-    constexpr K tx = K::fkText;
-    constexpr K ck = K::fkChecklist;
     // The cableski captions name the cableski rules and its ramp table's line lengths.
     const bool c = cableski;
-    Add(out, {
-        {"EditRampWidthAtTop", c ? "Width (CTR 11.4a) at top (m)" : "Width (W 10.02a) at top (m)",
-         tx, t, j, {}, 1, 98, 54, 4, {{}, C::dcRampWidth}},
-        {"EditRampWidthAtBottom", "at bottom (m)", tx, t, j, {}, 2, 99, 54, 4,
-         {{}, C::dcRampWidth}},
-        {"EditRampLength650Left",
-         c ? std::string_view(kCableLine650) : "Top edge to 6.50m line (W 10.02b,h), left side (m)",
-         tx, t, j, {}, 3, 100, 54, 4, {{}, C::dcLength650}},
-        {"EditRampLength650Right", "Right side (m)", tx, t, j, {}, 4, 101, 54, 4,
-         {{}, C::dcLength650}},
-        {"EditRampLength700Left",
-         c ? std::string_view(kCableLine700) : "Top edge to 7,00m line (W 10.02b,h), left side (m)",
-         tx, t, j, {}, 3, 100, 84, 4, {{}, C::dcOldLength700}},
-        {"EditRampLength700Right", "Right side (m)", tx, t, j, {}, 4, 101, 84, 4,
-         {{}, C::dcOldLength700}},
-        {"EditRampWaterLineLeft",
-         c ? "Top edge to water line (CTR 11.4b,h), left side (m)"
-           : "Top edge to water line (W 10.02b,h), left side (m)",
-         tx, t, j, {}, 5, 102, 84, 4, {{}, C::dcWaterLine}},
-        {"EditRampWaterLineRight", "Right side (m)", tx, t, j, {}, 6, 103, 84, 4,
-         {{}, C::dcWaterLine}},
-        {"EditRampLengthUnderWater680",
-         c ? "Length underwater from 7.00m line (CTR 11.4c)   (m)"
-           : "Length underwater from 7.00m line (W 10.02c)   (m)",
-         tx, t, j, {}, 7, 104, 54, 4, {{}, C::dcUnderWater}},
-        {"EditDiagonalDeviation", "Diagonal measurement (cm)", tx, t, j, {}, 10, 107, 54, 3,
-         {{}, C::dcOldDeviation}},
-        {"EditCenterDeviation", "Center measurement (cm)", tx, t, j, {}, 11, 108, 54, 3,
-         {{}, C::dcOldDeviation}},
-        {"EditMaxDeviationPoint", "Max deviation point from top of jump (m)", tx, t, j, {}, 12,
-         109, 54, 4, {{}, C::dcOldDeviation}},
-        {"ComboBoxOKXNAApronUnderWater",
-         c ? "Apron under water (CTR 11.4g)" : "Apron under water (W 10.02g)", ck, t, j, {}, 14,
-         111, 50},
-        {"ComboBoxOKXNAApronFullLength",
-         c ? "Apron full length (CTR 11.4g)" : "Apron full length (W 10.02g)", ck, t, j, {}, 15,
-         112, 50},
-        {"ComboBoxOKXNASightingLine",
-         c ? "Sighting line (CTR 11.4i)" : "Sighting line (W 10.02i)", ck, t, j, {}, 16, 113, 50},
-        {"ComboBoxOKXNASecureAnchoring",
-         c ? "Secure anchoring (CTR 11.4i)" : "Secure anchoring (W 10.02i)", ck, t, j, {}, 17, 114,
-         50},
-        {"EditRampHeight",
-         c ? "Apron Angle  (CTR 11.4k) Jump height (m)" : "Apron Angle  (W 10.02k) Jump height (m)",
-         tx, t, j, {}, 22, 119, 50, 4, {{}, C::dcApron}},
-        {"EditApronLength", "Length of edge of apron from top corner to water (m)", tx, t, j, {},
-         23, 120, 50, 4, {{}, C::dcApron}},
-        {"EditApronRatio", "ratio of Length/height (min:0.5, max:0.883)", tx, t, j, {}, 25, 122,
-         20, 5, {{}, C::dcNone, dvBoth, ffComputed}},
+    AddRows(out, dtJump, dsJumpRamp, {
+        {.name = "EditRampWidthAtTop",
+         .caption = c ? "Width (CTR 11.4a) at top (m)" : "Width (W 10.02a) at top (m)", .offset = 1,
+         .fixedLine = 98, .column = 54, .width = 4, .check = dcRampWidth},
+        {.name = "EditRampWidthAtBottom", .caption = "at bottom (m)", .offset = 2, .fixedLine = 99,
+         .column = 54, .width = 4, .check = dcRampWidth},
+        {.name = "EditRampLength650Left",
+         .caption = c ? std::string_view(kCableLine650)
+                      : "Top edge to 6.50m line (W 10.02b,h), left side (m)",
+         .offset = 3, .fixedLine = 100, .column = 54, .width = 4, .check = dcLength650},
+        {.name = "EditRampLength650Right", .caption = "Right side (m)", .offset = 4,
+         .fixedLine = 101, .column = 54, .width = 4, .check = dcLength650},
+        {.name = "EditRampLength700Left",
+         .caption = c ? std::string_view(kCableLine700)
+                      : "Top edge to 7,00m line (W 10.02b,h), left side (m)",
+         .offset = 3, .fixedLine = 100, .column = 84, .width = 4, .check = dcOldLength700},
+        {.name = "EditRampLength700Right", .caption = "Right side (m)", .offset = 4,
+         .fixedLine = 101, .column = 84, .width = 4, .check = dcOldLength700},
+        {.name = "EditRampWaterLineLeft",
+         .caption = c ? "Top edge to water line (CTR 11.4b,h), left side (m)"
+                      : "Top edge to water line (W 10.02b,h), left side (m)",
+         .offset = 5, .fixedLine = 102, .column = 84, .width = 4, .check = dcWaterLine},
+        {.name = "EditRampWaterLineRight", .caption = "Right side (m)", .offset = 6,
+         .fixedLine = 103, .column = 84, .width = 4, .check = dcWaterLine},
+        {.name = "EditRampLengthUnderWater680",
+         .caption = c ? "Length underwater from 7.00m line (CTR 11.4c)   (m)"
+                      : "Length underwater from 7.00m line (W 10.02c)   (m)",
+         .offset = 7, .fixedLine = 104, .column = 54, .width = 4, .check = dcUnderWater},
+        {.name = "EditDiagonalDeviation", .caption = "Diagonal measurement (cm)", .offset = 10,
+         .fixedLine = 107, .column = 54, .width = 3, .check = dcOldDeviation},
+        {.name = "EditCenterDeviation", .caption = "Center measurement (cm)", .offset = 11,
+         .fixedLine = 108, .column = 54, .width = 3, .check = dcOldDeviation},
+        {.name = "EditMaxDeviationPoint", .caption = "Max deviation point from top of jump (m)",
+         .offset = 12, .fixedLine = 109, .column = 54, .width = 4, .check = dcOldDeviation},
+        {.name = "ComboBoxOKXNAApronUnderWater",
+         .caption = c ? "Apron under water (CTR 11.4g)" : "Apron under water (W 10.02g)",
+         .kind = fkChecklist, .offset = 14, .fixedLine = 111, .column = 50},
+        {.name = "ComboBoxOKXNAApronFullLength",
+         .caption = c ? "Apron full length (CTR 11.4g)" : "Apron full length (W 10.02g)",
+         .kind = fkChecklist, .offset = 15, .fixedLine = 112, .column = 50},
+        {.name = "ComboBoxOKXNASightingLine",
+         .caption = c ? "Sighting line (CTR 11.4i)" : "Sighting line (W 10.02i)",
+         .kind = fkChecklist, .offset = 16, .fixedLine = 113, .column = 50},
+        {.name = "ComboBoxOKXNASecureAnchoring",
+         .caption = c ? "Secure anchoring (CTR 11.4i)" : "Secure anchoring (W 10.02i)",
+         .kind = fkChecklist, .offset = 17, .fixedLine = 114, .column = 50},
+        {.name = "EditRampHeight",
+         .caption = c ? "Apron Angle  (CTR 11.4k) Jump height (m)"
+                      : "Apron Angle  (W 10.02k) Jump height (m)",
+         .offset = 22, .fixedLine = 119, .column = 50, .width = 4, .check = dcApron},
+        {.name = "EditApronLength",
+         .caption = "Length of edge of apron from top corner to water (m)", .offset = 23,
+         .fixedLine = 120, .column = 50, .width = 4, .check = dcApron},
+        {.name = "EditApronRatio", .caption = "ratio of Length/height (min:0.5, max:0.883)",
+         .offset = 25, .fixedLine = 122, .column = 20, .width = 5, .flags = ffComputed},
     });
 }
 
@@ -389,24 +417,33 @@ void AddRampSetting(std::vector<TDossierFieldDef> &out, std::vector<std::string>
 
 void AddVideoJump(std::vector<TDossierFieldDef> &out)
 {
-    constexpr T t = T::dtMeasurement;
-    constexpr S v = S::dsVideoJump;
-    constexpr K tx = K::fkText;
-    Add(out, {
-        {"Edit40mSurveyX", "40 m buoy, survey X", tx, t, v, {}, 3, 87, 19, 6},
-        {"Edit40mSurveyY", "40 m buoy, survey Y", tx, t, v, {}, 3, 87, 31, 6},
-        {"Edit40mVideoX", "40 m buoy, video X", tx, t, v, {}, 4, 88, 19, 6},
-        {"Edit40mVideoY", "40 m buoy, video Y", tx, t, v, {}, 4, 88, 31, 6},
-        {"Edit3rdSurveyX", "Third buoy, survey X", tx, t, v, {}, 3, 87, 63, 6},
-        {"Edit3rdSurveyY", "Third buoy, survey Y", tx, t, v, {}, 3, 87, 75, 6},
-        {"Edit3rdVideoX", "Third buoy, video X", tx, t, v, {}, 4, 88, 63, 6},
-        {"Edit3rdVideoY", "Third buoy, video Y", tx, t, v, {}, 4, 88, 75, 6},
-        {"Edit60mSurveyX", "60 m buoy, survey X", tx, t, v, {}, 7, 91, 19, 6},
-        {"Edit60mSurveyY", "60 m buoy, survey Y", tx, t, v, {}, 7, 91, 31, 6},
-        {"Edit60mVideoX", "60 m buoy, video X", tx, t, v, {}, 8, 92, 19, 6},
-        {"Edit60mVideoY", "60 m buoy, video Y", tx, t, v, {}, 8, 92, 31, 6},
-        {"ComboBoxJumpSystem", "Jump system manufacturer :", K::fkChoice, t, v, {}, 10, 94, 36,
-         20, {kJumpSystem}},
+    AddRows(out, dtMeasurement, dsVideoJump, {
+        {.name = "Edit40mSurveyX", .caption = "40 m buoy, survey X", .offset = 3, .fixedLine = 87,
+         .column = 19, .width = 6},
+        {.name = "Edit40mSurveyY", .caption = "40 m buoy, survey Y", .offset = 3, .fixedLine = 87,
+         .column = 31, .width = 6},
+        {.name = "Edit40mVideoX", .caption = "40 m buoy, video X", .offset = 4, .fixedLine = 88,
+         .column = 19, .width = 6},
+        {.name = "Edit40mVideoY", .caption = "40 m buoy, video Y", .offset = 4, .fixedLine = 88,
+         .column = 31, .width = 6},
+        {.name = "Edit3rdSurveyX", .caption = "Third buoy, survey X", .offset = 3, .fixedLine = 87,
+         .column = 63, .width = 6},
+        {.name = "Edit3rdSurveyY", .caption = "Third buoy, survey Y", .offset = 3, .fixedLine = 87,
+         .column = 75, .width = 6},
+        {.name = "Edit3rdVideoX", .caption = "Third buoy, video X", .offset = 4, .fixedLine = 88,
+         .column = 63, .width = 6},
+        {.name = "Edit3rdVideoY", .caption = "Third buoy, video Y", .offset = 4, .fixedLine = 88,
+         .column = 75, .width = 6},
+        {.name = "Edit60mSurveyX", .caption = "60 m buoy, survey X", .offset = 7, .fixedLine = 91,
+         .column = 19, .width = 6},
+        {.name = "Edit60mSurveyY", .caption = "60 m buoy, survey Y", .offset = 7, .fixedLine = 91,
+         .column = 31, .width = 6},
+        {.name = "Edit60mVideoX", .caption = "60 m buoy, video X", .offset = 8, .fixedLine = 92,
+         .column = 19, .width = 6},
+        {.name = "Edit60mVideoY", .caption = "60 m buoy, video Y", .offset = 8, .fixedLine = 92,
+         .column = 31, .width = 6},
+        {.name = "ComboBoxJumpSystem", .caption = "Jump system manufacturer :", .kind = fkChoice,
+         .offset = 10, .fixedLine = 94, .column = 36, .width = 20, .choices = kJumpSystem},
     });
 }
 
@@ -437,11 +474,12 @@ TDossierFormDef MakeOlderForm(bool cableski)
     AddRampSetting(form.fields, rampNames[cableski ? 1 : 0], cableski);
     AddVideoJump(form.fields);
     if (!cableski) {
-        TDossierFieldDef mode = Def({"ComboBoxSpeedControlTrickMode",
-                                     "Speed control mode for tricks (if applicable):",
-                                     K::fkChoice, T::dtNotice, kFix, {}, 0, 0, 0, 24,
-                                     {kTrickMode, C::dcNone, dvBoth, ffNoticeOnly, 19, 33}});
-        form.fields.push_back(mode);
+        AddRows(form.fields, dtNotice, dsFixed, {
+            {.name = "ComboBoxSpeedControlTrickMode",
+             .caption = "Speed control mode for tricks (if applicable):", .kind = fkChoice,
+             .width = 24, .choices = kTrickMode, .flags = ffNoticeOnly, .noticeLine = 19,
+             .noticeColumn = 33},
+        });
     }
     return form;
 }

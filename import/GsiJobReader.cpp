@@ -1,5 +1,6 @@
 #include "GsiJobReader.h"
 
+#include "AngleUnits.h"
 #include "AsciiText.h"
 #include "LineText.h"
 #include "NumberText.h"
@@ -76,7 +77,7 @@ std::string ReadAngle(const TGsiWord &word, TJobAngle &angle)
         }
         return "word " + std::to_string(word.index) + " holds minutes or seconds of 60 or more";
     case '5':
-        angle = {Scaled(*raw, 4) * 2 * 3.1415926535897932385L / 6400, auRadians};
+        angle = {Scaled(*raw, 4) * 2 * kPi / 6400, auRadians};
         return {};
     default:
         return "word " + std::to_string(word.index) + " has the angle unit digit '" + word.unit

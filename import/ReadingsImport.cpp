@@ -1,6 +1,7 @@
 #include "ReadingsImport.h"
 
 #include "AngleUnits.h"
+#include "CourseTypeTable.h"
 #include "PointsHomo.h"
 #include "PointsHomoNames.h"
 
@@ -86,7 +87,7 @@ long double Mean(const std::vector<long double> &values)
 
 std::string ImportRefusal(THomoMode mode, TCourseType courseType)
 {
-    if (courseType == ctDirectMethodTables || mode == hmTables)
+    if (CourseTypeInfo(courseType).meterTables || mode == hmTables)
         return "readings of a recorded job cannot be imported into meter tables";
     if (mode == hmXY || mode == hmGPS)
         return "the element takes coordinates, not the angles of a recorded job";

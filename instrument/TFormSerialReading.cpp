@@ -1,6 +1,7 @@
 #include "TFormSerialReading.h"
 
 #include "EnumComPorts.h"
+#include "InstrumentSettingsKeys.h"
 #include "TFileText.h"
 #include "TSerialError.h"
 #include "TheoEscapes.h"
@@ -33,12 +34,6 @@
 namespace zandavo {
 
 namespace {
-
-const QString kGroup = QStringLiteral("SerialReading");
-const QString kTheodoliteKey = QStringLiteral("SerialReading/Theodolite");
-const QString kPortKey = QStringLiteral("SerialReading/Port");
-const QString kGeometryKey = QStringLiteral("SerialReading/Geometry");
-const QString kNextRowKey = QStringLiteral("SerialReading/NextRow");
 
 // Readings the list keeps (the oldest go).
 constexpr int kReadingListLimit = 500;
@@ -249,18 +244,18 @@ QString TFormSerialReading::ChosenTheodolite() const
 
 void TFormSerialReading::RestoreState()
 {
-    const QByteArray place = m_settings.value(kGeometryKey).toByteArray();
+    const QByteArray place = m_settings.value(kSettingSerialGeometry).toByteArray();
     if (place.isEmpty() || !restoreGeometry(place))
         PlaceOverMainWindowCorner();
-    const QString theodolite = m_settings.value(kTheodoliteKey).toString();
+    const QString theodolite = m_settings.value(kSettingSerialTheodolite).toString();
     {
         const QSignalBlocker quiet(m_theodolites);
         m_theodolites->setCurrentIndex(
             theodolite.isEmpty() ? -1 : m_theodolites->findText(theodolite, Qt::MatchFixedString));
     }
-    m_nextRow->setChecked(m_settings.value(kNextRowKey, 0).toInt() != 0);
+    m_nextRow->setChecked(m_settings.value(kSettingSerialNextRow, 0).toInt() != 0);
     const QSignalBlocker quiet(m_ports);
-    m_ports->setEditText(m_settings.value(kPortKey).toString());
+    m_ports->setEditText(m_settings.value(kSettingSerialPort).toString());
 }
 
 void TFormSerialReading::PlaceOverMainWindowCorner()
@@ -286,10 +281,10 @@ void TFormSerialReading::PlaceOverMainWindowCorner()
 
 void TFormSerialReading::StoreState()
 {
-    m_settings.setValue(kTheodoliteKey, ChosenTheodolite());
-    m_settings.setValue(kPortKey, m_ports->currentText());
-    m_settings.setValue(kNextRowKey, m_nextRow->isChecked() ? 1 : 0);
-    m_settings.setValue(kGeometryKey, saveGeometry());
+    m_settings.setValue(kSettingSerialTheodolite, ChosenTheodolite());
+    m_settings.setValue(kSettingSerialPort, m_ports->currentText());
+    m_settings.setValue(kSettingSerialNextRow, m_nextRow->isChecked() ? 1 : 0);
+    m_settings.setValue(kSettingSerialGeometry, saveGeometry());
 }
 
 void TFormSerialReading::ResetToIdle()

@@ -44,8 +44,6 @@ public:
     void ApplyProxy();
     QNetworkReply *Get(const QUrl &url);
 
-    QNetworkAccessManager &Manager() { return m_manager; }
-
 private:
     TNetSettings &m_settings;
     QNetworkAccessManager m_manager;

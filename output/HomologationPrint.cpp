@@ -22,9 +22,6 @@ namespace zandavo {
 
 namespace {
 
-constexpr int kPdfResolution = 600;
-constexpr double kMmPerInch = 25.4;
-
 TPrintFont Arial(double points, QColor colour = Qt::black) { return {ArialFont(points), colour}; }
 
 QPageLayout::Orientation QtOrientation(TPageOrientation orientation)

@@ -12,6 +12,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "PrintUnits.h"
+
 class QBuffer;
 class QPainter;
 class QPrinter;
@@ -90,7 +92,6 @@ public:
     THomologationPrint(const THomologationPrint &) = delete;
     THomologationPrint &operator=(const THomologationPrint &) = delete;
 
-    TPrintTarget Target() const { return m_target; }
     // The job name (printer) or the document title (PDF); set before BeginDoc.
     QString Title() const { return m_title; }
     void SetTitle(const QString &title) { m_title = title; }
@@ -178,7 +179,6 @@ private:
     // The top of the printable area below the top of the sheet, in device pixels.
     int PrintableTopPixels() const;
     int PdfResolution() const;
-    void OpenDevice();
     void SetUpPage(TPageOrientation orientation);
     void UpdateScale();
     void CloseOnDestruction() noexcept;
@@ -200,7 +200,7 @@ private:
     int m_pageTotal = 0;
     QString m_footerCaption; // the title of the page's header
     TPageOrientation m_orientation = TPageOrientation::Portrait;
-    double m_pixelsPerMm = 600 / 25.4;
+    double m_pixelsPerMm = kPdfResolution / kMmPerInch;
     QPointF m_pen;
     std::vector<TPrintItem> *m_recorder = nullptr;
     int m_uncaughtAtStart = 0;

@@ -119,13 +119,6 @@ void PrintElementDocument(const TPrintDestination &destination, const THomologat
              [&](THomologationPrint &page) { PrintElementTo(page, element, settings); });
 }
 
-void PrintSketchDocument(const TPrintDestination &destination, const THomologationElement &element,
-                         const TPrintSettings &settings)
-{
-    Document(destination, TFileText::ToDisplay(element.ElementCaption()),
-             [&](THomologationPrint &page) { PrintSketchTo(page, element, settings); });
-}
-
 void PrintFileDocument(const TPrintDestination &destination, const THomologationDossier &dossier,
                        const std::vector<int> &indices, const TPrintSettings &settings,
                        bool sketches)

@@ -58,9 +58,6 @@ struct TPrintDestination {
 // One document with the element alone, titled with its caption.
 void PrintElementDocument(const TPrintDestination &destination, const THomologationElement &element,
                           const TPrintSettings &settings);
-// One document with the element's sketch page alone.
-void PrintSketchDocument(const TPrintDestination &destination, const THomologationElement &element,
-                         const TPrintSettings &settings);
 // One document with the elements of the file at the given list positions, in list order, titled
 // with the file title; elements print their sketch page alone when sketches is set.
 void PrintFileDocument(const TPrintDestination &destination, const THomologationDossier &dossier,

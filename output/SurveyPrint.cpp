@@ -10,6 +10,7 @@
 #include <numeric>
 #include <vector>
 
+#include "CourseTypeTable.h"
 #include "HomologationPrint.h"
 #include "LocaleTexts.h"
 #include "MesuresHomo.h"
@@ -202,7 +203,7 @@ void TSurveyLayout::Run()
     for (const auto *rows : {&m_points, &m_measures})
         for (const TPlacedRow &r : *rows)
             lastPage = std::max(lastPage, r.page);
-    if (m_element.courseType == ctAudioSlalom)
+    if (CourseTypeInfo(m_element.courseType).audioRopes)
         PlaceRopeTable(lastPage);
     for (int page = 1; page <= std::max(lastPage, m_ropePage); ++page) {
         GoToPage(page);
@@ -513,12 +514,12 @@ void TSurveyLayout::Notes()
         "beside a circle: error circle above 0.10 m. A bar under a reading: 0.5 mm for "
         "every change after the first. Lengths in metres; angles in degrees (\u00B0) "
         "unless the column says otherwise."));
-    const TCourseType c = m_element.courseType;
+    const TCourseTypeInfo &row = CourseTypeInfo(m_element.courseType);
     QStringList options;
-    if (c >= ctDirectMethodTables)
+    if (row.jumpDirection)
         options << Tr(QT_TRANSLATE_NOOP("zandavo::SurveyPrint", "Jump direction: %1"))
                        .arg(TUserTexts::Text(JumpDirectionListKey(m_element.jumpDirection)));
-    if (c == ctCableski || c == ctCableski4)
+    if (row.cableDirection)
         options << Tr(QT_TRANSLATE_NOOP("zandavo::SurveyPrint", "Cable direction: %1"))
                        .arg(TUserTexts::Text(CableDirectionListKey(m_element.cableDirection)));
     if (m_element.mode == hmPolar || m_element.mode == hmXY)
@@ -560,8 +561,7 @@ void TSurveyLayout::Notes()
 
 void TSurveyLayout::Sketch()
 {
-    const TCourseType c = m_element.courseType;
-    if (c == ctClassicSlalom8 || c == ctDisabledSlalom8 || c == ctCableski) {
+    if (CourseTypeInfo(m_element.courseType).sketchPage == TSketchPage::LandscapePage) {
         m_page.EndPage();
         PrintSketchPage(m_page, m_element, m_content.caption, m_content.decimalSeparator);
         return;

@@ -1,5 +1,7 @@
 #include "SurveySketch.h"
 
+#include "PrintUnits.h"
+
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPaintDevice>
@@ -13,6 +15,7 @@
 #include <optional>
 
 #include "AngleUnits.h"
+#include "CourseTypeTable.h"
 #include "ExactPlaces.h"
 #include "HomologationPrint.h"
 #include "MesuresHomo.h"
@@ -32,7 +35,6 @@ namespace zandavo {
 
 namespace {
 
-constexpr double kMmPerInch = 25.4;
 constexpr long double kDrawnPerMetre = 10; // millimetres of paper for one metre of deviation
 
 // Points whose label sides are exchanged in the mirrored layout: set A for the extent of the
@@ -235,16 +237,7 @@ TSurveySketch::TSurveySketch(const TSurveyElement &element, char decimalSeparato
 
 bool TSurveySketch::Mirrored() const
 {
-    switch (m_element.courseType) {
-    case ctDirectMethodTables:
-    case ctIndirectMethodTables:
-    case ctVideoJump:
-        return m_element.jumpDirection == 1;
-    case ctBarefootVideoJump:
-        return m_element.jumpDirection == 0;
-    default:
-        return false;
-    }
+    return IsJumpMirrored(m_element.courseType, m_element.jumpDirection);
 }
 
 long double TSurveySketch::SketchLabelY(int index) const
@@ -252,8 +245,7 @@ long double TSurveySketch::SketchLabelY(int index) const
     if (index < 0 || index >= kPointCount)
         return 0;
     long double y = PointsHomo[index].labelY;
-    const TCourseType c = m_element.courseType;
-    if ((c == ctCableski || c == ctCableski4) && m_element.cableDirection == 1
+    if (CourseTypeInfo(m_element.courseType).cableDirection && m_element.cableDirection == 1
         && index >= kPointCableskiS1 && index <= kPointCableskiS6)
         y = -y;
     if (Mirrored()) {
@@ -399,9 +391,9 @@ std::optional<TSurveySketch::TPlanFrame> TSurveySketch::PlanFrame(const QPaintDe
     }
     if (minX > maxX)
         return std::nullopt;
-    if (c == ctClassicTrick) {
-        minY = -10;
-        maxY = 10;
+    if (const long double half = CourseTypeInfo(c).sketchHalfWidth; half > 0) {
+        minY = -half;
+        maxY = half;
     }
 
     frame.th = std::abs(metrics.height());
@@ -774,9 +766,7 @@ void PrintSketchPage(THomologationPrint &page, const TSurveyElement &element,
 {
     page.StartPage(TPageOrientation::Landscape);
     page.PrintHeader(caption);
-    const TCourseType c = element.courseType;
-    const int fontSize =
-        c == ctClassicSlalom8 || c == ctDisabledSlalom8 ? 9 : (c == ctCableski ? 10 : 12);
+    const int fontSize = CourseTypeInfo(element.courseType).sketchFontSize;
     // Inside the printable area, so that a printer's margins cannot cut the sketch.
     const QRect area(page.XPixels(12), page.YPixels(24),
                      std::min(page.PhysicalWidthPixels(), page.PrintableWidthPixels())

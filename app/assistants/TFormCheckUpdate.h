@@ -39,7 +39,6 @@ public:
     void Download();
     void Install();
 
-    QString LatestVersion() const { return m_latest; }
     QString InstallerToStart() const { return m_installerToStart; }
 
     QPushButton *checkButton = nullptr;

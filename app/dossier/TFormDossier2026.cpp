@@ -1,6 +1,5 @@
 #include "TFormDossier2026.h"
 
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -37,6 +36,7 @@
 #include "SiteCodes.h"
 #include "TBusyCursor.h"
 #include "TDateText.h"
+#include "TDossierChoiceBox.h"
 #include "TFileText.h"
 #include "TSiteCodeBox.h"
 #include "TStorableTextGuard.h"
@@ -176,17 +176,22 @@ void TFormDossier2026::BuildTabs()
         if (!any)
             continue;
         // Only the first page is made now; the others when first shown (showing an element
-        // stays quick).
+        // stays quick). A page is made inside its scroll area: made apart and moved in, every
+        // control of it would take the editor's font anew.
+        QScrollArea *scroll = AddScrollTab(tr(t.caption));
         if (t.tab == TDossierTab::dtCompetition)
-            AddScrollTab(tr(t.caption), BuildFieldPage(t.tab));
+            scroll->setWidget(BuildFieldPage(t.tab, scroll->viewport()));
         else
-            m_pendingPages.emplace(AddScrollTab(tr(t.caption), nullptr),
-                                   [this, tab = t.tab] { return BuildFieldPage(tab); });
+            m_pendingPages.emplace(scroll, [this, tab = t.tab, scroll] {
+                return BuildFieldPage(tab, scroll->viewport());
+            });
     }
     // The older form shows its ramp setting on the jump page.
-    if (!older)
-        m_pendingPages.emplace(AddScrollTab(tr("&Ramp setting"), nullptr),
-                               [this] { return BuildRampSetting(); });
+    if (!older) {
+        QScrollArea *scroll = AddScrollTab(tr("&Ramp setting"));
+        m_pendingPages.emplace(scroll,
+                               [this, scroll] { return BuildRampSetting(scroll->viewport()); });
+    }
     m_tabs->addTab(BuildRemarks(), tr("&Remarks"));
     m_tabs->addTab(BuildNotice(), tr("&Notice"));
     m_tabs->addTab(BuildDossier(), tr("&Dossier"));
@@ -225,11 +230,9 @@ void TFormDossier2026::BuildTabs()
     UpdateNavigation();
 }
 
-QScrollArea *TFormDossier2026::AddScrollTab(const QString &caption, QWidget *page)
+QScrollArea *TFormDossier2026::AddScrollTab(const QString &caption)
 {
     auto *scroll = new QScrollArea(m_tabs);
-    if (page)
-        scroll->setWidget(page);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     m_tabs->addTab(scroll, caption);
@@ -237,9 +240,9 @@ QScrollArea *TFormDossier2026::AddScrollTab(const QString &caption, QWidget *pag
     return scroll;
 }
 
-QWidget *TFormDossier2026::BuildFieldPage(TDossierTab tab)
+QWidget *TFormDossier2026::BuildFieldPage(TDossierTab tab, QWidget *parent)
 {
-    auto *page = new QWidget;
+    auto *page = new QWidget(parent);
     auto *grid = new QGridLayout(page);
     grid->setColumnStretch(1, 1);
     int row = 0;
@@ -286,7 +289,7 @@ QWidget *TFormDossier2026::BuildFieldPage(TDossierTab tab)
         auto *group = new QGroupBox(tr("Ramp setting"), page);
         auto *inner = new QVBoxLayout(group);
         inner->setContentsMargins(0, 0, 0, 0);
-        inner->addWidget(BuildRampSetting());
+        inner->addWidget(BuildRampSetting(group));
         grid->addWidget(group, row++, 0, 1, 2);
     }
     grid->setRowStretch(row, 1);
@@ -296,7 +299,8 @@ QWidget *TFormDossier2026::BuildFieldPage(TDossierTab tab)
 void TFormDossier2026::BuildRounds(QGridLayout *grid, int row)
 {
     auto *group =
-        new QGroupBox(tr("Homologator's and Chief Judge recommendation to Tournament Council"));
+        new QGroupBox(tr("Homologator's and Chief Judge recommendation to Tournament Council"),
+                      grid->parentWidget());
     auto *rounds = new QGridLayout(group);
     // Rounds down, events across: three choices side by side fit a narrow pane.
     const char *events[] = {"Slalom", "Tricks", "Jump"};
@@ -366,7 +370,7 @@ QWidget *TFormDossier2026::MakeControl(int field, QWidget *parent)
     case TDossierFieldKind::fkChoice:
     case TDossierFieldKind::fkChecklist:
     case TDossierFieldKind::fkListChoice: {
-        auto *combo = new QComboBox(parent);
+        auto *combo = new TDossierChoiceBox(parent);
         for (const std::string_view choice : m_form->Choices(field))
             combo->addItem(TFileText::ToDisplay(choice));
         // Sized from the span, growing with the page; the list shows the choices in full.
@@ -376,10 +380,6 @@ QWidget *TFormDossier2026::MakeControl(int field, QWidget *parent)
                                         : f.kind == TDossierFieldKind::fkListChoice
                                             ? 26
                                             : std::min(f.width, 26));
-        int widest = 0;
-        for (int c = 0; c < combo->count(); ++c)
-            widest = std::max(widest, metrics.horizontalAdvance(combo->itemText(c)));
-        combo->view()->setMinimumWidth(widest + 4 * digit);
         if (f.kind == TDossierFieldKind::fkChecklist)
             combo->setMaximumWidth(combo->minimumSizeHint().width());
         if (f.kind == TDossierFieldKind::fkChoice) {
@@ -412,9 +412,9 @@ QWidget *TFormDossier2026::MakeControl(int field, QWidget *parent)
     return control;
 }
 
-QWidget *TFormDossier2026::BuildRampSetting()
+QWidget *TFormDossier2026::BuildRampSetting(QWidget *parent)
 {
-    auto *page = new QWidget;
+    auto *page = new QWidget(parent);
     auto *grid = new QGridLayout(page);
     const QFontMetrics metrics(font());
     const int valueWidth = metrics.horizontalAdvance(QStringLiteral("00.00000")) + 12;
@@ -455,7 +455,7 @@ QWidget *TFormDossier2026::BuildRampSetting()
 
 QWidget *TFormDossier2026::BuildRemarks()
 {
-    auto *page = new QWidget;
+    auto *page = new QWidget(m_tabs);
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(new QLabel(tr("HOMOLOGATOR'S REMARKS"), page));
     const auto memo = [&](TDossierMemo m, QWidget *parent) {
@@ -486,7 +486,7 @@ QWidget *TFormDossier2026::BuildRemarks()
 
 QWidget *TFormDossier2026::BuildNotice()
 {
-    auto *page = new QWidget;
+    auto *page = new QWidget(m_tabs);
     auto *layout = new QVBoxLayout(page);
     for (int i = 0; i < m_form->FieldCount(); ++i) {
         if (m_form->Field(i).tab != TDossierTab::dtNotice || !m_form->Shown(i))
@@ -542,7 +542,7 @@ QWidget *TFormDossier2026::BuildNotice()
 
 QWidget *TFormDossier2026::BuildDossier()
 {
-    auto *page = new QWidget;
+    auto *page = new QWidget(m_tabs);
     auto *layout = new QVBoxLayout(page);
     auto *fontButton = new QPushButton(tr("Font..."), page);
     fontButton->setObjectName(QStringLiteral("ButtonPoliceDossier"));

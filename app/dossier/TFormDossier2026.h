@@ -50,13 +50,10 @@ public:
     QTabWidget *Tabs() const { return m_tabs; }
     QPlainTextEdit *MemoEdit(TDossierMemo memo) const { return m_memos[memo]; }
     QPlainTextEdit *DossierView() const { return m_dossierView; }
-    QPlainTextEdit *NoticeView() const { return m_noticeView; }
     QLabel *RatioCaption(TRampRow row);
     QLabel *Heading() const { return m_heading; }
     QLabel *WarningLabel() const { return m_warning; }
     TSiteCodeBox *SiteCodes() const { return m_siteCodes; }
-    QFont DossierFont() const { return m_dossierFont; }
-    QFont NoticeFont() const { return m_noticeFont; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -64,10 +61,11 @@ protected:
 
 private:
     void BuildTabs();
-    QScrollArea *AddScrollTab(const QString &caption, QWidget *page);
-    QWidget *BuildFieldPage(TDossierTab tab);
+    QScrollArea *AddScrollTab(const QString &caption);
+    // A page is made in the widget that will hold it.
+    QWidget *BuildFieldPage(TDossierTab tab, QWidget *parent);
     void BuildRounds(QGridLayout *grid, int row);
-    QWidget *BuildRampSetting();
+    QWidget *BuildRampSetting(QWidget *parent);
     QWidget *BuildRemarks();
     QWidget *BuildNotice();
     QWidget *BuildDossier();

@@ -1,7 +1,5 @@
 #include "grid/TStringGridModel.h"
 
-#include <QFont>
-
 #include <algorithm>
 
 namespace zandavo {
@@ -79,26 +77,6 @@ void TStringGridModel::SetRowCount(int count)
     }
 }
 
-void TStringGridModel::SetFixedCols(int count)
-{
-    count = std::clamp(count, 0, 1);
-    if (count == m_fixedCols)
-        return;
-    beginResetModel();
-    m_fixedCols = count;
-    endResetModel();
-}
-
-void TStringGridModel::SetFixedRows(int count)
-{
-    count = std::clamp(count, 0, 1);
-    if (count == m_fixedRows)
-        return;
-    beginResetModel();
-    m_fixedRows = count;
-    endResetModel();
-}
-
 bool TStringGridModel::IsInside(int col, int row) const
 {
     return col >= 0 && row >= 0 && col < m_colCount && row < m_rowCount;
@@ -155,16 +133,6 @@ void TStringGridModel::SetCells(int col, int row, const QString &text)
     NotifyChanged(col, row, {Qt::DisplayRole, Qt::EditRole});
 }
 
-void TStringGridModel::ClearCells()
-{
-    BeginUpdate();
-    for (int r = 0; r < m_rowCount; ++r) {
-        for (int c = 0; c < m_colCount; ++c)
-            SetCells(c, r, QString());
-    }
-    EndUpdate();
-}
-
 void TStringGridModel::BeginUpdate() { ++m_updateDepth; }
 
 void TStringGridModel::EndUpdate()
@@ -204,8 +172,8 @@ void TStringGridModel::EditFormat(int col, int row, Fn &&fn)
     const TCellFormat before = format;
     fn(format);
     if (format.background == before.background && format.text == before.text
-        && format.alignment == before.alignment && format.bold == before.bold
-        && format.readOnly == before.readOnly && format.hint == before.hint)
+        && format.alignment == before.alignment && format.readOnly == before.readOnly
+        && format.hint == before.hint)
         return;
     if (format.IsDefault())
         m_formats.remove(Key(col, row));
@@ -250,17 +218,6 @@ QColor TStringGridModel::CellTextColor(int col, int row) const
 void TStringGridModel::SetCellTextColor(int col, int row, const QColor &color)
 {
     EditFormat(col, row, [&](TCellFormat &f) { f.text = color; });
-}
-
-bool TStringGridModel::IsCellBold(int col, int row) const
-{
-    const TCellFormat *f = FormatAt(col, row);
-    return f && f->bold;
-}
-
-void TStringGridModel::SetCellBold(int col, int row, bool bold)
-{
-    EditFormat(col, row, [&](TCellFormat &f) { f.bold = bold; });
 }
 
 QString TStringGridModel::CellHint(int col, int row) const
@@ -353,13 +310,6 @@ QVariant TStringGridModel::data(const QModelIndex &index, int role) const
         const QColor c = CellTextColor(col, row);
         return c.isValid() ? QVariant(c) : QVariant();
     }
-    case Qt::FontRole:
-        if (IsCellBold(col, row)) {
-            QFont f;
-            f.setBold(true);
-            return f;
-        }
-        return {};
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(CellAlignment(col, row));
     default:

@@ -13,7 +13,7 @@ namespace zandavo {
 // and column included. Qt's side of the model shows the non-fixed cells; the fixed row and column
 // become the view's header sections.
 //
-// Cells carry optional formats (background, text colour, bold, alignment, read-only) kept sparse,
+// Cells carry optional formats (background, text colour, alignment, read-only) kept sparse,
 // so an editor can colour single cells cheaply. Programmatic changes (SetCells and friends) emit
 // one dataChanged per cell, or one for the whole batch between BeginUpdate and EndUpdate. Changes
 // made by the user through the view's in-place editor emit UserChanged.
@@ -32,8 +32,6 @@ public:
     void SetRowCount(int count);
     int FixedCols() const { return m_fixedCols; }
     int FixedRows() const { return m_fixedRows; }
-    void SetFixedCols(int count);
-    void SetFixedRows(int count);
 
     bool IsInside(int col, int row) const;
     bool IsFixed(int col, int row) const { return col < m_fixedCols || row < m_fixedRows; }
@@ -43,8 +41,6 @@ public:
     // What a cell shows: its text without the leading blanks that right-align fixed-width number
     // texts (the view aligns them itself). Fixed cells show their text as it is.
     QString DisplayText(int col, int row) const;
-    // Clears every cell (sizes and formats stay).
-    void ClearCells();
 
     // Coalesces the change notifications of many SetCells calls into one.
     void BeginUpdate();
@@ -62,8 +58,6 @@ public:
     void SetCellBackground(int col, int row, const QColor &color);
     QColor CellTextColor(int col, int row) const;
     void SetCellTextColor(int col, int row, const QColor &color);
-    bool IsCellBold(int col, int row) const;
-    void SetCellBold(int col, int row, bool bold);
     Qt::Alignment CellAlignment(int col, int row) const;
     void SetCellAlignment(int col, int row, Qt::Alignment alignment);
     // The tooltip of a cell (of the fixed row and column: of its header section).
@@ -99,11 +93,10 @@ private:
         QColor text;
         QString hint;
         Qt::Alignment alignment;
-        bool bold = false;
         bool readOnly = false;
         bool IsDefault() const
         {
-            return !background.isValid() && !text.isValid() && alignment == Qt::Alignment() && !bold
+            return !background.isValid() && !text.isValid() && alignment == Qt::Alignment()
                    && !readOnly && hint.isEmpty();
         }
     };

@@ -326,12 +326,6 @@ int TzqStringGrid::Row() const
 
 void TzqStringGrid::SetCurrentCell(int col, int row) { SetSelection(QRect(col, row, 1, 1)); }
 
-void TzqStringGrid::SetSelectionColor(const QColor &color)
-{
-    m_selectionColor = color;
-    viewport()->update();
-}
-
 QLineEdit *TzqStringGrid::ActiveEditor() const
 {
     if (!IsEditing())

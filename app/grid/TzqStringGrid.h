@@ -86,7 +86,6 @@ public:
     void LeaveReadOnlyCell();
 
     QColor SelectionColor() const { return m_selectionColor; }
-    void SetSelectionColor(const QColor &color);
 
     // Looks at the rows of a pasted block before they are written from (left, top): it may change
     // them, and a false answer pastes nothing.

@@ -13,6 +13,7 @@
 #include <array>
 
 #include "AppSettingsKeys.h"
+#include "DesignedSizes.h"
 #include "FileBytes.h"
 #include "IniHomologation.h"
 #include "LineText.h"
@@ -44,9 +45,9 @@ constexpr std::array<int, kOfficialColumnCount> kColumnWidths{33, 85,  151, 120,
 const QColor kSkyBlue(166, 202, 240);
 const QColor kDarkBlue(0, 0, 128);
 
-std::string SettingPath(TElementType kind)
+std::string SettingPath(const THomologationElement &element)
 {
-    return std::string(KindName(kind)) + "/" + kSettingUseOfficialList;
+    return element.SettingsKey() + "/" + kSettingUseOfficialList;
 }
 
 } // namespace
@@ -138,7 +139,7 @@ void TFormJury::LoadSettings()
 {
     bool use = true;
     if (TIniHomologation *ini = Services().ini; ini && Element())
-        use = ini->Store().ReadBool(SettingPath(Element()->Kind()), true);
+        use = ini->Store().ReadBool(SettingPath(*Element()), true);
     {
         const QSignalBlocker blocker(m_checkBoxUseOfficialList);
         m_checkBoxUseOfficialList->setChecked(use);
@@ -152,8 +153,7 @@ void TFormJury::LoadSettings()
 void TFormJury::SaveSettings()
 {
     if (TIniHomologation *ini = Services().ini; ini && Element())
-        ini->Store().WriteBool(SettingPath(Element()->Kind()),
-                               m_checkBoxUseOfficialList->isChecked());
+        ini->Store().WriteBool(SettingPath(*Element()), m_checkBoxUseOfficialList->isChecked());
 }
 
 void TFormJury::LoadFromLines(const std::vector<std::string> &lines)
@@ -209,7 +209,7 @@ void TFormJury::SetColumnWidths(long double scale)
     const int padding = plain.averageCharWidth() * 2;
     for (int c = 0; c < kOfficialColumnCount; ++c) {
         int width = int(kColumnWidths[static_cast<std::size_t>(c)] * m_treeListJury->logicalDpiX()
-                        / 96.0L * scale);
+                        / static_cast<long double>(kLogicalDotsPerInch) * scale);
         width = std::max({width, header.horizontalAdvance(TOfficialsModel::Caption(c)) + padding,
                           m_treeListJury->horizontalHeader()->sectionSizeHint(c)});
         for (int row = 0; row < m_model->rowCount(); ++row) {

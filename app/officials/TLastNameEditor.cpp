@@ -1,5 +1,7 @@
 #include "TLastNameEditor.h"
 
+#include "DesignedSizes.h"
+
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QLineEdit>
@@ -22,7 +24,7 @@ TLastNameEditor::TLastNameEditor(TSuggest suggest, QWidget *parent)
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     addItems(m_suggest(QString()));
-    view()->setMinimumWidth(kDropDownWidth * logicalDpiX() / 96);
+    view()->setMinimumWidth(kDropDownWidth * logicalDpiX() / kLogicalDotsPerInch);
     // Every suggestion the typed text brings is shown as it is: the list does its own matching.
     m_completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
     m_completer->setCaseSensitivity(Qt::CaseInsensitive);

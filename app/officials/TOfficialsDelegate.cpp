@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "DesignedSizes.h"
 #include "OfficialList.h"
 #include "TFileText.h"
 #include "TLastNameEditor.h"
@@ -43,7 +44,7 @@ QComboBox *PickList(QWidget *parent, const QStringList &choices, const QStringLi
     auto *box = new QComboBox(parent);
     for (qsizetype i = 0; i < choices.size(); ++i)
         box->addItem(choices[i], kept.isEmpty() ? QVariant() : QVariant(kept.value(i)));
-    int width = kPickListWidth * box->logicalDpiX() / 96;
+    int width = kPickListWidth * box->logicalDpiX() / kLogicalDotsPerInch;
     for (const QString &c : choices)
         width = std::max(width, box->fontMetrics().horizontalAdvance(c)
                                     + box->fontMetrics().averageCharWidth() * 4);

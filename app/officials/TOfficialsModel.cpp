@@ -210,8 +210,7 @@ QString TOfficialsModel::ShownQualification(const std::string &displayText)
     const int index = QualificationIndex(QualificationCodeOf(displayText));
     if (index <= 0 || QualificationDisplayText(index) != displayText)
         return TFileText::ToDisplay(displayText);
-    const TQualificationInfo &q = Qualifications()[std::size_t(index)];
-    return TFileText::ToDisplay(std::string(q.code) + " -  ")
+    return TFileText::ToDisplay(QualificationCodeOf(displayText) + " -  ")
            + QCoreApplication::translate("OfficialQualification",
                                          kQualificationTexts[std::size_t(index - 1)]);
 }

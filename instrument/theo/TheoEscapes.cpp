@@ -43,11 +43,6 @@ std::optional<char> GroupByte(std::string_view content)
 
 } // namespace
 
-std::string_view ControlName(unsigned char byte)
-{
-    return byte < kControlNames.size() ? kControlNames[byte] : std::string_view();
-}
-
 std::string DecodeEscapes(std::string_view text)
 {
     std::string out;

@@ -15,7 +15,4 @@ std::string DecodeEscapes(std::string_view text);
 // break follows "{LF}"; every other byte stands for itself.
 std::string PrintableForm(std::string_view bytes);
 
-// The name of a control byte 0 to 31 ("NUL".."US").
-std::string_view ControlName(unsigned char byte);
-
 } // namespace zandavo

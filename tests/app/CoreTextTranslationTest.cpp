@@ -120,8 +120,9 @@ TEST_F(CoreTextTranslationTest, PositionGroupsAndQualificationsAreTranslated)
     }
     for (int qualification = 1; qualification < kQualificationCount; ++qualification) {
         const std::string shown = QualificationDisplayText(qualification);
-        EXPECT_TRUE(TOfficialsModel::ShownQualification(shown).endsWith(
-            TFileText::ToDisplay(Qualifications()[std::size_t(qualification)].description) + kMark))
+        EXPECT_EQ(TOfficialsModel::ShownQualification(shown),
+                  TFileText::ToDisplay(QualificationCodeOf(shown) + " -  ") + kMark
+                      + TFileText::ToDisplay(shown.substr(shown.find(" -  ") + 4)) + kMark)
             << shown;
     }
     ASSERT_TRUE(form->NewFile());

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -600,6 +601,22 @@ TEST_F(DossierEditorTest, NavigationButtonsAndPageKeys)
         }
     EXPECT_TRUE(
         editor->DossierView()->toPlainText().startsWith(QStringLiteral("International Water Ski")));
+}
+
+// The country list measures its choices when it opens (not when the form is made): the list still
+// shows the longest country in full.
+TEST_F(DossierEditorTest, ChoiceListOpensAsWideAsItsLongestChoice)
+{
+    OpenNew(etClassicDossier2026);
+    auto *countries = Control<QComboBox>("ComboBoxOrganizingCountry");
+    ASSERT_GT(countries->count(), 100);
+    const QFontMetrics metrics(countries->font());
+    int widest = 0;
+    for (int c = 0; c < countries->count(); ++c)
+        widest = std::max(widest, metrics.horizontalAdvance(countries->itemText(c)));
+    countries->showPopup();
+    EXPECT_GE(countries->view()->minimumWidth(), widest);
+    countries->hidePopup();
 }
 
 } // namespace

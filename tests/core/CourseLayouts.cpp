@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "AngleUnits.h"
+#include "CourseTypeTable.h"
 #include "PointsHomo.h"
 #include "PointsHomoNames.h"
 
@@ -51,7 +52,7 @@ std::vector<TCourseCase> EveryCourseCase()
     std::vector<TCourseCase> cases;
     for (int c = 0; c < kCourseTypeCount; ++c) {
         const auto type = static_cast<TCourseType>(c);
-        const int variants = type == ctClassicSlalom8 || type == ctDisabledSlalom8 ? 3 : 1;
+        const int variants = CourseTypeInfo(type).variants ? 3 : 1;
         for (int v = 0; v < variants; ++v)
             cases.push_back({type, v});
     }

@@ -5,6 +5,7 @@
 
 #include "AngleUnits.h"
 #include "CourseLayouts.h"
+#include "CourseTypeTable.h"
 #include "MesuresHomo.h"
 #include "PointsHomo.h"
 #include "SurveyEditing.h"
@@ -151,7 +152,7 @@ TEST(CourseReadingModes, EveryTypeInEveryModeGivesTheMeasuresOfItsPlaces)
                 if (MesuresHomo[n].kind == mkCircle)
                     continue; // positions given directly have no error triangle to compare
                 EXPECT_NEAR(got.value, want.value, tolerance) << "measure " << n;
-                if (c.courseType == ctVideoJump || c.courseType == ctBarefootVideoJump) {
+                if (FamilyOf(c.courseType) == TCourseFamily::VideoJump) {
                     EXPECT_NEAR(got.value2, want.value2, tolerance) << "measure " << n;
                     EXPECT_NEAR(got.value3, want.value3, tolerance) << "measure " << n;
                 }

@@ -5,6 +5,7 @@
 
 #include "AngleUnits.h"
 #include "CourseLayouts.h"
+#include "CourseTypeTable.h"
 #include "MesuresHomo.h"
 #include "MesuresHomoNames.h"
 #include "PointsHomo.h"
@@ -105,7 +106,7 @@ TEST(CourseEvaluation, RotatedAndTranslatedCourseGivesTheSameMeasures)
                     << "measure " << n;
                 // The video jump frames turn the buoys ahead of the ramp, so their coordinate
                 // listings keep their signs too.
-                if (c.courseType == ctVideoJump || c.courseType == ctBarefootVideoJump) {
+                if (FamilyOf(c.courseType) == TCourseFamily::VideoJump) {
                     EXPECT_NEAR(e.mesureResults[n].value2, reference.mesureResults[n].value2, 1e-9L)
                         << "measure " << n;
                     EXPECT_NEAR(e.mesureResults[n].value3, reference.mesureResults[n].value3, 1e-9L)

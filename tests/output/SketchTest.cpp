@@ -12,6 +12,7 @@
 #include <string>
 
 #include "CourseLayouts.h"
+#include "CourseTypeTable.h"
 #include "MesuresHomo.h"
 #include "PointsHomo.h"
 #include "SurveyResults.h"
@@ -392,10 +393,7 @@ TEST(Sketch, NoTextOverprintsAnotherOrAMark)
     for (const auto &[name, e] : surveys) {
         const TCourseType c = e.courseType;
         for (const TPlace &place : places) {
-            const int font = place.font ? place.font
-                                        : (c == ctClassicSlalom8 || c == ctDisabledSlalom8
-                                               ? 9
-                                               : (c == ctCableski ? 10 : 12));
+            const int font = place.font ? place.font : CourseTypeInfo(c).sketchFontSize;
             ExpectLegible(TSurveySketch(e).CourseItems(*place.device, place.area, font),
                           name + " in the " + place.name);
         }
