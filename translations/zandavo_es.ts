@@ -1900,7 +1900,7 @@ No se puede leer el archivo: %2</translation>
     </message>
     <message>
         <source>Moves that bring each point to its exact place (metres); along: towards the axis end, across: towards the boat path.</source>
-        <translation>Desplazamientos a la posición exacta (metros); longitudinal: hacia el final del eje, transversal: hacia la trayectoria de la lancha.</translation>
+        <translation>Desplazamientos a la posición exacta (m); longit.: hacia el final del eje, transv.: hacia la trayectoria de la lancha.</translation>
     </message>
     <message>
         <source>Point</source>

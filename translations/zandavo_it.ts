@@ -1900,7 +1900,7 @@ Impossibile leggere il file: %2</translation>
     </message>
     <message>
         <source>Moves that bring each point to its exact place (metres); along: towards the axis end, across: towards the boat path.</source>
-        <translation>Spostamenti alla posizione esatta (metri); longitudinale: verso la fine dell&apos;asse, trasversale: verso la traiettoria della barca.</translation>
+        <translation>Spostamenti alla posizione esatta (m); longit.: verso la fine dell&apos;asse, trasv.: verso la traiettoria della barca.</translation>
     </message>
     <message>
         <source>Point</source>
