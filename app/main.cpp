@@ -12,6 +12,7 @@
 #include "QtSettingsStore.h"
 #include "TExitAfterFirstPaint.h"
 #include "TFileName.h"
+#include "TFontConfigWarmUp.h"
 #include "TMainForm.h"
 #include "TProgramArguments.h"
 #include "TTranslations.h"
@@ -32,6 +33,7 @@ int main(int argc, char *argv[])
         return std::fflush(stdout) == 0 ? 0 : 2;
     }
 
+    zandavo::TFontConfigWarmUp fontConfig;
     QApplication app(argc, argv);
     // Qt applies the user's locale to the C library, where a German one would write "0,5" in the
     // numbers the core and the document format with printf (dossier captions and rules); the
@@ -56,6 +58,7 @@ int main(int argc, char *argv[])
         app, zandavo::TTranslations::ChosenLocale(
                  store.Settings().value(QLatin1String(zandavo::kSettingLanguage)).toString()));
     zandavo::TIniHomologation ini(store, zandavo::PlatformDataFolderCandidates());
+    fontConfig.Wait();
     zandavo::TMainForm window(ini, store.Settings());
     // Dossier elements print from their lines when they are not the shown one.
     zandavo::RegisterDossierPrinters(window.PrintSettings(), ini.DataFolders());
