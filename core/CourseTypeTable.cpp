@@ -39,6 +39,28 @@ constexpr int kBarefootVideoJumpAheadOfRamp[] = {kPointBarefootVideoA,   kPointB
                                                  kPointBarefootVideojcE, kPointBarefootVideo10m,
                                                  kPointBarefootVideo20m, kPointBarefootVideo30m};
 
+constexpr int kCableskiAcross[] = {kPointCableskiS1, kPointCableskiS2, kPointCableskiS3,
+                                   kPointCableskiS4, kPointCableskiS5, kPointCableskiS6};
+constexpr int kCableski4Across[] = {kPointCableskiS1, kPointCableskiS2, kPointCableskiS3,
+                                    kPointCableskiS4};
+constexpr int kDirectTablesMirrorAcross[] = {kPointDirectTables15et};
+constexpr int kIndirectTablesMirrorAcross[] = {kPointIndirectTables15et};
+constexpr int kVideoJumpMirrorAcross[] = {kPointVideoJump15st, kPointVideoJump15mt,
+                                          kPointVideoJump15et};
+constexpr TCoursePair kVideoJumpMirrorPartners[] = {
+    {kPointVideoJumpB, kPointVideoJumpA},  {kPointVideoJumpD, kPointVideoJumpC},
+    {kPointVideoJumpF, kPointVideoJumpE},  {kPointVideoJumpH, kPointVideoJumpG},
+    {kPointVideoJumpJ, kPointVideoJumpI},  {kPointVideoJumpL, kPointVideoJumpK},
+    {kPointVideoJumpN, kPointVideoJumpM},  {kPointVideoJumpP, kPointVideoJumpO},
+    {kPointVideoJumpR1, kPointVideoJumpR2}};
+constexpr int kBarefootVideoJumpMirrorAcross[] = {kPointBarefootVideojcB, kPointBarefootVideojcE};
+constexpr TCoursePair kBarefootVideoJumpMirrorPartners[] = {
+    {kPointBarefootVideoA, kPointBarefootVideoB},
+    {kPointBarefootVideoC, kPointBarefootVideoD},
+    {kPointBarefootVideoE, kPointBarefootVideoF},
+    {kPointBarefootVideoG, kPointBarefootVideoH},
+    {kPointBarefootVideoR1, kPointBarefootVideoR2}};
+
 // From 15mt to the end buoys of the course, and across to the buoys at 15 m.
 constexpr TCoursePair kClassicJumpSignedLengths[] = {{kPointJump15mt, kPointJump19mt}};
 constexpr TCoursePair kSkiFlyingSignedLengths[] = {{kPointJump15mt, kPointJump19mt},
@@ -139,20 +161,29 @@ constexpr std::array<TCourseTypeInfo, kCourseTypeCount> kCourseTypes = {{
         .sidePoints = {kPointCableskiS1, kPointCableskiS2},
         .sketchFontSize = 10,
         .sketchPage = TSketchPage::LandscapePage,
+        .cableAcross = kCableskiAcross,
     },
-    {.type = ctCableski4, .family = Cableski, .level = true, .cableDirection = true},
+    {
+        .type = ctCableski4,
+        .family = Cableski,
+        .level = true,
+        .cableDirection = true,
+        .cableAcross = kCableski4Across,
+    },
     {
         .type = ctDirectMethodTables,
         .family = JumpTables,
         .jumpDirection = true,
         .meterTables = true,
         .rampResults = true,
+        .mirrorAcross = kDirectTablesMirrorAcross,
     },
     {
         .type = ctIndirectMethodTables,
         .family = JumpTables,
         .jumpDirection = true,
         .rampResults = true,
+        .mirrorAcross = kIndirectTablesMirrorAcross,
     },
     {
         .type = ctVideoJump,
@@ -163,6 +194,8 @@ constexpr std::array<TCourseTypeInfo, kCourseTypeCount> kCourseTypes = {{
         .xAxes = kVideoJumpAxes,
         .ramp = kPointVideoJumpRamp,
         .aheadOfRamp = kVideoJumpAheadOfRamp,
+        .mirrorAcross = kVideoJumpMirrorAcross,
+        .mirrorPartners = kVideoJumpMirrorPartners,
     },
     {
         .type = ctBarefootVideoJump,
@@ -175,6 +208,8 @@ constexpr std::array<TCourseTypeInfo, kCourseTypeCount> kCourseTypes = {{
         .xAxes = kBarefootVideoJumpAxes,
         .ramp = kPointBarefootVideoRamp,
         .aheadOfRamp = kBarefootVideoJumpAheadOfRamp,
+        .mirrorAcross = kBarefootVideoJumpMirrorAcross,
+        .mirrorPartners = kBarefootVideoJumpMirrorPartners,
     },
 }};
 
@@ -197,10 +232,15 @@ constexpr bool OptionsHaveTheirPoints()
         if ((!row.aheadOfRamp.empty() || !row.signedLengths.empty() || !row.signedOffsets.empty())
             && row.ramp == 0)
             return false;
+        if ((!row.cableAcross.empty() && !row.cableDirection)
+            || ((!row.mirrorAcross.empty() || !row.mirrorPartners.empty()) && !row.jumpDirection))
+            return false;
     }
     return true;
 }
-static_assert(OptionsHaveTheirPoints(), "an X-axis choice, variants or a ramp without points");
+static_assert(OptionsHaveTheirPoints(),
+              "an X-axis choice, variants, a ramp or a sketch direction without points, or points "
+              "without their option");
 
 constexpr TCourseTypeInfo kNoCourseType{};
 

@@ -99,6 +99,12 @@ struct TCourseTypeInfo {
     long double sketchHalfWidth = 0;
     int sketchFontSize = 12; // points, on the sketch page
     TSketchPage sketchPage = TSketchPage::BelowTables;
+    // Points whose label changes side when the cable runs clockwise.
+    std::span<const int> cableAcross{};
+    // The mirrored sketch (IsJumpMirrored): points whose label changes side, and pairs of points
+    // that exchange their label places.
+    std::span<const int> mirrorAcross{};
+    std::span<const TCoursePair> mirrorPartners{};
 };
 
 // The row of a course type; a value outside the table gets a row of family None with no options.

@@ -107,7 +107,7 @@ TEST(CourseTypeTable, WhatEachCourseTypeHas)
     EXPECT_EQ(OptionWords(outside), "");
 }
 
-// The axis, side points and guide lines a row names are its own course's: a row copied from
+// The points and measures a row names are its own course's: a row copied from
 // another type or a mistyped name would turn a sketch or fail a Ranking check silently.
 TEST(CourseTypeTable, PointsAndMeasuresBelongToTheirCourse)
 {
@@ -139,7 +139,7 @@ TEST(CourseTypeTable, PointsAndMeasuresBelongToTheirCourse)
             }
         }
 
-        // The axes to choose from, the ramp and the buoys counted ahead of it.
+        // The axes to choose from, the ramp and the buoys counted ahead of it, all the course's.
         std::vector<int> points;
         for (const TCoursePair &axis : row.variantAxes) {
             if (row.variants)
@@ -150,6 +150,14 @@ TEST(CourseTypeTable, PointsAndMeasuresBelongToTheirCourse)
         if (row.ramp != 0)
             points.push_back(row.ramp);
         points.insert(points.end(), row.aheadOfRamp.begin(), row.aheadOfRamp.end());
+        // The points the sketch turns over in the other direction; partners are mirror images.
+        points.insert(points.end(), row.cableAcross.begin(), row.cableAcross.end());
+        points.insert(points.end(), row.mirrorAcross.begin(), row.mirrorAcross.end());
+        for (const TCoursePair &pair : row.mirrorPartners) {
+            points.insert(points.end(), {pair.first, pair.second});
+            EXPECT_EQ(PointsHomo[pair.first].labelX, PointsHomo[pair.second].labelX) << pair.first;
+            EXPECT_EQ(PointsHomo[pair.first].labelY, -PointsHomo[pair.second].labelY) << pair.first;
+        }
         for (const int i : points)
             EXPECT_TRUE(PointBelongsToCourse(i, row.type)) << i;
         // A signed pair that is not a measure of the course would leave its measure unsigned.
