@@ -386,7 +386,6 @@ QWidget *TFormDossier2026::MakeControl(int field, QWidget *parent)
         for (const std::string_view choice : m_form->Choices(field))
             combo->addItem(TFileText::ToDisplay(choice));
         // Sized from the span, growing with the page; the list shows the choices in full.
-        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         combo->setMinimumContentsLength(f.kind == TDossierFieldKind::fkChecklist ? 4
                                         : (f.flags & ffHomologation)             ? 12
                                         : f.kind == TDossierFieldKind::fkListChoice
@@ -396,7 +395,7 @@ QWidget *TFormDossier2026::MakeControl(int field, QWidget *parent)
             combo->setMaximumWidth(combo->minimumSizeHint().width());
         if (f.kind == TDossierFieldKind::fkChoice) {
             // A value that is none of the choices is shown as typed.
-            combo->setEditable(true);
+            combo->SetTypable();
             combo->setInsertPolicy(QComboBox::NoInsert);
             GuardText(combo);
             connect(combo, &QComboBox::currentTextChanged, this,
