@@ -383,8 +383,11 @@ QWidget *TFormDossier2026::MakeControl(int field, QWidget *parent)
     case TDossierFieldKind::fkChecklist:
     case TDossierFieldKind::fkListChoice: {
         auto *combo = new TDossierChoiceBox(parent);
+        // All at once: one insertion into the list's model, not one per choice.
+        QStringList choices;
         for (const std::string_view choice : m_form->Choices(field))
-            combo->addItem(TFileText::ToDisplay(choice));
+            choices << TFileText::ToDisplay(choice);
+        combo->addItems(choices);
         // Sized from the span, growing with the page; the list shows the choices in full.
         combo->setMinimumContentsLength(f.kind == TDossierFieldKind::fkChecklist ? 4
                                         : (f.flags & ffHomologation)             ? 12
