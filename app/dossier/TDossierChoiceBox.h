@@ -2,17 +2,39 @@
 
 #include <QComboBox>
 
+class QCompleter;
+
 namespace zandavo {
 
-// A drop-down list of a dossier form: its list opens as wide as its widest choice. The width is
-// measured when the list opens, so that making a form does not measure every choice of every list
-// (a country list holds two hundred).
+// A drop-down list of a dossier form. Making a form stays quick with a page of them:
+// - its list opens as wide as its widest choice, measured when it opens (a country list holds
+//   two hundred);
+// - it is sized from its minimum contents length as AdjustToMinimumContentsLengthWithIcon sizes
+//   a box, without that policy (setting it makes the drop-down list at once);
+// - a box that takes typed text (SetTypable) is editable from the start, with its line edit, but
+//   makes its completer (the one Qt would make) when it first takes the focus, and its drop-down
+//   list when first needed, as Qt does.
 class TDossierChoiceBox : public QComboBox
 {
+    Q_OBJECT
+
 public:
     explicit TDossierChoiceBox(QWidget *parent) : QComboBox(parent) {}
 
+    // Editable, as setEditable(true) makes it.
+    void SetTypable();
+    // The completer typing uses, made now if the box has not had the focus yet.
+    QCompleter *TypingCompleter();
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
     void showPopup() override;
+
+protected:
+    bool event(QEvent *event) override;
+
+private:
+    bool m_ownCompleter = false;
 };
 
 } // namespace zandavo

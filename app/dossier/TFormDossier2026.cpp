@@ -176,23 +176,17 @@ void TFormDossier2026::BuildTabs()
         if (!any)
             continue;
         // Only the first page is made now; the others when first shown (showing an element
-        // stays quick). A page is made inside its scroll area: made apart and moved in, every
-        // control of it would take the editor's font anew.
-        QScrollArea *scroll = AddScrollTab(tr(t.caption));
-        if (t.tab == TDossierTab::dtCompetition)
-            scroll->setWidget(BuildFieldPage(t.tab, scroll->viewport()));
-        else
-            m_pendingPages.emplace(scroll, [this, tab = t.tab, scroll] {
-                scroll->setWidget(BuildFieldPage(tab, scroll->viewport()));
-            });
+        // stays quick).
+        AddScrollTab(
+            tr(t.caption),
+            [this, tab = t.tab](QWidget *viewport) { return BuildFieldPage(tab, viewport); },
+            t.tab != TDossierTab::dtCompetition);
     }
     // The older form shows its ramp setting on the jump page.
-    if (!older) {
-        QScrollArea *scroll = AddScrollTab(tr("&Ramp setting"));
-        m_pendingPages.emplace(scroll, [this, scroll] {
-            scroll->setWidget(BuildRampSetting(scroll->viewport()));
-        });
-    }
+    if (!older)
+        AddScrollTab(
+            tr("&Ramp setting"), [this](QWidget *viewport) { return BuildRampSetting(viewport); },
+            true);
     // The remarks and the dossier text are made when first shown too; the notice page is made
     // now (its buttons are the editor's commands) and its text filled when it is looked at.
     const std::pair<void (TFormDossier2026::*)(QWidget *), const char *> textPages[] = {
@@ -242,14 +236,34 @@ void TFormDossier2026::BuildTabs()
     UpdateNavigation();
 }
 
-QScrollArea *TFormDossier2026::AddScrollTab(const QString &caption)
+void TFormDossier2026::AddScrollTab(const QString &caption,
+                                    std::function<QWidget *(QWidget *viewport)> build, bool later)
 {
-    auto *scroll = new QScrollArea(m_tabs);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    m_tabs->addTab(scroll, caption);
-    m_scrollAreas.push_back(scroll);
-    return scroll;
+    // A page is made inside its scroll area: made apart and moved in, every control of it would
+    // take the editor's font anew.
+    const auto scrolled = [this](QWidget *parent, const auto &buildPage) {
+        auto *scroll = new QScrollArea(parent);
+        scroll->setWidgetResizable(true);
+        scroll->setFrameShape(QFrame::NoFrame);
+        m_scrollAreas.push_back(scroll);
+        scroll->setWidget(buildPage(scroll->viewport()));
+        return scroll;
+    };
+    if (!later) {
+        m_tabs->addTab(scrolled(m_tabs, build), caption);
+        return;
+    }
+    // Until it is first shown the tab holds a bare widget: a scroll area costs more to make and
+    // to end.
+    auto *holder = new QWidget(m_tabs);
+    m_tabs->addTab(holder, caption);
+    m_pendingPages.emplace(holder, [holder, scrolled, build = std::move(build)] {
+        auto *layout = new QVBoxLayout(holder);
+        layout->setContentsMargins(0, 0, 0, 0);
+        QScrollArea *scroll = scrolled(holder, build);
+        layout->addWidget(scroll);
+        scroll->show(); // a child of a shown page is not shown with it
+    });
 }
 
 QWidget *TFormDossier2026::BuildFieldPage(TDossierTab tab, QWidget *parent)
@@ -383,10 +397,12 @@ QWidget *TFormDossier2026::MakeControl(int field, QWidget *parent)
     case TDossierFieldKind::fkChecklist:
     case TDossierFieldKind::fkListChoice: {
         auto *combo = new TDossierChoiceBox(parent);
+        // All at once: one insertion into the list's model, not one per choice.
+        QStringList choices;
         for (const std::string_view choice : m_form->Choices(field))
-            combo->addItem(TFileText::ToDisplay(choice));
+            choices << TFileText::ToDisplay(choice);
+        combo->addItems(choices);
         // Sized from the span, growing with the page; the list shows the choices in full.
-        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         combo->setMinimumContentsLength(f.kind == TDossierFieldKind::fkChecklist ? 4
                                         : (f.flags & ffHomologation)             ? 12
                                         : f.kind == TDossierFieldKind::fkListChoice
@@ -396,7 +412,7 @@ QWidget *TFormDossier2026::MakeControl(int field, QWidget *parent)
             combo->setMaximumWidth(combo->minimumSizeHint().width());
         if (f.kind == TDossierFieldKind::fkChoice) {
             // A value that is none of the choices is shown as typed.
-            combo->setEditable(true);
+            combo->SetTypable();
             combo->setInsertPolicy(QComboBox::NoInsert);
             GuardText(combo);
             connect(combo, &QComboBox::currentTextChanged, this,

@@ -62,7 +62,9 @@ protected:
 
 private:
     void BuildTabs();
-    QScrollArea *AddScrollTab(const QString &caption);
+    // A tab whose page scrolls, made now or when first shown.
+    void AddScrollTab(const QString &caption, std::function<QWidget *(QWidget *viewport)> build,
+                      bool later);
     // A page is made in the widget that will hold it.
     QWidget *BuildFieldPage(TDossierTab tab, QWidget *parent);
     void BuildRounds(QGridLayout *grid, int row);
