@@ -33,28 +33,17 @@ QByteArray ReadResource(const QString &path)
 
 const QList<int> kIconSizes = {16, 24, 32, 48, 64, 96};
 
-// The picture at one size: drawn at build time (a kind's with its badge) when it was, else from
-// the SVG.
-QPixmap DrawPixmap(const QString &bakedKey, const QByteArray &svg, int size,
-                   std::optional<TElementType> kind)
-{
-    if (const QPixmap baked = bakedKey.isEmpty() ? QPixmap() : BakedIcon(bakedKey, size);
-        !baked.isNull())
-        return baked;
-    return QPixmap::fromImage(kind ? TIconArt::DrawKind(svg, *kind, size)
-                                   : TIconArt::Draw(svg, size));
-}
-
 // An icon whose pictures are drawn when one of their size is first asked for: the program makes
 // icons for dozens of commands whose menus may never open, and a tool bar asks for one size only;
 // drawing every size of every icon delayed the first paint. A command icon prefers the desktop
 // theme's picture of its name; that look-up (the theme's index files) also waits for the first use.
+// The SVG file is read only for a size not drawn while building.
 class TLazyIconEngine : public QIconEngine
 {
 public:
-    TLazyIconEngine(QByteArray svg, std::optional<TElementType> kind, QList<int> sizes,
+    TLazyIconEngine(QString svgPath, std::optional<TElementType> kind, QList<int> sizes,
                     QString themeName, QString bakedKey)
-        : m_svg(std::move(svg)), m_kind(kind), m_sizes(std::move(sizes)),
+        : m_svgPath(std::move(svgPath)), m_kind(kind), m_sizes(std::move(sizes)),
           m_themeName(std::move(themeName)), m_bakedKey(std::move(bakedKey))
     {}
 
@@ -92,7 +81,7 @@ public:
         return sizes;
     }
     // An icon with its own picture is never null, whatever the theme holds.
-    bool isNull() override { return m_svg.isEmpty() && !Theme(); }
+    bool isNull() override { return !HasPicture() && !Theme(); }
     QString key() const override { return QStringLiteral("zandavo-lazy"); }
     QIconEngine *clone() const override { return new TLazyIconEngine(*this); }
 
@@ -122,10 +111,29 @@ private:
         return m_theme.isNull() ? nullptr : &m_theme;
     }
 
+    const QByteArray &Svg()
+    {
+        if (!m_svgRead) {
+            m_svgRead = true;
+            m_svg = ReadResource(m_svgPath);
+            if (m_kind)
+                m_svg = TIconArt::KindSvg(m_svg, *m_kind);
+        }
+        return m_svg;
+    }
+
+    // A picture drawn while building, or an SVG file to draw one from.
+    bool HasPicture()
+    {
+        if (!m_hasPicture)
+            m_hasPicture = HasBakedIcon(m_bakedKey) || !Svg().isEmpty();
+        return *m_hasPicture;
+    }
+
     bool IsInvalid()
     {
         if (!m_valid)
-            m_valid = HasBakedIcon(m_bakedKey) || QSvgRenderer(m_svg).isValid();
+            m_valid = HasBakedIcon(m_bakedKey) || QSvgRenderer(Svg()).isValid();
         return !*m_valid;
     }
 
@@ -136,13 +144,21 @@ private:
             return *theme;
         const int side = SizeFor(size, scale);
         if (!m_drawnSizes.contains(side) && !IsInvalid()) {
-            m_drawn.addPixmap(DrawPixmap(m_bakedKey, m_svg, side, m_kind));
+            // Drawn while building (a kind's with its badge), else from the SVG.
+            QPixmap pixmap = BakedIcon(m_bakedKey, side);
+            if (pixmap.isNull())
+                pixmap = QPixmap::fromImage(m_kind ? TIconArt::DrawKind(Svg(), *m_kind, side)
+                                                   : TIconArt::Draw(Svg(), side));
+            m_drawn.addPixmap(pixmap);
             m_drawnSizes.append(side);
         }
         return m_drawn;
     }
 
+    QString m_svgPath;
+    bool m_svgRead = false;
     QByteArray m_svg;
+    std::optional<bool> m_hasPicture;
     std::optional<TElementType> m_kind; // an element kind's picture: with its badge
     QList<int> m_sizes;
     QString m_themeName;
@@ -154,12 +170,11 @@ private:
     QList<int> m_drawnSizes;
 };
 
-QIcon RenderIcon(const QByteArray &svg, std::optional<TElementType> kind, const QList<int> &sizes,
+// Null (isNull) when there is neither a picture nor a theme's.
+QIcon RenderIcon(const QString &svgPath, std::optional<TElementType> kind, const QList<int> &sizes,
                  const QString &themeName, const QString &bakedKey)
 {
-    if (svg.isEmpty() && themeName.isEmpty())
-        return {};
-    return QIcon(new TLazyIconEngine(svg, kind, sizes, themeName, bakedKey));
+    return QIcon(new TLazyIconEngine(svgPath, kind, sizes, themeName, bakedKey));
 }
 
 } // namespace
@@ -175,11 +190,9 @@ QIcon TElementIcons::Icon(TElementType kind)
     QIcon &icon = cache[ordinal];
     if (icon.isNull()) {
         const TElementType k = TElementType(ordinal);
-        const QByteArray svg = TIconArt::KindSvg(
-            ReadResource(
-                QStringLiteral(":/icons/%1.svg").arg(QLatin1String(TIconArt::TemplateOf(k)))),
-            k);
-        icon = RenderIcon(svg, k, kIconSizes, {}, QStringLiteral("kind/%1").arg(ordinal));
+        icon =
+            RenderIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(TIconArt::TemplateOf(k))),
+                       k, kIconSizes, {}, QStringLiteral("kind/%1").arg(ordinal));
     }
     return icon;
 }
@@ -198,8 +211,8 @@ QIcon TElementIcons::ToolIcon(const QString &name, const QString &themeName)
     auto it = cache.find(key);
     if (it != cache.end())
         return it.value();
-    const QIcon icon = RenderIcon(ReadResource(QStringLiteral(":/icons/%1.svg").arg(name)), {},
-                                  kIconSizes, themeName, QStringLiteral("tool/") + name);
+    const QIcon icon = RenderIcon(QStringLiteral(":/icons/%1.svg").arg(name), {}, kIconSizes,
+                                  themeName, QStringLiteral("tool/") + name);
     cache.insert(key, icon);
     return icon;
 }
@@ -207,7 +220,7 @@ QIcon TElementIcons::ToolIcon(const QString &name, const QString &themeName)
 QIcon TElementIcons::AppIcon()
 {
     // Also drawn large: the window icon and the empty element pane.
-    static const QIcon icon = RenderIcon(ReadResource(QStringLiteral(":/icons/zandavo.svg")), {},
+    static const QIcon icon = RenderIcon(QStringLiteral(":/icons/zandavo.svg"), {},
                                          TIconArt::AppIconSizes(), {}, QStringLiteral("app"));
     return icon;
 }
