@@ -14,6 +14,7 @@
 #include "TExitAfterFirstPaint.h"
 #include "TFileName.h"
 #include "TFontConfigWarmUp.h"
+#include "TLazyIconStyle.h"
 #include "TMainForm.h"
 #include "TProgramArguments.h"
 #include "TTranslations.h"
@@ -43,6 +44,7 @@ int main(int argc, char *argv[])
     // numbers the core and the document format with printf (dossier captions and rules); the
     // shown numbers take the locale's separator from Qt's own locale, which this leaves alone.
     std::setlocale(LC_NUMERIC, "C");
+    QApplication::setStyle(new zandavo::TLazyIconStyle);
     // Again without the options Qt took for itself ("-platform NAME", "-style NAME"), which it
     // removed from argv.
     const auto arguments = zandavo::TProgramArguments::Parse(argumentsOf());
