@@ -140,6 +140,7 @@ public:
     void Build(QWidget *elementList, std::function<void()> menusFilled);
     // Makes the entries of every menu, once; then calls `menusFilled`.
     void FillMenus();
+    bool MenusFilled() const { return m_menusFilled; }
     // The action of a command row or of an outside row; nullptr for an unknown name.
     QAction *Action(const char *name) const;
     // The pop-up menus the window shows itself (ListPopup, ListOptions).

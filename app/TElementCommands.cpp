@@ -3,6 +3,7 @@
 #include "ElementSection.h"
 #include "HomoDossier.h"
 #include "LineText.h"
+#include "TCommandTable.h"
 #include "TEditHistory.h"
 #include "TElementListModel.h"
 #include "TElementListPanel.h"
@@ -102,7 +103,11 @@ void TElementCommands::Copy()
 
 void TElementCommands::ClipboardChanged()
 {
-    m_clipboardHoldsElements = IsElementText(QApplication::clipboard()->mimeData());
+    // Only the menus show the answer (Paste element): not asked before they have entries. On X11
+    // the first look at the clipboard loads every image format plug-in, which came before the
+    // start-up's first element.
+    if (m_window.Commands().MenusFilled())
+        m_clipboardHoldsElements = IsElementText(QApplication::clipboard()->mimeData());
 }
 
 void TElementCommands::Paste()

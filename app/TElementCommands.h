@@ -34,7 +34,8 @@ public:
     void StartRename();
     void Rename(THomologationElement *element, const QString &typed);
 
-    // Reads the clipboard (once per change): whether it holds elements that may be pasted.
+    // Reads the clipboard (once per change, once the menus have entries): whether it holds
+    // elements that may be pasted.
     void ClipboardChanged();
     bool ClipboardHoldsElements() const { return m_clipboardHoldsElements; }
 

@@ -133,7 +133,6 @@ TMainForm::TMainForm(TIniHomologation &ini, QSettings &places, TDialogs *dialogs
                 if (state == Qt::ApplicationActive)
                     ClipboardChanged();
             });
-    ClipboardChanged();
     m_idleTimer = new QTimer(this);
     m_idleTimer->setInterval(kIdleRefreshMs);
     connect(m_idleTimer, &QTimer::timeout, this, [this] {
@@ -224,6 +223,7 @@ void TMainForm::CreateCommands()
                           TTranslations::Languages());
         if (auto *recent = findChild<QMenu *>(QStringLiteral("MenuRecentFiles")))
             m_recentFiles = std::make_unique<TRecentFilesMenu>(*this, recent);
+        ClipboardChanged();
     });
     m_listPopup = m_commands->Menu(TPlaceId::ListPopup);
     m_listPanel->SetOptionsMenu(m_commands->Menu(TPlaceId::ListOptions));

@@ -3,6 +3,8 @@
 #include "TMainCommands.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -293,10 +295,26 @@ TEST(CommandTable, EnabledRulesReadTheWindowState)
 }
 
 // At a start-up the menus get their entries when one is first opened (after the first element):
-// the keys of commands that are only in menus work before, and the entries then made are those
-// of a window that had them at once (the fixture's window, shown without a start-up).
+// the keys of commands that are only in menus work before, the entries then made are those of a
+// window that had them at once (the fixture's window, shown without a start-up), and Paste
+// element shows what the clipboard held before the start (read only then).
 TEST_F(MainFormTest, MenusMadeWhenFirstOpenedMatchAndTheirKeysWorkBefore)
 {
+    WriteFile("arg.hom", "[Arg]\r\nElement=etNote\r\n");
+    QApplication::clipboard()->setText("[Copied]\r\nElement=etNote\r\ntext\r\n");
+    TMainForm withFile(*ini, store->Settings(), &dialogs);
+    withFile.SetCommandLine({Path("arg.hom")});
+    withFile.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return withFile.ShownEditor() != nullptr; }));
+    QMenu *element = withFile.menuBar()->actions().at(2)->menu();
+    ASSERT_NE(element, nullptr);
+    EXPECT_TRUE(element->actions().isEmpty());
+    element->popup(QPoint());
+    element->close();
+    EXPECT_TRUE(withFile.Action("ActionPasteElement")->isEnabled());
+    withFile.close();
+    QApplication::clipboard()->clear(); // other tests start with an empty clipboard
+
     TMainForm late(*ini, store->Settings(), &dialogs);
     late.SetCommandLine({});
     late.show();
