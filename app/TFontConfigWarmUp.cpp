@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QImageReader>
 
 #ifdef ZANDAVO_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
@@ -43,6 +44,10 @@ void TFontConfigWarmUp::Run()
     QFontDatabase::families();
     for (const QFont &font : {QGuiApplication::font(), TFormElement::DesignedFont()})
         QFontMetrics(font).height();
+    // The image format plug-ins: the first picture read from a file or from the clipboard loads
+    // every one of them (the style's group box frame is such a picture). Plug-ins are shared and
+    // belong to the main thread whichever thread loads them.
+    QImageReader::supportedImageFormats();
 }
 
 void TFontConfigWarmUp::ApplicationReady()

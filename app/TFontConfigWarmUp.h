@@ -8,10 +8,10 @@ namespace zandavo {
 
 // Readies the fonts on a thread of its own while the main thread starts: first the system's font
 // configuration (reading its files is the largest single cost of a start), then, once the
-// application object exists, the toolkit's font database and the substitutes of the program's
-// font. The window's first text needs all of them; the toolkit's font database is shared by all
-// threads and guarded, so the main thread finds them ready or waits for them, never makes them
-// twice.
+// application object exists, the toolkit's font database, the substitutes of the program's font
+// and the image format plug-ins. The window's first paint needs all of them; they are shared by
+// all threads and guarded, so the main thread finds them ready or waits for them, never makes
+// them twice.
 class TFontConfigWarmUp
 {
 public:
