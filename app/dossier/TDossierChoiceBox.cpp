@@ -22,7 +22,10 @@ QCompleter *StandInCompleter(QWidget *window)
         return found;
     auto *standIn = new QCompleter(window);
     standIn->setObjectName(name);
-    standIn->setCaseSensitivity(Qt::CaseInsensitive); // as the box's own: choices match so
+    // As the boxes' own: choices match without regard to case, and no list pops up (asked for
+    // its popup when it is replaced, an inline completer makes none).
+    standIn->setCaseSensitivity(Qt::CaseInsensitive);
+    standIn->setCompletionMode(QCompleter::InlineCompletion);
     return standIn;
 }
 
