@@ -81,8 +81,9 @@ bool TCommandTable::IsEnabled(const TCommandRow &row, const TWindowState &state)
     return true;
 }
 
-void TCommandTable::Build(QWidget *elementList)
+void TCommandTable::Build(QWidget *elementList, std::function<void()> menusFilled)
 {
+    m_onMenusFilled = std::move(menusFilled);
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
         const TCommandRow &row = m_rows[i];
         if (row.type == TRowType::Command) {
@@ -99,6 +100,9 @@ void TCommandTable::Build(QWidget *elementList)
                     m_actions[i] = menu->menuAction();
             }
         }
+        // Its keys work before its menu has entries.
+        if (m_actions[i] && !m_actions[i]->shortcuts().isEmpty() && !(row.flags & rfListKey))
+            m_window.addAction(m_actions[i]);
     }
     Fill(m_window.menuBar(), TPlaceId::MenuBar, false);
     for (const TCommandRow &row : m_rows) {
@@ -112,9 +116,31 @@ void TCommandTable::Build(QWidget *elementList)
     }
     m_listPopup = new QMenu(&m_window);
     m_listPopup->setObjectName(QStringLiteral("PopupMenuElements"));
-    Fill(m_listPopup, TPlaceId::ListPopup, true);
+    FillLater(m_listPopup, TPlaceId::ListPopup, true);
     m_listOptions = new QMenu(&m_window);
-    Fill(m_listOptions, TPlaceId::ListOptions, false);
+    FillLater(m_listOptions, TPlaceId::ListOptions, false);
+}
+
+void TCommandTable::FillLater(QMenu *menu, TPlaceId place, bool popup)
+{
+    if (m_menusFilled) {
+        Fill(menu, place, popup);
+        return;
+    }
+    m_pendingMenus.push_back({menu, place, popup});
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [this] { FillMenus(); });
+}
+
+void TCommandTable::FillMenus()
+{
+    if (m_menusFilled)
+        return;
+    // The sub-menus made meanwhile get their entries at once.
+    m_menusFilled = true;
+    for (const TPendingMenu &pending : std::exchange(m_pendingMenus, {}))
+        Fill(pending.menu, pending.holds, pending.popup);
+    if (m_onMenusFilled)
+        m_onMenusFilled();
 }
 
 QAction *TCommandTable::MakeAction(const TCommandRow &row)
@@ -166,7 +192,7 @@ QMenu *TCommandTable::MakeMenu(const TCommandRow &row, bool popup)
     // The pop-up's own sub-menus go without pictures, but the kinds' ones.
     if (!popup || row.kind != etUnknown)
         menu->setIcon(RowIcon(row));
-    Fill(menu, row.holds, popup);
+    FillLater(menu, row.holds, popup);
     return menu;
 }
 

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -131,9 +132,14 @@ class TCommandTable
 public:
     TCommandTable(TMainForm &window, std::span<const TCommandRow> rows);
 
-    // The actions, then the menu bar, the tool bars and the pop-ups; the element list gets the
-    // keys that act in it only.
-    void Build(QWidget *elementList);
+    // The actions, then the menu bar's menus, the tool bars and the pop-ups; the element list gets
+    // the keys that act in it only. The menus' entries are made by FillMenus, at the latest when
+    // a menu is about to show: making them all took longer than the tool bars and the list, and
+    // they are not seen before the first element. The keys work before: every command with keys
+    // is the window's too.
+    void Build(QWidget *elementList, std::function<void()> menusFilled);
+    // Makes the entries of every menu, once; then calls `menusFilled`.
+    void FillMenus();
     // The action of a command row or of an outside row; nullptr for an unknown name.
     QAction *Action(const char *name) const;
     // The pop-up menus the window shows itself (ListPopup, ListOptions).
@@ -145,6 +151,8 @@ public:
 private:
     QAction *MakeAction(const TCommandRow &row);
     QMenu *MakeMenu(const TCommandRow &row, bool popup);
+    // Fills the menu now once the menus are filled, else with the others.
+    void FillLater(QMenu *menu, TPlaceId place, bool popup);
     // Adds the rows placed at `place` to a menu (separating groups) or to a tool bar.
     void Fill(QWidget *target, TPlaceId place, bool popup);
     void AddRow(QWidget *target, const TCommandRow &row, bool popup);
@@ -155,6 +163,15 @@ private:
     QActionGroup *m_exclusive = nullptr;
     QMenu *m_listPopup = nullptr;
     QMenu *m_listOptions = nullptr;
+    // Menus made without their entries yet: the place each holds, and whether in the pop-up.
+    struct TPendingMenu {
+        QMenu *menu;
+        TPlaceId holds;
+        bool popup;
+    };
+    std::vector<TPendingMenu> m_pendingMenus;
+    bool m_menusFilled = false;
+    std::function<void()> m_onMenusFilled;
 };
 
 } // namespace zandavo

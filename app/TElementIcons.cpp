@@ -4,11 +4,9 @@
 #include "TIconArt.h"
 
 #include <QFile>
-#include <QFont>
 #include <QHash>
 #include <QIconEngine>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPixmap>
 #include <QSvgRenderer>
 
@@ -33,58 +31,20 @@ QByteArray ReadResource(const QString &path)
     return file.readAll();
 }
 
-void DrawBadge(QPainter &painter, int size, const QString &text, const QColor &color)
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Arial")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setBold(true);
-    font.setPixelSize(std::max(7, size * 9 / 32));
-    painter.setFont(font);
-    const QFontMetrics metrics(font);
-    const int height = metrics.height();
-    const int width = std::max(height, metrics.horizontalAdvance(text) + height / 2);
-    const QRectF box(size - width, size - height, width, height);
-    QPainterPath path;
-    path.addRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), height / 2.5, height / 2.5);
-    painter.setPen(QPen(Qt::white, std::max(1.0, size / 24.0)));
-    painter.setBrush(color.darker(115));
-    painter.drawPath(path);
-    painter.setPen(Qt::white);
-    painter.drawText(box, Qt::AlignCenter, text);
-}
-
 const QList<int> kIconSizes = {16, 24, 32, 48, 64, 96};
-
-// The picture at one size: drawn at build time when it was, else from the SVG; the badge on top.
-QPixmap DrawPixmap(const QString &bakedKey, const QByteArray &svg, int size, const QString &badge,
-                   const QColor &badgeColor)
-{
-    QPixmap pixmap = bakedKey.isEmpty() ? QPixmap() : BakedIcon(bakedKey, size);
-    if (pixmap.isNull())
-        pixmap = QPixmap::fromImage(TIconArt::Draw(svg, size));
-    // Below 24 pixels a badge would cover the picture without being readable.
-    if (!pixmap.isNull() && !badge.isEmpty() && size >= 24) {
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setRenderHint(QPainter::TextAntialiasing);
-        DrawBadge(painter, size, badge, badgeColor);
-    }
-    return pixmap;
-}
 
 // An icon whose pictures are drawn when one of their size is first asked for: the program makes
 // icons for dozens of commands whose menus may never open, and a tool bar asks for one size only;
 // drawing every size of every icon delayed the first paint. A command icon prefers the desktop
 // theme's picture of its name; that look-up (the theme's index files) also waits for the first use.
+// The SVG file is read only for a size not drawn while building.
 class TLazyIconEngine : public QIconEngine
 {
 public:
-    TLazyIconEngine(QByteArray svg, QString badge, QColor badgeColor, QList<int> sizes,
+    TLazyIconEngine(QString svgPath, std::optional<TElementType> kind, QList<int> sizes,
                     QString themeName, QString bakedKey)
-        : m_svg(std::move(svg)), m_badge(std::move(badge)), m_badgeColor(badgeColor),
-          m_sizes(std::move(sizes)), m_themeName(std::move(themeName)),
-          m_bakedKey(std::move(bakedKey))
+        : m_svgPath(std::move(svgPath)), m_kind(kind), m_sizes(std::move(sizes)),
+          m_themeName(std::move(themeName)), m_bakedKey(std::move(bakedKey))
     {}
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
@@ -121,7 +81,7 @@ public:
         return sizes;
     }
     // An icon with its own picture is never null, whatever the theme holds.
-    bool isNull() override { return m_svg.isEmpty() && !Theme(); }
+    bool isNull() override { return !HasPicture() && !Theme(); }
     QString key() const override { return QStringLiteral("zandavo-lazy"); }
     QIconEngine *clone() const override { return new TLazyIconEngine(*this); }
 
@@ -151,10 +111,29 @@ private:
         return m_theme.isNull() ? nullptr : &m_theme;
     }
 
+    const QByteArray &Svg()
+    {
+        if (!m_svgRead) {
+            m_svgRead = true;
+            m_svg = ReadResource(m_svgPath);
+            if (m_kind)
+                m_svg = TIconArt::KindSvg(m_svg, *m_kind);
+        }
+        return m_svg;
+    }
+
+    // A picture drawn while building, or an SVG file to draw one from.
+    bool HasPicture()
+    {
+        if (!m_hasPicture)
+            m_hasPicture = HasBakedIcon(m_bakedKey) || !Svg().isEmpty();
+        return *m_hasPicture;
+    }
+
     bool IsInvalid()
     {
         if (!m_valid)
-            m_valid = HasBakedIcon(m_bakedKey) || QSvgRenderer(m_svg).isValid();
+            m_valid = HasBakedIcon(m_bakedKey) || QSvgRenderer(Svg()).isValid();
         return !*m_valid;
     }
 
@@ -165,15 +144,22 @@ private:
             return *theme;
         const int side = SizeFor(size, scale);
         if (!m_drawnSizes.contains(side) && !IsInvalid()) {
-            m_drawn.addPixmap(DrawPixmap(m_bakedKey, m_svg, side, m_badge, m_badgeColor));
+            // Drawn while building (a kind's with its badge), else from the SVG.
+            QPixmap pixmap = BakedIcon(m_bakedKey, side);
+            if (pixmap.isNull())
+                pixmap = QPixmap::fromImage(m_kind ? TIconArt::DrawKind(Svg(), *m_kind, side)
+                                                   : TIconArt::Draw(Svg(), side));
+            m_drawn.addPixmap(pixmap);
             m_drawnSizes.append(side);
         }
         return m_drawn;
     }
 
+    QString m_svgPath;
+    bool m_svgRead = false;
     QByteArray m_svg;
-    QString m_badge;
-    QColor m_badgeColor;
+    std::optional<bool> m_hasPicture;
+    std::optional<TElementType> m_kind; // an element kind's picture: with its badge
     QList<int> m_sizes;
     QString m_themeName;
     QString m_bakedKey;
@@ -184,50 +170,18 @@ private:
     QList<int> m_drawnSizes;
 };
 
-QIcon RenderIcon(const QByteArray &svg, const QString &badge, const QColor &badgeColor,
-                 const QList<int> &sizes, const QString &themeName, const QString &bakedKey)
+// Null (isNull) when there is neither a picture nor a theme's.
+QIcon RenderIcon(const QString &svgPath, std::optional<TElementType> kind, const QList<int> &sizes,
+                 const QString &themeName, const QString &bakedKey)
 {
-    if (svg.isEmpty() && themeName.isEmpty())
-        return {};
-    return QIcon(new TLazyIconEngine(svg, badge, badgeColor, sizes, themeName, bakedKey));
+    return QIcon(new TLazyIconEngine(svgPath, kind, sizes, themeName, bakedKey));
 }
 
 } // namespace
 
 QColor TElementIcons::AccentColor(TElementType kind) { return TIconArt::AccentColor(kind); }
 
-QString TElementIcons::Badge(TElementType kind)
-{
-    switch (kind) {
-    case etClassicDossier2023:
-    case etDisabledDossier2023:
-        return QStringLiteral("23");
-    case etClassicDossier2024:
-    case etDisabledDossier2024:
-        return QStringLiteral("24");
-    case etClassicDossier2025:
-    case etDisabledDossier2025:
-        return QStringLiteral("25");
-    case etClassicDossier2026:
-    case etDisabledDossier2026:
-        return QStringLiteral("26");
-    case etClassicSlalomCourse8:
-    case etDisabledSlalomCourse8:
-        return QStringLiteral("8");
-    case etCableskiCourse4:
-        return QStringLiteral("4");
-    case etAudioSlalomCourse:
-        return QStringLiteral("A");
-    case etSkiFlyingCourse:
-        return QStringLiteral("F");
-    case etDirectMethodTables:
-        return QStringLiteral("D");
-    case etIndirectMethodTables:
-        return QStringLiteral("I");
-    default:
-        return {};
-    }
-}
+QString TElementIcons::Badge(TElementType kind) { return TIconArt::Badge(kind); }
 
 QIcon TElementIcons::Icon(TElementType kind)
 {
@@ -236,12 +190,9 @@ QIcon TElementIcons::Icon(TElementType kind)
     QIcon &icon = cache[ordinal];
     if (icon.isNull()) {
         const TElementType k = TElementType(ordinal);
-        const QByteArray svg = TIconArt::KindSvg(
-            ReadResource(
-                QStringLiteral(":/icons/%1.svg").arg(QLatin1String(TIconArt::TemplateOf(k)))),
-            k);
-        icon = RenderIcon(svg, Badge(k), AccentColor(k), kIconSizes, {},
-                          QStringLiteral("kind/%1").arg(ordinal));
+        icon =
+            RenderIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(TIconArt::TemplateOf(k))),
+                       k, kIconSizes, {}, QStringLiteral("kind/%1").arg(ordinal));
     }
     return icon;
 }
@@ -260,8 +211,8 @@ QIcon TElementIcons::ToolIcon(const QString &name, const QString &themeName)
     auto it = cache.find(key);
     if (it != cache.end())
         return it.value();
-    const QIcon icon = RenderIcon(ReadResource(QStringLiteral(":/icons/%1.svg").arg(name)), {}, {},
-                                  kIconSizes, themeName, QStringLiteral("tool/") + name);
+    const QIcon icon = RenderIcon(QStringLiteral(":/icons/%1.svg").arg(name), {}, kIconSizes,
+                                  themeName, QStringLiteral("tool/") + name);
     cache.insert(key, icon);
     return icon;
 }
@@ -269,8 +220,8 @@ QIcon TElementIcons::ToolIcon(const QString &name, const QString &themeName)
 QIcon TElementIcons::AppIcon()
 {
     // Also drawn large: the window icon and the empty element pane.
-    static const QIcon icon = RenderIcon(ReadResource(QStringLiteral(":/icons/zandavo.svg")), {},
-                                         {}, TIconArt::AppIconSizes(), {}, QStringLiteral("app"));
+    static const QIcon icon = RenderIcon(QStringLiteral(":/icons/zandavo.svg"), {},
+                                         TIconArt::AppIconSizes(), {}, QStringLiteral("app"));
     return icon;
 }
 

@@ -34,14 +34,19 @@ int ScaledPixels(int pixels, long double ratio)
 
 } // namespace
 
+QFont TFormElement::DesignedFont()
+{
+    QFont font(QStringLiteral("Tahoma"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(kDesignedPointSize);
+    return font;
+}
+
 TFormElement::TFormElement(THomologationElement *element, QWidget *pane)
     : QWidget(pane), m_element(element)
 {
     setAutoFillBackground(true);
-    QFont font(QStringLiteral("Tahoma"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(kDesignedPointSize);
-    setFont(font);
+    setFont(DesignedFont());
     if (pane) {
         if (!pane->layout()) {
             auto *layout = new QVBoxLayout(pane);

@@ -49,6 +49,7 @@ public:
     // The designed font of every editor, and the zoom limits in points.
     static constexpr int kDesignedPointSize = 8;
     static constexpr int kLargestPointSize = 16;
+    static QFont DesignedFont();
 
     // The editor does not own the element; the pane becomes its parent and it fills it.
     TFormElement(THomologationElement *element, QWidget *pane);

@@ -918,8 +918,10 @@ void TFormH::Refresh()
     m_unitBox->setCurrentIndex(m_survey.unit < m_unitBox->count() ? int(m_survey.unit) : -1);
     m_jumpBox->setCurrentIndex(m_survey.jumpDirection == 1 ? 1 : 0);
     m_cableBox->setCurrentIndex(m_survey.cableDirection == 1 ? 1 : 0);
-    m_xAxisBox->setCurrentIndex(std::clamp(m_survey.xAxisChoice, 0, m_xAxisBox->count() - 1));
-    m_variantBox->setCurrentIndex(std::clamp(m_survey.slalomVariant, 0, 2));
+    // The list is empty for a course type without the choice.
+    m_xAxisBox->setCurrentIndex(
+        std::clamp(m_survey.xAxisChoice, 0, std::max(0, m_xAxisBox->count() - 1)));
+    m_variantBox->setCurrentIndex(std::clamp(m_survey.slalomVariant, 0, kSlalomVariantCount - 1));
 
     FillDistanceBoxes();
     FillInstrumentBoxes();

@@ -1,6 +1,7 @@
 #include "TMainDocumentView.h"
 
 #include "HomoDossier.h"
+#include "TBusyCursor.h"
 #include "TEditHistory.h"
 #include "TElementListModel.h"
 #include "TElementListPanel.h"
@@ -67,8 +68,10 @@ void TMainDocumentView::ShowDocument(bool recovered)
     if (w.m_elements->rowCount() > 0 && startingUp) {
         w.m_start->AfterFirstPaint([&w, activePosition, dossier = w.m_dossier.get()] {
             // Unless another file was opened meanwhile.
-            if (w.m_dossier.get() == dossier && activePosition < w.m_elements->rowCount())
+            if (w.m_dossier.get() == dossier && activePosition < w.m_elements->rowCount()) {
+                const TBusyCursor::TQuiet quiet;
                 w.FocusRow(activePosition);
+            }
         });
     } else if (w.m_elements->rowCount() > 0) {
         w.FocusRow(activePosition);

@@ -219,13 +219,14 @@ void TMainForm::CreateCommands()
 {
     m_assistants = new TAssistantCommands(*this, m_ini, *m_dialogs);
     m_commands = std::make_unique<TCommandTable>(*this, MainCommands());
-    m_commands->Build(m_list);
+    m_commands->Build(m_list, [this] {
+        new TLanguageMenu(*findChild<QMenu *>(QStringLiteral("MenuLanguage")), m_places, *m_dialogs,
+                          TTranslations::Languages());
+        if (auto *recent = findChild<QMenu *>(QStringLiteral("MenuRecentFiles")))
+            m_recentFiles = std::make_unique<TRecentFilesMenu>(*this, recent);
+    });
     m_listPopup = m_commands->Menu(TPlaceId::ListPopup);
     m_listPanel->SetOptionsMenu(m_commands->Menu(TPlaceId::ListOptions));
-    new TLanguageMenu(*findChild<QMenu *>(QStringLiteral("MenuLanguage")), m_places, *m_dialogs,
-                      TTranslations::Languages());
-    if (auto *recent = findChild<QMenu *>(QStringLiteral("MenuRecentFiles")))
-        m_recentFiles = std::make_unique<TRecentFilesMenu>(*this, recent);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "FileBytes.h"
 #include "HomoDossier.h"
+#include "TCommandTable.h"
 #include "TDocumentController.h"
 #include "TFileName.h"
 #include "TMainForm.h"
@@ -46,8 +47,12 @@ void TStartSequence::SetCommandLine(const QStringList &arguments)
 
 void TStartSequence::WindowShown()
 {
-    if (!m_pending)
+    // Shown for work at once, the window has its menus' entries now; at a start-up they are made
+    // when a menu is first opened (the first element does not wait for them).
+    if (!m_pending) {
+        m_window.Commands().FillMenus();
         return;
+    }
     m_pending = false;
     // The rest of the start-up runs once the window is on screen.
     QTimer::singleShot(0, &m_window, [this] {

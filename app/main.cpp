@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QScopeGuard>
 #include <QStringList>
 
 #include <clocale>
@@ -12,6 +13,8 @@
 #include "QtSettingsStore.h"
 #include "TExitAfterFirstPaint.h"
 #include "TFileName.h"
+#include "TFontConfigWarmUp.h"
+#include "TLazyIconStyle.h"
 #include "TMainForm.h"
 #include "TProgramArguments.h"
 #include "TTranslations.h"
@@ -32,11 +35,16 @@ int main(int argc, char *argv[])
         return std::fflush(stdout) == 0 ? 0 : 2;
     }
 
+    zandavo::TFontConfigWarmUp fontConfig;
     QApplication app(argc, argv);
+    fontConfig.ApplicationReady();
+    // The font thread ends before the application object goes.
+    const auto finishFonts = qScopeGuard([&] { fontConfig.Finish(); });
     // Qt applies the user's locale to the C library, where a German one would write "0,5" in the
     // numbers the core and the document format with printf (dossier captions and rules); the
     // shown numbers take the locale's separator from Qt's own locale, which this leaves alone.
     std::setlocale(LC_NUMERIC, "C");
+    QApplication::setStyle(new zandavo::TLazyIconStyle);
     // Again without the options Qt took for itself ("-platform NAME", "-style NAME"), which it
     // removed from argv.
     const auto arguments = zandavo::TProgramArguments::Parse(argumentsOf());
@@ -56,6 +64,7 @@ int main(int argc, char *argv[])
         app, zandavo::TTranslations::ChosenLocale(
                  store.Settings().value(QLatin1String(zandavo::kSettingLanguage)).toString()));
     zandavo::TIniHomologation ini(store, zandavo::PlatformDataFolderCandidates());
+    fontConfig.WaitForConfiguration();
     zandavo::TMainForm window(ini, store.Settings());
     // Dossier elements print from their lines when they are not the shown one.
     zandavo::RegisterDossierPrinters(window.PrintSettings(), ini.DataFolders());

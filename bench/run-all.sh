@@ -47,14 +47,20 @@ export ZANDAVO_EXIT_AFTER_FIRST_PAINT=1
 fixture=tests/fixtures/print/courses.hom
 [ -f bench/fixtures/ten-elements.hom ] && fixture=bench/fixtures/ten-elements.hom
 echo "== start-up"
-"$timer" 20 build/bench/drivers/zandavo_bare_window >"$out/proc-startup-bare.json"
-"$timer" 20 build/app/zandavo >"$out/proc-startup-assistant.json"
-"$timer" 20 build/app/zandavo "$fixture" >"$out/proc-startup-file.json"
-# For the record: until what the window puts off past its first paint is done too.
+# Each group goes round its programs in turn (zandavo_process_timer with "--"), so that a slow
+# spell of the machine weighs on the yardstick and the program alike.
+split() { # FILE... : one file per program of the timer's report, in order
+    python3 -c 'import json, sys
+for obj, name in zip(json.load(sys.stdin), sys.argv[1:]):
+    open(name, "w").write(json.dumps(obj) + "\n")' "$@"
+}
+"$timer" 30 build/bench/drivers/zandavo_bare_window -- build/app/zandavo -- build/app/zandavo "$fixture" |
+    split "$out/proc-startup-bare.json" "$out/proc-startup-assistant.json" "$out/proc-startup-file.json"
+# For the record: until what the window puts off past its first paint is done too (the file's
+# first element shown); the bare window has nothing to put off and ends at its first paint.
 ZANDAVO_EXIT_AFTER_FIRST_PAINT= ZANDAVO_EXIT_AFTER_START=1 \
-    "$timer" 20 build/app/zandavo >"$out/proc-ready-assistant.json"
-ZANDAVO_EXIT_AFTER_FIRST_PAINT= ZANDAVO_EXIT_AFTER_START=1 \
-    "$timer" 20 build/app/zandavo "$fixture" >"$out/proc-ready-file.json"
+    "$timer" 30 build/bench/drivers/zandavo_bare_window -- build/app/zandavo -- build/app/zandavo "$fixture" |
+    split "$out/proc-ready-bare.json" "$out/proc-ready-assistant.json" "$out/proc-ready-file.json"
 
 echo "== whole file to PDF"
 "$timer" 5 build/cli/zandavo-cli pdf "$fixture" -o "$work/out.pdf" >"$out/proc-pdf.json"

@@ -45,14 +45,15 @@ def gbench_row(measure, name, target, unit):
 
 # Start-up against a bare Qt main window: to the first paint, and until the file's first element
 # is shown as well (the window paints first and shows it right after); for the record, without a
-# target, until the start assistant is shown.
-bare = load("proc-startup-bare.json")
+# target, until the start assistant is shown. Each group was timed against its own bare-window
+# runs, taken in turn with the program's.
 for name, label, limit in (
         ("startup-assistant", "start-up with the start assistant / bare window", 1.5),
         ("startup-file", "start-up with a .hom file / bare window", 1.5),
         ("ready-assistant", "start-up until the start assistant is shown / bare window", None),
         ("ready-file", "start-up until the file's first element is shown / bare window", 1.25)):
     run = load(f"proc-{name}.json")
+    bare = load(f"proc-{name.split('-')[0]}-bare.json") or load("proc-startup-bare.json")
     if not (bare and run):
         if limit:
             row(label, limit, None, "")

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "UnitHomo.h"
+#include "UserText.h"
 
 // What each course type is, as one row per type: its family, the options its survey has, the
 // points that set its axis and sides, and how its sketch is printed. The computation, the editor
@@ -26,6 +27,16 @@ enum class TCourseFamily : std::uint8_t {
 struct TCoursePair {
     int first = 0;
     int second = 0;
+};
+
+// The 8-buoy slalom's variants: outer centre line, left to right, right to left.
+inline constexpr int kSlalomVariantCount = 3;
+
+// One choice of the X axis (video jump types): the line through two points, or its perpendicular.
+struct TAxisChoice {
+    TCoursePair points;
+    TTextKey caption{};         // listed, and stored by its English text
+    bool perpendicular = false; // the axis is turned a quarter from the points' line
 };
 
 // How the side (the sign of Y) of a course's exact places is found.
@@ -69,12 +80,31 @@ struct TCourseTypeInfo {
     // Metres between the ends of the axis (slalom family), else 0.
     long double nominalLength = 0;
     // Per variant: the measures averaging the odd and the even guide buoys, checked at Ranking.
-    std::array<TCoursePair, 3> guideLines{};
+    std::array<TCoursePair, kSlalomVariantCount> guideLines{};
+    // Per variant (variants): the ends of the axis; the other points of these axes are
+    // intermediate.
+    std::array<TCoursePair, kSlalomVariantCount> variantAxes{};
+    // The X axes to choose from (xAxisChoice), the first by default.
+    std::span<const TAxisChoice> xAxes{};
+    // The ramp: the signed lengths and offsets, and the video jump frame's half turn count from it.
+    int ramp = 0;
+    // Buoys that lie ahead of the ramp: where more of them lie behind it, the frame is turned by
+    // a half (video jump types).
+    std::span<const int> aheadOfRamp{};
+    // Length and offset measures (by their two points) signed: positive away from the ramp.
+    std::span<const TCoursePair> signedLengths{};
+    std::span<const TCoursePair> signedOffsets{};
 
     // The sketch: the metres it shows either side of the axis (0: as far as the points go).
     long double sketchHalfWidth = 0;
     int sketchFontSize = 12; // points, on the sketch page
     TSketchPage sketchPage = TSketchPage::BelowTables;
+    // Points whose label changes side when the cable runs clockwise.
+    std::span<const int> cableAcross{};
+    // The mirrored sketch (IsJumpMirrored): points whose label changes side, and pairs of points
+    // that exchange their label places.
+    std::span<const int> mirrorAcross{};
+    std::span<const TCoursePair> mirrorPartners{};
 };
 
 // The row of a course type; a value outside the table gets a row of family None with no options.
@@ -84,6 +114,16 @@ const TCourseTypeInfo &CourseTypeInfo(TCourseType type);
 std::span<const TCourseTypeInfo, kCourseTypeCount> CourseTypeTable();
 
 inline TCourseFamily FamilyOf(TCourseType type) { return CourseTypeInfo(type).family; }
+
+// The X axis an element's choice stands for: the first where the choice is out of range; none
+// where the course type has no choice.
+const TAxisChoice *XAxisOf(TCourseType type, int choice);
+
+// The variant an element's choice stands for: 0 where it is out of range.
+inline int SlalomVariantOf(int variant)
+{
+    return variant >= 0 && variant < kSlalomVariantCount ? variant : 0;
+}
 
 // The sketch is drawn mirrored: the jump goes the other way than the catalogue draws it.
 inline bool IsJumpMirrored(TCourseType type, int jumpDirection)

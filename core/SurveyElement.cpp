@@ -416,11 +416,8 @@ std::vector<std::string> TSurveyElement::SaveToLines() const
             lines.push_back("Cable Heights=" + heights);
     }
 
-    if (CourseTypeInfo(courseType).xAxisChoice) {
-        const auto captions = XAxisCaptions(courseType);
-        const int choice = xAxisChoice >= 0 && xAxisChoice < int(captions.size()) ? xAxisChoice : 0;
-        lines.push_back("Axe=" + std::string(captions[choice]));
-    }
+    if (const TAxisChoice *axis = XAxisOf(courseType, xAxisChoice))
+        lines.push_back("Axe=" + std::string(EnglishText(axis->caption)));
 
     if (CourseTypeInfo(courseType).audioRopes) {
         std::string pairs;
@@ -511,12 +508,12 @@ bool TSurveyElement::UpdateResults()
     return true;
 }
 
-std::array<TTextKey, 5> XAxisCaptionKeys(TCourseType courseType)
+std::vector<TTextKey> XAxisCaptionKeys(TCourseType courseType)
 {
-    const TCourseTypeInfo &row = CourseTypeInfo(courseType);
-    return {TTextKey::AxisCam12, TTextKey::AxisCam13, TTextKey::AxisCam23,
-            row.xAxisChoice && row.barefoot ? TTextKey::AxisJcBjcE : TTextKey::Axis15st15mt,
-            TTextKey::AxisRampPerpendicular};
+    std::vector<TTextKey> keys;
+    for (const TAxisChoice &axis : CourseTypeInfo(courseType).xAxes)
+        keys.push_back(axis.caption);
+    return keys;
 }
 
 std::array<TTextKey, 3> SlalomVariantCaptionKeys()
@@ -525,11 +522,11 @@ std::array<TTextKey, 3> SlalomVariantCaptionKeys()
             TTextKey::VariantRightToLeft};
 }
 
-std::array<std::string_view, 5> XAxisCaptions(TCourseType courseType)
+std::vector<std::string_view> XAxisCaptions(TCourseType courseType)
 {
-    std::array<std::string_view, 5> captions;
-    std::ranges::transform(XAxisCaptionKeys(courseType), captions.begin(),
-                           [](TTextKey key) { return EnglishText(key); });
+    std::vector<std::string_view> captions;
+    for (const TTextKey key : XAxisCaptionKeys(courseType))
+        captions.push_back(EnglishText(key));
     return captions;
 }
 

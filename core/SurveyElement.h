@@ -152,10 +152,10 @@ private:
     bool m_resultsStale = true; // the data changed since the results were calculated
 };
 
-// Captions of the X-axis choices of the video jump types, stored by caption. The fourth item of
-// the barefoot video jump is "jcB - jcE".
-std::array<std::string_view, 5> XAxisCaptions(TCourseType courseType);
-std::array<TTextKey, 5> XAxisCaptionKeys(TCourseType courseType);
+// Captions of the X-axis choices of the video jump types, stored by caption; none for the other
+// types.
+std::vector<std::string_view> XAxisCaptions(TCourseType courseType);
+std::vector<TTextKey> XAxisCaptionKeys(TCourseType courseType);
 
 // Captions of the slalom variants of the 8-buoy slalom types.
 std::array<TTextKey, 3> SlalomVariantCaptionKeys();

@@ -1,14 +1,15 @@
 #include "SurveyEvaluation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <span>
 #include <type_traits>
 
 #include "AngleUnits.h"
 #include "CourseTypeTable.h"
 #include "MesuresHomo.h"
 #include "PointsHomo.h"
-#include "PointsHomoNames.h"
 #include "SurveyRules.h"
 
 namespace zandavo {
@@ -26,11 +27,7 @@ constexpr TMesureResult kNoResult{};
 static_assert(std::is_trivially_copyable_v<TMesureResult>);
 void ClearResult(TMesureResult &r) { std::memcpy(&r, &kNoResult, sizeof r); }
 
-constexpr int kXAxisChoiceCount = 5;   // video jump X-axis choices
-constexpr int kSlalomVariantCount = 3; // 8-buoy slalom variants
-
 bool OffsetsFromAxis(TCourseType c) { return CourseTypeInfo(c).offsetsFromAxis; }
-bool IsVideoJump(TCourseType c) { return FamilyOf(c) == TCourseFamily::VideoJump; }
 
 bool HasX(const TPointData &p) { return HasValue(p.x); }
 bool HasXY(const TPointData &p) { return HasValue(p.x) && HasValue(p.y); }
@@ -38,44 +35,6 @@ bool HasXY(const TPointData &p) { return HasValue(p.x) && HasValue(p.y); }
 long double Sign(long double x) { return x > 0 ? 1.0L : (x < 0 ? -1.0L : 0.0L); }
 
 long double Hypot(long double dx, long double dy) { return std::sqrt(dx * dx + dy * dy); }
-
-struct TAxisChoice {
-    int start;
-    int end;
-};
-
-// Start and end of each X-axis choice of the video jump types; the last is the ramp's
-// perpendicular, whose angle is turned by a quarter.
-constexpr TAxisChoice kVideoJumpAxes[kXAxisChoiceCount] = {
-    {kPointVideoJumpCam1, kPointVideoJumpCam2},
-    {kPointVideoJumpCam1, kPointVideoJumpCam3},
-    {kPointVideoJumpCam2, kPointVideoJumpCam3},
-    {kPointVideoJump15st, kPointVideoJump15mt},
-    {kPointVideoJumpR1, kPointVideoJumpR2}};
-constexpr TAxisChoice kBarefootVideoJumpAxes[kXAxisChoiceCount] = {
-    {kPointBarefootVideoCam1, kPointBarefootVideoCam2},
-    {kPointBarefootVideoCam1, kPointBarefootVideoCam3},
-    {kPointBarefootVideoCam2, kPointBarefootVideoCam3},
-    {kPointBarefootVideojcB, kPointBarefootVideojcE},
-    {kPointBarefootVideoR1, kPointBarefootVideoR2}};
-constexpr int kRampPerpendicularChoice = 4;
-
-// Points whose side of the ramp decides the half turn of the video jump frames.
-constexpr int kVideoJumpSidePoints[] = {
-    kPointVideoJumpB,    kPointVideoJumpD,   kPointVideoJumpF,   kPointVideoJumpH,
-    kPointVideoJumpJ,    kPointVideoJumpL,   kPointVideoJumpN,   kPointVideoJumpP,
-    kPointVideoJumpA,    kPointVideoJumpC,   kPointVideoJumpE,   kPointVideoJumpG,
-    kPointVideoJumpI,    kPointVideoJumpK,   kPointVideoJumpM,   kPointVideoJumpO,
-    kPointVideoJump15et, kPointVideoJump20m, kPointVideoJump30m, kPointVideoJump40m,
-    kPointVideoJump50m,  kPointVideoJump60m, kPointVideoJump70m, kPointVideoJump80m};
-constexpr int kBarefootVideoJumpSidePoints[] = {kPointBarefootVideoA,   kPointBarefootVideoB,
-                                                kPointBarefootVideoC,   kPointBarefootVideoD,
-                                                kPointBarefootVideoE,   kPointBarefootVideoF,
-                                                kPointBarefootVideoG,   kPointBarefootVideoH,
-                                                kPointBarefootVideojcE, kPointBarefootVideo10m,
-                                                kPointBarefootVideo20m, kPointBarefootVideo30m};
-
-int ValidXAxisChoice(int choice) { return choice >= 0 && choice < kXAxisChoiceCount ? choice : 0; }
 
 // The element's copy of the point flags differs from the catalogue in the axis roles only, so the
 // loops over a course walk the catalogue's list of its points.
@@ -126,25 +85,18 @@ void FindAxisAndDerivedPoints(TSurveyElement &e)
 // The half turn of the video jump frames: the buoys are to lie ahead of the ramp.
 void TurnVideoJumpFrame(TSurveyElement &e)
 {
-    const bool barefoot = CourseTypeInfo(e.courseType).barefoot;
-    const TPointData &ramp = e.points[barefoot ? kPointBarefootVideoRamp : kPointVideoJumpRamp];
+    const TCourseTypeInfo &row = CourseTypeInfo(e.courseType);
+    const TPointData &ramp = e.points[row.ramp];
     if (!HasX(ramp))
         return;
     int ahead = 0, behind = 0;
-    auto count = [&](int index) {
-        const TPointData &p = e.points[index];
+    for (const int i : row.aheadOfRamp) {
+        const TPointData &p = e.points[i];
         if (!HasX(p))
-            return;
+            continue;
         const long double d = p.x - ramp.x;
         behind += d < kAheadOfRamp;
         ahead += d > kAheadOfRamp;
-    };
-    if (barefoot) {
-        for (int i : kBarefootVideoJumpSidePoints)
-            count(i);
-    } else {
-        for (int i : kVideoJumpSidePoints)
-            count(i);
     }
     if (ahead >= behind)
         return;
@@ -173,12 +125,12 @@ long double BuildCourseFrame(TSurveyElement &e)
         return NoValue;
     }
     long double alpha = AtanRatio(start.y - end.y, start.x - end.x);
-    if (IsVideoJump(e.courseType) && ValidXAxisChoice(e.xAxisChoice) == kRampPerpendicularChoice)
+    if (const TAxisChoice *axis = XAxisOf(e.courseType, e.xAxisChoice); axis && axis->perpendicular)
         alpha -= kPi / 2;
     e.courseRotation += alpha;
     if (alpha != 0)
         RotateCourse(e, std::cos(alpha), std::sin(alpha));
-    if (IsVideoJump(e.courseType))
+    if (!CourseTypeInfo(e.courseType).aheadOfRamp.empty())
         TurnVideoJumpFrame(e);
     return e.points[e.axisStart].y;
 }
@@ -239,29 +191,23 @@ void CameraPosition(const TSurveyElement &e, const TPointData &p1, const TPointD
     r.value3 = AtanRatio(h, r.value) * kDegreesPerRadian;
 }
 
-bool IsSignedJumpLength(const TSurveyElement &e, const TMesureHomo &m)
+bool IsSigned(std::span<const TCoursePair> pairs, const TMesureHomo &m)
 {
-    return FamilyOf(e.courseType) == TCourseFamily::Jump && m.p1 == kPointJump15mt
-           && (m.p2 == kPointDisabledJump10mt || m.p2 == kPointJump19mt
-               || m.p2 == kPointSkiFlying21mt);
-}
-
-bool IsSignedJumpOffset(const TSurveyElement &e, const TMesureHomo &m)
-{
-    return FamilyOf(e.courseType) == TCourseFamily::Jump && m.p1 == kPointJump15mt
-           && (m.p2 == kPointJump15pg || m.p2 == kPointJump15et || m.p2 == kPointJump15ec);
+    return std::ranges::any_of(pairs,
+                               [&m](TCoursePair p) { return p.first == m.p1 && p.second == m.p2; });
 }
 
 void Length(const TSurveyElement &e, const TMesureHomo &m, TMesureResult &r)
 {
     const TPointData &p1 = e.points[m.p1];
     const TPointData &p2 = e.points[m.p2];
-    if (!IsSignedJumpLength(e, m)) {
+    const TCourseTypeInfo &row = CourseTypeInfo(e.courseType);
+    if (!IsSigned(row.signedLengths, m)) {
         r.value = std::fabs(p1.x - p2.x);
         return;
     }
     // Signed: positive when the buoy lies further from the ramp than 15mt.
-    const TPointData &ramp = e.points[kPointJumpRamp];
+    const TPointData &ramp = e.points[row.ramp];
     if (HasX(ramp))
         r.value = Sign(p1.x - ramp.x) * (p2.x - p1.x);
 }
@@ -275,10 +221,10 @@ void Offset(const TSurveyElement &e, const TMesureHomo &m, long double axisY, TM
         r.value2 = axisY - p2.y;
         return;
     }
-    if (IsSignedJumpOffset(e, m)) {
+    if (const TCourseTypeInfo &row = CourseTypeInfo(e.courseType); IsSigned(row.signedOffsets, m)) {
         // Signed like the lengths: positive away from the ramp's side of 15mt. Without the ramp
         // the side is unknown and there is no value.
-        const TPointData &ramp = e.points[kPointJumpRamp];
+        const TPointData &ramp = e.points[row.ramp];
         if (HasValue(ramp.y))
             r.value = Sign(p1.y - ramp.y) * (p2.y - p1.y);
     } else {
@@ -430,32 +376,24 @@ void ApplyAxisRoles(TSurveyElement &element)
 {
     auto &flags = element.pointFlags;
     constexpr TPointFlags kEnds = kPointAxisStart | kPointAxisEnd;
-    if (CourseTypeInfo(element.courseType).variants) {
-        // Axe1 to Axe4: the variant's ends, the two others intermediate.
-        static constexpr TAxisChoice kVariantAxes[kSlalomVariantCount] = {
-            {kPointSlalom8Axe1, kPointSlalom8Axe4},
-            {kPointSlalom8Axe2, kPointSlalom8Axe4},
-            {kPointSlalom8Axe1, kPointSlalom8Axe3}};
-        const int v = element.slalomVariant >= 0 && element.slalomVariant < kSlalomVariantCount
-                          ? element.slalomVariant
-                          : 0;
-        for (int i = kPointSlalom8Axe1; i <= kPointSlalom8Axe4; ++i)
-            flags[i] = (flags[i] & ~(kEnds | kPointAxisIntermediate)) | kPointAxisIntermediate;
-        flags[kVariantAxes[v].start] =
-            (flags[kVariantAxes[v].start] & ~kPointAxisIntermediate) | kPointAxisStart;
-        flags[kVariantAxes[v].end] =
-            (flags[kVariantAxes[v].end] & ~kPointAxisIntermediate) | kPointAxisEnd;
-    } else if (IsVideoJump(element.courseType)) {
+    const TCourseTypeInfo &row = CourseTypeInfo(element.courseType);
+    if (row.variants) {
+        // The variant's ends; the other points of the variants' axes intermediate.
+        for (const TCoursePair &axis : row.variantAxes) {
+            for (const int i : {axis.first, axis.second})
+                flags[i] = (flags[i] & ~(kEnds | kPointAxisIntermediate)) | kPointAxisIntermediate;
+        }
+        const TCoursePair &axis = row.variantAxes[SlalomVariantOf(element.slalomVariant)];
+        flags[axis.first] = (flags[axis.first] & ~kPointAxisIntermediate) | kPointAxisStart;
+        flags[axis.second] = (flags[axis.second] & ~kPointAxisIntermediate) | kPointAxisEnd;
+    } else if (const TAxisChoice *axis = XAxisOf(element.courseType, element.xAxisChoice)) {
         const TPointFlags course = CourseBit(element.courseType);
         for (auto &f : flags) {
             if (f & course)
                 f &= ~kEnds;
         }
-        const TAxisChoice &axis = (CourseTypeInfo(element.courseType).barefoot
-                                       ? kBarefootVideoJumpAxes
-                                       : kVideoJumpAxes)[ValidXAxisChoice(element.xAxisChoice)];
-        flags[axis.start] |= kPointAxisStart;
-        flags[axis.end] |= kPointAxisEnd;
+        flags[axis->points.first] |= kPointAxisStart;
+        flags[axis->points.second] |= kPointAxisEnd;
     }
 }
 

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <limits>
 #include <optional>
+#include <span>
 
 #include "AngleUnits.h"
 #include "CourseTypeTable.h"
@@ -37,45 +38,19 @@ namespace {
 
 constexpr long double kDrawnPerMetre = 10; // millimetres of paper for one metre of deviation
 
-// Points whose label sides are exchanged in the mirrored layout: set A for the extent of the
-// plan, set B for drawing.
-bool InSetB(int i)
+bool Contains(std::span<const int> points, int index)
 {
-    return i == kPointIndirectTables15et || (i >= kPointVideoJump15st && i <= kPointVideoJump15et)
-           || i == kPointBarefootVideojcB || i == kPointBarefootVideojcE
-           || i == kPointDirectTables15et;
-}
-
-bool InSetA(int i)
-{
-    return InSetB(i) || (i >= kPointVideoJumpB && i <= kPointVideoJumpO)
-           || (i >= kPointBarefootVideoA && i <= kPointBarefootVideoH);
+    return std::ranges::find(points, index) != points.end();
 }
 
 // The partner of a point in the mirrored layout, 0 for none.
-int MirrorPartner(int i)
+int MirrorPartner(std::span<const TCoursePair> pairs, int index)
 {
-    static constexpr std::pair<int, int> kPairs[] = {
-        {kPointVideoJumpB, kPointVideoJumpA},
-        {kPointVideoJumpD, kPointVideoJumpC},
-        {kPointVideoJumpF, kPointVideoJumpE},
-        {kPointVideoJumpH, kPointVideoJumpG},
-        {kPointVideoJumpJ, kPointVideoJumpI},
-        {kPointVideoJumpL, kPointVideoJumpK},
-        {kPointVideoJumpN, kPointVideoJumpM},
-        {kPointVideoJumpP, kPointVideoJumpO},
-        {kPointVideoJumpR1, kPointVideoJumpR2},
-        {kPointBarefootVideoA, kPointBarefootVideoB},
-        {kPointBarefootVideoC, kPointBarefootVideoD},
-        {kPointBarefootVideoE, kPointBarefootVideoF},
-        {kPointBarefootVideoG, kPointBarefootVideoH},
-        {kPointBarefootVideoR1, kPointBarefootVideoR2},
-    };
-    for (const auto &[a, b] : kPairs) {
-        if (i == a)
-            return b;
-        if (i == b)
-            return a;
+    for (const TCoursePair &pair : pairs) {
+        if (index == pair.first)
+            return pair.second;
+        if (index == pair.second)
+            return pair.first;
     }
     return 0;
 }
@@ -244,12 +219,14 @@ long double TSurveySketch::SketchLabelY(int index) const
 {
     if (index < 0 || index >= kPointCount)
         return 0;
+    const TCourseTypeInfo &row = CourseTypeInfo(m_element.courseType);
     long double y = PointsHomo[index].labelY;
-    if (CourseTypeInfo(m_element.courseType).cableDirection && m_element.cableDirection == 1
-        && index >= kPointCableskiS1 && index <= kPointCableskiS6)
+    if (m_element.cableDirection == 1 && Contains(row.cableAcross, index))
         y = -y;
     if (Mirrored()) {
-        if (const int partner = MirrorPartner(index))
+        if (Contains(row.mirrorAcross, index))
+            y = -y;
+        else if (const int partner = MirrorPartner(row.mirrorPartners, index))
             y = PointsHomo[partner].labelY;
     }
     return y;
@@ -288,7 +265,6 @@ QColor TSurveySketch::VerdictColour(int status)
 
 // The plan laid into the area: where a catalogue label position falls in device pixels.
 struct TSurveySketch::TPlanFrame {
-    bool mirrored = false;
     int flipX = 1;
     long double minX = 0, minY = 0, sx = 0, sy = 0;
     int left = 0, top = 0;
@@ -374,8 +350,7 @@ std::optional<TSurveySketch::TPlanFrame> TSurveySketch::PlanFrame(const QPaintDe
     const long double pixelsPerMm = device.logicalDpiY() / kMmPerInch;
     frame.radius = Round(pixelsPerMm);
     frame.drawnPerMetre = kDrawnPerMetre * pixelsPerMm;
-    frame.mirrored = Mirrored();
-    frame.flipX = frame.mirrored ? -1 : 1;
+    frame.flipX = Mirrored() ? -1 : 1;
 
     // Extent of the plan.
     long double minX = 100000, minY = 100000, maxX = -100000, maxY = -100000;
@@ -383,7 +358,7 @@ std::optional<TSurveySketch::TPlanFrame> TSurveySketch::PlanFrame(const QPaintDe
         if (!IsDrawnPoint(i, c))
             continue;
         const long double x = frame.flipX * PointsHomo[i].labelX;
-        const long double y = frame.mirrored && InSetA(i) ? -SketchLabelY(i) : SketchLabelY(i);
+        const long double y = SketchLabelY(i);
         minX = std::min(minX, x);
         maxX = std::max(maxX, x);
         minY = std::min(minY, y);
@@ -442,7 +417,7 @@ void TSurveySketch::AddPointItems(const TPlanFrame &frame, const QFontMetrics &m
         const TPointHomo &h = PointsHomo[i];
         const TPointData &p = e.points[i];
         const long double x = frame.flipX * h.labelX;
-        const long double y = frame.mirrored && InSetB(i) ? -SketchLabelY(i) : SketchLabelY(i);
+        const long double y = SketchLabelY(i);
         const QPoint t = frame.Spot(x, y);
         QPoint m = t;
         // Without an origin the deviation is unknown: the mark stays on its spot.
@@ -511,8 +486,7 @@ void TSurveySketch::AddMeasureItems(const TPlanFrame &frame, const QFontMetrics 
         long double xs[3], ys[3];
         for (int k = 0; k < 3; ++k) {
             xs[k] = frame.flipX * PointsHomo[points[k]].labelX;
-            ys[k] = frame.mirrored && InSetB(points[k]) ? -SketchLabelY(points[k])
-                                                        : SketchLabelY(points[k]);
+            ys[k] = SketchLabelY(points[k]);
         }
         const std::string_view unit = MeasureUnitText(n);
         const QString text = TGridCaptions::Text(m.sketchPrefix) + valueText(r.value, unit);

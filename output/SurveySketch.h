@@ -75,7 +75,8 @@ public:
 
     // Jump courses drawn from the other side: the X of every point reversed.
     bool Mirrored() const;
-    // Label position Y of a point, with the cableski clockwise and mirrored-layout exchanges.
+    // Label position Y of a point, turned over with the cable direction and in the mirrored
+    // layout as the course-type row says.
     long double SketchLabelY(int index) const;
     // Whether the survey runs along (+1) or against (-1) the theoretical X and Y of the course.
     int AxisSignX() const;

@@ -15,17 +15,11 @@ namespace zandavo {
 TSiteCodeBox::TSiteCodeBox(QWidget *parent)
     : QComboBox(parent), m_model(new QStandardItemModel(this))
 {
+    m_model->setHorizontalHeaderLabels({tr("Code"), tr("Venue")});
+    // The model first: the line edit's completer is then made over it, not set to it again.
+    setModel(m_model);
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
-    m_model->setHorizontalHeaderLabels({tr("Code"), tr("Venue")});
-    setModel(m_model);
-    auto *view = new QTableView(this);
-    view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view->verticalHeader()->hide();
-    view->horizontalHeader()->setStretchLastSection(true);
-    view->setShowGrid(false);
-    view->setWordWrap(false);
-    setView(view);
     completer()->setCaseSensitivity(Qt::CaseInsensitive);
     completer()->setCompletionMode(QCompleter::PopupCompletion);
 }
@@ -56,12 +50,23 @@ void TSiteCodeBox::SetCode(const QString &code)
 
 void TSiteCodeBox::showPopup()
 {
+    // The table is made when first dropped down: it cost twice the rest of the box, and most
+    // edits of a dossier never open the list.
+    if (!m_table) {
+        m_table = new QTableView(this);
+        m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+        m_table->verticalHeader()->hide();
+        m_table->horizontalHeader()->setStretchLastSection(true);
+        m_table->setShowGrid(false);
+        m_table->setWordWrap(false);
+        setView(m_table);
+    }
     // Wide enough for both columns, from the font.
-    auto *table = static_cast<QTableView *>(view());
-    table->resizeColumnsToContents();
-    const int wanted = table->horizontalHeader()->length()
-                       + table->verticalScrollBar()->sizeHint().width() + 2 * table->frameWidth();
-    table->setMinimumWidth(std::max(width(), wanted));
+    m_table->resizeColumnsToContents();
+    const int wanted = m_table->horizontalHeader()->length()
+                       + m_table->verticalScrollBar()->sizeHint().width()
+                       + 2 * m_table->frameWidth();
+    m_table->setMinimumWidth(std::max(width(), wanted));
     QComboBox::showPopup();
 }
 

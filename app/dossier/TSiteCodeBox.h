@@ -7,6 +7,7 @@
 #include "SiteCodes.h"
 
 class QStandardItemModel;
+class QTableView;
 
 namespace zandavo {
 
@@ -30,6 +31,7 @@ protected:
 
 private:
     QStandardItemModel *m_model;
+    QTableView *m_table = nullptr; // the drop-down list, made when first shown
 };
 
 } // namespace zandavo

@@ -14,6 +14,7 @@
 #include <QSet>
 
 #include <cstdio>
+#include <optional>
 
 using namespace zandavo;
 
@@ -31,11 +32,14 @@ QByteArray ReadAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Draws the picture at each size; false when the SVG cannot be drawn.
-bool Bake(const QString &key, const QByteArray &svg, const QList<int> &sizes, QList<TBaked> &out)
+// Draws the picture at each size, an element kind's with its badge; false when the SVG cannot be
+// drawn.
+bool Bake(const QString &key, const QByteArray &svg, const QList<int> &sizes, QList<TBaked> &out,
+          std::optional<TElementType> kind = std::nullopt)
 {
     for (int size : sizes) {
-        const QImage image = TIconArt::Draw(svg, size);
+        const QImage image =
+            kind ? TIconArt::DrawKind(svg, *kind, size) : TIconArt::Draw(svg, size);
         if (image.isNull())
             return false;
         out.append({key, size, image});
@@ -61,7 +65,7 @@ int main(int argc, char *argv[])
         const QString name = QString::fromLatin1(TIconArt::TemplateOf(kind));
         templates.insert(name);
         const QByteArray svg = TIconArt::KindSvg(ReadAll(folder.filePath(name + ".svg")), kind);
-        if (!Bake(QStringLiteral("kind/%1").arg(k), svg, TIconArt::BakedSizes(), baked)) {
+        if (!Bake(QStringLiteral("kind/%1").arg(k), svg, TIconArt::BakedSizes(), baked, kind)) {
             std::fprintf(stderr, "zandavo_icon_baker: cannot draw %s.svg\n", qPrintable(name));
             return 1;
         }

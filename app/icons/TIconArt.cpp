@@ -1,7 +1,12 @@
 #include "TIconArt.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
+#include <QPainterPath>
 #include <QSvgRenderer>
+
+#include <algorithm>
 
 namespace zandavo {
 
@@ -141,6 +146,73 @@ const QList<int> &TIconArt::AppIconSizes()
 {
     static const QList<int> sizes = {16, 24, 32, 48, 64, 96, 128, 256};
     return sizes;
+}
+
+QString TIconArt::Badge(TElementType kind)
+{
+    switch (kind) {
+    case etClassicDossier2023:
+    case etDisabledDossier2023:
+        return QStringLiteral("23");
+    case etClassicDossier2024:
+    case etDisabledDossier2024:
+        return QStringLiteral("24");
+    case etClassicDossier2025:
+    case etDisabledDossier2025:
+        return QStringLiteral("25");
+    case etClassicDossier2026:
+    case etDisabledDossier2026:
+        return QStringLiteral("26");
+    case etClassicSlalomCourse8:
+    case etDisabledSlalomCourse8:
+        return QStringLiteral("8");
+    case etCableskiCourse4:
+        return QStringLiteral("4");
+    case etAudioSlalomCourse:
+        return QStringLiteral("A");
+    case etSkiFlyingCourse:
+        return QStringLiteral("F");
+    case etDirectMethodTables:
+        return QStringLiteral("D");
+    case etIndirectMethodTables:
+        return QStringLiteral("I");
+    default:
+        return {};
+    }
+}
+
+QImage TIconArt::DrawKind(const QByteArray &kindSvg, TElementType kind, int size)
+{
+    QImage image = Draw(kindSvg, size);
+    const QString badge = Badge(kind);
+    if (!image.isNull() && !badge.isEmpty() && size >= 24)
+        AddBadge(image, badge, AccentColor(kind));
+    return image;
+}
+
+void TIconArt::AddBadge(QImage &image, const QString &text, const QColor &color)
+{
+    const int size = image.width();
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    QFont font;
+    font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Arial")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setBold(true);
+    font.setPixelSize(std::max(7, size * 9 / 32));
+    painter.setFont(font);
+    const QFontMetrics metrics(font);
+    const int height = metrics.height();
+    const int width = std::max(height, metrics.horizontalAdvance(text) + height / 2);
+    const QRectF box(size - width, size - height, width, height);
+    QPainterPath path;
+    path.addRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), height / 2.5, height / 2.5);
+    painter.setPen(QPen(Qt::white, std::max(1.0, size / 24.0)));
+    painter.setBrush(color.darker(115));
+    painter.drawPath(path);
+    painter.setPen(Qt::white);
+    painter.drawText(box, Qt::AlignCenter, text);
 }
 
 } // namespace zandavo

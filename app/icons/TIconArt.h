@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QImage>
 #include <QList>
+#include <QString>
 
 namespace zandavo {
 
@@ -24,6 +25,13 @@ public:
     // The SVG drawn into a square of `size` pixels, antialiased, on transparency; null when the
     // SVG cannot be read.
     static QImage Draw(const QByteArray &svg, int size);
+    // The badge telling kinds of one group apart ("8", "26"...), empty when none.
+    static QString Badge(TElementType kind);
+    // The kind's picture at one size: its SVG (KindSvg) drawn, with the kind's badge from 24
+    // pixels up (below, a badge would cover the picture without being readable).
+    static QImage DrawKind(const QByteArray &kindSvg, TElementType kind, int size);
+    // Puts a badge in the picture's lower right corner.
+    static void AddBadge(QImage &image, const QString &text, const QColor &color);
 
     // The sizes drawn in advance: those of menus, tool bars and the element list.
     static const QList<int> &BakedSizes();

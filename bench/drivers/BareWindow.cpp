@@ -1,7 +1,7 @@
 // The yardstick of the start-up measure: a plain main window with a menu bar, a tool bar, a status
 // bar and one list view, and nothing of the program. Exits after its first paint when
-// ZANDAVO_EXIT_AFTER_FIRST_PAINT=1, the same way as the program: the event loop ends without
-// closing the window first.
+// ZANDAVO_EXIT_AFTER_FIRST_PAINT=1 or ZANDAVO_EXIT_AFTER_START=1 (it has nothing to do after its
+// first paint), the same way as the program: the event loop ends without closing the window first.
 
 #include <QApplication>
 #include <QEvent>
@@ -46,7 +46,8 @@ protected:
         const bool handled = QMainWindow::event(event);
         if (event->type() == QEvent::Paint && !m_painted) {
             m_painted = true;
-            if (qEnvironmentVariableIntValue("ZANDAVO_EXIT_AFTER_FIRST_PAINT") == 1)
+            if (qEnvironmentVariableIntValue("ZANDAVO_EXIT_AFTER_FIRST_PAINT") == 1
+                || qEnvironmentVariableIntValue("ZANDAVO_EXIT_AFTER_START") == 1)
                 QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
         }
         return handled;

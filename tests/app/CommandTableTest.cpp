@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -288,5 +289,38 @@ TEST(CommandTable, EnabledRulesReadTheWindowState)
         row.enabled = c.rule;
         row.kind = c.kind;
         EXPECT_EQ(TCommandTable::IsEnabled(row, c.state), c.enabled) << c.situation;
+    }
+}
+
+// At a start-up the menus get their entries when one is first opened (after the first element):
+// the keys of commands that are only in menus work before, and the entries then made are those
+// of a window that had them at once (the fixture's window, shown without a start-up).
+TEST_F(MainFormTest, MenusMadeWhenFirstOpenedMatchAndTheirKeysWorkBefore)
+{
+    TMainForm late(*ini, store->Settings(), &dialogs);
+    late.SetCommandLine({});
+    late.show();
+    late.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&late));
+    QMenu *file = late.menuBar()->actions().constFirst()->menu();
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->title(), "&File");
+    EXPECT_TRUE(file->actions().isEmpty());
+    QTest::keyClick(&late, Qt::Key_Q, Qt::ControlModifier); // Quit, in the File menu only
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !late.isVisible(); }));
+    EXPECT_TRUE(file->actions().isEmpty());
+
+    file->popup(QPoint());
+    file->close();
+    EXPECT_EQ(Text(Outline(late.menuBar()->actions())), Text(Outline(form->menuBar()->actions())));
+    const auto menuOf = [](const QMainWindow &window, const char *name) {
+        return Outline(window.findChild<QMenu *>(name)->actions());
+    };
+    EXPECT_EQ(Text(menuOf(late, "PopupMenuElements")), Text(menuOf(*form, "PopupMenuElements")));
+    for (const char *name : {"ButtonPrint", "ButtonNewElement"}) {
+        const auto buttonMenu = [&](const QMainWindow &window) {
+            return Outline(window.findChild<QToolButton *>(name)->menu()->actions());
+        };
+        EXPECT_EQ(Text(buttonMenu(late)), Text(buttonMenu(*form))) << name;
     }
 }

@@ -66,8 +66,8 @@ TEST(ElementIcons, EveryKindAndToolPictureIsDrawnAndTheSheetIsSaved)
 
 } // namespace
 
-// The pictures drawn while building are those the program would draw from the SVG files now: a
-// changed picture or colour cannot leave a stale one in the tool bar.
+// The pictures drawn while building are those the program would draw from the SVG files now (with
+// the kinds' badges): a changed picture, colour or badge cannot leave a stale one in the tool bar.
 TEST(ElementIcons, PicturesDrawnAtBuildTimeAreTheSvgFilesDrawn)
 {
     ASSERT_GT(kBakedIconCount, 0);
@@ -92,7 +92,11 @@ TEST(ElementIcons, PicturesDrawnAtBuildTimeAreTheSvgFilesDrawn)
         const int size = kBakedIcons[i].size;
         const QImage baked =
             BakedIcon(key, size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        EXPECT_EQ(baked, TIconArt::Draw(svgOf(key), size)) << key.toStdString() << " " << size;
+        const QImage drawn =
+            key.startsWith(QLatin1String("kind/"))
+                ? TIconArt::DrawKind(svgOf(key), TElementType(key.mid(5).toInt()), size)
+                : TIconArt::Draw(svgOf(key), size);
+        EXPECT_EQ(baked, drawn) << key.toStdString() << " " << size;
     }
     // Every kind and every size the list and tool bars ask for is among them.
     for (int k = 0; k < kElementTypeCount; ++k)

@@ -488,17 +488,27 @@ TEST_F(MainFormTest, CommandLineOpensTheArgumentOrWithSwitchOneTheNewestRecentFi
 }
 
 // Started from the desktop, the window paints first; the file's first element, or without a
-// file the start assistant, shows right after.
+// file the start assistant, shows right after, without an hourglass; later opens have one.
 TEST_F(MainFormTest, StartUpShowsTheFileOrTheAssistantOnceTheWindowHasPainted)
 {
     UseTestEditorFor(etNote);
     WriteFile("arg.hom", "[Arg]\r\nElement=etNote\r\n");
+    WriteFile("later.hom", "[Later]\r\nElement=etNote\r\n");
+    QList<bool> hourglass; // per editor load
+    TTestEditor::whileLoading = [&] {
+        const QCursor *cursor = QGuiApplication::overrideCursor();
+        hourglass.append(cursor && cursor->shape() == Qt::WaitCursor);
+    };
     form->hide(); // shown by the fixture: shown again as at start-up
     form->SetCommandLine({Path("arg.hom")});
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     EXPECT_TRUE(QTest::qWaitFor([&] { return form->ShownEditor() != nullptr; }));
     EXPECT_EQ(ListNames(), QStringList({"Arg"}));
+    ASSERT_TRUE(form->OpenFile(Path("later.hom")));
+    TTestEditor::whileLoading = nullptr;
+    EXPECT_EQ(hourglass, QList<bool>({false, true}));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 
     Restart();
     form->hide();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "CourseTypeTable.h"
 #include "MesuresHomo.h"
@@ -40,6 +41,16 @@ bool IsMeasureOf(int number, TCourseType type)
 {
     const auto measures = MesuresOfCourse(type);
     return std::find(measures.begin(), measures.end(), number) != measures.end();
+}
+
+// Whether the course has a measure of the kind between the two points.
+bool HasMeasureBetween(TCourseType type, int kind, TCoursePair points)
+{
+    const auto measures = MesuresOfCourse(type);
+    return std::any_of(measures.begin(), measures.end(), [&](int n) {
+        const TMesureHomo &m = MesuresHomo[n];
+        return m.kind == kind && m.p1 == points.first && m.p2 == points.second;
+    });
 }
 
 } // namespace
@@ -96,7 +107,7 @@ TEST(CourseTypeTable, WhatEachCourseTypeHas)
     EXPECT_EQ(OptionWords(outside), "");
 }
 
-// The axis, side points and guide lines a row names are its own course's: a row copied from
+// The points and measures a row names are its own course's: a row copied from
 // another type or a mistyped name would turn a sketch or fail a Ranking check silently.
 TEST(CourseTypeTable, PointsAndMeasuresBelongToTheirCourse)
 {
@@ -127,5 +138,32 @@ TEST(CourseTypeTable, PointsAndMeasuresBelongToTheirCourse)
                 EXPECT_EQ(MesuresHomo[n].kind, mkAverageSignedOffset) << n;
             }
         }
+
+        // The axes to choose from, the ramp and the buoys counted ahead of it, all the course's.
+        std::vector<int> points;
+        for (const TCoursePair &axis : row.variantAxes) {
+            if (row.variants)
+                points.insert(points.end(), {axis.first, axis.second});
+        }
+        for (const TAxisChoice &axis : row.xAxes)
+            points.insert(points.end(), {axis.points.first, axis.points.second});
+        if (row.ramp != 0)
+            points.push_back(row.ramp);
+        points.insert(points.end(), row.aheadOfRamp.begin(), row.aheadOfRamp.end());
+        // The points the sketch turns over in the other direction; partners are mirror images.
+        points.insert(points.end(), row.cableAcross.begin(), row.cableAcross.end());
+        points.insert(points.end(), row.mirrorAcross.begin(), row.mirrorAcross.end());
+        for (const TCoursePair &pair : row.mirrorPartners) {
+            points.insert(points.end(), {pair.first, pair.second});
+            EXPECT_EQ(PointsHomo[pair.first].labelX, PointsHomo[pair.second].labelX) << pair.first;
+            EXPECT_EQ(PointsHomo[pair.first].labelY, -PointsHomo[pair.second].labelY) << pair.first;
+        }
+        for (const int i : points)
+            EXPECT_TRUE(PointBelongsToCourse(i, row.type)) << i;
+        // A signed pair that is not a measure of the course would leave its measure unsigned.
+        for (const TCoursePair &pair : row.signedLengths)
+            EXPECT_TRUE(HasMeasureBetween(row.type, mkLength, pair)) << pair.second;
+        for (const TCoursePair &pair : row.signedOffsets)
+            EXPECT_TRUE(HasMeasureBetween(row.type, mkOffset, pair)) << pair.second;
     }
 }
