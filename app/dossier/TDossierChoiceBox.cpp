@@ -1,58 +1,18 @@
 #include "TDossierChoiceBox.h"
 
 #include <QAbstractItemView>
-#include <QCompleter>
 #include <QEvent>
-#include <QLineEdit>
 
 #include <algorithm>
 #include <cmath>
 
+#include "TLateCompleter.h"
+
 namespace zandavo {
 
-namespace {
+void TDossierChoiceBox::SetTypable() { TLateCompleter::MakeEditable(this); }
 
-// Given a line edit without a completer, a combo box makes one and fills it from its choices at
-// once (the most of making an editable box). Its boxes share this empty one, which completes
-// nothing, until each takes the focus.
-QCompleter *StandInCompleter(QWidget *window)
-{
-    const QString name = QStringLiteral("TDossierChoiceBoxStandIn");
-    if (auto *found = window->findChild<QCompleter *>(name, Qt::FindDirectChildrenOnly))
-        return found;
-    auto *standIn = new QCompleter(window);
-    standIn->setObjectName(name);
-    standIn->setCaseSensitivity(Qt::CaseInsensitive); // as the box's own: choices match so
-    return standIn;
-}
-
-} // namespace
-
-void TDossierChoiceBox::SetTypable()
-{
-    if (isEditable())
-        return;
-    // What setEditable(true) does, but for the completer and the drop-down list: the list is made
-    // when first needed, with the delegate an editable box takes.
-    auto *line = new QLineEdit(this);
-    line->setPalette(palette());
-    line->setCompleter(StandInCompleter(window()));
-    setLineEdit(line);
-}
-
-QCompleter *TDossierChoiceBox::TypingCompleter()
-{
-    if (isEditable() && !m_ownCompleter) {
-        m_ownCompleter = true;
-        // The completer setLineEdit makes.
-        auto *own = new QCompleter(model(), lineEdit());
-        own->setCaseSensitivity(Qt::CaseInsensitive);
-        own->setCompletionMode(QCompleter::InlineCompletion);
-        own->setCompletionColumn(modelColumn());
-        setCompleter(own);
-    }
-    return completer();
-}
+QCompleter *TDossierChoiceBox::TypingCompleter() { return TLateCompleter::OwnCompleter(this); }
 
 QSize TDossierChoiceBox::sizeHint() const
 {

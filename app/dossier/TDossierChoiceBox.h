@@ -21,7 +21,7 @@ class TDossierChoiceBox : public QComboBox
 public:
     explicit TDossierChoiceBox(QWidget *parent) : QComboBox(parent) {}
 
-    // Editable, as setEditable(true) makes it.
+    // Editable, as setEditable(true) makes it, with its completer made on its first focus.
     void SetTypable();
     // The completer typing uses, made now if the box has not had the focus yet.
     QCompleter *TypingCompleter();
@@ -32,9 +32,6 @@ public:
 
 protected:
     bool event(QEvent *event) override;
-
-private:
-    bool m_ownCompleter = false;
 };
 
 } // namespace zandavo

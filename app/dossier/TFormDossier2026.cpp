@@ -262,7 +262,6 @@ void TFormDossier2026::AddScrollTab(const QString &caption,
         layout->setContentsMargins(0, 0, 0, 0);
         QScrollArea *scroll = scrolled(holder, build);
         layout->addWidget(scroll);
-        scroll->show(); // a child of a shown page is not shown with it
     });
 }
 
@@ -870,6 +869,11 @@ void TFormDossier2026::MakePage(QWidget *tab)
     const auto build = std::move(pending->second);
     m_pendingPages.erase(pending);
     build();
+    // What is put into a page already shown would show only after the next events (its layout
+    // shows it then): shown at once, as a page made with the editor.
+    for (QWidget *child : tab->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (!child->isWindow() && !child->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            child->show();
     for (int i = 0; i < m_form->FieldCount(); ++i)
         if (m_controls[std::size_t(i)] && tab->isAncestorOf(m_controls[std::size_t(i)]))
             ShowField(i);

@@ -1,6 +1,6 @@
 #include "TSiteCodeBox.h"
 
-#include <QCompleter>
+#include <QEvent>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStandardItemModel>
@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "TFileText.h"
+#include "TLateCompleter.h"
 
 namespace zandavo {
 
@@ -18,10 +19,17 @@ TSiteCodeBox::TSiteCodeBox(QWidget *parent)
     m_model->setHorizontalHeaderLabels({tr("Code"), tr("Venue")});
     // The model first: the line edit's completer is then made over it, not set to it again.
     setModel(m_model);
-    setEditable(true);
+    // Its completer is made when it first takes the focus.
+    TLateCompleter::MakeEditable(this);
     setInsertPolicy(QComboBox::NoInsert);
-    completer()->setCaseSensitivity(Qt::CaseInsensitive);
-    completer()->setCompletionMode(QCompleter::PopupCompletion);
+}
+
+bool TSiteCodeBox::event(QEvent *event)
+{
+    // Typing needs the focus: the completer is there before the line edit takes it.
+    if (event->type() == QEvent::FocusIn)
+        TLateCompleter::OwnCompleter(this, QCompleter::PopupCompletion);
+    return QComboBox::event(event);
 }
 
 void TSiteCodeBox::SetSites(const std::vector<TSiteCode> &sites)

@@ -27,6 +27,7 @@ public:
     void SetCode(const QString &code);
 
 protected:
+    bool event(QEvent *event) override;
     void showPopup() override;
 
 private:

@@ -604,6 +604,28 @@ TEST_F(DossierEditorTest, NavigationButtonsAndPageKeys)
         editor->DossierView()->toPlainText().startsWith(QStringLiteral("International Water Ski")));
 }
 
+// A page made when its tab is first chosen shows at once, with its controls, in each kind's
+// editor (a scroll area put into a page already shown would show only after the next events).
+TEST_F(DossierEditorTest, PagesMadeWhenFirstChosenShowAtOnce)
+{
+    for (const TElementType kind : {etClassicDossier2026, etCableskiDossier}) {
+        SCOPED_TRACE(KindName(kind));
+        OpenNew(kind);
+        for (int t = 0; t < editor->Tabs()->count(); ++t) {
+            editor->Tabs()->setCurrentIndex(t);
+            const QString tab = editor->Tabs()->tabText(t);
+            int controls = 0;
+            for (QWidget *w : editor->Tabs()->currentWidget()->findChildren<QWidget *>()) {
+                if (qobject_cast<QLabel *>(w) || qobject_cast<QPushButton *>(w)) {
+                    ++controls;
+                    EXPECT_TRUE(w->isVisible()) << tab.toStdString();
+                }
+            }
+            EXPECT_GT(controls, 0) << tab.toStdString();
+        }
+    }
+}
+
 // The country list measures its choices when it opens (not when the form is made): the list still
 // shows the longest country in full.
 TEST_F(DossierEditorTest, ChoiceListOpensAsWideAsItsLongestChoice)

@@ -1,5 +1,9 @@
 #include "dossier/TSiteCodeBox.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QHBoxLayout>
+#include <QLineEdit>
 #include <QTableView>
 #include <QTest>
 
@@ -30,6 +34,32 @@ TEST(SiteCodeBox, DropDownMadeOnFirstOpenListsBothColumns)
     EXPECT_EQ(box.Code(), "ABC01");
     box.SetCode(QStringLiteral("NEW99"));
     EXPECT_EQ(box.Code(), "NEW99");
+}
+
+// The completer is made on the box's first focus: typed codes are completed from the list, in a
+// popup, without regard to case.
+TEST(SiteCodeBox, TypedCodesAreCompletedOnceFocused)
+{
+    QWidget window;
+    auto *layout = new QHBoxLayout(&window);
+    layout->addWidget(new QLineEdit(&window)); // takes the focus when the window shows
+    auto *box = new TSiteCodeBox(&window);
+    layout->addWidget(box);
+    box->SetSites({{"ABC01", "Lake A", "Town", "", "FRA"}, {"GRA07", "Grand Lake", "", "", "ITA"}});
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    box->setFocus();
+    box->lineEdit()->clear();
+    QTest::keyClicks(box->lineEdit(), QStringLiteral("gr"));
+    QCompleter *completer = box->completer();
+    EXPECT_EQ(completer->model(), box->model());
+    EXPECT_EQ(completer->completionMode(), QCompleter::PopupCompletion);
+    EXPECT_EQ(completer->currentCompletion(), "GRA07");
+    EXPECT_TRUE(completer->popup()->isVisible());
+    QTest::keyClick(completer->popup(), Qt::Key_Down);
+    QTest::keyClick(completer->popup(), Qt::Key_Return);
+    EXPECT_EQ(box->Code(), "GRA07");
 }
 
 } // namespace zandavo::test
