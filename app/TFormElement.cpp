@@ -7,6 +7,7 @@
 #include "TBusyCursor.h"
 #include "TFileText.h"
 #include "TSilentAbort.h"
+#include "TUiFont.h"
 #include "TUserTexts.h"
 
 #include <QShortcut>
@@ -39,7 +40,7 @@ QFont TFormElement::DesignedFont()
     QFont font(QStringLiteral("Tahoma"));
     font.setStyleHint(QFont::SansSerif);
     font.setPointSize(kDesignedPointSize);
-    return font;
+    return TUiFont::Unshaped(font);
 }
 
 TFormElement::TFormElement(THomologationElement *element, QWidget *pane)

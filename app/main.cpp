@@ -18,6 +18,7 @@
 #include "TMainForm.h"
 #include "TProgramArguments.h"
 #include "TTranslations.h"
+#include "TUiFont.h"
 
 int main(int argc, char *argv[])
 {
@@ -37,6 +38,7 @@ int main(int argc, char *argv[])
 
     zandavo::TFontConfigWarmUp fontConfig;
     QApplication app(argc, argv);
+    zandavo::TUiFont::ApplyToApplication();
     fontConfig.ApplicationReady();
     // The font thread ends before the application object goes.
     const auto finishFonts = qScopeGuard([&] { fontConfig.Finish(); });

@@ -1,5 +1,6 @@
 #include "RecoveryChild.h"
 #include "SecondInstanceChild.h"
+#include "TUiFont.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -30,6 +31,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setOrganizationName("Vantrel");
     QApplication::setApplicationName("QuorvelTest");
+    // The windows under test lay out their texts as the program's do.
+    zandavo::TUiFont::ApplyToApplication();
     if (recoveryChild)
         return zandavo::test::RunRecoveryChild(QString::fromLocal8Bit(argv[2]));
     if (secondInstance)
