@@ -7,9 +7,11 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QScopeGuard>
 
 #ifdef ZANDAVO_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
+#include <locale.h>
 #endif
 
 namespace zandavo {
@@ -28,6 +30,17 @@ TFontConfigWarmUp::~TFontConfigWarmUp() { Finish(); }
 void TFontConfigWarmUp::Run()
 {
 #ifdef ZANDAVO_HAVE_FONTCONFIG
+    // The configuration files hold numbers read with the C library while the main thread sets the
+    // user's locale: this thread reads them in a locale of its own.
+    const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    if (cLocale)
+        uselocale(cLocale);
+    const auto restore = qScopeGuard([cLocale] {
+        if (cLocale) {
+            uselocale(LC_GLOBAL_LOCALE);
+            freelocale(cLocale);
+        }
+    });
     // FcInit loads the configuration once per process and publishes it atomically; the toolkit's
     // own later call finds it loaded.
     FcInit();
