@@ -77,8 +77,10 @@ std::vector<TOfficialRow> LoadOfficialRows(TOfficialsVariant variant,
             const std::size_t end = std::min(rest.find(';'), rest.size());
             std::string value(rest.substr(0, end));
             rest.remove_prefix(std::min(end + 1, rest.size()));
+            // Looked up as it will be stored (trimmed), so that saving and reading again gives
+            // the same line.
             if (column == ocCountry)
-                value = CountryDisplayText(value);
+                value = CountryDisplayText(Trimmed(value));
             else if (column == ocQualification)
                 value = QualificationDisplayText(QualificationIndex(Trimmed(value)));
             row[column] = std::move(value);
